@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -14,19 +12,13 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr int kLowestFixedExponent = -3;
 
-QString formatC(const char* format, double x)
+// The 15 significant digits of x, correctly rounded, as d.dddddddddddddde±xx. std::to_chars never consults the
+// C locale, so the decimal point is "." whatever LC_NUMERIC says.
+QString scientific15(double x)
 {
-    char buf[512];
-    const int n = std::snprintf(buf, sizeof buf, format, x);
-    if (n < 0) {
-        return {};
-    }
-    if (static_cast<size_t>(n) < sizeof buf) {
-        return QString::fromLatin1(buf, n);
-    }
-    std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), format, x);
-    return QString::fromLatin1(big.data(), n);
+    char buf[64];
+    const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    return QString::fromLatin1(buf, static_cast<qsizetype>(res.ptr - buf));
 }
 
 bool isDigit(QChar c)
@@ -87,10 +79,7 @@ QString realToText(double x)
     if (x == 0.0) {
         return QStringLiteral("0");
     }
-    // d.dddddddddddddde±xx: the 15 significant digits, correctly rounded.
-    char buf[64];
-    const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    const QString sci = QString::fromLatin1(buf, static_cast<qsizetype>(res.ptr - buf));
+    const QString sci = scientific15(x);
     const int ePos = sci.indexOf(QLatin1Char('e'));
     const bool negative = sci.startsWith(QLatin1Char('-'));
     QString digits = sci.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));
@@ -143,10 +132,23 @@ std::optional<double> textToReal(const QString& text)
     if (!isDecimalText(s)) {
         return std::nullopt;
     }
+    // std::from_chars reads "." whatever the C locale says (strtod would follow LC_NUMERIC); it takes no "+".
     const QByteArray latin = s.toLatin1();
-    char* end = nullptr;
-    const double v = std::strtod(latin.constData(), &end);
-    if (end != latin.constData() + latin.size() || !std::isfinite(v)) {
+    const char* first = latin.constData();
+    const char* last = first + latin.size();
+    if (*first == '+') {
+        ++first;
+    }
+    double v = 0;
+    std::from_chars_result res = std::from_chars(first, last, v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero (or the nearest subnormal) and overflow is refused, as before: the wider type
+        // holds either and the narrowing decides.
+        long double wide = 0;
+        res = std::from_chars(first, last, wide, std::chars_format::general);
+        v = static_cast<double>(wide);
+    }
+    if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v)) {
         return std::nullopt;
     }
     return v;
@@ -193,7 +195,7 @@ QString formatFixedDecimals(double x, int decimals)
     }
     decimals = std::max(decimals, 0);
     // The 15 significant digits of the value's shortest text: x = d0.d1d2... * 10^exp10.
-    const QString sci = formatC("%.14e", x);
+    const QString sci = scientific15(x);
     const bool negative = sci.startsWith(QLatin1Char('-'));
     const int ePos = sci.indexOf(QLatin1Char('e'));
     QString mantissa = sci.mid(negative ? 1 : 0, ePos - (negative ? 1 : 0));

@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 
 QString FormatFixed(int decimals, double x)
@@ -23,8 +24,8 @@ QString FormatSci(double x)
     if (x != 0.0) {
         // The decimal exponent of the value's 15-digit form, then the mantissa rounded to three decimals.
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.14e", x);
-        const QString sci = QString::fromLatin1(buf);
+        const std::to_chars_result res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+        const QString sci = QString::fromLatin1(buf, static_cast<qsizetype>(res.ptr - buf));
         const int e = sci.indexOf(QLatin1Char('e'));
         exponent = sci.mid(e + 1).toInt();
         QString mantissa = formatFixedDecimals(sci.left(e).toDouble(), 3);

@@ -95,11 +95,14 @@ void TYsEdit::keyPressEvent(QKeyEvent* event)
     if (c == QLatin1Char('-')) {
         accept = current.isEmpty();
     } else if (m_editType == EditFloat) {
+        // The system's decimal key (a comma on many keyboards) types the point: the text is always read with ".".
         const QString separator = QLocale::system().decimalPoint();
-        if (c == QLatin1Char('.')) {
-            accept = !current.contains(QLatin1Char('.'));
-        } else if (separator.size() == 1 && c == separator.at(0)) {
-            accept = !current.contains(separator);
+        if (c == QLatin1Char('.') || (separator.size() == 1 && c == separator.at(0))) {
+            if (!current.contains(QLatin1Char('.'))) {
+                insert(QStringLiteral("."));
+            }
+            event->accept();
+            return;
         }
     }
     if (accept) {

@@ -1,3 +1,4 @@
+#include "CommaLocale.h"
 #include "QtPrinters.h"
 #include "core/NumberText.h"
 #include "core/PropValue.h"
@@ -56,6 +57,9 @@ TEST(NumberText, TextToRealAcceptsDecimalFormsOnly)
     EXPECT_EQ(textToReal(QStringLiteral("1E-5")), 1e-5);
     EXPECT_EQ(textToReal(QStringLiteral(".5")), 0.5);
     EXPECT_EQ(textToReal(QStringLiteral("5.")), 5.0);
+    EXPECT_EQ(textToReal(QStringLiteral("+1.5")), 1.5);
+    EXPECT_EQ(textToReal(QStringLiteral("1e-400")), 0.0); // underflow reads as zero
+    EXPECT_FALSE(textToReal(QStringLiteral("1e400")).has_value());
     for (const char* bad : {"", " ", "abc", "1,5", "1.2.3", "inf", "NAN", "0x10", "1e", "--1", "1 2", "١"}) {
         EXPECT_FALSE(textToReal(QString::fromUtf8(bad)).has_value()) << bad;
     }
@@ -104,6 +108,36 @@ TEST(NumberText, FixedDecimalsRoundHalvesAwayFromZeroOnTheDecimalForm)
     EXPECT_EQ(formatFixedDecimals(12.3456, 3), QStringLiteral("12.346"));
     EXPECT_EQ(formatFixedDecimals(-0.0004, 3), QStringLiteral("0.000"));
     EXPECT_EQ(formatFixedDecimals(-0.0005, 3), QStringLiteral("-0.001"));
+}
+
+// Every conversion between numbers and text, as one text, so the two locales can be compared in one line.
+QString everyConversion()
+{
+    QStringList out;
+    for (double v : {1.8, 0.3, -1234.5678, 1.2e-5, 2.06e5, 0.125, 1.0 / 3.0}) {
+        out << realToText(v) << formatFixedDecimals(v, 3) << formatFixedDecimals(v, 1) << FormatShort(v);
+    }
+    for (const char* text : {"1.8", "0.3", "-3.25e2", "1,5", "2.5"}) {
+        const QString t = QString::fromLatin1(text);
+        out << booleanToText(textToReal(t).has_value()) << realToText(textToReal(t).value_or(-1))
+            << integerToText(textToInteger(t).value_or(-1)) << booleanToText(textToBoolean(t).value_or(false));
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+TEST(NumberText, NoConversionDependsOnTheLocale)
+{
+    QString underC;
+    {
+        CommaLocale c(CommaLocale::useC);
+        underC = everyConversion();
+    }
+    EXPECT_TRUE(underC.startsWith(QStringLiteral("1.8|1.800|1.8|1.8|0.3|0.300|0.3|0.3|"))) << underC.toStdString();
+    CommaLocale comma;
+    if (!comma.active()) {
+        GTEST_SKIP() << CommaLocale::skipReason;
+    }
+    EXPECT_EQ(everyConversion(), underC);
 }
 
 TEST(PropValue, ConversionsOfEachKind)

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -135,6 +136,14 @@ TEST(YsEdit, KeyFilterByNumberType)
     edit.setText(QStringLiteral("12"));
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), QStringLiteral("1"));
+
+    // The system's decimal key (a comma under a comma-decimal locale) types the point the value is read with.
+    TYsEdit real;
+    real.setText(QString());
+    const QString separator = QLocale::system().decimalPoint();
+    QTest::keyClicks(&real, QStringLiteral("1") + separator + QStringLiteral("5") + separator);
+    EXPECT_EQ(real.text(), QStringLiteral("1.5"));
+    EXPECT_DOUBLE_EQ(real.Numb(), 1.5);
 }
 
 TEST(YsEdit, ValueTypeAndDecimals)
