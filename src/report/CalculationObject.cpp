@@ -93,6 +93,24 @@ bool CalculationObject::Check(ReportDocument& report, bool ok, const Verdict& v)
     return false;
 }
 
+bool CalculationObject::CheckMissing(ReportDocument& report, const QString& check, const QStringList& values,
+                                     int indent)
+{
+    const QString lacking = values.join(QStringLiteral("、"));
+    report.AddText(ReportText(QStringLiteral("参考数据表中缺少"), lacking, QStringLiteral("的取值，"), check,
+                              QStringLiteral("无法进行，不满足要求！\r\n")),
+                   5, indent);
+    AddConclusion(ReportText(check, QStringLiteral("无法进行：参考数据表中缺少"), lacking, QStringLiteral("的取值。")),
+                  ReportText(QStringLiteral("请检查参考数据表。")));
+    return false;
+}
+
+void CalculationObject::InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent)
+{
+    report.AddText(ReportText(text, QStringLiteral("\r\n")), 5, indent);
+    AddConclusion(text, advice);
+}
+
 void CalculationObject::WriteConclusions(ReportDocument& report, const QString& numeral)
 {
     if (!HasConclusion) {

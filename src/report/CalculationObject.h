@@ -44,6 +44,14 @@ public:
     // The pass line in style 2, or the failure line and advice in style 5 with a numbered conclusion in the
     // buffer. Returns `ok`.
     bool Check(ReportDocument& report, bool ok, const Verdict& verdict);
+    // A check that values the reference tables lack make impossible: one failure line (style 5) naming the values
+    // and the check, and a numbered conclusion saying which check could not be made. No number resting on the
+    // missing values is printed by the caller. Returns false.
+    bool CheckMissing(ReportDocument& report, const QString& check, const QStringList& values, int indent = 2);
+    // An entry that bypassed the page's ranges and cross-checks (a file, update.ini, the command line): one
+    // input-error line naming it (style 5) and one conclusion with the advice. The caller leaves out what
+    // depends on it and computes the rest.
+    void InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent = 2);
     // Adds a numbered conclusion (style 5) and, when given, its advice line under it.
     void AddConclusion(const ReportText& statement, const ReportText& advice = {});
     // At the end of a report with conclusions: a blank line and the heading ("十" gives "十、结论和建议:") in

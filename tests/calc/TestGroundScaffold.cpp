@@ -214,19 +214,106 @@ TEST_F(GroundScaffold, AFailingSetWritesItsConclusions)
     EXPECT_TRUE(b.text.contains(QStringLiteral(" t为连墙件的壁厚，t=3.500 mm；")));
 }
 
-// A reference value the tables lack never gives a passing verdict: a city without wind pressure turns Wo = -1
-// into the lookup's -3.
-TEST_F(GroundScaffold, AMissingReferenceValueFailsTheChecksThatUseIt)
+// A reference value the tables lack never gives a passing verdict, and no number resting on it is printed: a city
+// without wind pressure turns Wo = -1 into the lookup's -3; a tube row the table lacks reaches every check.
+TEST_F(GroundScaffold, AMissingReferenceValueFailsTheChecksItReachesWithoutPrintingNumbers)
 {
-    const Book b = write([](TGroundScaffold& g) {
-        g.WindLoadValid = true;
-        g.WindLoad.Wo = -1;
-        g.WindLoad.District = QStringLiteral("不存在的城市");
+    struct Case
+    {
+        const char* name;
+        std::function<void(TGroundScaffold&)> setUp;
+        QString lacking;
+        QStringList failed; // the checks that could not be made, in order
+        QStringList passed; // verdicts that still stand
+    };
+    const Case cases[] = {
+        {"city without wind pressure",
+         [](TGroundScaffold& g) {
+             g.WindLoadValid = true;
+             g.WindLoad.Wo = -1;
+             g.WindLoad.District = QStringLiteral("不存在的城市");
+         },
+         QStringLiteral("基本风压Wo"),
+         {QStringLiteral("考虑风荷载时立杆的稳定性计算"), QStringLiteral("考虑风荷载时最大搭设高度的计算"),
+          QStringLiteral("连墙件的计算"), QStringLiteral("连墙件单扣件抗滑力的计算")},
+         {QStringLiteral("大横杆的抗弯强度:σ= "), QStringLiteral("立杆稳定性计算 σ = "),
+          QStringLiteral("地基承载力的计算满足要求！")}},
+        {"tube row the table lacks",
+         [](TGroundScaffold& g) { g.ExPara.TubeType = 99; },
+         QStringLiteral("钢管截面特性"),
+         {QStringLiteral("大横杆的强度计算"), QStringLiteral("大横杆的挠度计算"), QStringLiteral("小横杆的强度计算"),
+          QStringLiteral("小横杆的挠度计算"), QStringLiteral("扣件抗滑承载力的计算"),
+          QStringLiteral("立杆的稳定性计算"), QStringLiteral("最大搭设高度的计算"),
+          QStringLiteral("立杆的地基承载力计算")},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Book b = write(c.setUp);
+        EXPECT_TRUE(b.text.contains(QStringLiteral("参考数据表中缺少") + c.lacking));
+        // No comparison with a meaningless number, anywhere in the book.
+        // (The support moment of the longitudinal bar is the one value that is negative by its sign convention.)
+        QString numbers = b.text;
+        numbers.remove(QRegularExpression(QStringLiteral("[^\\n]*M2max=[^\\n]*")));
+        EXPECT_FALSE(numbers.contains(QRegularExpression(QStringLiteral("[=：(]\\s*-\\d")))) << numbers.toStdString();
+        for (const QString& check : c.passed) {
+            EXPECT_TRUE(b.text.contains(check)) << check.toStdString();
+        }
+        const int conclusions = b.text.indexOf(QStringLiteral("十、结论和建议:"));
+        ASSERT_GE(conclusions, 0);
+        const QString tail = b.text.mid(conclusions);
+        // Section 一's line, then one line and one conclusion for each check that could not be made.
+        qsizetype at = 0;
+        for (const QString& check : c.failed) {
+            const QString line = QStringLiteral("参考数据表中缺少") + c.lacking + QStringLiteral("的取值，") + check
+                + QStringLiteral("无法进行，不满足要求！");
+            EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
+            const QString conclusion
+                = check + QStringLiteral("无法进行：参考数据表中缺少") + c.lacking + QStringLiteral("的取值。");
+            const qsizetype found = tail.indexOf(conclusion, at);
+            EXPECT_GE(found, 0) << conclusion.toStdString();
+            at = std::max(at, found);
+        }
+        EXPECT_EQ(tail.count(QStringLiteral("无法进行：")), c.failed.size());
+        // The conclusions carry no blank lines between them.
+        EXPECT_FALSE(tail.mid(tail.indexOf(QStringLiteral("1."))).trimmed().contains(QStringLiteral("\n\n")))
+            << tail.toStdString();
+    }
+}
+
+// Section 一 states what the calculation uses, and section 七 says only what it does.
+TEST_F(GroundScaffold, TheBookNeverContradictsItself)
+{
+    // A new object: no city chosen, gk never confirmed in the load dialog (stored 0.15, looked up 0.1291).
+    const Book fresh = write([](TGroundScaffold&) {});
+    EXPECT_TRUE(fresh.text.contains(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):0.1291；")));
+    EXPECT_TRUE(fresh.text.contains(QStringLiteral("本例为0.1291")));
+    EXPECT_TRUE(fresh.text.contains(QStringLiteral("\n        基本风压为0.55，风荷载高度变化系数")));
+    EXPECT_FALSE(fresh.text.contains(QStringLiteral("省")));
+
+    const Book city = write([](TGroundScaffold& g) { g.WindLoad.District = QStringLiteral("杭州市"); });
+    EXPECT_TRUE(city.text.contains(QStringLiteral("浙江省杭州市地区，基本风压为0.55，")));
+
+    // lb outside the effective-length table matters for a double row only.
+    const Book doubleRow = write([](TGroundScaffold& g) { g.ExPara.Lb = 2.5; });
+    EXPECT_TRUE(doubleRow.text.contains(QStringLiteral("注：横距 lb=2.50 m 超出计算长度系数表的范围")));
+    const Book singleRow = write([](TGroundScaffold& g) {
+        g.ExPara.LineCount = 0;
+        g.ExPara.Lb = 2.5;
     });
-    EXPECT_EQ(b.obj->WindLoad.Wo, -3);
-    EXPECT_TRUE(b.text.contains(QStringLiteral("参考数据表中缺少基本风压Wo的取值")));
-    EXPECT_TRUE(b.text.contains(QStringLiteral("验算所需的参考数据缺失，无法判定，按不满足要求处理！")));
-    EXPECT_TRUE(b.text.contains(QStringLiteral("十、结论和建议:")));
+    EXPECT_FALSE(singleRow.text.contains(QStringLiteral("注：横距")));
+
+    // Single row, Qk 7.5 kN/m², two storeys: NQ = 7.5×1.05×1.2×2/2 = 9.450 kN, NG2K = 1.356 kN, gk 0.1384 (single row),
+    // φ 0.186: Hs = (0.186×4.89×205×0.1 − (1.2×1.356 + 1.4×9.45))/(1.2×0.1384) = 22.81 m, below 26 m, unadjusted.
+    const Book low = write([](TGroundScaffold& g) {
+        g.ExPara.LineCount = 0;
+        g.LiveLoad.ConstructSTDValue = 7.5;
+    });
+    expectClose(low.obj->Work.height.Hs, 22.81, "Hs");
+    EXPECT_DOUBLE_EQ(low.obj->Work.height.H, low.obj->Work.height.Hs);
+    EXPECT_TRUE(low.text.contains(QStringLiteral("Hs = 22.811 m 小于26米，不需调整，[H] = 22.811 m；")));
+    EXPECT_FALSE(low.text.contains(QStringLiteral("等于或大于26米")));
+    EXPECT_TRUE(fresh.text.contains(QStringLiteral("脚手架搭设高度 Hs等于或大于26米，按照下式调整且不超过50米：")));
 }
 
 // The erection height is held against the permissible one; out-of-range inputs are reported in the book.

@@ -58,22 +58,63 @@ bool missing(double v)
     return !(v > 0) || !std::isfinite(v);
 }
 
-// The verdict of a check whose inputs include reference values: a missing one never lets it pass.
-bool verdict(ScaffoldContext& c, bool ok, bool inputsFound, const CalculationObject::Verdict& v)
+// Names of the reference values a book may lack, as section 一 lists them.
+const QString kRc = QStringLiteral("扣件抗滑承载力R$c$");
+const QString kTube = QStringLiteral("钢管截面特性");
+const QString kE = QStringLiteral("弹性模量E");
+const QString kF = QStringLiteral("强度设计值f");
+const QString kGk = QStringLiteral("结构自重标准值g$k$");
+const QString kMu = QStringLiteral("计算长度系数μ");
+const QString kPhi = QStringLiteral("立杆稳定系数φ");
+const QString kTiePhi = QStringLiteral("连墙件稳定系数φ");
+const QString kWo = QStringLiteral("基本风压W$o$");
+
+// Which of the named reference values this report lacks.
+QStringList lacks(const ScaffoldContext& c, std::initializer_list<QString> names)
 {
-    if (!inputsFound) {
-        const ReportText line(QStringLiteral("验算所需的参考数据缺失，无法判定，按不满足要求处理！\r\n"));
-        c.r.AddText(line, 5, v.indent);
-        c.obj.AddConclusion(ReportText(v.conclusion ? *v.conclusion : ReportText(v.fail)),
-                            ReportText(QStringLiteral("参考数据缺失，请检查参考数据表。")));
-        return false;
+    QStringList out;
+    for (const QString& name : names) {
+        if (c.work.lacking.contains(name)) {
+            out << name;
+        }
+    }
+    return out;
+}
+
+// A check that rests on the named values: when one is lacking, the check fails by the missing-data rule and the
+// caller prints none of its numbers. Returns whether it failed so.
+bool lackingFor(ScaffoldContext& c, const QString& check, std::initializer_list<QString> names)
+{
+    const QStringList lacking = lacks(c, names);
+    return !lacking.isEmpty() && !c.obj.CheckMissing(c.r, check, lacking);
+}
+
+// The verdict of a check whose inputs include reference values: a lacking one fails it by the missing-data rule.
+bool verdict(ScaffoldContext& c, bool ok, const QStringList& lacking, const QString& check,
+             const CalculationObject::Verdict& v)
+{
+    if (!lacking.isEmpty()) {
+        return c.obj.CheckMissing(c.r, check, lacking, v.indent);
     }
     return c.obj.Check(c.r, ok, v);
 }
 
-bool barInputsFound(const PoleRecord& p)
+// Without the tube's section nothing of a bar can be computed: both its checks fail by the missing-data rule.
+bool tubeLacking(ScaffoldContext& c, const QString& bar)
 {
-    return !missing(p.E) && !missing(p.f) && !missing(p.W) && !missing(p.I) && !missing(p.DeadWeightSTD);
+    const QStringList lacking = lacks(c, {kTube});
+    if (lacking.isEmpty()) {
+        return false;
+    }
+    c.obj.CheckMissing(c.r, bar + QStringLiteral("的强度计算"), lacking);
+    c.obj.CheckMissing(c.r, bar + QStringLiteral("的挠度计算"), lacking);
+    return true;
+}
+
+// A value of a formula that cannot be computed: the symbol and what the tables lack, instead of a number.
+void notComputed(ScaffoldContext& c, const char* symbol, std::initializer_list<QString> names)
+{
+    c.r.line(2, symbol, "：参考数据表中缺少", lacks(c, names).join(QStringLiteral("、")), "的取值，无法计算；");
 }
 
 // The layout the effective-length table is looked up with: two steps two spans counts as two steps three spans.
@@ -89,10 +130,8 @@ bool barCountValid(ScaffoldContext& c)
     if (n == 2 || n == 3) {
         return true;
     }
-    const ReportText line(QStringLiteral("搭接的横杆根数为 "), Int{n}, QStringLiteral("，只能取2或3，无法计算！\r\n"));
-    c.r.AddText(line, 5, 2);
-    c.obj.AddConclusion(
-        ReportText(QStringLiteral("搭接的横杆根数为 "), Int{n}, QStringLiteral("，只能取2或3，无法计算！")),
+    c.obj.InputError(
+        c.r, ReportText(QStringLiteral("搭接的横杆根数为 "), Int{n}, QStringLiteral("，只能取2或3，无法计算！")),
         ReportText(QStringLiteral("请输入2或3。")));
     return false;
 }
@@ -126,16 +165,23 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
             lacking << name;
         }
     };
-    need(w.fastener.Rc1, QStringLiteral("扣件抗滑承载力R$c$"));
-    need(w.pole.A, QStringLiteral("钢管截面特性"));
-    need(w.pole.E, QStringLiteral("弹性模量E"));
-    need(w.pole.f, QStringLiteral("强度设计值f"));
-    need(w.pole.gk, QStringLiteral("结构自重标准值g$k$"));
-    need(w.pole.mu, QStringLiteral("计算长度系数μ"));
-    need(w.tie.phi, QStringLiteral("连墙件稳定系数φ"));
-    if (c.windLoadValid) {
-        need(c.wind.Wo, QStringLiteral("基本风压W$o$"));
+    need(w.fastener.Rc1, kRc);
+    need(w.pole.A, kTube);
+    need(w.pole.E, kE);
+    need(w.pole.f, kF);
+    need(w.pole.gk, kGk);
+    need(w.pole.mu, kMu);
+    if (!missing(w.pole.mu) && !missing(w.pole.iOfPole)) {
+        // φ of the standing tube's slenderness, so a slenderness beyond the table is named with the others.
+        w.pole.lambda = rounded(1e3 * 1.155 * w.pole.mu * c.ex.h / (10 * w.pole.iOfPole));
+        w.pole.phi = dm.GetPhi(w.pole.lambda);
+        need(w.pole.phi, kPhi);
     }
+    need(w.tie.phi, kTiePhi);
+    if (c.windLoadValid) {
+        need(c.wind.Wo, kWo);
+    }
+    w.lacking = lacking;
     return lacking;
 }
 
@@ -176,10 +222,8 @@ void WriteParameters(ScaffoldContext& c)
     const QString connection = ex.WalllinkerAgraffeType < 4 ? connections[ex.WalllinkerAgraffeType] : QString();
     r.AddFormat(QStringLiteral("%s采用%s"), 3, 2, {layout, connection});
     if (ex.WalllinkerLay > 2 || ex.WalllinkerAgraffeType > 3) {
-        const ReportText wrong(QStringLiteral("连墙件的布置或连接方式设置有误，无法计算连墙件！\r\n"));
-        r.AddText(wrong, 5, 2);
-        c.obj.AddConclusion(ReportText(QStringLiteral("连墙件的布置或连接方式设置有误，无法计算连墙件！")),
-                            ReportText(QStringLiteral("请重新选择连墙件的布置和连接方式。")));
+        c.obj.InputError(r, ReportText(QStringLiteral("连墙件的布置或连接方式设置有误，无法计算连墙件！")),
+                         ReportText(QStringLiteral("请重新选择连墙件的布置和连接方式。")));
     }
     if (ex.WalllinkerAgraffeType == 0) {
         r.AddFormat(QStringLiteral("连墙件连接方式为%s；"), 3, 2, {fasteners[ex.WallLinkerType == 1 ? 1 : 0]});
@@ -195,25 +239,34 @@ void WriteParameters(ScaffoldContext& c)
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("3.风荷载参数"), 4, 2);
-    // The province of the chosen city; for a city the table does not hold, the stored position in the list.
-    QString province;
-    const SqlRows ofCity = dm1().OpenSql(QStringLiteral("select Province from Wo where City = ?"), {c.wind.District});
-    if (!ofCity.isEmpty()) {
-        province = ofCity.text(0, QStringLiteral("Province"));
-    } else {
-        const SqlRows provinces = dm1().OpenSql(QStringLiteral("select distinct Province from Wo order by Province"));
-        const int row = c.wind.Province < 0 ? 0 : c.wind.Province;
-        province = provinces.value(row, 0).toString();
+    // The place of the chosen city with its province; for a city the table does not hold, the province at the
+    // stored position in the list. With no city chosen (a new object) the line names no place.
+    QString place;
+    if (!c.wind.District.trimmed().isEmpty()) {
+        QString province;
+        const SqlRows ofCity
+            = dm1().OpenSql(QStringLiteral("select Province from Wo where City = ?"), {c.wind.District});
+        if (!ofCity.isEmpty()) {
+            province = ofCity.text(0, QStringLiteral("Province"));
+        } else {
+            const SqlRows provinces
+                = dm1().OpenSql(QStringLiteral("select distinct Province from Wo order by Province"));
+            const int row = c.wind.Province < 0 ? 0 : c.wind.Province;
+            province = provinces.value(row, 0).toString();
+        }
+        place = province + QStringLiteral("省") + c.wind.District + QStringLiteral("地区，");
     }
-    r.AddFormat(
-        QStringLiteral("%s省%s地区，基本风压为%0.2f，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
-        {province, c.wind.District, c.wind.Wo, c.wind.Uz, c.wind.Us});
+    const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : FormatFixed(2, c.wind.Wo);
+    r.AddFormat(QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
+                {place, wo, c.wind.Uz, c.wind.Us});
     r.AddFormat(QStringLiteral("%s"), 3, 2,
                 {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("4.静荷载参数"), 4, 2);
-    r.AddFormat(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):%0.4f；"), 3, 2, {c.stat.DeadWeightPoleSTD});
+    // The gk the calculation uses: the value looked up for this frame, not the one last stored by the load dialog.
+    const QString gk = missing(c.work.pole.gk) ? QStringLiteral("缺少取值") : FormatFixed(4, c.work.pole.gk);
+    r.AddFormat(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):%s；"), 3, 2, {gk});
     r.AddFormat(QStringLiteral("脚手板自重标准值(kN/m#2# ):%0.3f；栏杆挡脚板自重标准值(kN/m):%0.3f；"), 3, 2,
                 {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
     r.AddFormat(QStringLiteral("安全设施与安全网(kN/m#2# ):%0.3f；脚手板铺设层数:%d；"), 3, 2,
@@ -248,6 +301,9 @@ void WriteLookupNotes(ScaffoldContext& c)
                  Dec{la.number(0, QStringLiteral("lo")), 2}, "～", Dec{la.number(0, QStringLiteral("hi")), 2},
                  " m)，g$k$按表的边界值取用。");
     }
+    if (c.ex.LineCount == 0) {
+        return; // a single row's effective-length factor does not depend on lb
+    }
     const SqlRows lb
         = dm1().OpenSql(QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
                                        "where linecount = ? and walllinkerlay = ?"),
@@ -266,6 +322,9 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     const PoleRecord& p = c.work.pole;
     BarResult& s = c.work.smallBar;
     const auto [g, b, Qk, La, Lb, n] = barInputs(c);
+    if (tubeLacking(c, QStringLiteral("小横杆"))) {
+        return;
+    }
 
     r.line(2,
            "小横杆按照简支梁进行强度和挠度计算，小横杆在大横杆的上面。\r\n         "
@@ -289,12 +348,15 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     r.line(2, "最大弯矩 M$qmax$ =", s.q, "×", Lb, "#2#", "/8 = ", s.M, " kN.m；", "\r\n");
     s.sigma = s.M * 1e6 / (1e3 * p.W);
     r.line(2, "σ = M$qmax$/W =", s.sigma, " N/mm#2#；", "\r\n");
-    verdict(c, s.sigma < p.f, barInputsFound(p),
+    verdict(c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("小横杆的强度计算"),
             {ReportText("小横杆的计算强度小于 ", Dec{p.f, 1}, " N/mm#2#,满足要求！", "\r\n"),
              ReportText("小横杆的计算强度大于 ", Dec{p.f, 1}, " N/mm#2#,不满足要求！", "\r\n"),
              ReportText(kGeneralAdvice)});
 
     r.line(2, "3.挠度计算:\r\n");
+    if (lackingFor(c, QStringLiteral("小横杆的挠度计算"), {kE})) {
+        return;
+    }
     r.line(2, "最大挠度考虑为简支梁均布荷载作用下的挠度");
     const double qk = s.P1 + s.P2 + s.Q;
     r.line(2, "荷载标准值q=", s.P1, "+", s.P2, "+", s.Q, " = ", qk, " kN/m ；", "\r\n");
@@ -303,10 +365,10 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     picture(c, "Ground\\Vqmax.bmp");
     r.line(2, "最大挠度 V = 5.0×", qk, "×", Dec{L, 1}, "#4#", "/(384", "×", p.E / 1e5, "×", "10#5#", "×",
            Dec{1e4 * p.I, 1}, ")", "=", s.V, " mm；", "\r\n");
-    verdict(c, s.V < L / 150 && s.V < 10, barInputsFound(p),
-            {ReportText("小横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", L / 150, " 与10 mm,满足要求！", "\r\n"),
-             ReportText("小横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", L / 150, " 与10mm,不满足要求！", "\r\n"),
-             ReportText(kGeneralAdvice)});
+    c.obj.Check(c.r, s.V < L / 150 && s.V < 10,
+                {ReportText("小横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", L / 150, " 与10 mm,满足要求！", "\r\n"),
+                 ReportText("小横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", L / 150, " 与10mm,不满足要求！", "\r\n"),
+                 ReportText(kGeneralAdvice)});
 }
 
 void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
@@ -315,6 +377,9 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     const PoleRecord& p = c.work.pole;
     BarResult& s = c.work.bigBar;
     const auto [g, b, Qk, La, Lb, n] = barInputs(c);
+    if (tubeLacking(c, QStringLiteral("大横杆"))) {
+        return;
+    }
 
     r.line(2, "大横杆按照三跨连续梁进行强度和挠度计算，小横杆在大横杆的上面。\r\n");
     r.line(2, "1.荷载值计算\r\n");
@@ -354,12 +419,15 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     r.line(2, "M = M$1max$ + M$2max$ = ", s.M1, "+", s.M2, "=", s.M, " kN.m", "\r\n");
     s.sigma = s.M * 1e6 / (1e3 * p.W);
     r.line(2, "抗弯强度:σ= ", s.M, "×", "10#6#", "/", Dec{1e3 * p.W, 1}, "=", s.sigma, " N/mm#2#；", "\r\n");
-    verdict(c, s.sigma < p.f, barInputsFound(p),
+    verdict(c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("大横杆的强度计算"),
             {ReportText("大横杆的抗弯强度σ=  ", s.sigma, " 小于[f]=", Dec{p.f, 1}, "N/mm#2#；", "\r\n"),
              ReportText("大横杆的抗弯强度σ=  ", s.sigma, "大于或等于[f]=", Dec{p.f, 1}, " N/mm#2#；", "\r\n"),
              ReportText(kGeneralAdvice)});
 
     r.line(2, "3.挠度计算\r\n");
+    if (lackingFor(c, QStringLiteral("大横杆的挠度计算"), {kE})) {
+        return;
+    }
     r.AddBlankLine();
     r.line(2, "均布荷载最大挠度计算公式如下:");
     picture(c, "Ground\\Vmax1.bmp");
@@ -384,12 +452,12 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     }
     s.V = s.V1 + s.V2;
     r.line(2, "最大挠度和：V= V$max$ + V$pmax$ = ", s.V1, "+", s.V2, "=", s.V, " mm；", "\r\n");
-    verdict(c, s.V < L / 150 && s.V < 10, barInputsFound(p),
-            {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ", "mm,满足要求！",
-                        "\r\n"),
-             ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ", "mm,不满足要求！",
-                        "\r\n"),
-             ReportText(kGeneralAdvice)});
+    c.obj.Check(c.r, s.V < L / 150 && s.V < 10,
+                {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ",
+                            "mm,满足要求！", "\r\n"),
+                 ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ",
+                            "mm,不满足要求！", "\r\n"),
+                 ReportText(kGeneralAdvice)});
 }
 
 void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
@@ -398,6 +466,9 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     const PoleRecord& p = c.work.pole;
     BarResult& s = c.work.bigBar;
     const auto [g, b, Qk, La, Lb, n] = barInputs(c);
+    if (tubeLacking(c, QStringLiteral("大横杆"))) {
+        return;
+    }
 
     r.line(2, "大横杆按照三跨连续梁进行强度和挠度计算，大横杆在小横杆的上面。");
     r.line(2, "按照大横杆上面的脚手板和活荷载作为均布荷载计算大横杆的最大弯矩和变形。\r\n");
@@ -434,13 +505,16 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2, "σ=Max(", std::abs(s.M1), "×", "10#6#", ",", std::abs(s.M2), "×", "10#6#", ")/", Dec{1e3 * p.W, 1}, "=",
            s.sigma, " N/mm#2#；", "\r\n");
     verdict(
-        c, s.sigma < p.f, barInputsFound(p),
+        c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("大横杆的强度计算"),
         {ReportText("大横杆的抗弯强度:σ= ", s.sigma, " N/mm#2# 小于 [f]=", Dec{p.f, 1}, " N/mm#2#。满足要求！", "\r\n"),
          ReportText("大横杆的抗弯强度:σ= ", s.sigma, " N/mm#2# 大于或等于 [f]=", Dec{p.f, 1}, " N/mm#2#。不满足要求！",
                     "\r\n"),
          ReportText(kGeneralAdvice)});
 
     r.line(2, "3.挠度计算:");
+    if (lackingFor(c, QStringLiteral("大横杆的挠度计算"), {kE})) {
+        return;
+    }
     r.line(2, "最大挠度考虑为三跨连续梁均布荷载作用下的挠度\r\n");
     r.line(2, "计算公式如下：");
     picture(c, "Ground\\Vmax.bmp");
@@ -456,10 +530,10 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2, "   ×", Dec{L, 1}, "#4#", "/(100", "×", Dec{p.E / 1e5, 2}, "×", "10#5#", "×", Dec{1e4 * p.I, 1},
            ") = ", s.V, " mm；", "\r\n");
     r.line(2, "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm 请参考规范表5.1.8。\r\n");
-    verdict(c, s.V < L / 150 && s.V < 10, barInputsFound(p),
-            {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, "/150", " mm 或者 10 mm,满足要求!", "\r\n"),
-             ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, "/150", " mm或者 10 mm,不满足要求!", "\r\n"),
-             ReportText(kGeneralAdvice)});
+    c.obj.Check(c.r, s.V < L / 150 && s.V < 10,
+                {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, "/150", " mm 或者 10 mm,满足要求!", "\r\n"),
+                 ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, "/150", " mm或者 10 mm,不满足要求!", "\r\n"),
+                 ReportText(kGeneralAdvice)});
 }
 
 void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
@@ -468,6 +542,9 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     const PoleRecord& p = c.work.pole;
     BarResult& s = c.work.smallBar;
     const auto [g, b, Qk, La, Lb, n] = barInputs(c);
+    if (tubeLacking(c, QStringLiteral("小横杆"))) {
+        return;
+    }
 
     r.line(2, "小横杆按照简支梁进行强度和挠度计算，大横杆在小横杆的上面。");
     r.line(2, " 用大横杆支座的最大反力计算值，在最不利荷载布置下计算小横杆的最大弯矩和变形。\r\n");
@@ -509,11 +586,14 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2, "最大弯矩 M= M$qmax$ + M$pmax$ = ", s.M, " kN.m；", "\r\n");
     s.sigma = s.M * 1e6 / (1e3 * p.W);
     r.line(2, "σ = M / W = ", s.M, "×", "10#6#", "/", 1e3 * p.W, "=", s.sigma, " N/mm#2# ；", "\r\n");
-    verdict(c, s.sigma < p.f, barInputsFound(p),
+    verdict(c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("小横杆的强度计算"),
             {ReportText("小横杆的计算强度小于 ", p.f, " N/mm#2#,满足要求！", "\r\n"),
              ReportText("小横杆的计算强度大于 ", p.f, " N/mm#2#,不满足要求！", "\r\n"), ReportText(kGeneralAdvice)});
 
     r.line(2, "3.挠度计算");
+    if (lackingFor(c, QStringLiteral("小横杆的挠度计算"), {kE})) {
+        return;
+    }
     r.line(2, "最大挠度考虑为小横杆自重均布荷载与荷载的计算值最不利分配的挠度和\r\n");
     const double L = 1e3 * Lb;
     s.V1 = 5 * g * std::pow(L, 4) / (384 * p.E * 1e4 * p.I);
@@ -540,10 +620,10 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     }
     s.V = s.V1 + s.V2;
     r.line(2, "最大挠度和 V = V$qmax$ + V$pmax$ = ", s.V1, "+", s.V2, " = ", s.V, " mm；", "\r\n");
-    verdict(c, !(s.V >= L / 150 || s.V >= 10), barInputsFound(p),
-            {ReportText("小横杆的最大挠度小于 (", L, "/150)=", L / 150, " 与 10 mm,满足要求!；", "\r\n"),
-             ReportText("小横杆的最大挠度大于 (", L, "/150)=", L / 150, " 与 10 mm,不满足要求! ；", "\r\n"),
-             ReportText(kGeneralAdvice)});
+    c.obj.Check(c.r, !(s.V >= L / 150 || s.V >= 10),
+                {ReportText("小横杆的最大挠度小于 (", L, "/150)=", L / 150, " 与 10 mm,满足要求!；", "\r\n"),
+                 ReportText("小横杆的最大挠度大于 (", L, "/150)=", L / 150, " 与 10 mm,不满足要求! ；", "\r\n"),
+                 ReportText(kGeneralAdvice)});
 }
 
 namespace {
@@ -578,6 +658,10 @@ void CalFastenerSlip(ScaffoldContext& c)
     const double La = c.ex.La;
     const double Lb = c.ex.Lb;
 
+    const QString check = QStringLiteral("扣件抗滑承载力的计算");
+    if (doubleFastener ? lackingFor(c, check, {kTube}) : lackingFor(c, check, {kTube, kRc})) {
+        return;
+    }
     if (doubleFastener) {
         doubleFastenerSentence(c);
     } else {
@@ -602,10 +686,7 @@ void CalFastenerSlip(ScaffoldContext& c)
     fl.R = 1.2 * (fl.P1 + fl.P2) + 1.4 * fl.Q;
     r.line(2, "荷载的计算值: R=1.2×(", fl.P1, "+", fl.P2, ")+1.4", "×", fl.Q, "=", fl.R, " kN；", "\r\n");
 
-    const bool found = !missing(g) && (doubleFastener || !missing(Rc1));
-    if (!found) {
-        verdict(c, false, false, {ReportText(), ReportText(QStringLiteral("扣件抗滑承载力的设计计算")), ReportText()});
-    } else if (doubleFastener) {
+    if (doubleFastener) {
         if (cf * Rc2 > fl.R) {
             r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {cf * Rc2});
         } else {
@@ -650,9 +731,15 @@ void CalLoadStandardValues(ScaffoldContext& c)
     TWindload& wind = c.wind;
 
     r.line(2, "作用于脚手架的荷载包括静荷载、活荷载和风荷载。静荷载标准值包括以下内容：    ");
-    r.line(2, "(1)每米立杆承受的结构自重标准值(kN/m)；本例为", Dec{gk, 4});
+    const bool gkFound = lacks(c, {kGk}).isEmpty();
     lv.NG1 = gk * H;
-    r.line(2, "  N$G1$ = ", gk, "×", H, " = ", lv.NG1, " kN；", "\r\n");
+    if (gkFound) {
+        r.line(2, "(1)每米立杆承受的结构自重标准值(kN/m)；本例为", Dec{gk, 4});
+        r.line(2, "  N$G1$ = ", gk, "×", H, " = ", lv.NG1, " kN；", "\r\n");
+    } else {
+        r.line(2, "(1)每米立杆承受的结构自重标准值(kN/m)；");
+        notComputed(c, "  N$G1$", {kGk});
+    }
     r.line(2, "(2)脚手板的自重标准值(kN/m#2#)；本例采用",
            TStaticLoad::scaffoldBoardTypeNames().value(c.stat.ScaffoldBoardType), "，标准值为", Dec{b, 2});
     lv.NG2 = m * b * (Lb + 0.3) * La / 2;
@@ -666,7 +753,11 @@ void CalLoadStandardValues(ScaffoldContext& c)
     r.line(2, "  N$G4$ = ", s, "×", La, "×", H, " = ", lv.NG4, " kN；", "\r\n");
     r.line(2, "经计算得到，静荷载标准值");
     lv.NG = lv.NG1 + lv.NG2 + lv.NG3 + lv.NG4;
-    r.line(2, "  N$G$ =N$G1$+N$G2$+N$G3$+N$G4$ = ", lv.NG, " kN；", "\r\n");
+    if (gkFound) {
+        r.line(2, "  N$G$ =N$G1$+N$G2$+N$G3$+N$G4$ = ", lv.NG, " kN；", "\r\n");
+    } else {
+        notComputed(c, "  N$G$", {kGk});
+    }
     r.line(2, "活荷载为施工荷载标准值产生的轴向力总和，内、外立杆按一纵距内施工荷载总和的1/2\r\n        取值。");
     r.line(2, "经计算得到，活荷载标准值");
     lv.NQ = Qk * Lb * La * k / 2;
@@ -674,31 +765,50 @@ void CalLoadStandardValues(ScaffoldContext& c)
 
     r.line(2, "风荷载标准值应按照以下公式计算 ");
     picture(c, "Ground\\Wk.bmp");
-    r.line(2, "其中  W$o$ -- 基本风压(kN/m#2#)，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：");
-    r.line(2, "                 W$o$ = ", wind.Wo, " kN/m#2#；");
-    r.line(2, "      U$z$ -- 风荷载高度变化系数，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：");
-    r.line(2, "                 U$z$= ", wind.Uz, " ；");
-    r.line(2, "      U$s$ -- 风荷载体型系数：U$s$ =", wind.Us, " ；", "\r\n");
-    r.line(2, "经计算得到，风荷载标准值");
-    wind.Wk = 0.7 * wind.Wo * wind.Uz * wind.Us;
-    r.line(2, "   W$k$ = 0.7 ×", wind.Wo, "×", wind.Uz, "×", wind.Us, " = ", wind.Wk, " kN/m#2#；", "\r\n");
+    // Without a basic wind pressure (a city the table lacks) no wind value is printed, with or without wind.
+    const bool woFound = !missing(wind.Wo);
+    if (!woFound) {
+        wind.Wk = wind.Mw = 0;
+        r.line(2,
+               "其中  W$o$ -- 基本风压(kN/m#2#)，参考数据表中缺少所选城市的取值，风荷载标准值 W$k$和风荷载产生的弯矩 "
+               "M$w$无法计算；",
+               "\r\n");
+    }
+    if (woFound) {
+        r.line(2, "其中  W$o$ -- 基本风压(kN/m#2#)，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：");
+        r.line(2, "                 W$o$ = ", wind.Wo, " kN/m#2#；");
+        r.line(2, "      U$z$ -- 风荷载高度变化系数，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：");
+        r.line(2, "                 U$z$= ", wind.Uz, " ；");
+        r.line(2, "      U$s$ -- 风荷载体型系数：U$s$ =", wind.Us, " ；", "\r\n");
+        r.line(2, "经计算得到，风荷载标准值");
+        wind.Wk = 0.7 * wind.Wo * wind.Uz * wind.Us;
+        r.line(2, "   W$k$ = 0.7 ×", wind.Wo, "×", wind.Uz, "×", wind.Us, " = ", wind.Wk, " kN/m#2#；", "\r\n");
+    }
 
     r.line(2, "不考虑风荷载时,立杆的轴向压力设计值计算公式");
     w.pole.N = 1.2 * lv.NG + 1.4 * lv.NQ;
-    if (c.windLoadValid) {
+    w.pole.NWind = 1.2 * lv.NG + 0.85 * 1.4 * lv.NQ;
+    if (!gkFound) {
+        notComputed(c, "   N", {kGk});
+        if (c.windLoadValid) {
+            r.line(2, "考虑风荷载时,立杆的轴向压力设计值计算公式");
+            notComputed(c, "   N", {kGk});
+        }
+    } else if (c.windLoadValid) {
         r.line(2, "   N = 1.2N$G$+1.4N$Q$= 1.2×", lv.NG, "+ 1.4", "×", lv.NQ, "= ", w.pole.N, " kN；", "\r\n");
         r.line(2, "考虑风荷载时,立杆的轴向压力设计值计算公式");
-        w.pole.NWind = 1.2 * lv.NG + 0.85 * 1.4 * lv.NQ;
         r.line(2, "   N = 1.2 N$G$+0.85×1.4N$Q$ = 1.2×", lv.NG, "+ 0.85", "×", "1.4", "×", lv.NQ, "= ", w.pole.NWind,
                " kN；", "\r\n");
     } else {
         r.line(2, "   N = 1.2N$G$+1.4N$Q$ = 1.2×", lv.NG, "+ 1.4", "×", lv.NQ, "\r\n", "        ", "= ", w.pole.N,
                " kN；", "\r\n");
     }
-    r.line(2, "风荷载设计值产生的立杆段弯矩 M$W$计算公式");
-    wind.Mw = 0.85 * 1.4 * wind.Wk * La * h * h / 10;
-    r.line(2, "  M$w$ = 0.85 ×1.4W$k$L$a$h#2#/10 =0.850 ×1.4×", wind.Wk, "×", La, "×");
-    r.line(2, "      ", h, "#2#", "/10 ", " = ", wind.Mw, " kN.m；", "\r\n");
+    if (woFound) {
+        r.line(2, "风荷载设计值产生的立杆段弯矩 M$W$计算公式");
+        wind.Mw = 0.85 * 1.4 * wind.Wk * La * h * h / 10;
+        r.line(2, "  M$w$ = 0.85 ×1.4W$k$L$a$h#2#/10 =0.850 ×1.4×", wind.Wk, "×", La, "×");
+        r.line(2, "      ", h, "#2#", "/10 ", " = ", wind.Mw, " kN.m；", "\r\n");
+    }
 }
 
 namespace {
@@ -740,10 +850,20 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     if (withWind) {
         r.line(2, "考虑风荷载时,立杆的稳定性计算公式");
         picture(c, "Ground\\σ.bmp");
-        r.line(2, "立杆的轴心压力设计值 ：N =", formatPrintf(QStringLiteral("%5.3f"), {p.NWind}), " kN；");
     } else {
         r.line(2, "不组合风荷载时，立杆的稳定性计算公式为：");
         picture(c, "Ground\\σNoWind.bmp");
+    }
+    c.work.lambdaExceeded = false;
+    const QString check
+        = withWind ? QStringLiteral("考虑风荷载时立杆的稳定性计算") : QStringLiteral("立杆的稳定性计算");
+    if (withWind ? lackingFor(c, check, {kTube, kGk, kMu, kPhi, kF, kWo})
+                 : lackingFor(c, check, {kTube, kGk, kMu, kPhi, kF})) {
+        return;
+    }
+    if (withWind) {
+        r.line(2, "立杆的轴心压力设计值 ：N =", formatPrintf(QStringLiteral("%5.3f"), {p.NWind}), " kN；");
+    } else {
         r.line(2, "立杆的轴心压力设计值 ：N =", p.N, " kN；");
     }
     r.line(2, "计算立杆的截面回转半径 ：i = ", Dec{p.iOfPole, 2}, " cm；");
@@ -769,21 +889,19 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     r.line(2, "立杆净截面面积 ： A = ", Dec{p.A, 2}, " cm#2#；");
     r.line(2, "立杆净截面模量(抵抗矩) ：W = ", Dec{p.W, 2}, " cm#3#；");
     r.line(2, "钢管立杆抗压强度设计值 ：[f] =", p.f, " N/mm#2#；", "\r\n");
-    bool found = !missing(p.phi) && !missing(p.A) && !missing(p.f) && !missing(p.mu);
     if (withWind) {
         p.sigma = 1e3 * p.NWind / (p.phi * 1e2 * p.A) + 1e6 * c.wind.Mw / (1e3 * p.W);
         r.line(2, "σ = ", 1e3 * p.NWind, "/(", p.phi, "×", 1e2 * p.A, ")+", 1e6 * c.wind.Mw, "/", 1e3 * p.W, " = ",
                p.sigma, " N/mm#2#；", "\r\n");
-        found = found && !missing(c.wind.Wo) && !missing(c.wind.Uz) && !missing(c.wind.Us) && !missing(p.W);
     } else {
         p.sigma = 1e3 * p.N / (p.phi * 1e2 * p.A);
         r.line(2, "σ = ", 1e3 * (std::round(p.N * 1e3) / 1e3), "/(", p.phi, "×", 1e2 * p.A, ")=", p.sigma, " N/mm#2#；",
                "\r\n");
     }
-    verdict(c, !(p.sigma > p.f), found,
-            {ReportText("立杆稳定性计算 σ = ", p.sigma, " 小于 [f] = ", p.f, " N/mm#2# 满足要求！", "\r\n"),
-             ReportText("立杆稳定性计算 σ = ", p.sigma, " 大于 [f] = ", p.f, " N/mm#2# 不满足要求！", "\r\n"),
-             ReportText(kStabilityAdvice)});
+    c.obj.Check(c.r, !(p.sigma > p.f),
+                {ReportText("立杆稳定性计算 σ = ", p.sigma, " 小于 [f] = ", p.f, " N/mm#2# 满足要求！", "\r\n"),
+                 ReportText("立杆稳定性计算 σ = ", p.sigma, " 大于 [f] = ", p.f, " N/mm#2# 不满足要求！", "\r\n"),
+                 ReportText(kStabilityAdvice)});
 }
 
 } // namespace
@@ -809,10 +927,10 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
         c.obj.AddConclusion(ReportText(text), ReportText(QStringLiteral("建议减小立杆间距或步距，或减轻脚手架荷载。")));
         return;
     }
-    r.line(2, "脚手架搭设高度 H$s$等于或大于26米，按照下式调整且不超过50米：");
-    picture(c, "Ground\\[H].bmp");
     double adjusted = Hs;
     if (Hs >= 26) {
+        r.line(2, "脚手架搭设高度 H$s$等于或大于26米，按照下式调整且不超过50米：");
+        picture(c, "Ground\\[H].bmp");
         adjusted = Hs / (1 + 0.001 * Hs);
         r.line(2, "[H] = ", Hs, " /(1+0.001", "×", Hs, ")=", adjusted, " m；", "\r\n");
     } else {
@@ -852,13 +970,12 @@ void CalMaxHeight(ScaffoldContext& c)
 
     r.line(2, "不考虑风荷载时,采用单立管的敞开式、全封闭和半封闭的脚手架可搭设高度按照下式计算：\r\n");
     picture(c, "Ground\\HsNoWind.bmp");
-    common();
-    hr.Hs = (1e3 * 1e-4 * p.phi * p.A * p.f - (1.2 * hr.NG2K + 1.4 * lv.NQ)) / (1.2 * gk);
-    r.line(2, "H$s$ =[", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "-(1.2", "×", hr.NG2K);
-    r.line(3, "+1.4×", lv.NQ, ")]/(1.2", "×", gk, ")=", hr.Hs, " m；", "\r\n");
-    if (missing(p.phi) || missing(p.A) || missing(p.f) || missing(gk)) {
-        verdict(c, false, false, {ReportText(), ReportText(QStringLiteral("最大搭设高度的计算")), ReportText()});
-    } else {
+    hr.NG2K = lv.NG2 + lv.NG3 + lv.NG4;
+    if (!lackingFor(c, QStringLiteral("最大搭设高度的计算"), {kTube, kGk, kMu, kPhi, kF})) {
+        common();
+        hr.Hs = (1e3 * 1e-4 * p.phi * p.A * p.f - (1.2 * hr.NG2K + 1.4 * lv.NQ)) / (1.2 * gk);
+        r.line(2, "H$s$ =[", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "-(1.2", "×", hr.NG2K);
+        r.line(3, "+1.4×", lv.NQ, ")]/(1.2", "×", gk, ")=", hr.Hs, " m；", "\r\n");
         heightLimit(c, hr.Hs, false, hr.H);
     }
     if (!c.windLoadValid) {
@@ -867,6 +984,9 @@ void CalMaxHeight(ScaffoldContext& c)
 
     r.line(2, "考虑风荷载时,采用单立管的敞开式、全封闭和半封闭的脚手架可搭设高度按照下式计算：");
     picture(c, "Ground\\Hs.bmp");
+    if (lackingFor(c, QStringLiteral("考虑风荷载时最大搭设高度的计算"), {kTube, kGk, kMu, kPhi, kF, kWo})) {
+        return;
+    }
     common();
     c.wind.Mwk = c.wind.Mw / (1.4 * 0.85);
     r.line(2, "计算立杆段由风荷载标准值产生的弯矩： M$wk$=M$w$ / (1.4×0.85) = ", c.wind.Mw, " /(1.4 ", "×",
@@ -878,12 +998,7 @@ void CalMaxHeight(ScaffoldContext& c)
     r.line(2, "H$s$ =( ", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "-(1.2", "×", hr.NG2K, "+0.85", "×",
            "1.4", "×", "(", lv.NQ, "+", "\r\n", "              ", p.phi, "×", p.A, "×", c.wind.Mwk, "/", p.W, ")))/",
            "(1.2", "×", gk, ")=", Hs, " m；", "\r\n");
-    if (missing(p.phi) || missing(p.A) || missing(p.f) || missing(gk) || missing(c.wind.Wo)) {
-        verdict(c, false, false,
-                {ReportText(), ReportText(QStringLiteral("考虑风荷载时最大搭设高度的计算")), ReportText()});
-    } else {
-        heightLimit(c, Hs, true, hr.HWind);
-    }
+    heightLimit(c, Hs, true, hr.HWind);
 }
 
 void CalWallTie(ScaffoldContext& c)
@@ -896,46 +1011,56 @@ void CalWallTie(ScaffoldContext& c)
         r.AddText(QStringLiteral("不考虑风荷载连墙件的轴向力 无需计算!\r\n"), 2, 2);
         return;
     }
+    if (c.ex.WalllinkerLay > 2) {
+        return; // the layout is reported as an input error with the parameters; nothing here can be computed
+    }
     r.line(2, " 连墙件的轴向力计算值应按照下式计算：\r\n");
     r.line(2, "      N$l$ = N$lw$ + N$o$");
-    r.line(2, "风荷载基本风压值 W$k$ = ", c.wind.Wk, " kN/m#2#；");
-    const int lay = c.ex.WalllinkerLay;
-    const int steps = lay == 1 ? 3 : 2;
-    const int spans = lay == 2 ? 2 : 3;
-    t.Aw = lay <= 2 ? c.ex.h * steps * c.ex.La * spans : -1;
-    r.line(2, "每个连墙件的覆盖面积内脚手架外侧的迎风面积 A$w$ = ", t.Aw, " m#2#；");
-    r.line(2, "连墙件约束脚手架平面外变形所产生的轴向力(kN), N$o$= ", formatPrintf(QStringLiteral("%5.3f"), {t.N0}),
-           " kN；", "\r\n");
-    t.NLw = 1.4 * c.wind.Wk * t.Aw;
-    r.line(2, "风荷载产生的连墙件轴向力设计值(kN)，应按照下式计算：");
-    r.line(2, "N$Lw$ = 1.4×W$k$×A$w$ = ", t.NLw, " kN；", "\r\n");
-    t.NL = t.NLw + t.N0;
-    r.line(2, "连墙件的轴向力计算值 N$L$= N$Lw$ + N$o$= ", t.NL, " kN；", "\r\n");
-    r.line(2, "其中 φ  -- 轴心受压立杆的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
-           1e3 * c.ex.HPoleOuterLen, "/", 10 * p.iOfPole, "的结果查表得到", t.phi, "；");
-    r.line(3, "A = ", Dec{p.A, 2}, " cm#2#；", "[f]=", Dec{p.f, 2}, " N/mm#2#；", "\r\n");
-    t.Nf = 1e2 * t.phi * p.A * p.f * 1e-3;
-    r.text(2, 2, "连墙件轴向力设计值 N$f$=φ×A×[f]=", t.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", " = ",
-           t.Nf, " kN；", "\r\n");
-    const bool found = !missing(t.phi) && !missing(p.A) && !missing(p.f) && !missing(c.wind.Wo) && !missing(c.wind.Uz)
-        && !missing(c.wind.Us) && t.Aw > 0;
-    verdict(c, t.NL < t.Nf, found,
-            {ReportText("N$l$=", t.NL, "<N$f$=", t.Nf, ",连墙件的设计计算满足要求！", "\r\n"),
-             ReportText("N$l$=", t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
-             ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
+    // The force rests on the wind pressure, the resistance on the tie's φ, the tube and f: without one of them
+    // neither the tie nor its connection can be checked.
+    const QStringList lacking = lacks(c, {kTube, kTiePhi, kF, kWo});
+    const bool found = lacking.isEmpty();
+    if (!found) {
+        c.obj.CheckMissing(r, QStringLiteral("连墙件的计算"), lacking);
+    } else {
+        r.line(2, "风荷载基本风压值 W$k$ = ", c.wind.Wk, " kN/m#2#；");
+        const int lay = c.ex.WalllinkerLay;
+        const int steps = lay == 1 ? 3 : 2;
+        const int spans = lay == 2 ? 2 : 3;
+        t.Aw = c.ex.h * steps * c.ex.La * spans;
+        r.line(2, "每个连墙件的覆盖面积内脚手架外侧的迎风面积 A$w$ = ", t.Aw, " m#2#；");
+        r.line(2, "连墙件约束脚手架平面外变形所产生的轴向力(kN), N$o$= ", formatPrintf(QStringLiteral("%5.3f"), {t.N0}),
+               " kN；", "\r\n");
+        t.NLw = 1.4 * c.wind.Wk * t.Aw;
+        r.line(2, "风荷载产生的连墙件轴向力设计值(kN)，应按照下式计算：");
+        r.line(2, "N$Lw$ = 1.4×W$k$×A$w$ = ", t.NLw, " kN；", "\r\n");
+        t.NL = t.NLw + t.N0;
+        r.line(2, "连墙件的轴向力计算值 N$L$= N$Lw$ + N$o$= ", t.NL, " kN；", "\r\n");
+        r.line(2, "其中 φ  -- 轴心受压立杆的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
+               1e3 * c.ex.HPoleOuterLen, "/", 10 * p.iOfPole, "的结果查表得到", t.phi, "；");
+        r.line(3, "A = ", Dec{p.A, 2}, " cm#2#；", "[f]=", Dec{p.f, 2}, " N/mm#2#；", "\r\n");
+        t.Nf = 1e2 * t.phi * p.A * p.f * 1e-3;
+        r.text(2, 2, "连墙件轴向力设计值 N$f$=φ×A×[f]=", t.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", " = ",
+               t.Nf, " kN；", "\r\n");
+        c.obj.Check(r, t.NL < t.Nf,
+                    {ReportText("N$l$=", t.NL, "<N$f$=", t.Nf, ",连墙件的设计计算满足要求！", "\r\n"),
+                     ReportText("N$l$=", t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
+                     ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
+    }
 
     const QString otherWay = QStringLiteral("建议减少连墙件布置间距，或采用其他连接方式。\r\n");
     switch (c.ex.WalllinkerAgraffeType) {
     case 0:
         if (c.ex.WallLinkerType == 1) {
             r.AddText(QStringLiteral("连墙件采用双扣件与墙体连接。\r\n"), 2, 2);
-            verdict(c, t.NL < 16, found,
+            verdict(c, t.NL < 16, lacking, QStringLiteral("连墙件双扣件抗滑力的计算"),
                     {ReportText("经过计算得到 N$l$=", t.NL, "小于双扣件的抗滑力 16.0 kN，满足要求!"),
                      ReportText("经过计算得到 N$l$=", t.NL, "大于双扣件的抗滑力 16.0 kN，不满足要求!"),
                      ReportText(otherWay)});
         } else {
             r.AddText(QStringLiteral("连墙件采用单扣件与墙体连接。\r\n"), 2, 2);
-            verdict(c, t.NL < w.fastener.Rc1, found && !missing(w.fastener.Rc1),
+            verdict(c, t.NL < w.fastener.Rc1, lacks(c, {kTube, kTiePhi, kF, kWo, kRc}),
+                    QStringLiteral("连墙件单扣件抗滑力的计算"),
                     {ReportText("经过计算得到 N$l$=", t.NL, "小于单扣件的抗滑力 8.0 kN，满足要求!"),
                      ReportText("经过计算得到 N$l$=", t.NL, "大于单扣件的抗滑力 8.0 kN，不满足要求!"),
                      ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"))});
@@ -949,6 +1074,11 @@ void CalWallTie(ScaffoldContext& c)
         const double thickness = p.t;
         r.line(2, "连墙件采用焊接方式与墙体连接，对接焊缝强度计算公式如下");
         picture(c, "Ground\\Wall2_σ.bmp");
+        if (lackingFor(c, QStringLiteral("连墙件对接焊缝强度的计算"), {kTube, kTiePhi, kF, kWo})) {
+            picture(c, "Ground\\link2.bmp");
+            r.line(4, "连墙件对接焊缝连接示意图");
+            break;
+        }
         r.line(2, "其中 N为连墙件的轴向拉力，N=", t.NL, " kN；");
         r.line(2, "l$w$为连墙件的周长，取L$w$=pi×d=", lw, " mm；");
         r.line(2, " t为连墙件的壁厚，t=", thickness, " mm；");
@@ -956,8 +1086,8 @@ void CalWallTie(ScaffoldContext& c)
         t.sigmaW = 1e3 * t.NL / (lw * thickness);
         r.text(2, 2, "经过焊缝抗拉强度 σ=", 1e3 * t.NL, " /( ", lw, "×", thickness, ")= ", t.sigmaW, " N/mm#2#；",
                "\r\n");
-        verdict(
-            c, t.sigmaW < ft, found && !missing(p.d) && !missing(thickness),
+        c.obj.Check(
+            r, t.sigmaW < ft,
             {ReportText("经过焊缝抗拉强度σ=", t.sigmaW, "<f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算满足要求!"),
              ReportText("经过焊缝抗拉强度σ=", t.sigmaW, ">=f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算不满足要求!"),
              ReportText(otherWay)});
@@ -992,6 +1122,9 @@ void CalFoundation(ScaffoldContext& c)
     r.line(2, "f$g$ = f$gk$×K$c$ = ", g.fg, " kN/m#2#； ", "\r\n");
     r.line(2, "其中，地基承载力标准值：f$gk$= ", g.fgk, " kN/m#2# ； ");
     r.line(2, "脚手架地基承载力调整系数：k$c$ = ", g.Kc, " ； ", "\r\n");
+    if (lackingFor(c, QStringLiteral("立杆的地基承载力计算"), {kTube, kGk})) {
+        return;
+    }
     g.p = g.N / g.A;
     r.line(2, "立杆基础底面的平均压力 ，p = N/A =", g.p, " kN/m#2# ；", "\r\n");
     r.line(2, "其中，上部结构传至基础顶面的轴向力设计值 ：N = ", g.N, " kN；");

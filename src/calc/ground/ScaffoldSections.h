@@ -8,6 +8,8 @@
 #include "analysis/TWindload.h"
 #include "refdata/TPoleTrait.h"
 
+#include <QStringList>
+
 class CalculationObject;
 class ReportDocument;
 
@@ -78,6 +80,7 @@ struct ScaffoldWork
     HeightResult height;
     WallTieValues tie;
     bool lambdaExceeded = false; // the slenderness limit failed in the last stability check
+    QStringList lacking;         // the reference values the tables did not give, as section 一 names them
 };
 
 // What the section writers of a fastener steel-tube scaffold are given: the writing object (conclusions,
