@@ -1,15 +1,16 @@
 #include "DialogBindings.h"
 
 #include "InputChecks.h"
-#include "core/Gbk.h"
 #include "core/NumberText.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -107,12 +108,16 @@ void FitDropDownWidth(QComboBox* list)
     if (!list) {
         return;
     }
-    const int pointSize = std::max(list->font().pointSize(), 1);
+    // The widest item as the list's own font draws it (the dialogs' fonts are sized in pixels, so a point size
+    // says nothing), plus the list's frame and a vertical scroll bar.
+    const QFontMetrics metrics(list->view()->font());
     int widest = 0;
     for (int i = 0; i < list->count(); ++i) {
-        widest = std::max(widest, static_cast<int>(toGbk(list->itemText(i)).size()) * pointSize);
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
     }
-    list->view()->setMinimumWidth(std::max(widest, list->width()));
+    const int chrome = 2 * list->view()->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    list->view()->setMinimumWidth(std::max(widest + chrome, list->width()));
 }
 
 void keepEnterForChecks(QWidget* dialog)

@@ -22,7 +22,6 @@
 namespace {
 
 // The province shown for a wind setting that has none chosen yet.
-const QString kFirstProvince = QStringLiteral("浙江");
 
 QString roundedTo3(double x)
 {
@@ -120,12 +119,12 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     ed_safewareDeadWeight = new QLineEdit(gb_static);
     ed_ScaffoldBoardLayer = new QLineEdit(gb_static);
     auto* dead = new QGridLayout(gb_static);
-    addRow(dead, 0, QStringLiteral("每米立杆数承受的结构自重标准(kN/m²)"), ed_poleDeadWeight);
+    addRow(dead, 0, QStringLiteral("每米立杆数承受的结构自重标准(kN/m)"), ed_poleDeadWeight);
     addRow(dead, 1, QStringLiteral("脚手板类别"), cb_ScaffoldBoardType);
     addRow(dead, 2, QStringLiteral("脚手板自重标准值(kN/m²)"), ed_BoardDeadWeight);
     addRow(dead, 3, QStringLiteral("脚手板铺设层数"), ed_ScaffoldBoardLayer);
     addRow(dead, 4, QStringLiteral("栏杆挡板类别"), cb_BalusterType);
-    addRow(dead, 5, QStringLiteral("栏杆挡脚板自重标准值(kN/m²)"), ed_BalusterDeadWeight);
+    addRow(dead, 5, QStringLiteral("栏杆挡脚板自重标准值(kN/m)"), ed_BalusterDeadWeight);
     addRow(dead, 6, QStringLiteral("安全设施与安全网(kN/m²)"), ed_safewareDeadWeight);
     dead->setColumnStretch(1, 1);
     dead->setRowStretch(7, 1);
@@ -206,17 +205,15 @@ void Tfm_LoadPara::fillWindLists()
     const QSignalBlocker cities(CB_area);
     cb_Province->clear();
     cb_Province->addItems(dm1().FillProvinces().items);
-    const bool noneChosen = m_wind.Province == -1;
-    cb_Province->setCurrentIndex(noneChosen ? cb_Province->findText(kFirstProvince) : m_wind.Province);
-    const Tdm1::CityFill fill = dm1().FillCities(cb_Province->currentText());
     CB_area->clear();
-    CB_area->addItems(fill.items);
-    CB_area->setCurrentIndex(fill.index);
-    if (noneChosen) {
-        if (fill.wo) {
-            Ed_Wo->setText(numberText(*fill.wo));
-        }
-    } else {
+    // With no city chosen yet (a new object) both lists show nothing and the stored w0 stays: the dialog must not
+    // pick a place, and a wind pressure, the engineer never chose.
+    const bool noneChosen = m_wind.Province < 0 || m_wind.Province >= cb_Province->count();
+    cb_Province->setCurrentIndex(noneChosen ? -1 : m_wind.Province);
+    if (!noneChosen) {
+        const Tdm1::CityFill fill = dm1().FillCities(cb_Province->currentText());
+        CB_area->addItems(fill.items);
+        CB_area->setCurrentIndex(fill.index);
         const int city = CB_area->findText(m_wind.District);
         if (city >= 0) {
             CB_area->setCurrentIndex(city);
@@ -290,8 +287,10 @@ void Tfm_LoadPara::takeShapeFactor(const TWindload& fromDialog)
 bool Tfm_LoadPara::confirm()
 {
     return confirmBound(*this, Panel1, m_bindings, [this] {
-        m_wind.Province = cb_Province->findText(cb_Province->currentText());
-        m_wind.District = CB_area->currentText();
+        if (cb_Province->currentIndex() >= 0) {
+            m_wind.Province = cb_Province->findText(cb_Province->currentText());
+            m_wind.District = CB_area->currentText();
+        }
     });
 }
 

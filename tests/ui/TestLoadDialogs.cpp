@@ -1,7 +1,8 @@
 #include "TempHome.h"
 #include "WhenModal.h"
-#include "core/Gbk.h"
 #include "report/ReportFonts.h"
+#include "ui/DialogBindings.h"
+#include "ui/DialogFace.h"
 #include "ui/Tfm_GroundWorkPara.h"
 #include "ui/Tfm_LoadPara.h"
 #include "ui/Tfm_WindMod.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,11 +161,14 @@ TEST(LoadDialogs, LoadParaListsLookUpTheirValues)
     d->CB_area->setCurrentIndex(d->CB_area->findText(QStringLiteral("临安县天目山")));
     EXPECT_EQ(d->Ed_Wo->text(), QStringLiteral("0.75"));
 
+    // The open list is wide enough for its longest city as the list's font draws it.
+    const QFontMetrics metrics(d->CB_area->view()->font());
     int widest = 0;
     for (int i = 0; i < d->CB_area->count(); ++i) {
-        widest = std::max(widest, static_cast<int>(toGbk(d->CB_area->itemText(i)).size()));
+        widest = std::max(widest, metrics.horizontalAdvance(d->CB_area->itemText(i)));
     }
-    EXPECT_GE(d->CB_area->view()->minimumWidth(), widest * d->CB_area->font().pointSize());
+    EXPECT_GT(widest, 0);
+    EXPECT_GE(d->CB_area->view()->minimumWidth(), widest);
 
     ASSERT_TRUE(d->confirm());
     EXPECT_EQ(d->liveLoad().Purpose, 0);
@@ -179,14 +184,22 @@ TEST(LoadDialogs, LoadParaListsLookUpTheirValues)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-TEST(LoadDialogs, LoadParaShowsTheChosenCityOrZhejiangWhenNoneIsChosen)
+TEST(LoadDialogs, LoadParaShowsTheChosenCityOrNoneWhenNoneIsChosen)
 {
     TempHome home;
+    // A new object: no city chosen. The dialog selects none and keeps the stored w0; confirming changes neither.
     TWindload none;
-    none.District = QStringLiteral("北京市");
     none.Wo = 0.9;
     Tfm_LoadPara fresh(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, none, true, doubleRowFrame());
-    EXPECT_EQ(fresh.cb_Province->currentText(), QStringLiteral("浙江"));
+    EXPECT_EQ(fresh.cb_Province->currentIndex(), -1);
+    EXPECT_EQ(fresh.CB_area->count(), 0);
+    EXPECT_EQ(fresh.Ed_Wo->text(), QStringLiteral("0.9"));
+    ASSERT_TRUE(fresh.confirm());
+    EXPECT_EQ(fresh.windLoad().Province, -1);
+    EXPECT_EQ(fresh.windLoad().District, QString());
+    EXPECT_DOUBLE_EQ(fresh.windLoad().Wo, 0.9);
+    // Choosing a province then fills its cities and their pressure.
+    fresh.cb_Province->setCurrentIndex(fresh.cb_Province->findText(QStringLiteral("浙江")));
     EXPECT_EQ(fresh.CB_area->currentText(), QStringLiteral("杭州市"));
     EXPECT_EQ(fresh.Ed_Wo->text(), QStringLiteral("0.45"));
 
@@ -234,8 +247,9 @@ TEST(LoadDialogs, LoadParaEditAssignsOnlyOnConfirm)
     EXPECT_DOUBLE_EQ(live.ConstructSTDValue, 5);
     EXPECT_DOUBLE_EQ(st.DeadWeightPoleSTD, 0.1248); // recomputed from the frame, not the stored value
     EXPECT_FALSE(windValid);
-    EXPECT_EQ(wind.District, QStringLiteral("杭州市"));
-    EXPECT_GE(wind.Province, 0);
+    EXPECT_EQ(wind.District, QString()); // no city was chosen, none is stored
+    EXPECT_EQ(wind.Province, -1);
+    EXPECT_DOUBLE_EQ(wind.Wo, TWindload{}.Wo);
 }
 
 TEST(LoadDialogs, LoadParaRefusesToCloseWhileAnEntryIsRejected)
@@ -419,3 +433,22 @@ TEST(Screenshots, LoadDialogs)
     Tfm_GroundWorkPara ground(TGroundWorkPara{});
     save(ground, "dialog-ground.png");
 }
+
+namespace {
+
+TEST(LoadDialogs, ANarrowDropDownOpensWideEnoughForItsLongestItem)
+{
+    // The dialogs' pixel-sized font has no point size: the width must come from the drawn text.
+    QWidget dialog;
+    applyDialogFont(&dialog);
+    auto* list = new QComboBox(&dialog);
+    list->addItems({QStringLiteral("北京市"), QStringLiteral("内蒙古自治区阿拉善左旗吉兰泰镇")});
+    list->setFixedWidth(40);
+    ASSERT_LT(list->font().pointSize(), 0);
+    FitDropDownWidth(list);
+    const int longest = QFontMetrics(list->view()->font()).horizontalAdvance(list->itemText(1));
+    EXPECT_GE(list->view()->minimumWidth(), longest);
+    EXPECT_LT(list->view()->minimumWidth(), longest + 80); // wide enough, not absurdly so
+}
+
+} // namespace
