@@ -1,6 +1,7 @@
 #include "ScaffoldFrame.h"
 
 #include "InputChecks.h"
+#include "analysis/InputRanges.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
 #include "refdata/Tdm1.h"
@@ -49,19 +50,24 @@ B choiceRow(const char* control, C type, const QString& label, const QString& ke
 const std::vector<ScaffoldFrame::Binding>& ScaffoldFrame::bindings()
 {
     static const std::vector<Binding> table{
-        editRow("ed_lb", QStringLiteral("横向间距或排距(m)"), QStringLiteral("ExPara.Lb"), &E::Lb, K::Real, 0.5, 2.5),
-        editRow("ed_h", QStringLiteral("步距(m)"), QStringLiteral("ExPara.h"), &E::h, K::Real, 0.5, 2.5),
-        editRow("ed_la", QStringLiteral("纵距(m)"), QStringLiteral("ExPara.La"), &E::La, K::Real, 0.5, 2.5),
+        editRow("ed_lb", QStringLiteral("横向间距或排距(m)"), QStringLiteral("ExPara.Lb"), &E::Lb, K::Real,
+                InputRanges::spacing.min, InputRanges::spacing.max),
+        editRow("ed_h", QStringLiteral("步距(m)"), QStringLiteral("ExPara.h"), &E::h, K::Real, InputRanges::spacing.min,
+                InputRanges::spacing.max),
+        editRow("ed_la", QStringLiteral("纵距(m)"), QStringLiteral("ExPara.La"), &E::La, K::Real,
+                InputRanges::spacing.min, InputRanges::spacing.max),
         editRow("ed_HPoleOuter", QStringLiteral("内排架距离墙长度(m)"), QStringLiteral("ExPara.HPoleOuterLen"),
-                &E::HPoleOuterLen, K::Real, 0.1, 2),
-        editRow("ed_high", QStringLiteral("脚手架搭设高度(m)"), QStringLiteral("ExPara.high"), &E::high, K::Real, 5,
-                100, 1, 100),
+                &E::HPoleOuterLen, K::Real, InputRanges::wallDistance.min, InputRanges::wallDistance.max),
+        editRow("ed_high", QStringLiteral("脚手架搭设高度(m)"), QStringLiteral("ExPara.high"), &E::high, K::Real,
+                InputRanges::erectionHeight.min, InputRanges::erectionHeight.max, InputRanges::cantileverHeight.min,
+                InputRanges::cantileverHeight.max),
         editRow("ed_DoublePoleHigh", QStringLiteral("双管立柱高度(m)"), QStringLiteral("ExPara.DoublePoleHigh"),
                 &E::DoublePoleHigh),
         editRow("ed_fasternerCoefficient", QStringLiteral("扣件抗滑承载力系数"),
-                QStringLiteral("ExPara.fasternerCoefficient"), &E::fasternerCoefficient, K::Real, 0.001, 1),
+                QStringLiteral("ExPara.fasternerCoefficient"), &E::fasternerCoefficient, K::Real,
+                InputRanges::fastenerCoefficient.min, InputRanges::fastenerCoefficient.max),
         editRow("ed_HPoleAgraffePoleCount", poleCountLabelText(0), QStringLiteral("ExPara.HPoleAgraffePoleCount"),
-                &E::HPoleAgraffePoleCount, K::Integer, 2, 3),
+                &E::HPoleAgraffePoleCount, K::Integer, InputRanges::lappedBars.min, InputRanges::lappedBars.max),
         choiceRow("cb_TubeType", C::List, QStringLiteral("钢管类型(mm)"), QStringLiteral("ExPara.TubeType"),
                   &E::TubeType, {}),
         choiceRow("cb_WalllinkerAgraffeType", C::List, QStringLiteral("连墙件连接方式"),

@@ -2,6 +2,7 @@
 
 #include "DialogFace.h"
 #include "InputChecks.h"
+#include "analysis/InputRanges.h"
 #include "core/AppPaths.h"
 #include "refdata/Tdm1.h"
 #include "report/PictureStore.h"
@@ -92,9 +93,11 @@ Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* p
     layOutPanelAndButtons(this, Panel1, bt_ok, bt_cancel);
 
     m_bindings = {
-        {cb_GroundType, &m_ground.GroundType}, {ed_WeightBearSTD, &m_ground.fgk, 0.01, 9000},
-        {ed_BaseArea, &m_ground.A, 0.01, 1},   {cb_LowerType, &m_ground.LowerType},
-        {ed_LowerMod, &m_ground.Kc, 0.01, 2},
+        {cb_GroundType, &m_ground.GroundType},
+        {ed_WeightBearSTD, &m_ground.fgk, InputRanges::bearingCapacity.min, InputRanges::bearingCapacity.max},
+        {ed_BaseArea, &m_ground.A, InputRanges::baseArea.min, InputRanges::baseArea.max},
+        {cb_LowerType, &m_ground.LowerType},
+        {ed_LowerMod, &m_ground.Kc, InputRanges::bearingReduction.min, InputRanges::bearingReduction.max},
     };
     m_bindings.installChecks();
     {

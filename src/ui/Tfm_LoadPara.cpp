@@ -4,6 +4,7 @@
 #include "InputChecks.h"
 #include "Tfm_WindMod.h"
 #include "Tfm_windHigh.h"
+#include "analysis/InputRanges.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "refdata/Tdm1.h"
@@ -142,19 +143,24 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     keepEnterForChecks(this);
 
     m_bindings = {
-        {ed_ConstructLoad, &m_live.ConstructSTDValue, 0.01, 100},
+        {ed_ConstructLoad, &m_live.ConstructSTDValue, InputRanges::constructionLoad.min,
+         InputRanges::constructionLoad.max},
         {CB_purpose, &m_live.Purpose},
-        {Ed_Wo, &m_wind.Wo, 0.01, 10},
-        {Ed_uz, &m_wind.Uz, 0.01, 10},
-        {Ed_us, &m_wind.Us, 0.1, 10},
+        {Ed_Wo, &m_wind.Wo, InputRanges::basicWindPressure.min, InputRanges::basicWindPressure.max},
+        {Ed_uz, &m_wind.Uz, InputRanges::heightFactor.min, InputRanges::heightFactor.max},
+        {Ed_us, &m_wind.Us, InputRanges::shapeFactor.min, InputRanges::shapeFactor.max},
         {ed_poleDeadWeight, &m_static.DeadWeightPoleSTD},
-        {ed_BoardDeadWeight, &m_static.ScaffoldBoardDeadWeight, 0.01, 10},
-        {ed_BalusterDeadWeight, &m_static.BalusterDeadWeight, 0.01, 10},
-        {ed_safewareDeadWeight, &m_static.SafeWareDeadWeight, 0.001, 10},
-        {ed_ScaffoldBoardLayer, &m_static.ScaffoldBoardLayer, 1, 100},
+        {ed_BoardDeadWeight, &m_static.ScaffoldBoardDeadWeight, InputRanges::boardDeadWeight.min,
+         InputRanges::boardDeadWeight.max},
+        {ed_BalusterDeadWeight, &m_static.BalusterDeadWeight, InputRanges::railDeadWeight.min,
+         InputRanges::railDeadWeight.max},
+        {ed_safewareDeadWeight, &m_static.SafeWareDeadWeight, InputRanges::safetyNetDeadWeight.min,
+         InputRanges::safetyNetDeadWeight.max},
+        {ed_ScaffoldBoardLayer, &m_static.ScaffoldBoardLayer, InputRanges::boardLayers.min,
+         InputRanges::boardLayers.max},
         {cb_ScaffoldBoardType, &m_static.ScaffoldBoardType},
         {cb_BalusterType, &m_static.BalusterType},
-        {ed_ConstructFloor, &m_other.ConstructFloor, 1, 100},
+        {ed_ConstructFloor, &m_other.ConstructFloor, InputRanges::storeysWorked.min, InputRanges::storeysWorked.max},
         {cb_isWind, &m_windLoadValid},
     };
     m_bindings.installChecks();

@@ -330,6 +330,51 @@ TEST_F(GroundScaffold, InputErrorsAndTheHeightVerdict)
     EXPECT_TRUE(b.text.contains(QStringLiteral("脚手架搭设高度 H = 60.00 m 大于搭设高度限值")));
 }
 
+// An entry that bypassed the page's range (a file, update.ini, the command line) is named once, with one
+// conclusion; the parts it reaches are not computed and the others are.
+TEST_F(GroundScaffold, AnEntryOutOfItsRangeStopsOnlyWhatItReaches)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TGroundScaffold&)> setUp;
+        QString error;
+        int notComputed;      // parts that say so
+        QStringList computed; // results that still stand
+    };
+    const Case cases[] = {
+        {"step of zero",
+         [](TGroundScaffold& g) { g.ExPara.h = 0; },
+         QStringLiteral("参数“步距h(ExPara.h)”的值0超出允许范围0.5～2.5，依赖它的计算未进行！"),
+         5, // 五 to 九
+         {QStringLiteral("大横杆的抗弯强度:σ= "), QStringLiteral("单扣件抗滑承载力的设计计算满足要求")}},
+        {"shape factor with wind",
+         [](TGroundScaffold& g) {
+             g.WindLoadValid = true;
+             g.WindLoad.Us = 20;
+         },
+         QStringLiteral("参数“风荷载体型系数μs(WindLoad.Us)”的值20超出允许范围0.1～10，依赖它的计算未进行！"),
+         4, // the wind values of 五, the checks with wind of 六 and 七, 八
+         {QStringLiteral("立杆稳定性计算 σ = "), QStringLiteral("地基承载力的计算满足要求")}},
+        {"base area",
+         [](TGroundScaffold& g) { g.Groundwork.A = 5; },
+         QStringLiteral("参数“基础底面扩展面积(GroundWork.a)”的值5超出允许范围0.01～1，依赖它的计算未进行！"),
+         1,
+         {QStringLiteral("立杆稳定性计算 σ = "), QStringLiteral("脚手架搭设高度 H = 20.00 m 不大于搭设高度限值")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Book b = write(c.setUp);
+        EXPECT_EQ(b.text.count(c.error), 2) << b.text.toStdString(); // in section 一 and in the conclusions
+        EXPECT_EQ(b.text.count(QStringLiteral("的输入有误，本项未作计算。")), c.notComputed);
+        EXPECT_TRUE(b.text.contains(QStringLiteral("1.") + c.error));
+        EXPECT_FALSE(b.text.contains(QStringLiteral("2.") + c.error.left(3)));
+        for (const QString& result : c.computed) {
+            EXPECT_TRUE(b.text.contains(result)) << result.toStdString();
+        }
+    }
+}
+
 // The keys a project file holds, in the order they are written: older and newer files rely on them.
 TEST_F(GroundScaffold, PropertyListKeysAndRoundTrip)
 {

@@ -152,7 +152,8 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("f")});
     w.pole.mu = dm.GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
-    if (c.wind.Wo == -1) {
+    w.woLookedUp = c.wind.Wo == -1;
+    if (w.woLookedUp) {
         c.wind.Wo = dm.basicWindPressure(c.wind.District);
     }
     w.tie.N0 = c.ex.LineCount == 0 ? 3 : 5;
@@ -285,6 +286,87 @@ void WriteParameters(ScaffoldContext& c)
                     {c.ground->A, c.ground->Kc});
         r.AddBlankLine();
     }
+}
+
+std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height)
+{
+    namespace R = InputRanges;
+    const unsigned stands = kLoadsPart | kStabilityPart | kHeightPart | kFoundationPart; // through N on the tube
+    const TScaffoldExPara& ex = c.ex;
+    std::vector<EntryCheck> entries{
+        {QStringLiteral("纵距l$a$(ExPara.La)"), ex.La, R::spacing, kAllParts},
+        {QStringLiteral("横距l$b$(ExPara.Lb)"), ex.Lb, R::spacing, kBarsPart | kFastenerPart | stands},
+        {QStringLiteral("步距h(ExPara.h)"), ex.h, R::spacing, stands | kTiePart | kWindPart},
+        {QStringLiteral("搭设高度H(ExPara.high)"), ex.high, height, stands},
+        {QStringLiteral("排数(ExPara.LineCount)"), static_cast<double>(ex.LineCount), {0, 1}, kAllParts},
+        {QStringLiteral("内排架距离墙长度(ExPara.HPoleOuterLen)"), ex.HPoleOuterLen, R::wallDistance, kTiePart},
+        {QStringLiteral("扣件抗滑承载力系数(ExPara.fasternerCoefficient)"), ex.fasternerCoefficient,
+         R::fastenerCoefficient, kFastenerPart},
+        {QStringLiteral("施工荷载均布参数Q$k$(LiveLoad.ConstructSTDValue)"), c.live.ConstructSTDValue,
+         R::constructionLoad, kBarsPart | kFastenerPart | stands},
+        {QStringLiteral("同时施工层数(otherLoad.ConstructFloor)"), static_cast<double>(c.other.ConstructFloor),
+         R::storeysWorked, stands},
+        {QStringLiteral("脚手板自重标准值(StaticLoad.ScaffoldBoardDeadWeight)"), c.stat.ScaffoldBoardDeadWeight,
+         R::boardDeadWeight, kBarsPart | kFastenerPart | stands},
+        {QStringLiteral("栏杆挡脚板自重标准值(StaticLoad.BalusterDeadWeight)"), c.stat.BalusterDeadWeight,
+         R::railDeadWeight, stands},
+        {QStringLiteral("安全设施与安全网(StaticLoad.SafeWareDeadWeight)"), c.stat.SafeWareDeadWeight,
+         R::safetyNetDeadWeight, stands},
+        {QStringLiteral("脚手板铺设层数(StaticLoad.ScaffoldBoardLayer)"),
+         static_cast<double>(c.stat.ScaffoldBoardLayer), R::boardLayers, stands},
+    };
+    // The wind values reach the book only when wind is taken into account; a w0 looked up by city is the table's.
+    if (c.windLoadValid) {
+        if (!c.work.woLookedUp) {
+            entries.push_back(
+                {QStringLiteral("基本风压W$o$(WindLoad.Wo)"), c.wind.Wo, R::basicWindPressure, kWindPart | kTiePart});
+        }
+        entries.push_back(
+            {QStringLiteral("风荷载高度变化系数μ$z$(WindLoad.Uz)"), c.wind.Uz, R::heightFactor, kWindPart | kTiePart});
+        entries.push_back(
+            {QStringLiteral("风荷载体型系数μ$s$(WindLoad.Us)"), c.wind.Us, R::shapeFactor, kWindPart | kTiePart});
+    }
+    if (c.ground) {
+        entries.push_back({QStringLiteral("地基承载力标准值f$gk$(GroundWork.fgk)"), c.ground->fgk, R::bearingCapacity,
+                           kFoundationPart});
+        entries.push_back(
+            {QStringLiteral("基础底面扩展面积(GroundWork.a)"), c.ground->A, R::baseArea, kFoundationPart});
+        entries.push_back(
+            {QStringLiteral("基础降低系数K$c$(GroundWork.Kc)"), c.ground->Kc, R::bearingReduction, kFoundationPart});
+    }
+    return entries;
+}
+
+void CheckEntries(ScaffoldContext& c, const std::vector<EntryCheck>& entries)
+{
+    for (const EntryCheck& e : entries) {
+        if (e.range.holds(e.value)) {
+            continue;
+        }
+        c.work.badEntries.emplace_back(e.name, e.parts);
+        c.obj.InputError(c.r,
+                         ReportText(QStringLiteral("参数“"), e.name, QStringLiteral("”的值"), realToText(e.value),
+                                    QStringLiteral("超出允许范围"), realToText(e.range.min), QStringLiteral("～"),
+                                    realToText(e.range.max), QStringLiteral("，依赖它的计算未进行！")),
+                         ReportText(QStringLiteral("请在参数页面中重新输入该参数。")));
+    }
+}
+
+bool NotComputed(ScaffoldContext& c, unsigned part)
+{
+    QStringList names;
+    for (const auto& [name, parts] : c.work.badEntries) {
+        if (parts & part) {
+            names << QStringLiteral("“") + name + QStringLiteral("”");
+        }
+    }
+    if (names.isEmpty()) {
+        return false;
+    }
+    c.r.AddText(ReportText(QStringLiteral("因参数"), names.join(QStringLiteral("、")),
+                           QStringLiteral("的输入有误，本项未作计算。\r\n")),
+                5, 2);
+    return true;
 }
 
 void WriteLookupNotes(ScaffoldContext& c)
@@ -765,9 +847,10 @@ void CalLoadStandardValues(ScaffoldContext& c)
 
     r.line(2, "风荷载标准值应按照以下公式计算 ");
     picture(c, "Ground\\Wk.bmp");
+    const bool windComputed = !NotComputed(c, kWindPart);
     // Without a basic wind pressure (a city the table lacks) no wind value is printed, with or without wind.
-    const bool woFound = !missing(wind.Wo);
-    if (!woFound) {
+    const bool woFound = windComputed && !missing(wind.Wo);
+    if (windComputed && !woFound) {
         wind.Wk = wind.Mw = 0;
         r.line(2,
                "其中  W$o$ -- 基本风压(kN/m#2#)，参考数据表中缺少所选城市的取值，风荷载标准值 W$k$和风荷载产生的弯矩 "
@@ -857,6 +940,9 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     c.work.lambdaExceeded = false;
     const QString check
         = withWind ? QStringLiteral("考虑风荷载时立杆的稳定性计算") : QStringLiteral("立杆的稳定性计算");
+    if (withWind && NotComputed(c, kWindPart)) {
+        return;
+    }
     if (withWind ? lackingFor(c, check, {kTube, kGk, kMu, kPhi, kF, kWo})
                  : lackingFor(c, check, {kTube, kGk, kMu, kPhi, kF})) {
         return;
@@ -984,7 +1070,8 @@ void CalMaxHeight(ScaffoldContext& c)
 
     r.line(2, "考虑风荷载时,采用单立管的敞开式、全封闭和半封闭的脚手架可搭设高度按照下式计算：");
     picture(c, "Ground\\Hs.bmp");
-    if (lackingFor(c, QStringLiteral("考虑风荷载时最大搭设高度的计算"), {kTube, kGk, kMu, kPhi, kF, kWo})) {
+    if (NotComputed(c, kWindPart)
+        || lackingFor(c, QStringLiteral("考虑风荷载时最大搭设高度的计算"), {kTube, kGk, kMu, kPhi, kF, kWo})) {
         return;
     }
     common();

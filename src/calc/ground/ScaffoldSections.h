@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/InputRanges.h"
 #include "analysis/TGroundWorkPara.h"
 #include "analysis/TLiveLoad.h"
 #include "analysis/TOtherLoad.h"
@@ -9,6 +10,8 @@
 #include "refdata/TPoleTrait.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 class CalculationObject;
 class ReportDocument;
@@ -69,6 +72,29 @@ struct WallTieValues
     double sigmaW = 0;              // weld stress (N/mm²)
 };
 
+// The parts of a scaffold book an entry reaches; an entry out of its range stops the parts it reaches.
+enum ScaffoldPart : unsigned {
+    kBarsPart = 1,        // 二、三 the horizontal bars
+    kFastenerPart = 2,    // 四 the fasteners' anti-slip capacity
+    kLoadsPart = 4,       // 五 the loads on a standing tube
+    kStabilityPart = 8,   // 六 the standing tube's stability
+    kHeightPart = 16,     // 七 the permissible height
+    kTiePart = 32,        // 八 the wall ties
+    kFoundationPart = 64, // 九 the ground
+    kWindPart = 128,      // the wind values of 五 and the checks with wind
+    kAllParts = 255,
+};
+
+// An entry of the book checked against the range its page holds it to (a value can come from a file, update.ini
+// or the command line without passing the page).
+struct EntryCheck
+{
+    QString name; // as the page labels it, with its key
+    double value;
+    InputRange range;
+    unsigned parts;
+};
+
 // The working records of one report, rewritten by every report and never persisted.
 struct ScaffoldWork
 {
@@ -81,6 +107,8 @@ struct ScaffoldWork
     WallTieValues tie;
     bool lambdaExceeded = false; // the slenderness limit failed in the last stability check
     QStringList lacking;         // the reference values the tables did not give, as section 一 names them
+    bool woLookedUp = false;     // w0 came from the table of cities (not entered)
+    std::vector<std::pair<QString, unsigned>> badEntries; // entries out of their range, with the parts they reach
 };
 
 // What the section writers of a fastener steel-tube scaffold are given: the writing object (conclusions,
@@ -105,6 +133,13 @@ namespace ScaffoldSections {
 // The reference values a report needs; names of the values the tables lack are returned (empty: all found).
 QStringList GetParamsFromTable(ScaffoldContext& c);
 void WriteParameters(ScaffoldContext& c);
+// The entries of a fastener steel-tube scaffold with their ranges; `height` is the kind's range of the erection
+// height. The foundation's entries are included when the scaffold stands on the ground.
+std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height);
+// One input-error line and conclusion for each entry out of its range; the parts they reach are not computed.
+void CheckEntries(ScaffoldContext& c, const std::vector<EntryCheck>& entries);
+// Whether an entry out of its range reaches `part`: then one line says so, in place of the part's numbers.
+bool NotComputed(ScaffoldContext& c, unsigned part);
 // One line for each value a table lookup held to the table's range.
 void WriteLookupNotes(ScaffoldContext& c);
 void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c);

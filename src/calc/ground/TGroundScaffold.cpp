@@ -114,6 +114,7 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         r.AddLine(QStringLiteral("一、参数信息:\r\n"), 1);
         WriteParameters(c);
         WriteLookupNotes(c);
+        CheckEntries(c, scaffoldEntries(c, InputRanges::erectionHeight));
         if (!lacking.isEmpty()) {
             const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
                                   QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
@@ -126,30 +127,42 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         r.AddBlankLine();
     });
 
+    // A part that an entry out of its range reaches says so in place of its numbers.
+    auto part = [&c](unsigned which, auto&& writer) {
+        if (!NotComputed(c, which)) {
+            writer();
+        }
+    };
     if (ExPara.HPoleAgraffeLay == 1) {
         heading(QStringLiteral("   二、大横杆的计算:\r\n"));
         r.SetTextStyle(3);
-        section("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
+        part(kBarsPart,
+             [&] { section("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); }); });
         heading(QStringLiteral("   三、小横杆的计算:\r\n"));
         r.SetTextStyle(3);
-        section("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
+        part(kBarsPart,
+             [&] { section("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); }); });
     } else {
         heading(QStringLiteral("   二、小横杆的计算:\r\n"));
-        section("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
+        part(kBarsPart, [&] {
+            section("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
+        });
         heading(QStringLiteral("   三、大横杆的计算:\r\n"));
-        section("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+        part(kBarsPart, [&] {
+            section("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+        });
     }
     heading(QStringLiteral("   四、扣件抗滑力的计算:\r\n"));
-    CalFastenerSlip(c);
+    part(kFastenerPart, [&] { CalFastenerSlip(c); });
     heading(QStringLiteral("   五、脚手架荷载标准值: \r\n"));
-    CalLoadStandardValues(c);
+    part(kLoadsPart, [&] { CalLoadStandardValues(c); });
     heading(QStringLiteral("   六、立杆的稳定性计算: \r\n"));
-    CalPoleStability(c);
+    part(kStabilityPart, [&] { CalPoleStability(c); });
     heading(QStringLiteral("   七、最大搭设高度的计算: \r\n"));
-    CalMaxHeight(c);
+    part(kHeightPart, [&] { CalMaxHeight(c); });
     heading(QStringLiteral("   八、连墙件的计算: \r\n"));
-    CalWallTie(c);
+    part(kTiePart, [&] { CalWallTie(c); });
     heading(QStringLiteral("   九、立杆的地基承载力计算: \r\n"));
-    CalFoundation(c);
+    part(kFoundationPart, [&] { CalFoundation(c); });
     WriteConclusions(r, QStringLiteral("十"));
 }

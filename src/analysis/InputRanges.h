@@ -1,0 +1,39 @@
+#pragma once
+
+// The ranges the parameter pages and dialogs hold their entries to. The calculations check the same ranges, since
+// a value can also arrive from a project file, update.ini or the command line without passing a page.
+struct InputRange
+{
+    double min;
+    double max;
+
+    constexpr bool holds(double v) const { return v >= min && v <= max; }
+};
+
+namespace InputRanges {
+
+// Scaffold geometry (m) and fasteners.
+inline constexpr InputRange spacing{0.5, 2.5};        // la, lb, h
+inline constexpr InputRange wallDistance{0.1, 2};     // inner row to the wall
+inline constexpr InputRange erectionHeight{5, 100};   // a floor-standing scaffold
+inline constexpr InputRange cantileverHeight{1, 100}; // a scaffold on cantilever beams
+inline constexpr InputRange fastenerCoefficient{0.001, 1};
+inline constexpr InputRange lappedBars{2, 3};
+
+// Loads.
+inline constexpr InputRange constructionLoad{0.01, 100}; // Qk (kN/m²)
+inline constexpr InputRange basicWindPressure{0.01, 10}; // w0 (kN/m²)
+inline constexpr InputRange heightFactor{0.01, 10};      // μz
+inline constexpr InputRange shapeFactor{0.1, 10};        // μs
+inline constexpr InputRange boardDeadWeight{0.01, 10};   // kN/m²
+inline constexpr InputRange railDeadWeight{0.01, 10};    // kN/m
+inline constexpr InputRange safetyNetDeadWeight{0.001, 10};
+inline constexpr InputRange boardLayers{1, 100};
+inline constexpr InputRange storeysWorked{1, 100};
+
+// Foundation.
+inline constexpr InputRange bearingCapacity{0.01, 9000}; // fgk (kN/m²)
+inline constexpr InputRange baseArea{0.01, 1};           // m²
+inline constexpr InputRange bearingReduction{0.01, 2};   // Kc
+
+} // namespace InputRanges
