@@ -18,10 +18,12 @@ build-dev: deps
 demo: build
 	scripts/demo build/bin out
 
-# Format check, the whole test suite (warnings are errors), and a short run of every fuzz target.
+# Format check, the whole test suite (warnings are errors), the suite again under a comma-decimal locale, and a
+# short run of every fuzz target.
 test: build-dev
 	scripts/check-format
 	ctest --test-dir build-dev --output-on-failure
+	scripts/test-comma-locale build-dev/bin
 	scripts/run-fuzzers
 
 run: build
