@@ -29,10 +29,12 @@ test: build-dev
 run: build
 	cd build/bin && ./yunshan
 
-# PNGs of the real windows and of every sketch kind, rendered offscreen, for review.
+# PNGs of the real windows and of every sketch kind, rendered offscreen, for review. The windows open at their real
+# sizes on a 1600x900 screen.
 screenshots: build-dev
 	mkdir -p out/screenshots out/sketches
-	YUNSHAN_SCREENSHOT_DIR=$(CURDIR)/out/screenshots build-dev/bin/ui_tests --gtest_filter='Screenshots.*'
+	QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/ui/screenshot-screen.json \
+		YUNSHAN_SCREENSHOT_DIR=$(CURDIR)/out/screenshots build-dev/bin/ui_tests --gtest_filter='Screenshots.*'
 	YUNSHAN_SKETCH_DIR=$(CURDIR)/out/sketches build-dev/bin/report_tests --gtest_filter='SketchGallery.*'
 
 clean:

@@ -15,9 +15,10 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
-Messages::Answer ask(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::StandardButton escape)
+Messages::Answer ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+                     QMessageBox::StandardButton escape)
 {
-    QMessageBox box(QMessageBox::Question, kQuestionTitle, text, buttons, dialogParent());
+    QMessageBox box(icon, kQuestionTitle, text, buttons, dialogParent());
     box.setEscapeButton(escape);
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -45,12 +46,14 @@ void MessageBoxMessages::showInformation(const QString& title, const QString& te
 
 Messages::Answer MessageBoxMessages::askYesNo(const QString& text)
 {
-    return ask(text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 Messages::Answer MessageBoxMessages::askYesNoCancel(const QString& text)
 {
-    return ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    // the three-way question carries no icon
+    return ask(QMessageBox::NoIcon, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+               QMessageBox::Cancel);
 }
 
 std::optional<QString> MessageBoxMessages::askPassword(const QString& title, const QString& prompt)

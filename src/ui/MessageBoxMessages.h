@@ -3,8 +3,8 @@
 
 #include "core/Messages.h"
 
-// The desktop program's answers: modal message boxes on the active window, the password through the project-file
-// password prompt.
+// The desktop program's answers: modal message boxes on the active window (their buttons in Chinese once
+// installQtTranslations has run), the password through the project-file password prompt.
 class MessageBoxMessages : public Messages
 {
 public:

@@ -13,6 +13,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// An empty label is lower than one showing Chinese (the CJK face is taller than the Latin one): the captions
+// keep the height of their text while empty, so a page is as large before an object is shown as after, and the
+// project window opened at the pages' size never needs its scroll bars.
+void keepCaptionHeight(QLabel* label)
+{
+    const QString text = label->text();
+    label->setText(QStringLiteral("落地式脚手架"));
+    label->setMinimumHeight(label->sizeHint().height());
+    label->setText(text);
+}
+
+} // namespace
+
 ParameterPage::ParameterPage(int page, const QString& kindCaption, const QString& picture, Host host, QWidget* parent)
     : QWidget(parent)
     , m_page(page)
@@ -25,6 +40,7 @@ ParameterPage::ParameterPage(int page, const QString& kindCaption, const QString
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     kind->setFont(big);
+    keepCaptionHeight(kind);
     v->addWidget(kind);
 
     m_body = new QVBoxLayout;
@@ -48,6 +64,7 @@ ParameterPage::ParameterPage(int page, const QString& kindCaption, const QString
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
+    keepCaptionHeight(m_title);
     v->addWidget(m_title);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);

@@ -6,6 +6,7 @@
 #include "TmyReScale.h"
 
 #include "core/AppPaths.h"
+#include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
 #include "core/TYsObj.h"
@@ -20,22 +21,34 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <utility>
 
 const QString Tfm_main::kProjectFilter = QStringLiteral("脚手架计算工程文件(*.yss)");
 
 namespace {
+
+// The window's geometry in the geometry file, as Qt saves it (position, size, maximised, screen).
+const QString kGeometrySection = QStringLiteral("fm_main");
+const QString kGeometryKey = QStringLiteral("Geometry");
+// Room left for the window manager's frame and title bar around a window that fills the screen's free area
+// (before the window is shown nobody knows the frame).
+const QSize kFrameAllowance(16, 40);
 
 // The maker's download page; only handed to the default browser.
 const QString kDownloadPage = QStringLiteral("https://yunshan.example/download");
@@ -131,9 +144,8 @@ Tfm_main::Tfm_main(RunMode mode, QWidget* parent)
     SetProjectCommands(1);
     SetSaveCommands(false);
     setAcceptDrops(true);
-    move(0, 0);
-    resize(1024, 720);
     TmyReScale::loadLayout(this);
+    restoreWindowGeometry();
 }
 
 Tfm_main::~Tfm_main() = default;
@@ -363,6 +375,48 @@ Tfm_prj* Tfm_main::activeProjectWindow() const
     return w && !w->released() ? w : nullptr;
 }
 
+QString Tfm_main::geometryFilePath()
+{
+    return AppPaths::homeDir() + QStringLiteral("/window.ini");
+}
+
+// The last run's geometry, or the whole free area of the screen from its top-left corner. Qt moves a stored
+// geometry onto a screen that is there now but keeps its size, so one larger than that screen is cut to fit.
+void Tfm_main::restoreWindowGeometry()
+{
+    IniFile ini;
+    bool restored = false;
+    if (ini.load(geometryFilePath())) {
+        const QByteArray stored = QByteArray::fromBase64(ini.value(kGeometrySection, kGeometryKey).toLatin1());
+        restored = !stored.isEmpty() && restoreGeometry(stored);
+    }
+    const QScreen* s = QGuiApplication::screenAt(geometry().center());
+    if (!s) {
+        s = QGuiApplication::primaryScreen();
+    }
+    if (!s) {
+        resize(1024, 720);
+        return;
+    }
+    const QRect free = s->availableGeometry();
+    const QSize most = free.size() - kFrameAllowance;
+    if (restored && width() <= most.width() && height() <= most.height()) {
+        return;
+    }
+    move(free.topLeft());
+    resize(restored ? size().boundedTo(most) : most);
+}
+
+void Tfm_main::saveWindowGeometry()
+{
+    IniFile ini;
+    if (!ini.load(geometryFilePath())) {
+        return; // an unreadable file is left alone; the next start fits the screen again
+    }
+    ini.setValue(kGeometrySection, kGeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
+    ini.save(); // a failed write costs only the geometry
+}
+
 void Tfm_main::restoreCaption()
 {
     setWindowTitle(mainCaption(m_mode));
@@ -373,8 +427,15 @@ Tfm_prj* Tfm_main::addProjectWindow(Tfm_prj* window)
     QMdiSubWindow* sw = m_mdi->addSubWindow(window);
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWindowIcon(style()->standardIcon(QStyle::SP_DirIcon));
-    sw->resize(720, 480);
-    sw->show();
+    // large enough for the largest page, or the whole area when the area is smaller than that
+    const QSize wanted = sw->sizeHint();
+    const QSize room = m_mdi->viewport()->size();
+    if (wanted.width() > room.width() || wanted.height() > room.height()) {
+        sw->showMaximized();
+    } else {
+        sw->resize(wanted);
+        sw->show();
+    }
     m_mdi->setActiveSubWindow(sw);
     return window;
 }
@@ -519,14 +580,20 @@ void Tfm_main::subWindowActivated(QMdiSubWindow* window)
 void Tfm_main::activated()
 {
     restoreCaption();
-    if (!m_firstActivation) {
-        return;
+}
+
+void Tfm_main::openCommandLineFile()
+{
+    const QString path = std::exchange(m_commandLineFile, QString());
+    try {
+        if (!path.isEmpty()) {
+            ReadProject(path);
+        }
+    } catch (...) {
+        emit ready(); // the start is over, whatever the file did
+        throw;
     }
-    m_firstActivation = false;
-    if (!m_commandLineFile.isEmpty()) {
-        ReadProject(m_commandLineFile);
-    }
-    emit firstActivationDone();
+    emit ready();
 }
 
 void Tfm_main::openDroppedFiles(const QStringList& paths)
@@ -539,20 +606,43 @@ void Tfm_main::openDroppedFiles(const QStringList& paths)
 bool Tfm_main::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        // Opening a file may ask for a password; not from inside the activation itself.
-        QTimer::singleShot(0, this, &Tfm_main::activated);
+        activated();
     }
     return QMainWindow::event(event);
 }
 
-void Tfm_main::closeEvent(QCloseEvent* event)
+void Tfm_main::showEvent(QShowEvent* event)
 {
+    QMainWindow::showEvent(event);
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        // Once the window is up, activated or not (a window manager may keep a new window in the background):
+        // queued, so the window is drawn first and a password prompt has it as its parent.
+        QTimer::singleShot(0, this, &Tfm_main::openCommandLineFile);
+    }
+}
+
+bool Tfm_main::closeProjectWindows()
+{
+    // Taken once and guarded: a closing window changes the area's list and its active window, and its save
+    // question runs an event loop in which windows closed before may be deleted.
+    QList<QPointer<QMdiSubWindow>> windows;
     for (Tfm_prj* w : projectWindows()) {
-        if (QMdiSubWindow* sw = subWindowOf(w)) {
-            sw->close();
+        windows.append(subWindowOf(w));
+    }
+    for (const QPointer<QMdiSubWindow>& sw : windows) {
+        if (sw) {
+            m_mdi->setActiveSubWindow(sw);
+            sw->close(); // stays open when its question was cancelled
         }
     }
-    if (projectWindows().isEmpty()) {
+    return projectWindows().isEmpty();
+}
+
+void Tfm_main::closeEvent(QCloseEvent* event)
+{
+    if (closeProjectWindows()) {
+        saveWindowGeometry();
         event->accept();
     } else {
         event->ignore();
@@ -616,12 +706,7 @@ void Tfm_main::Act_SaveAllExecute()
 
 void Tfm_main::Act_CloseAllExecute()
 {
-    for (Tfm_prj* w : projectWindows()) {
-        if (QMdiSubWindow* sw = subWindowOf(w)) {
-            m_mdi->setActiveSubWindow(sw);
-            sw->close();
-        }
-    }
+    closeProjectWindows();
 }
 
 void Tfm_main::Act_SetPrjAttrExecute()

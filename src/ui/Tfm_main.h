@@ -69,25 +69,32 @@ public:
     // bound to the new file.
     bool SaveProjectAs(Tfm_prj* window);
 
-    // The file the first activation opens (the first command-line argument).
+    // The file opened once the window is first shown (the first command-line argument).
     void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
-    // What an activation does: the mode's caption, and on the first one the command-line file.
+    // What an activation does: the mode's caption.
     void activated();
     // Of the dropped files the last is opened, when it exists.
     void openDroppedFiles(const QStringList& paths);
 
     // How long save and open leave the progress bar at 100 (ms); tests set 0.
     void setFeedbackDelay(int ms) { m_feedbackMs = ms; }
+    // Closes every project window, each with its save question (关闭所有工程, and before the main window closes);
+    // true when none is left open.
+    bool closeProjectWindows();
     // Called by a project window that is really closing, before it is released.
     void projectWindowClosing(Tfm_prj* window);
     void restoreCaption();
 
+    // Where the window keeps its geometry between runs: "window.ini" in the program folder.
+    static QString geometryFilePath();
+
 signals:
-    // Emitted once after the first activation has been handled.
-    void firstActivationDone();
+    // Emitted once, after the window was first shown and the command-line file (if any) was opened.
+    void ready();
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -98,6 +105,9 @@ private:
     void buildCommands();
     void buildMenusAndBars();
     void applyRunMode();
+    void restoreWindowGeometry();
+    void saveWindowGeometry();
+    void openCommandLineFile();
     Tfm_prj* addProjectWindow(Tfm_prj* window);
     void feedback();
     void setAdminCommandsVisible(bool visible);
@@ -140,7 +150,7 @@ private:
     QList<QAction*> m_referenceCommands;
     QShortcut* m_loginShortcut = nullptr; // 管理员登陆 while the command is hidden
     QString m_commandLineFile;
-    bool m_firstActivation = true;
+    bool m_shown = false; // the command-line file is opened after the first show only
     bool m_isAdmin = false;
     int m_feedbackMs = 200;
 };

@@ -106,19 +106,19 @@ Tfm_prj::Tfm_prj(Tfm_main* main, std::unique_ptr<TYsProject> project)
     pc_ParaSet = new QStackedWidget(this);
     pc_ParaSet->setObjectName(QStringLiteral("pc_ParaSet"));
     buildPages();
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("sb_page"));
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(pc_ParaSet);
+    m_pageArea = new QScrollArea(this);
+    m_pageArea->setObjectName(QStringLiteral("sb_page"));
+    m_pageArea->setWidgetResizable(true);
+    m_pageArea->setWidget(pc_ParaSet);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(tv_main);
-    splitter->addWidget(scroll);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 500});
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(tv_main);
+    m_splitter->addWidget(m_pageArea);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({kTreeWidth, pc_ParaSet->sizeHint().width()});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    layout->addWidget(m_splitter);
     TmyReScale::loadLayout(this);
 
     connect(tv_main, &QTreeWidget::currentItemChanged, this, &Tfm_prj::currentChanged);
@@ -154,6 +154,16 @@ Tfm_prj::Tfm_prj(Tfm_main* main, std::unique_ptr<TYsProject> project)
 }
 
 Tfm_prj::~Tfm_prj() = default;
+
+QSize Tfm_prj::sizeHint() const
+{
+    // the page area holds every page (hidden ones too), so its hint is that of the largest page
+    const QSize pages = pc_ParaSet->sizeHint().expandedTo(pc_ParaSet->minimumSizeHint());
+    const int frame = 2 * m_pageArea->frameWidth();
+    const QMargins margins = contentsMargins();
+    return {margins.left() + kTreeWidth + m_splitter->handleWidth() + pages.width() + frame + margins.right(),
+            margins.top() + pages.height() + frame + margins.bottom()};
+}
 
 void Tfm_prj::buildPages()
 {

@@ -5,6 +5,8 @@
 #include <memory>
 
 class QLabel;
+class QScrollArea;
+class QSplitter;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -84,8 +86,11 @@ public:
     void activated();
     // The node state for the main window: 0 root, 1 folder, 2 object.
     int nodeState() const;
-    // Room for the tree and a page, also when the windows are cascaded.
-    QSize sizeHint() const override { return {720, 480}; }
+    // The tree beside the largest page, so that every page shows whole without scroll bars; the size a new
+    // window opens at when the main window has room for it.
+    QSize sizeHint() const override;
+    // The width the tree opens at.
+    static constexpr int kTreeWidth = 220;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +111,8 @@ private:
     std::unique_ptr<TYsProject> m_project;
     QTreeWidget* tv_main = nullptr;
     QStackedWidget* pc_ParaSet = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QScrollArea* m_pageArea = nullptr;        // holds pc_ParaSet; scrolls only when the window is made smaller
     std::array<ParameterPage*, 10> m_pages{}; // index 0 unused: the root's page has no parameters
     TYsObj* m_curObj = nullptr;
     bool m_updating = false; // the tree is changed by the program, not the user

@@ -1,18 +1,30 @@
 #include "TempHome.h"
+#include "WhenModal.h"
 #include "calc/CalcKinds.h"
+#include "core/AppPaths.h"
+#include "core/TYsObj.h"
 #include "core/TYsProject.h"
 #include "report/ReportFonts.h"
+#include "ui/MessageBoxMessages.h"
+#include "ui/QtTranslations.h"
 #include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
 #include "ui/Tfm_prj.h"
 #include "ui/YsApplication.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -195,6 +207,150 @@ TEST_F(MainWindowTest, TheLoginShortcutWorksWhileTheCommandIsHidden)
     EXPECT_FALSE(m.command(QStringLiteral("Act_ManagerLogin"))->isVisible());
 }
 
+TEST_F(MainWindowTest, OpensWithinTheScreenAndKeepsItsGeometryBetweenRuns)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect chosen(free.topLeft() + QPoint(40, 30), QSize(600, 400));
+    {
+        Tfm_main first; // no geometry stored yet: the screen's free area from its top-left corner
+        first.show();
+        EXPECT_TRUE(free.contains(first.frameGeometry()))
+            << first.frameGeometry().width() << "x" << first.frameGeometry().height();
+        EXPECT_EQ(first.frameGeometry().topLeft(), free.topLeft());
+        EXPECT_GT(first.width(), free.width() * 9 / 10);
+        EXPECT_GT(first.height(), free.height() * 9 / 10);
+        first.setGeometry(chosen);
+        EXPECT_TRUE(first.close());
+    }
+    EXPECT_TRUE(Tfm_main::geometryFilePath().startsWith(AppPaths::homeDir()));
+    EXPECT_TRUE(readFile(Tfm_main::geometryFilePath()).contains("[fm_main]"));
+    {
+        Tfm_main second;
+        second.show();
+        EXPECT_EQ(second.geometry(), chosen);
+        second.showMaximized();
+        EXPECT_TRUE(second.close());
+    }
+    {
+        Tfm_main third;
+        third.show();
+        EXPECT_TRUE(third.isMaximized());
+        third.showNormal();
+        EXPECT_EQ(third.geometry(), chosen);
+        third.setGeometry(QRect(free.topLeft(), free.size() * 2)); // then the screen became smaller
+        EXPECT_TRUE(third.close());
+    }
+    Tfm_main fourth;
+    fourth.show();
+    const QRect f = fourth.frameGeometry();
+    EXPECT_TRUE(free.contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
+}
+
+// The signal the start-up timing waits for comes once, after the first show, whatever the command line holds.
+TEST_F(MainWindowTest, ReadyFollowsTheFirstShowOnce)
+{
+    struct Case
+    {
+        QString file;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {QString(), {}},
+        {home.file(QStringLiteral("missing.yss")), {QStringLiteral("打开的文件不存在!")}},
+    };
+    for (const Case& c : cases) {
+        home.messages().clear();
+        Tfm_main m;
+        m.setCommandLineFile(c.file);
+        QSignalSpy ready(&m, &Tfm_main::ready);
+        m.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ready.count() > 0; }, 2000)) << c.file.toStdString();
+        m.hide();
+        m.show();
+        m.activated();
+        QTest::qWait(20);
+        EXPECT_EQ(ready.count(), 1);
+        EXPECT_TRUE(m.projectWindows().isEmpty());
+        EXPECT_EQ(home.messages().texts(), c.texts);
+    }
+}
+
+// The standard buttons' texts without their mnemonic: "是(&Y)" is shown as 是(Y) and read here as 是.
+QString plainButtonText(const QAbstractButton* button)
+{
+    return button->text().remove(QLatin1Char('&')).remove(QRegularExpression(QStringLiteral("\\([A-Za-z]\\)$")));
+}
+
+TEST(MessageBoxes, SpeakChineseAndCarryTheIconOfTheirKind)
+{
+    ASSERT_FALSE(installQtTranslations().isEmpty()) << "Qt's Chinese translation qtbase_zh_CN.qm was not found";
+    MessageBoxMessages boxes;
+    MessagesGuard guard(boxes);
+    struct Case
+    {
+        const char* kind;
+        std::function<Messages::Answer()> ask;
+        QString title;
+        QStringList buttons; // sorted
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton press;
+        Messages::Answer answer;
+    };
+    const Case cases[] = {
+        {"yes/no/cancel",
+         [] { return AskYesNoCancel(QStringLiteral("是否保存？")); },
+         kQuestionTitle,
+         {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("是")},
+         QMessageBox::NoIcon,
+         QMessageBox::No,
+         Messages::Answer::No},
+        {"yes/no/cancel, cancelled",
+         [] { return AskYesNoCancel(QStringLiteral("是否保存？")); },
+         kQuestionTitle,
+         {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("是")},
+         QMessageBox::NoIcon,
+         QMessageBox::Cancel,
+         Messages::Answer::Cancel},
+        {"yes/no",
+         [] { return AskYesNo(QStringLiteral("确定要删除吗?")); },
+         kQuestionTitle,
+         {QStringLiteral("否"), QStringLiteral("是")},
+         QMessageBox::Question,
+         QMessageBox::Yes,
+         Messages::Answer::Yes},
+        {"warning",
+         [] {
+             ShowWarning(QStringLiteral("输入不能为空！"));
+             return Messages::Answer::Yes;
+         },
+         kWarningTitle,
+         {QStringLiteral("确定")},
+         QMessageBox::Warning,
+         QMessageBox::Ok,
+         Messages::Answer::Yes},
+    };
+    for (const Case& c : cases) {
+        QString title;
+        QStringList buttons;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            icon = box->icon();
+            for (const QAbstractButton* b : box->buttons()) {
+                buttons.append(plainButtonText(b));
+            }
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(c.ask(), c.answer) << c.kind;
+        buttons.sort();
+        EXPECT_EQ(title, c.title) << c.kind;
+        EXPECT_EQ(buttons, c.buttons) << c.kind;
+        EXPECT_EQ(icon, c.icon) << c.kind;
+    }
+}
+
 TEST(GeneralErrorHandler, AnExceptionBecomesTheGeneralMessage)
 {
     TempHome home;
@@ -206,7 +362,8 @@ TEST(GeneralErrorHandler, AnExceptionBecomesTheGeneralMessage)
     EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("软件发生异常，请与软件供应商联系！")});
 }
 
-// With YUNSHAN_SCREENSHOT_DIR set, the main window with two projects and a project window as PNGs.
+// With YUNSHAN_SCREENSHOT_DIR set, PNGs at the real opening sizes: the main window with two projects, the second
+// one on its floor-standing scaffold page; that project window alone; a question box; the file dialog.
 TEST(Screenshots, MainWindow)
 {
     const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
@@ -216,14 +373,16 @@ TEST(Screenshots, MainWindow)
     installReportFonts();
     registerCalculationKinds();
     TempHome home;
+    QDir().mkpath(dir);
     QString nextName = QStringLiteral("滨江花园三期");
     shellDialogs().editAttributes = [&](TYsProject& p, QWidget*) {
         p.prjname = nextName;
         return true;
     };
     Tfm_main m;
-    m.resize(1100, 720);
+    m.setFeedbackDelay(0);
     m.show();
+    QTest::qWait(50); // the window at its opening size
     m.newProject();
     nextName = QStringLiteral("城南商业中心");
     Tfm_prj* w = m.newProject();
@@ -233,17 +392,37 @@ TEST(Screenshots, MainWindow)
     shellDialogs().chooseNewObject = [&](QWidget*) {
         ++n;
         return std::optional<ShellDialogs::NewObject>(
-            {n == 1 ? 2 : 3, n == 1 ? QStringLiteral("1#楼落地架") : QStringLiteral("2#楼悬挑架")});
+            {n == 1 ? 3 : 2, n == 1 ? QStringLiteral("2#楼悬挑架") : QStringLiteral("1#楼落地架")});
     };
     QTreeWidgetItem* folder = w->tree()->currentItem();
     m.command(QStringLiteral("Act_AddYsObj"))->trigger();
     w->tree()->setCurrentItem(folder);
-    m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-    m.command(QStringLiteral("WindowCascade1"))->trigger();
-    QCoreApplication::processEvents();
-    QDir().mkpath(dir);
+    m.command(QStringLiteral("Act_AddYsObj"))->trigger(); // the floor-standing scaffold, selected
+    QTest::qWait(50);
     EXPECT_TRUE(m.grab().save(dir + QStringLiteral("/main-window.png")));
     EXPECT_TRUE(w->grab().save(dir + QStringLiteral("/project-window.png")));
+
+    MessageBoxMessages boxes;
+    Messages::install(&boxes);
+    whenModal([&](QWidget* box) {
+        QTest::qWait(50);
+        EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/message-box.png")));
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+    });
+    AskYesNoCancel(QStringLiteral("是否保存脚手架计算工程文件 \" 城南商业中心 \" ?"));
+    Messages::install(&home.messages());
+
+    const QString projects = AppPaths::projectsDir();
+    shellDialogs().chooseSaveFile
+        = [&](QWidget*, const QString&, const QString&) { return projects + QStringLiteral("/城南商业中心.yss"); };
+    m.savePrj(w); // something for the open dialog to list
+    QFileDialog files(&m, QStringLiteral("打开"), projects, Tfm_main::kProjectFilter);
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    QTest::qWait(100);
+    EXPECT_TRUE(files.grab().save(dir + QStringLiteral("/file-dialog.png")));
+    files.close();
+
     for (Tfm_prj* p : m.projectWindows()) {
         p->discard();
     }

@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "WhenModal.h"
 #include "calc/CalcKinds.h"
 #include "core/AppPaths.h"
 #include "core/Kinds.h"
@@ -7,6 +8,8 @@
 #include "core/TYsProject.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
+#include "ui/MessageBoxMessages.h"
+#include "ui/ParameterPage.h"
 #include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
 #include "ui/Tfm_outputfile.h"
@@ -17,11 +20,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <deque>
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -404,7 +417,14 @@ TEST_F(ProjectWindowTest, YesToTheCloseQuestionSavesTheClosingWindowsProjectNotT
     EXPECT_TRUE(enabled("Act_SetPrjAttr")); // one project is still open
 }
 
-TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnTheFirstActivationOnly)
+// A main window the window manager never activates (focus-stealing prevention, a bare X server).
+class NeverActivated : public Tfm_main
+{
+protected:
+    bool event(QEvent* event) override { return event->type() == QEvent::WindowActivate || Tfm_main::event(event); }
+};
+
+TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnceTheWindowIsShownEvenWithoutActivation)
 {
     Tfm_prj* w = projectWithFolderAndObject();
     const QString path = home.file(QStringLiteral("site.yss"));
@@ -413,11 +433,13 @@ TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnTheFirstActivationOnly)
     w->discard();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    Tfm_main fresh;
+    NeverActivated fresh;
     fresh.setFeedbackDelay(0);
     fresh.setCommandLineFile(path);
-    fresh.activated();
-    fresh.activated();
+    QSignalSpy ready(&fresh, &Tfm_main::ready);
+    fresh.show();
+    EXPECT_TRUE(fresh.projectWindows().isEmpty()); // queued: the main window is drawn first
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() > 0; }, 2000));
     ASSERT_EQ(fresh.projectWindows().size(), 1);
     Tfm_prj* opened = fresh.projectWindows().first();
     EXPECT_EQ(opened->windowTitle(), path);
@@ -429,6 +451,14 @@ TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnTheFirstActivationOnly)
     EXPECT_TRUE(fresh.command(QStringLiteral("Act_SetPrjAttr"))->isEnabled());
     EXPECT_FALSE(fresh.command(QStringLiteral("Act_SavePrj"))->isEnabled());
 
+    // showing and activating again opens nothing more
+    fresh.hide();
+    fresh.show();
+    fresh.activated();
+    QTest::qWait(20);
+    EXPECT_EQ(fresh.projectWindows().size(), 1);
+    EXPECT_EQ(ready.count(), 1);
+
     // of dropped files only the last counts, and only when it exists
     fresh.openDroppedFiles({path, path, home.file(QStringLiteral("missing.yss"))});
     EXPECT_EQ(fresh.projectWindows().size(), 1);
@@ -438,6 +468,143 @@ TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnTheFirstActivationOnly)
         p->discard();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ProjectWindowTest, CloseAllClosesEveryWindowAskingOnlyAboutModifiedProjects)
+{
+    // 甲 modified: No; 乙 saved; 丙 modified: Yes, saved to a file; 丁 modified: Cancel, stays; 戊 saved
+    std::map<QString, Tfm_prj*> windows;
+    for (const char* name : {"甲", "乙", "丙", "丁", "戊"}) {
+        const QString n = QString::fromUtf8(name);
+        windows[n] = projectWithFolderAndObject(n);
+    }
+    for (const char* name : {"乙", "戊"}) {
+        saveNames.push_back(home.file(QString::fromUtf8(name) + QStringLiteral(".yss")));
+        ASSERT_TRUE(main.savePrj(windows[QString::fromUtf8(name)]));
+    }
+    const QString third = home.file(QStringLiteral("丙.yss"));
+    saveNames.push_back(third);
+    for (Answer a : {Answer::No, Answer::Yes, Answer::Cancel}) {
+        home.messages().queueAnswer(a);
+    }
+    auto question = [](const char* caption) {
+        return QStringLiteral("是否保存脚手架计算工程文件 \" %1 \" ?").arg(QString::fromUtf8(caption));
+    };
+    trigger("Act_CloseAll");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(texts(), (QStringList{question("甲"), question("丙"), question("丁")}));
+    EXPECT_EQ(main.projectWindows(), QList<Tfm_prj*>{windows[QStringLiteral("丁")]});
+    EXPECT_EQ(main.activeProjectWindow(), windows[QStringLiteral("丁")]);
+    EXPECT_EQ(ProjectFile::read(third).project->prjname, QStringLiteral("丙"));
+    EXPECT_TRUE(enabled("Act_CloseAll") && enabled("Act_SavePrj"));
+
+    home.messages().clear();
+    home.messages().queueAnswer(Answer::No);
+    trigger("Act_CloseAll");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(texts(), QStringList{question("丁")});
+    EXPECT_TRUE(main.projectWindows().isEmpty());
+    EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(enabled("Act_CloseAll") || enabled("Act_SavePrj") || enabled("Act_AddYsObj"));
+}
+
+// The same through the desktop's message boxes, each question running its own event loop.
+TEST_F(ProjectWindowTest, CloseAllGoesThroughRealQuestionBoxes)
+{
+    for (const char* name : {"甲", "乙", "丙", "丁"}) {
+        projectWithFolderAndObject(QString::fromUtf8(name));
+    }
+    main.projectWindows().at(1)->project().Modified = false;
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    MessageBoxMessages boxes;
+    Messages::install(&boxes);
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked.append(box->text());
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answer.start(10);
+    QTest::keyClick(&main, Qt::Key_F8);
+    answer.stop();
+    Messages::install(&home.messages());
+    QTest::qWait(20);
+    EXPECT_EQ(asked.size(), 3) << asked.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(main.projectWindows().isEmpty());
+    EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+}
+
+// Processes what resizing and showing posted (layouts, geometry changes).
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+TEST_F(ProjectWindowTest, ANewProjectWindowShowsEachOfItsPagesWholeWithoutScrollBars)
+{
+    main.showNormal();
+    main.resize(1800, 1100); // room for any page
+    settle();
+    names.push_back(QStringLiteral("桥梁工程"));
+    trigger("Act_NewPrj");
+    Tfm_prj* w = main.activeProjectWindow();
+    auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sw, nullptr);
+    settle();
+    EXPECT_FALSE(sw->isMaximized());
+    EXPECT_EQ(sw->size(), sw->sizeHint());
+    QWidget* area = main.mdiArea()->viewport();
+    EXPECT_TRUE(area->rect().contains(sw->geometry()));
+    const QSize opening = sw->size();
+
+    auto* pages = w->findChild<QScrollArea*>(QStringLiteral("sb_page"));
+    ASSERT_NE(pages, nullptr);
+    auto shownWhole = [&](const std::string& what) {
+        settle();
+        EXPECT_FALSE(pages->horizontalScrollBar()->isVisible()) << what;
+        EXPECT_FALSE(pages->verticalScrollBar()->isVisible()) << what;
+        if (w->pageIndex() == 0) {
+            return;
+        }
+        const QWidget* page = w->page(w->pageIndex());
+        auto* calculate = page->findChild<QToolButton*>(QStringLiteral("bt_Calculate"));
+        ASSERT_NE(calculate, nullptr) << what;
+        EXPECT_EQ(calculate->text(), QStringLiteral("生成计算书"));
+        const QRect inArea(calculate->mapTo(area, QPoint(0, 0)), calculate->size());
+        const QRect inPages(calculate->mapTo(pages->viewport(), QPoint(0, 0)), calculate->size());
+        EXPECT_TRUE(area->rect().contains(inArea)) << what;
+        EXPECT_TRUE(pages->viewport()->rect().contains(inPages)) << what;
+    };
+    shownWhole("the root's page");
+    for (int kind : {2, 3, 4, 5, 6, 7, 8, 16, 17}) {
+        w->tree()->setCurrentItem(w->rootItem());
+        objects.push_back({kind, QStringLiteral("架%1").arg(kind)});
+        trigger("Act_AddYsObj");
+        ASSERT_EQ(w->CurObj()->TypeId, kind);
+        shownWhole("kind " + std::to_string(kind) + ", page " + std::to_string(w->pageIndex()));
+    }
+    EXPECT_EQ(sw->size(), opening);
+}
+
+TEST_F(ProjectWindowTest, InAnAreaSmallerThanItsPagesANewProjectWindowOpensMaximised)
+{
+    main.showNormal();
+    main.resize(640, 480);
+    settle();
+    names.push_back(QStringLiteral("桥梁工程"));
+    trigger("Act_NewPrj");
+    auto* sw = qobject_cast<QMdiSubWindow*>(main.activeProjectWindow()->parentWidget());
+    ASSERT_NE(sw, nullptr);
+    settle();
+    EXPECT_TRUE(sw->isMaximized());
+    EXPECT_EQ(sw->geometry(), main.mdiArea()->viewport()->rect());
 }
 
 // A kind whose calculation fails half way.

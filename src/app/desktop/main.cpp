@@ -3,6 +3,7 @@
 #include "report/ReportFonts.h"
 #include "ui/FileAssociation.h"
 #include "ui/MessageBoxMessages.h"
+#include "ui/QtTranslations.h"
 #include "ui/Tfm_main.h"
 #include "ui/Tfm_start.h"
 #include "ui/YsApplication.h"
@@ -10,10 +11,11 @@
 #include <QTimer>
 
 // The desktop program: run mode, splash, main window, reference data, event loop. With YUNSHAN_QUIT_WHEN_READY
-// set it quits once the main window has been activated the first time (to time the start-up).
+// set it quits once the main window is shown and the command-line file is open (to time the start-up).
 int main(int argc, char* argv[])
 {
     YsApplication app(argc, argv);
+    installQtTranslations(); // before any window, so the standard buttons and dialogs speak Chinese
     const Tfm_main::RunMode mode = Tfm_main::runModeFrom(QStringLiteral("setm.dll"));
     QApplication::setApplicationName(Tfm_main::applicationTitle(mode));
     const bool timing = qEnvironmentVariableIsSet("YUNSHAN_QUIT_WHEN_READY");
@@ -31,7 +33,7 @@ int main(int argc, char* argv[])
         window.setCommandLineFile(args.at(1));
     }
     if (timing) {
-        QObject::connect(&window, &Tfm_main::firstActivationDone, &app, &QApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&window, &Tfm_main::ready, &app, &QApplication::quit, Qt::QueuedConnection);
     }
     registerProjectFileType(QApplication::applicationFilePath());
     window.show();
