@@ -1,13 +1,20 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
-// its most complete book.
+// its most complete book. Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the
+// command line (budget: 1 s): the books, their pictures and the files.
+#include "Cli.h"
+#include "calc/CalcKinds.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/Messages.h"
 #include "refdata/Tdm1.h"
+#include "report/PngCache.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFonts.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,6 +36,45 @@ void BM_GroundScaffoldBook(benchmark::State& state)
 }
 BENCHMARK(BM_GroundScaffoldBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Runs one command line; false with its error text in `err`.
+bool cli(const QStringList& args, QString& err)
+{
+    QString out;
+    QTextStream o(&out);
+    QTextStream e(&err);
+    const int status = runCli(args, o, e);
+    e.flush();
+    return status == 0;
+}
+
+void BM_HundredBooksToRtf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString project = dir.filePath(QStringLiteral("P.yss"));
+    const QString books = dir.filePath(QStringLiteral("books"));
+    QDir().mkpath(home);
+    QString err;
+    bool made = cli({"new", project, "--home", home}, err);
+    for (int i = 1; made && i <= 100; ++i) {
+        made = cli({"add", project, "落地架", QStringLiteral("落地架%1").arg(i), "--home", home}, err);
+    }
+    if (!made) {
+        state.SkipWithError(qPrintable(err));
+        return;
+    }
+    for (auto _ : state) {
+        // Each run starts as a new process does, with no picture encoded yet.
+        PngCache::clear();
+        if (!cli({"report", project, "--all", "-o", books, "--home", home}, err)) {
+            state.SkipWithError(qPrintable(err));
+            return;
+        }
+    }
+    state.counters["books"] = double(QDir(books).entryList(QDir::Files).size());
+}
+BENCHMARK(BM_HundredBooksToRtf)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -36,6 +82,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     installReportFonts();
+    registerCalculationKinds();
     if (!DataModuleCreate()) {
         return 1;
     }

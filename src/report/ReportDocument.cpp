@@ -22,6 +22,24 @@ QString newImageName()
     return QStringLiteral("ys-image-%1.png").arg(counter.fetchAndAddRelaxed(1) + 1);
 }
 
+// Groups the edits of one writer operation. Outside an edit block every insertion asks the paragraph's layout where
+// the cursor stands, which shapes the paragraph's text again; a book being written never needs that.
+class EditBlock
+{
+public:
+    explicit EditBlock(QTextDocument& document)
+        : m_cursor(&document)
+    {
+        m_cursor.beginEditBlock();
+    }
+    ~EditBlock() { m_cursor.endEditBlock(); }
+    EditBlock(const EditBlock&) = delete;
+    EditBlock& operator=(const EditBlock&) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
 bool isBreak(QChar c)
 {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
@@ -96,6 +114,7 @@ void ReportDocument::SetTextStyle(int style)
 
 void ReportDocument::AddLine(const ReportText& text, int indent)
 {
+    EditBlock edit(*m_document);
     ReportText full(QString(indentBlanks(indent), QLatin1Char(' ')));
     full.append(text);
     const QString& s = full.text();
@@ -187,12 +206,14 @@ void ReportDocument::appendPlain(const QString& text, const QTextCharFormat& for
 
 void ReportDocument::AddRawLine(const QString& text)
 {
+    EditBlock edit(*m_document);
     appendPlain(text, m_current);
     finishLine();
 }
 
 void ReportDocument::AddBlankLine()
 {
+    EditBlock edit(*m_document);
     finishLine();
 }
 
@@ -207,6 +228,7 @@ void ReportDocument::AddPicture(const QString& path, int indent)
 
 void ReportDocument::AddImage(const QImage& image, int indent)
 {
+    EditBlock edit(*m_document);
     appendPlain(QString(indentBlanks(indent), QLatin1Char(' ')), m_current);
     const QString name = newImageName();
     m_document->addResource(QTextDocument::ImageResource, QUrl(name), QVariant(image));
@@ -222,6 +244,7 @@ void ReportDocument::AddImage(const QImage& image, int indent)
 
 void ReportDocument::appendDocument(const ReportDocument& other)
 {
+    EditBlock edit(*m_document);
     // Fragments do not carry image resources: copy them first under their (program-wide unique) names.
     for (QTextBlock b = other.document().begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {

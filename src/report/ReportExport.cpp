@@ -1,5 +1,6 @@
 #include "ReportExport.h"
 
+#include "PngCache.h"
 #include "ReportFonts.h"
 #include "RtfWriter.h"
 #include "core/AtomicFile.h"
@@ -13,18 +14,8 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QUrl>
-#include <memory>
 
 namespace {
-
-QByteArray pngOf(const QImage& image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
 
 // Qt's HTML names the pictures by their resource names; a file on its own needs them inside.
 QByteArray htmlWithPictures(const QTextDocument& document)
@@ -38,8 +29,9 @@ QByteArray htmlWithPictures(const QTextDocument& document)
         out += QStringView(html).mid(last, m.capturedStart(1) - last);
         const QVariant resource = document.resource(QTextDocument::ImageResource, QUrl(m.captured(1)));
         const QImage image = resource.value<QImage>();
-        out += image.isNull() ? m.captured(1)
-                              : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(image).toBase64());
+        out += image.isNull()
+            ? m.captured(1)
+            : QStringLiteral("data:image/png;base64,") + QString::fromLatin1(PngCache::encode(image).toBase64());
         last = m.capturedEnd(1);
     }
     out += QStringView(html).mid(last);
@@ -57,11 +49,11 @@ QByteArray pdfOf(const QTextDocument& document)
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setResolution(300);
     // No margins of the page itself: printing lays a copy of the document out on the whole sheet with a margin
-    // of 2 cm all round and numbers the pages; the original keeps its own layout.
+    // of 2 cm all round and numbers the pages; the original keeps its own layout. Printing makes that copy
+    // itself, so the document is handed over as it is (a copy of our own was laid out once more for nothing).
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    const std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->print(&writer);
+    document.print(&writer);
     buffer.close();
     return pdf;
 }
@@ -137,14 +129,20 @@ QByteArray exportBytes(const QTextDocument& document, ExportFormat format)
     return {};
 }
 
-bool exportReport(const QTextDocument& document, const QString& path, ExportFormat format, QString* error)
+std::optional<QByteArray> exportFileBytes(const QTextDocument& document, ExportFormat format, QString* error)
 {
-    const QByteArray bytes = exportBytes(document, format);
+    QByteArray bytes = exportBytes(document, format);
     if (bytes.isEmpty() && !document.isEmpty()) {
         if (error) {
             *error = QStringLiteral("计算书无法转换成%1格式").arg(exportExtension(format));
         }
-        return false;
+        return std::nullopt;
     }
-    return saveFileAtomically(path, bytes, error);
+    return bytes;
+}
+
+bool exportReport(const QTextDocument& document, const QString& path, ExportFormat format, QString* error)
+{
+    const std::optional<QByteArray> bytes = exportFileBytes(document, format, error);
+    return bytes && saveFileAtomically(path, *bytes, error);
 }

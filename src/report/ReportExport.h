@@ -18,5 +18,7 @@ QString exportExtension(ExportFormat format);
 
 // The book in that form. PDF pages are A4 with the Song-style face embedded; HTML carries its pictures inline.
 QByteArray exportBytes(const QTextDocument& document, ExportFormat format);
+// What exportReport writes; std::nullopt with the reason in `error` when the book cannot be put in that form.
+std::optional<QByteArray> exportFileBytes(const QTextDocument& document, ExportFormat format, QString* error = nullptr);
 // Writes the book atomically; false with the reason in `error` when the file cannot be written.
 bool exportReport(const QTextDocument& document, const QString& path, ExportFormat format, QString* error = nullptr);

@@ -1,8 +1,8 @@
 #include "RtfWriter.h"
 
+#include "PngCache.h"
 #include "core/Gbk.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QTextBlock>
@@ -10,6 +10,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,7 +37,8 @@ struct RunAttributes
     bool operator==(const RunAttributes&) const = default;
 };
 
-// Collects the output and puts a delimiting blank between a control word and text that follows it.
+// Collects the output and puts a delimiting blank between a control word and text that follows it. A book is
+// hundreds of thousands of small pieces, so they go into a plain string without Qt's per-call checks.
 class Output
 {
 public:
@@ -47,7 +51,9 @@ public:
     void word(const char* name, qint64 value)
     {
         word(name);
-        m_bytes += QByteArray::number(value);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_bytes.append(digits, end);
     }
     // A flag that is on without a number and off with 0 (\b and \b0).
     void flag(const char* name, bool on)
@@ -74,22 +80,36 @@ public:
     }
     void hexByte(uchar b)
     {
-        static const char digits[] = "0123456789abcdef";
-        m_bytes += "\\'";
-        m_bytes += digits[b >> 4];
-        m_bytes += digits[b & 0xf];
+        const char escape[] = {'\\', '\'', kHexDigits[b >> 4], kHexDigits[b & 0xf]};
+        m_bytes.append(escape, sizeof escape);
         m_delimit = false;
     }
-    void append(const QByteArray& bytes)
+    // Bytes as hex digits, `perLine` digits to a line.
+    void hexLines(const QByteArray& bytes, qsizetype perLine)
     {
-        m_bytes += bytes;
+        const qsizetype bytesPerLine = perLine / 2;
+        const qsizetype n = bytes.size();
+        const qsizetype lineEnds = n > 0 ? (n - 1) / bytesPerLine : 0;
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + size_t(2 * n + 2 * lineEnds));
+        char* out = m_bytes.data() + at;
+        const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            if (i > 0 && i % bytesPerLine == 0) {
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+            *out++ = kHexDigits[in[i] >> 4];
+            *out++ = kHexDigits[in[i] & 0xf];
+        }
         m_delimit = false;
     }
-
-    QByteArray& bytes() { return m_bytes; }
+    std::string_view bytes() const { return m_bytes; }
 
 private:
-    QByteArray m_bytes;
+    static constexpr char kHexDigits[] = "0123456789abcdef";
+
+    std::string m_bytes;
     bool m_delimit = false;
 };
 
@@ -177,9 +197,14 @@ public:
         out.raw("\r\n");
         writeColourTable(out);
         out.raw("\r\n");
-        out.append(m_body.bytes());
-        out.raw("}");
-        return out.bytes();
+        const std::string_view head = out.bytes();
+        const std::string_view body = m_body.bytes();
+        QByteArray rtf;
+        rtf.reserve(qsizetype(head.size() + body.size() + 1));
+        rtf.append(head.data(), qsizetype(head.size()));
+        rtf.append(body.data(), qsizetype(body.size()));
+        rtf.append('}');
+        return rtf;
     }
 
 private:
@@ -371,10 +396,9 @@ private:
         if (image.isNull()) {
             return;
         }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!image.save(&buffer, "PNG")) {
+        // A batch of books shows the same pictures again and again: each is encoded once per process.
+        const QByteArray png = PngCache::encode(image);
+        if (png.isEmpty()) {
             return;
         }
         const auto goal = [](double shown, int pixels) {
@@ -388,13 +412,7 @@ private:
         m_body.word("picwgoal", goal(format.width(), image.width()));
         m_body.word("pichgoal", goal(format.height(), image.height()));
         m_body.raw(" ");
-        const QByteArray hex = png.toHex();
-        for (qsizetype at = 0; at < hex.size(); at += kHexPerLine) {
-            if (at > 0) {
-                m_body.raw("\r\n");
-            }
-            m_body.append(hex.mid(at, kHexPerLine));
-        }
+        m_body.hexLines(png, kHexPerLine);
         m_body.raw("}");
     }
 

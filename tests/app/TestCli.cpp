@@ -3,8 +3,12 @@
 #include "calc/CalcKinds.h"
 #include "core/AppPaths.h"
 #include "core/Gbk.h"
+#include "report/PngCache.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -242,6 +246,85 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
     EXPECT_EQ(run({"report", file, "2", "--format", "docx"}).status, 2);
     // Without -o the book goes into the program folder's 我的计算书.
     EXPECT_EQ(ok({"report", file, "2"}), home.file(QStringLiteral("我的计算书/门架一.rtf")) + QLatin1Char('\n'));
+}
+
+// A batch keeps what it can between books (each picture is encoded once); every book must still come out as it
+// does when it is written on its own, by a program that has encoded nothing yet.
+TEST_F(Cli, AllBooksAreTheBytesOfBooksWrittenOneAtATime)
+{
+    ok({"new", file, "--name", "云杉花园"});
+    ok({"add", file, "文件夹", "一号楼"});
+    ok({"add", file, "落地架", "东立面", "--parent", "0"});
+    ok({"add", file, "落地架", "西立面", "--parent", "0"});
+    ok({"add", file, "门架", "门架一"});
+    ok({"add", file, "落地架", "南立面"});
+    // Other spans, bars and wind than the first: sketches of the same size with other lines and labels, other
+    // pictures, each in a different order.
+    ok({"set", file, "2", "ExPara.La=1.5", "ExPara.HPoleAgraffePoleCount=3", "WindLoadValid=True"});
+    ok({"set", file, "4", "ExPara.Lb=0.9", "WindLoadValid=True"});
+    ok({"set", file, "project", "FlagWriteToCal=True"});
+    const QStringList books = {"1-东立面", "2-西立面", "3-门架一", "4-南立面"};
+
+    // A PDF carries the time it was made; nothing else in it may differ.
+    static const QRegularExpression madeAt(QStringLiteral("/CreationDate \\(D:[0-9Z+\\-']*\\)"));
+    auto content = [](const QString& path, const char* format) {
+        const QByteArray bytes = readFile(path);
+        if (qstrcmp(format, "pdf") != 0) {
+            return bytes;
+        }
+        return QString::fromLatin1(bytes).remove(madeAt).toLatin1();
+    };
+
+    for (const char* format : {"rtf", "html", "txt", "pdf"}) {
+        SCOPED_TRACE(format);
+        const QString ext = QString::fromLatin1(format);
+        const QString alone = home.file(QStringLiteral("alone-") + ext);
+        for (const QString& book : books) {
+            PngCache::clear();
+            const QString index = book.section(QLatin1Char('-'), 0, 0);
+            ok({"report", file, index, "-o", QDir(alone).filePath(book + QLatin1Char('.') + ext)});
+        }
+        PngCache::clear();
+        const QString batch = home.file(QStringLiteral("batch-") + ext);
+        ok({"report", file, "--all", "-o", batch, "--format", ext});
+        EXPECT_EQ(QDir(batch).entryList(QDir::Files).size(), books.size());
+        for (const QString& book : books) {
+            const QString name = book + QLatin1Char('.') + ext;
+            const QByteArray expected = content(QDir(alone).filePath(name), format);
+            ASSERT_FALSE(expected.isEmpty()) << name.toStdString();
+            EXPECT_TRUE(content(QDir(batch).filePath(name), format) == expected) << name.toStdString();
+        }
+    }
+}
+
+// Saving overlaps the next book; a file that cannot be saved must still stop the batch right there, reported, be it
+// in the middle or the last.
+TEST_F(Cli, ABatchStopsAtTheFirstBookItCannotSave)
+{
+    ok({"new", file});
+    for (const char* name : {"甲", "乙", "丙"}) {
+        ok({"add", file, "门架", name});
+    }
+    const QStringList names = {"0-甲.rtf", "1-乙.rtf", "2-丙.rtf"};
+    for (int blocked : {1, 2}) {
+        SCOPED_TRACE(blocked);
+        const QDir books(home.file(QStringLiteral("books%1").arg(blocked)));
+        QDir().mkpath(books.filePath(names[blocked] + QStringLiteral("/taken"))); // a folder where the file goes
+
+        const CliRun r = run({"report", file, "--all", "-o", books.path()});
+        EXPECT_EQ(r.status, 1);
+        QString saved;
+        for (int i = 0; i < blocked; ++i) {
+            saved += books.filePath(names[i]) + QLatin1Char('\n');
+            EXPECT_TRUE(QFileInfo::exists(books.filePath(names[i])));
+        }
+        EXPECT_EQ(r.out, saved);
+        EXPECT_TRUE(r.err.startsWith(QStringLiteral("计算书%1无法写入：").arg(books.filePath(names[blocked]))))
+            << r.err.toStdString();
+        for (int i = blocked + 1; i < names.size(); ++i) {
+            EXPECT_FALSE(QFileInfo::exists(books.filePath(names[i])));
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BeamCommand.h"
 
 #include "core/AppPaths.h"
+#include "core/AtomicFile.h"
 #include "core/Kinds.h"
 #include "core/Messages.h"
 #include "core/ProjectFile.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <future>
 #include <optional>
 
 namespace {
@@ -363,18 +365,83 @@ QString fileNameFor(const QString& caption)
     return name.isEmpty() ? QStringLiteral("计算书") : name;
 }
 
-void writeBook(TYsProject& project, TYsObj& obj, const QString& path, ExportFormat format, QTextStream& out)
+[[noreturn]] void notWritten(const QString& path, const QString& error)
+{
+    failed(QStringLiteral("计算书%1无法写入：%2").arg(path, error));
+}
+
+// The object's book in the file's form, its folder made.
+QByteArray bookBytes(TYsProject& project, TYsObj& obj, const QString& path, ExportFormat format)
 {
     obj.myActivePrj = &project;
     ReportDocument report;
     writeReportOf(obj, report);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (!exportReport(report.document(), path, format, &error)) {
-        failed(QStringLiteral("计算书%1无法写入：%2").arg(path, error));
+    std::optional<QByteArray> bytes = exportFileBytes(report.document(), format, &error);
+    if (!bytes) {
+        notWritten(path, error);
+    }
+    return std::move(*bytes);
+}
+
+void writeBook(TYsProject& project, TYsObj& obj, const QString& path, ExportFormat format, QTextStream& out)
+{
+    const QByteArray bytes = bookBytes(project, obj, path, format);
+    QString error;
+    if (!saveFileAtomically(path, bytes, &error)) {
+        notWritten(path, error);
     }
     out << path << '\n';
 }
+
+// Saves the books of a batch one behind: a file is flushed to the disk before it replaces the old one, and the
+// next book is written meanwhile instead of waiting for that. Paths are printed in order, each once its file is
+// saved; the first file that cannot be saved stops the batch as it would without the overlap.
+class BookSaver
+{
+public:
+    explicit BookSaver(QTextStream& out)
+        : m_out(out)
+    { }
+    ~BookSaver()
+    {
+        if (m_saving.valid()) {
+            m_saving.wait(); // never leave a thread writing behind
+        }
+    }
+    BookSaver(const BookSaver&) = delete;
+    BookSaver& operator=(const BookSaver&) = delete;
+
+    void save(const QString& path, QByteArray bytes)
+    {
+        finish();
+        m_path = path;
+        m_saving = std::async(std::launch::async, [path, bytes = std::move(bytes)]() -> std::optional<QString> {
+            QString error;
+            if (!saveFileAtomically(path, bytes, &error)) {
+                return error;
+            }
+            return std::nullopt;
+        });
+    }
+    // Waits for the file being saved.
+    void finish()
+    {
+        if (!m_saving.valid()) {
+            return;
+        }
+        if (const std::optional<QString> error = m_saving.get()) {
+            notWritten(m_path, *error);
+        }
+        m_out << m_path << '\n';
+    }
+
+private:
+    QTextStream& m_out;
+    QString m_path;
+    std::future<std::optional<QString>> m_saving;
+};
 
 int cmdReport(const Options& o, QTextStream& out)
 {
@@ -396,14 +463,24 @@ int cmdReport(const Options& o, QTextStream& out)
             usage(QStringLiteral("report --all需要-o DIR"));
         }
         auto project = openProject(o.positional[1]);
+        BookSaver saver(out);
         for (const TYsProject::TreeNode& node : project->tree()) {
             if (!node.obj->isFolder()) {
                 const QString name = QStringLiteral("%1-%2.%3")
                                          .arg(node.obj->Index)
                                          .arg(fileNameFor(node.obj->Caption), exportExtension(f));
-                writeBook(*project, *node.obj, QDir(*o.output).filePath(name), f, out);
+                const QString path = QDir(*o.output).filePath(name);
+                QByteArray bytes;
+                try {
+                    bytes = bookBytes(*project, *node.obj, path, f);
+                } catch (...) {
+                    saver.finish(); // the book before is reported first, saved or not, as without the overlap
+                    throw;
+                }
+                saver.save(path, std::move(bytes));
             }
         }
+        saver.finish();
         return kOk;
     }
     const qint32 index = parseIndex(o.positional[2]);
