@@ -1,5 +1,7 @@
 #include "Tdm1.h"
 
+#include "ReferenceTables.h"
+
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -166,6 +168,36 @@ Tdm1::~Tdm1()
         m_impl->db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_impl->connection);
     }
+}
+
+bool Tdm1::reopen(const QString& path, QString* error)
+{
+    const auto fail = [&](const QString& reason) {
+        if (error) {
+            *error = QStringLiteral("无法打开参考数据库“%1”：%2").arg(path, reason);
+        }
+        return false;
+    };
+    if (!m_impl->openError.isEmpty() || !m_impl->db.isValid()) {
+        return fail(m_impl->openError);
+    }
+    if (!QFileInfo(path).isFile()) {
+        return fail(QStringLiteral("文件不存在。"));
+    }
+    const QString previous = m_impl->path;
+    m_impl->prepared.clear(); // prepared statements belong to the file being closed
+    m_impl->db.close();
+    m_impl->db.setDatabaseName(path);
+    if (m_impl->db.open()) {
+        m_impl->path = path;
+        return true;
+    }
+    const QString reason = m_impl->db.lastError().text();
+    m_impl->db.setDatabaseName(previous);
+    if (!m_impl->db.open()) {
+        m_impl->openError = QStringLiteral("无法打开参考数据库“%1”：%2").arg(previous, m_impl->db.lastError().text());
+    }
+    return fail(reason);
 }
 
 bool Tdm1::isOpen() const
@@ -524,7 +556,8 @@ std::unique_ptr<Tdm1> g_dm1;
 Tdm1& dm1()
 {
     if (!g_dm1) {
-        g_dm1 = std::make_unique<Tdm1>(AppPaths::dataDir() + QStringLiteral("/db/db.sqlite"));
+        g_dm1 = std::make_unique<Tdm1>(ReferenceTables::hasEditedCopy() ? ReferenceTables::editedPath()
+                                                                        : ReferenceTables::shippedPath());
         // The connection must close while the application object and its database driver still exist.
         static const bool cleanupRegistered = [] {
             qAddPostRoutine(DataModuleFree);

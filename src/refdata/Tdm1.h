@@ -56,6 +56,9 @@ public:
     const QString& path() const;
     // The Qt Sql connection's name, for the tables editor's model.
     QString connectionName() const;
+    // Reads another database file on the same connection (a model on the connection follows). False with the
+    // reason, and the module reads the file it read before.
+    bool reopen(const QString& path, QString* error = nullptr);
 
     // The rows of a select.
     SqlRows OpenSql(const QString& sql, const QVariantList& params = {});
@@ -123,7 +126,8 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// The program's one data module, opened at start-up from AppPaths::dataDir() + "/db/db.sqlite", or on first use.
+// The program's one data module, opened at start-up, or on first use, from the administrator's copy of the tables
+// when there is one (ReferenceTables::editedPath()), else from AppPaths::dataDir() + "/db/db.sqlite".
 Tdm1& dm1();
 // Opens dm1 once at start-up. A database that cannot be opened is reported through ShowWarning with the data
 // layer's message and the program runs on; the result says whether the module is open.

@@ -1,0 +1,195 @@
+#include "ReferenceTables.h"
+
+#include "Tdm1.h"
+#include "core/AppPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace ReferenceTables {
+
+namespace {
+
+struct Caption
+{
+    const char* table;
+    const char* column;
+    const char* caption;
+};
+
+// The captions the tables editor gives the columns, keyed by table and column.
+constexpr Caption kCaptions[] = {
+    {"ValueOfgk", "h", "步距"},
+    {"ValueOfgk", "TypeId", "脚手架类型编号"},
+    {"ValueOfgk", "Type", "脚手架类型"},
+    {"ValueOfgk", "La", "纵距(1.2)"},
+    {"ValueOfgk", "Value", "gk值"},
+    {"deadWeightOfTheFittings", "NameId", "名称编号"},
+    {"deadWeightOfTheFittings", "Name", "名称"},
+    {"deadWeightOfTheFittings", "Unitage", "单位"},
+    {"deadWeightOfTheFittings", "DeadWeight", "自重"},
+    {"deadWeightOfTheFittings", "Description", "备注"},
+    {"TraitOfPole", "TypeId", "钢管类型"},
+    {"TraitOfPole", "d", "外径d(mm)"},
+    {"TraitOfPole", "t", "壁厚t(mm)"},
+    {"TraitOfPole", "a", "截面积A(cm2)"},
+    {"TraitOfPole", "i", "惯性矩I(cm4)"},
+    {"TraitOfPole", "w", "截面模量W(cm3)"},
+    {"TraitOfPole", "iOfPole", "回转半径i(cm)"},
+    {"TraitOfPole", "M", "每米长质量(Kg/m)"},
+    {"valueOfFyAboutFittings", "x", "长细比λ"},
+    {"valueOfFyAboutFittings", "Value", "φ值"},
+    {"ValueOfFyAboutWind", "h", "步距lb(m)"},
+    {"ValueOfFyAboutWind", "La", "纵距la(m)"},
+    {"ValueOfFyAboutWind", "Value", "φ值"},
+    {"DeadWeightOfScaffoldBoard", "TypeId", "类别编号"},
+    {"DeadWeightOfScaffoldBoard", "Type", "类别"},
+    {"DeadWeightOfScaffoldBoard", "Value", "标准值(kn/m2)"},
+    {"DeadWeightOfHandrail", "TypeId", "类别编号"},
+    {"DeadWeightOfHandrail", "Type", "类别"},
+    {"DeadWeightOfHandrail", "Value", "栏杆、挡脚板自重标准值(kn/m)"},
+    {"ConstructingloadSTD", "TypeId", "类别编号"},
+    {"ConstructingloadSTD", "Type", "类别"},
+    {"ConstructingloadSTD", "Value", "施工均布活荷载标准值（kn/m2"},
+    {"grounddownrate", "TypeName", "地基类型"},
+    {"grounddownrate", "TypeId", "类型编号"},
+    {"grounddownrate", "Value", "地基力下降系数"},
+    {"IntensionAndFlexibilityOfSteel", "Name", "类型编号"},
+    {"IntensionAndFlexibilityOfSteel", "Typename", "类型名称"},
+    {"IntensionAndFlexibilityOfSteel", "Value", "值(N/mm2)"},
+    {"SupportForceOfFastenerAndBase", "TypeId", "类型编号"},
+    {"SupportForceOfFastenerAndBase", "Type", "类别"},
+    {"SupportForceOfFastenerAndBase", "Value", "扣件和底座的承载力设计值(kn)"},
+    {"DegreeOfFlexibilityOfFittings", "TypeId", "类别编号"},
+    {"DegreeOfFlexibilityOfFittings", "Type", "类别"},
+    {"DegreeOfFlexibilityOfFittings", "Value", "受弯构件的容许挠度(mm)"},
+    {"ratioOfLonAndThinOfFittings", "TypeId", "类别编号"},
+    {"ratioOfLonAndThinOfFittings", "Type", "类别"},
+    {"ratioOfLonAndThinOfFittings", "Value", "容许长细比"},
+    {"CoefficientOfLengthComputedOfPole", "linecount", "类别编号"},
+    {"CoefficientOfLengthComputedOfPole", "Lb", "立杆横距(m)"},
+    {"CoefficientOfLengthComputedOfPole", "WallLinkerLay", "连墙件布置"},
+    {"CoefficientOfLengthComputedOfPole", "WallLinkerLayCaption", "连墙件名称"},
+    {"CoefficientOfLengthComputedOfPole", "Value", "脚手架立杆的长度系数μ值"},
+    {"WindforceRate", "Height", "离地面或海平面高度"},
+    {"WindforceRate", "RateA", "A类地面系数"},
+    {"WindforceRate", "RateB", "B类地面系数"},
+    {"WindforceRate", "RateC", "C类地面系数"},
+    {"WindforceRate", "RateD", "D类地面系数"},
+    {"Wo", "Province", "省份"},
+    {"Wo", "City", "城市名称"},
+    {"Wo", "Value", "基本风压值(Kn/m2)"},
+    {"uz", "h", "离地面或海平面高度"},
+    {"uz", "type", "底面粗糙度类别"},
+    {"uz", "value", "风荷载高度变化系数μz"},
+    {"supportgirder", "Typeid", "钢材类型编号"},
+    {"supportgirder", "Typename", "钢材类型名称"},
+    {"supportgirder", "ValA", "截面积"},
+    {"supportgirder", "ValB", "截面惯性矩"},
+    {"supportgirder", "ValC", "截面模量"},
+    {"K1", "h", "h(m)"},
+    {"K1", "Value", "计算长度附加系数 k1"},
+    {"K2", "h", "h+2a或u1h(m)"},
+    {"K2", "hv", "脚手架高度（m）"},
+    {"K2", "Value", "计算长度附加系数 k2"},
+    {"ValueOffy", "Type", "钢筋种类"},
+    {"ValueOffy", "TypeId", "类型编号"},
+    {"ValueOffy", "Value", "普通钢筋强度设计值"},
+    {"ValueOffcm", "Type", "强度类型"},
+    {"ValueOffcm", "fc", "混凝土强度设计值"},
+    {"ValueOffcm", "ft", "楼板螺栓与混凝土的容许粘接强度"},
+};
+
+QString key(const QString& table, const QString& column)
+{
+    return (table + column).toLower();
+}
+
+bool samePath(const QString& a, const QString& b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error) {
+        *error = text;
+    }
+    return false;
+}
+
+} // namespace
+
+QString caption(const QString& table, const QString& column)
+{
+    static const QHash<QString, QString> dictionary = [] {
+        QHash<QString, QString> d;
+        for (const Caption& c : kCaptions) {
+            d.insert(key(QString::fromUtf8(c.table), QString::fromUtf8(c.column)), QString::fromUtf8(c.caption));
+        }
+        return d;
+    }();
+    return dictionary.value(key(table, column));
+}
+
+QString shippedPath()
+{
+    return AppPaths::dataDir() + QStringLiteral("/db/db.sqlite");
+}
+
+QString editedPath()
+{
+    return AppPaths::homeDir() + QStringLiteral("/db/edited-db.sqlite");
+}
+
+bool hasEditedCopy()
+{
+    return QFileInfo(editedPath()).isFile();
+}
+
+bool useEditedCopy(QString* error)
+{
+    Tdm1& dm = dm1();
+    if (!dm.isOpen()) {
+        return fail(error, dm.openError());
+    }
+    const QString edited = editedPath();
+    if (!hasEditedCopy()) {
+        // Copied under a temporary name and renamed, so lookups never read half a copy; the shipped file may be
+        // read only, its copy must not be.
+        if (!QDir().mkpath(QFileInfo(edited).absolutePath())) {
+            return fail(error, QStringLiteral("无法建立文件夹“%1”。").arg(QFileInfo(edited).absolutePath()));
+        }
+        const QString part = edited + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!QFile::copy(dm.path(), part)) {
+            return fail(error, QStringLiteral("无法把参考数据库复制到“%1”。").arg(edited));
+        }
+        QFile::setPermissions(part, QFile::permissions(part) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!QFile::rename(part, edited)) {
+            QFile::remove(part);
+            return fail(error, QStringLiteral("无法把参考数据库复制到“%1”。").arg(edited));
+        }
+    }
+    return samePath(dm.path(), edited) || dm.reopen(edited, error);
+}
+
+bool restoreShipped(QString* error)
+{
+    Tdm1& dm = dm1();
+    const QString shipped = shippedPath();
+    if (dm.isOpen() && !samePath(dm.path(), shipped) && !dm.reopen(shipped, error)) {
+        return false;
+    }
+    if (hasEditedCopy() && !QFile::remove(editedPath())) {
+        return fail(error, QStringLiteral("无法删除修改过的参考数据库“%1”。").arg(editedPath()));
+    }
+    if (!dm.isOpen()) {
+        DataModuleFree(); // opened again, from the shipped file, on the next lookup
+    }
+    return true;
+}
+
+} // namespace ReferenceTables

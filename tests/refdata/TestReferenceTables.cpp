@@ -1,0 +1,213 @@
+// The administrator's edits of the reference tables: where they go, that lookups see them at once, and what is
+// refused. The shipped database is never written.
+#include "TempHome.h"
+#include "refdata/ReferenceTableModel.h"
+#include "refdata/ReferenceTables.h"
+#include "refdata/Tdm1.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QByteArray hashOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
+}
+
+class ReferenceTablesTest : public ::testing::Test
+{
+protected:
+    // Every test starts and ends with the module reading the shipped tables of its own program folder.
+    void SetUp() override
+    {
+        DataModuleFree();
+        ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
+        shippedHash = hashOf(ReferenceTables::shippedPath());
+        ASSERT_FALSE(shippedHash.isEmpty());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(hashOf(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
+        DataModuleFree();
+    }
+
+    // The row of `table` whose `column` holds `value` (text compared), or -1.
+    static int rowWhere(const ReferenceTableModel& m, const char* column, const QString& value)
+    {
+        const int c = m.record().indexOf(QString::fromUtf8(column));
+        for (int r = 0; r < m.rowCount(); ++r) {
+            if (m.data(m.index(r, c)).toString() == value) {
+                return r;
+            }
+        }
+        return -1;
+    }
+
+    TempHome home;
+    QByteArray shippedHash;
+};
+
+TEST_F(ReferenceTablesTest, CaptionsComeFromTheDictionaryWithoutRegardToCase)
+{
+    EXPECT_EQ(ReferenceTables::caption(QStringLiteral("valueoffyaboutfittings"), QStringLiteral("X")),
+              QStringLiteral("长细比λ"));
+    EXPECT_EQ(ReferenceTables::caption(QStringLiteral("Uz"), QStringLiteral("value")),
+              QStringLiteral("风荷载高度变化系数μz"));
+    EXPECT_EQ(ReferenceTables::caption(QStringLiteral("Wo"), QStringLiteral("Remark")), QString());
+
+    ReferenceTableModel m;
+    ASSERT_TRUE(m.openTable(QStringLiteral("TraitOfPole"))) << m.lastRefusal().toStdString();
+    EXPECT_EQ(m.headerData(m.record().indexOf(QStringLiteral("iOfPole")), Qt::Horizontal).toString(),
+              QStringLiteral("回转半径i(cm)"));
+    EXPECT_FALSE(m.openTable(QStringLiteral("NoSuchTable")));
+    EXPECT_TRUE(m.lastRefusal().contains(QStringLiteral("NoSuchTable")));
+}
+
+// An edit of each kind of table the calculations read reaches the next lookup; the first one copies the
+// database into the program folder, and restoring removes the copy and brings the shipped values back.
+TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShippedValuesBack)
+{
+    struct Case
+    {
+        const char* table;
+        const char* keyColumn;
+        QString key;
+        const char* column;
+        QString text;
+        std::function<double()> lookup;
+        double edited;
+    };
+    const Case cases[] = {
+        {"ValueOfgk", "Value", QStringLiteral("0.1291"), "Value", QStringLiteral("0.1333"),
+         [] { return dm1().GetGk(1, 1.5, 1.2, 48); }, 0.1333},
+        {"valueOfFyAboutFittings", "x", QStringLiteral("150"), "Value", QStringLiteral("0.5"),
+         [] { return dm1().GetPhi(150); }, 0.5},
+        {"Wo", "City", QStringLiteral("杭州市"), "Value", QStringLiteral("0.6"),
+         [] { return dm1().basicWindPressure(QStringLiteral("杭州市")); }, 0.6},
+        {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
+         [] {
+             TPoleTrait pole;
+             dm1().GetPoleTrait(1, pole);
+             return pole.A;
+         },
+         4.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const double shipped = c.lookup();
+        ReferenceTableModel m;
+        ASSERT_TRUE(m.openTable(QString::fromUtf8(c.table))) << m.lastRefusal().toStdString();
+        const int row = rowWhere(m, c.keyColumn, c.key);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(m.setData(m.index(row, m.record().indexOf(QString::fromUtf8(c.column))), c.text));
+        ASSERT_TRUE(m.submitAll()) << m.lastRefusal().toStdString();
+        EXPECT_TRUE(ReferenceTables::hasEditedCopy());
+        EXPECT_EQ(dm1().path(), ReferenceTables::editedPath());
+        EXPECT_DOUBLE_EQ(c.lookup(), c.edited);
+        // The model reads the copy too.
+        EXPECT_DOUBLE_EQ(m.data(m.index(row, m.record().indexOf(QString::fromUtf8(c.column)))).toDouble(), c.edited);
+        m.clear();
+        ASSERT_TRUE(ReferenceTables::restoreShipped());
+        EXPECT_FALSE(ReferenceTables::hasEditedCopy());
+        EXPECT_DOUBLE_EQ(c.lookup(), shipped);
+    }
+}
+
+// A value that does not fit its column, or an empty key, is refused with the column's caption, and nothing is
+// stored: no copy is made, the lookups answer as before.
+TEST_F(ReferenceTablesTest, ABadValueIsRefusedNamingItsColumnAndNothingChanges)
+{
+    struct Case
+    {
+        const char* table;
+        const char* keyColumn;
+        QString key; // empty: a new row
+        const char* column;
+        QString text;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {"ValueOfgk", "Value", QStringLiteral("0.1291"), "Value", QStringLiteral("abc"),
+         QStringLiteral("“gk值”必须是数字！")},
+        {"ValueOfgk", "Value", QStringLiteral("0.1291"), "Value", QStringLiteral("0,1291"),
+         QStringLiteral("“gk值”必须是数字！")},
+        {"valueOfFyAboutFittings", "x", QStringLiteral("150"), "x", QStringLiteral("150.5"),
+         QStringLiteral("“长细比λ”必须是整数！")},
+        {"Wo", "City", QStringLiteral("杭州市"), "City", QStringLiteral("  "), QStringLiteral("“城市名称”不能为空！")},
+        {"Wo", "City", QString(), "Value", QStringLiteral("0.5"), QStringLiteral("“省份”不能为空！")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ReferenceTableModel m;
+        ASSERT_TRUE(m.openTable(QString::fromUtf8(c.table)));
+        const int rows = m.rowCount();
+        int row = c.key.isEmpty() ? rows : rowWhere(m, c.keyColumn, c.key);
+        if (c.key.isEmpty()) {
+            ASSERT_TRUE(m.insertRow(row));
+        }
+        ASSERT_GE(row, 0);
+        m.setData(m.index(row, m.record().indexOf(QString::fromUtf8(c.column))), c.text);
+        EXPECT_FALSE(m.submitAll());
+        EXPECT_EQ(m.lastRefusal(), c.refusal);
+        m.revertAll();
+        EXPECT_EQ(m.rowCount(), rows);
+        EXPECT_FALSE(ReferenceTables::hasEditedCopy());
+    }
+    EXPECT_DOUBLE_EQ(dm1().GetGk(1, 1.5, 1.2, 48), 0.1291);
+    EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("杭州市")), 0.45);
+}
+
+// A row the database refuses (a city that is there already) leaves the table as it was; a new row is stored and
+// numbered, an appended row never filled in is not stored, and a row a lookup needs may be deleted: the lookup
+// then answers that the value is missing.
+TEST_F(ReferenceTablesTest, RowsAreAddedAndDeletedOneTransactionEach)
+{
+    ReferenceTableModel m;
+    ASSERT_TRUE(m.openTable(QStringLiteral("Wo")));
+    const int rows = m.rowCount();
+    const int province = m.record().indexOf(QStringLiteral("Province"));
+    const int city = m.record().indexOf(QStringLiteral("City"));
+    const int value = m.record().indexOf(QStringLiteral("Value"));
+    auto append = [&](const QString& p, const QString& c, const QString& v) {
+        m.insertRow(m.rowCount());
+        const int r = m.rowCount() - 1;
+        m.setData(m.index(r, province), p);
+        m.setData(m.index(r, city), c);
+        m.setData(m.index(r, value), v);
+        return m.submitAll();
+    };
+    EXPECT_FALSE(append(QStringLiteral("浙江"), QStringLiteral("杭州市"), QStringLiteral("0.9")));
+    EXPECT_TRUE(m.lastRefusal().startsWith(QStringLiteral("写入参考数据出错："))) << m.lastRefusal().toStdString();
+    m.revertAll();
+    EXPECT_EQ(m.rowCount(), rows);
+    EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("杭州市")), 0.45);
+
+    ASSERT_TRUE(append(QStringLiteral("浙江"), QStringLiteral("云杉镇"), QStringLiteral("0.35")))
+        << m.lastRefusal().toStdString();
+    EXPECT_EQ(m.rowCount(), rows + 1);
+    EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("云杉镇")), 0.35);
+
+    m.insertRow(m.rowCount());
+    ASSERT_TRUE(m.submitAll());
+    EXPECT_EQ(m.rowCount(), rows + 1);
+
+    ReferenceTableModel phi;
+    ASSERT_TRUE(phi.openTable(QStringLiteral("valueOfFyAboutFittings")));
+    ASSERT_TRUE(phi.removeRow(rowWhere(phi, "x", QStringLiteral("150"))));
+    ASSERT_TRUE(phi.submitAll()) << phi.lastRefusal().toStdString();
+    EXPECT_LT(dm1().GetPhi(150), 0);
+    EXPECT_GT(dm1().GetPhi(151), 0);
+}
+
+} // namespace
