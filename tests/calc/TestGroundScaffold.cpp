@@ -151,14 +151,15 @@ TEST_F(GroundScaffold, WindAndDoubleFasteners)
     expectClose(w.height.HsWind, 87.1985, "Hs with wind");
     expectClose(w.height.HWind, 50, "[H] with wind");
     // Wall tie: Aw = 1.5×2×1.5×3 = 13.5 m², NL = 1.4×0.38808×13.5 + 5 = 12.3347; λ = round(300/15.8) = 19,
-    // φ = 0.949, Nf = 0.949×4.89×205/10 = 95.13 kN; double fastener 16 kN.
+    // φ = 0.949, Nf = 0.949×4.89×205/10 = 95.13 kN; the double fastener at the wall holds 0.8×16 = 12.8 kN, with the
+    // site coefficient of the fasteners at the bars.
     expectClose(w.tie.NL, 12.3347, "NL");
     expectClose(w.tie.Nf, 95.1325, "Nf");
     // The foundation carries the worse combination, N = 13.7574: p = 55.030 < 68.
     expectClose(b.obj->Groundwork.N, 13.7574, "foundation N");
     expectClose(b.obj->Groundwork.p, 55.0296, "p");
     EXPECT_TRUE(b.text.contains(QStringLiteral("R < 12.80 kN,所以双扣件抗滑承载力的设计计算满足要求!")));
-    EXPECT_TRUE(b.text.contains(QStringLiteral("经过计算得到 Nl=12.335小于双扣件的抗滑力 16.0 kN，满足要求!")));
+    EXPECT_TRUE(b.text.contains(QStringLiteral("经过计算得到 Nl=12.335小于双扣件的抗滑力 12.8 kN，满足要求!")));
     EXPECT_FALSE(b.text.contains(QStringLiteral("结论和建议")));
 }
 
@@ -294,14 +295,30 @@ TEST_F(GroundScaffold, TheBookNeverContradictsItself)
     const Book city = write([](TGroundScaffold& g) { g.WindLoad.District = QStringLiteral("杭州市"); });
     EXPECT_TRUE(city.text.contains(QStringLiteral("浙江省杭州市地区，基本风压为0.55，")));
 
-    // lb outside the effective-length table matters for a double row only.
-    const Book doubleRow = write([](TGroundScaffold& g) { g.ExPara.Lb = 2.5; });
-    EXPECT_TRUE(doubleRow.text.contains(QStringLiteral("注：横距 lb=2.50 m 超出计算长度系数表的范围")));
-    const Book singleRow = write([](TGroundScaffold& g) {
-        g.ExPara.LineCount = 0;
-        g.ExPara.Lb = 2.5;
-    });
-    EXPECT_FALSE(singleRow.text.contains(QStringLiteral("注：横距")));
+    // The effective-length table covers lb 1.05–1.55 m for a double row and lb up to 1.50 m for a single row.
+    struct LbCase
+    {
+        int lineCount;
+        double lb;
+        QString note; // empty: none
+    };
+    const LbCase lbCases[] = {
+        {1, 0.8, QStringLiteral("注：横距 lb=0.80 m 超出计算长度系数表的范围(1.05～1.55 m)，μ按表的边界值取用。")},
+        {1, 1.3, QString()},
+        {0, 0.8, QString()},
+        {0, 1.8, QStringLiteral("注：横距 lb=1.80 m 超出计算长度系数表的范围(≤1.50 m)，μ按表的边界值取用。")},
+    };
+    for (const LbCase& c : lbCases) {
+        const Book b = write([&c](TGroundScaffold& g) {
+            g.ExPara.LineCount = static_cast<quint8>(c.lineCount);
+            g.ExPara.Lb = c.lb;
+        });
+        if (c.note.isEmpty()) {
+            EXPECT_FALSE(b.text.contains(QStringLiteral("注：横距"))) << c.lineCount << " " << c.lb;
+        } else {
+            EXPECT_TRUE(b.text.contains(c.note)) << c.note.toStdString();
+        }
+    }
 
     // Single row, Qk 7.5 kN/m², two storeys: NQ = 7.5×1.05×1.2×2/2 = 9.450 kN, NG2K = 1.356 kN, gk 0.1384 (single row),
     // φ 0.186: Hs = (0.186×4.89×205×0.1 − (1.2×1.356 + 1.4×9.45))/(1.2×0.1384) = 22.81 m, below 26 m, unadjusted.
@@ -328,6 +345,21 @@ TEST_F(GroundScaffold, InputErrorsAndTheHeightVerdict)
     EXPECT_TRUE(b.text.contains(
         QStringLiteral("注：步距 h=2.20 m 超出结构自重标准值表的范围(1.20～2.00 m)，gk按表的边界值取用。")));
     EXPECT_TRUE(b.text.contains(QStringLiteral("脚手架搭设高度 H = 60.00 m 大于搭设高度限值")));
+}
+
+// The wall tie's fasteners are the same fasteners as at the bars, so the same site coefficient reduces them.
+// Single row, wind with w0 0.35: Wk = 0.7×0.35×0.84×1.2 = 0.24696 kN/m², Aw = 1.5×2×1.2×3 = 10.8 m², N0 = 3 kN,
+// NL = 1.4×0.24696×10.8 + 3 = 6.734 kN: below the table's 8 kN, above 0.8×8 = 6.4 kN.
+TEST_F(GroundScaffold, TheWallTiesFastenersCarryTheSiteCoefficient)
+{
+    const Book b = write([](TGroundScaffold& g) {
+        g.ExPara.LineCount = 0;
+        g.WindLoadValid = true;
+        g.WindLoad.Wo = 0.35;
+    });
+    expectClose(b.obj->Work.tie.NL, 6.734, "NL");
+    EXPECT_TRUE(b.text.contains(QStringLiteral("经过计算得到 Nl=6.734大于单扣件的抗滑力 6.4 kN，不满足要求!")));
+    EXPECT_TRUE(b.text.contains(QStringLiteral("1.经过计算得到 Nl=6.734大于单扣件的抗滑力 6.4 kN，不满足要求!")));
 }
 
 // An entry that bypassed the page's range (a file, update.ini, the command line) is named once, with one

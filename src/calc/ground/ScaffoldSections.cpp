@@ -383,17 +383,23 @@ void WriteLookupNotes(ScaffoldContext& c)
                  Dec{la.number(0, QStringLiteral("lo")), 2}, "～", Dec{la.number(0, QStringLiteral("hi")), 2},
                  " m)，g$k$按表的边界值取用。");
     }
-    if (c.ex.LineCount == 0) {
-        return; // a single row's effective-length factor does not depend on lb
-    }
     const SqlRows lb
         = dm1().OpenSql(QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
                                        "where linecount = ? and walllinkerlay = ?"),
                         {c.ex.LineCount, muLayout(c.ex.WalllinkerLay)});
-    if (!lb.isEmpty() && !lb.value(0, QStringLiteral("lo")).isNull()
-        && (c.ex.Lb < lb.number(0, QStringLiteral("lo")) || c.ex.Lb > lb.number(0, QStringLiteral("hi")))) {
-        c.r.line(2, "注：横距 l$b$=", Dec{c.ex.Lb, 2}, " m 超出计算长度系数表的范围(",
-                 Dec{lb.number(0, QStringLiteral("lo")), 2}, "～", Dec{lb.number(0, QStringLiteral("hi")), 2},
+    if (lb.isEmpty() || lb.value(0, QStringLiteral("lo")).isNull()) {
+        return;
+    }
+    const double lo = lb.number(0, QStringLiteral("lo"));
+    const double hi = lb.number(0, QStringLiteral("hi"));
+    if (c.ex.LineCount == 0) {
+        // The single row's factor holds for every lb up to the table's one value.
+        if (c.ex.Lb > hi) {
+            c.r.line(2, "注：横距 l$b$=", Dec{c.ex.Lb, 2}, " m 超出计算长度系数表的范围(≤", Dec{hi, 2},
+                     " m)，μ按表的边界值取用。");
+        }
+    } else if (c.ex.Lb < lo || c.ex.Lb > hi) {
+        c.r.line(2, "注：横距 l$b$=", Dec{c.ex.Lb, 2}, " m 超出计算长度系数表的范围(", Dec{lo, 2}, "～", Dec{hi, 2},
                  " m)，μ按表的边界值取用。");
     }
 }
@@ -1140,17 +1146,22 @@ void CalWallTie(ScaffoldContext& c)
     case 0:
         if (c.ex.WallLinkerType == 1) {
             r.AddText(QStringLiteral("连墙件采用双扣件与墙体连接。\r\n"), 2, 2);
-            verdict(c, t.NL < 16, lacking, QStringLiteral("连墙件双扣件抗滑力的计算"),
-                    {ReportText("经过计算得到 N$l$=", t.NL, "小于双扣件的抗滑力 16.0 kN，满足要求!"),
-                     ReportText("经过计算得到 N$l$=", t.NL, "大于双扣件的抗滑力 16.0 kN，不满足要求!"),
-                     ReportText(otherWay)});
+            // The same fasteners as at the horizontal bars, reduced by the same site coefficient.
+            const double capacity = c.ex.fasternerCoefficient * w.fastener.Rc2;
+            verdict(
+                c, t.NL < capacity, lacking, QStringLiteral("连墙件双扣件抗滑力的计算"),
+                {ReportText("经过计算得到 N$l$=", t.NL, "小于双扣件的抗滑力 ", Dec{capacity, 1}, " kN，满足要求!"),
+                 ReportText("经过计算得到 N$l$=", t.NL, "大于双扣件的抗滑力 ", Dec{capacity, 1}, " kN，不满足要求!"),
+                 ReportText(otherWay)});
         } else {
             r.AddText(QStringLiteral("连墙件采用单扣件与墙体连接。\r\n"), 2, 2);
-            verdict(c, t.NL < w.fastener.Rc1, lacks(c, {kTube, kTiePhi, kF, kWo, kRc}),
-                    QStringLiteral("连墙件单扣件抗滑力的计算"),
-                    {ReportText("经过计算得到 N$l$=", t.NL, "小于单扣件的抗滑力 8.0 kN，满足要求!"),
-                     ReportText("经过计算得到 N$l$=", t.NL, "大于单扣件的抗滑力 8.0 kN，不满足要求!"),
-                     ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"))});
+            const double capacity = c.ex.fasternerCoefficient * w.fastener.Rc1;
+            verdict(
+                c, t.NL < capacity, lacks(c, {kTube, kTiePhi, kF, kWo, kRc}),
+                QStringLiteral("连墙件单扣件抗滑力的计算"),
+                {ReportText("经过计算得到 N$l$=", t.NL, "小于单扣件的抗滑力 ", Dec{capacity, 1}, " kN，满足要求!"),
+                 ReportText("经过计算得到 N$l$=", t.NL, "大于单扣件的抗滑力 ", Dec{capacity, 1}, " kN，不满足要求!"),
+                 ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"))});
         }
         picture(c, "Ground\\link.bmp");
         r.AddRawLine(QStringLiteral("                              连墙件扣件连接示意图"));
