@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -230,16 +231,33 @@ std::optional<FrameModel> buildCantileverBeam(const CantileverBeam& b)
         return std::nullopt;
     }
     // Laid out from the anchored end B, then turned round so that the beam runs from its free end.
-    const double outer = b.x0 + b.g + b.dh;
-    std::vector<Station> st{support(0, true), support(b.x0), load(b.x0 + b.g, b.P)};
+    const double inner = b.x0 + b.g;
+    const double outer = inner + b.dh;
+    std::vector<Station> st{support(0, true), support(b.x0)};
+    // A rope or strut point at a tube (within 10⁻⁶ m: rounding of the entered distances) is a support that carries
+    // the tube's load itself, on one node; moving either apart would leave a member short enough to spoil the
+    // solution, or a mechanism.
+    bool innerCarried = false;
+    bool outerCarried = false;
     for (int k = 1; k <= b.n; ++k) {
-        double x = b.x0 + b.f0 + b.s * (k - 1);
-        if (std::abs(x - outer) <= 1e-7) {
-            x += 1e-6; // the point stays just inside the outer tube, whose load keeps its place
+        const double x = b.x0 + b.f0 + b.s * (k - 1);
+        Station point = support(x);
+        for (auto [tube, carried] : {std::pair{inner, &innerCarried}, std::pair{outer, &outerCarried}}) {
+            if (!*carried && std::abs(x - tube) <= kMinGap) {
+                point.x = tube;
+                point.loaded = true;
+                point.load += b.P;
+                *carried = true;
+            }
         }
-        st.push_back(support(x));
+        st.push_back(point);
     }
-    st.push_back(load(outer, b.P));
+    if (!innerCarried) {
+        st.push_back(load(inner, b.P));
+    }
+    if (!outerCarried) {
+        st.push_back(load(outer, b.P));
+    }
     st.push_back(freeEnd(b.x0 + b.Lt));
     const double length = b.x0 + b.Lt;
     for (Station& p : st) {

@@ -114,7 +114,7 @@ TEST(BeamLayouts, CantileverBeamRunsFromItsFreeEnd)
     EXPECT_EQ(l.loaded, (N{3, 5}));
     EXPECT_EQ(m->memberLoads.size() - 1, 6u); // q on every member
 
-    // A rope point under the outer tube moves 10⁻⁶ m towards the free end; the tube's load keeps its node.
+    // A rope point under the outer tube is one node: the rope's support carries the tube's load.
     const Layout under = layoutOf(buildCantileverBeam({.n = 1,
                                                        .x0 = 1.5,
                                                        .Lt = 1.3,
@@ -126,9 +126,9 @@ TEST(BeamLayouts, CantileverBeamRunsFromItsFreeEnd)
                                                        .I = 1130,
                                                        .P = 10,
                                                        .q = 0.2}));
-    expectX(under.x, V{0, 0.2 - 1e-6, 0.2, 1.0, 1.3, 2.8});
-    EXPECT_EQ(under.supports, (N{1, 2, 5, 6}));
-    EXPECT_EQ(under.loaded, (N{3, 4}));
+    expectX(under.x, V{0, 0.2, 1.0, 1.3, 2.8});
+    EXPECT_EQ(under.supports, (N{1, 2, 4, 5}));
+    EXPECT_EQ(under.loaded, (N{2, 3}));
 
     // A rope point between the wall and the inner tube is placed by its coordinate.
     const Layout inside = layoutOf(buildCantileverBeam({.n = 1,
