@@ -1,5 +1,32 @@
 #include "TRaiseScaffoldA.h"
 
-TRaiseScaffoldA::TRaiseScaffoldA() = default;
+TRaiseScaffoldA::TRaiseScaffoldA()
+{
+    Expara.Lb = 1.05;
+    Expara.h = 1.5;
+    Expara.high = 15;
+    WindLoadValid = true;
+}
 
 TRaiseScaffoldA::~TRaiseScaffoldA() = default;
+
+const BindingTable<TYsObj>& TRaiseScaffoldA::Bindings() const
+{
+    static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldA>([](BindingTable<TYsObj>& t) {
+        using T = TRaiseScaffoldA;
+        using G = THoriHoldGirderA;
+        t.add(QStringLiteral("HoriholdGirder.AgraffeType"), &T::HoriHoldGirder, &G::AgraffeType);
+        t.add(QStringLiteral("HoriholdGirder.LenAnchor"), &T::HoriHoldGirder, &G::LenAnchor);
+        t.add(QStringLiteral("HoriholdGirder.LenHang"), &T::HoriHoldGirder, &G::LenHang);
+        t.add(QStringLiteral("HoriholdGirder.DiameterBolt"), &T::HoriHoldGirder, &G::DiameterBolt);
+        t.add(QStringLiteral("HoriholdGirder.FloorConcreteType"), &T::HoriHoldGirder, &G::FloorConcreteType);
+        t.add(QStringLiteral("HoriholdGirder.NeedBolt"), &T::HoriHoldGirder, &G::NeedBolt);
+        t.add(QStringLiteral("HoriholdGirder.LenBalconyAsAnchor"), &T::HoriHoldGirder, &G::LenBalconyAsAnchor);
+        t.add(QStringLiteral("HoriholdGirder.SectionArea"), &T::HoriHoldGirder, &G::SectionArea);
+        t.add(QStringLiteral("HoriholdGirder.SectioninertiaForce"), &T::HoriHoldGirder, &G::SectioninertiaForce);
+        t.add(QStringLiteral("HoriholdGirder.SectionResistForce"), &T::HoriHoldGirder, &G::SectionResistForce);
+        t.add(QStringLiteral("HoriholdGirder.SteelCode"), &T::HoriHoldGirder, &G::SteelCode);
+        t.add(QStringLiteral("HoriholdGirder.SteelType"), &T::HoriHoldGirder, &G::SteelType);
+    });
+    return table;
+}

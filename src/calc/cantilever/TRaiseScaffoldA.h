@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TRaiseScaffold.h"
 
 // 普通悬挑架 (kinds 3 and 10): a cantilever beam under every pair of standing tubes.
@@ -9,4 +10,7 @@ public:
     TRaiseScaffoldA();
     ~TRaiseScaffoldA() override;
     int KindCode() const override { return 3; }
+    const BindingTable<TYsObj>& Bindings() const override;
+
+    THoriHoldGirderA HoriHoldGirder;
 };

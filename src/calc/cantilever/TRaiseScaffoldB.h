@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TRaiseScaffold.h"
 
 // 联梁悬挑架 (kinds 4 and 11): standing tubes on a link beam between cantilever beams.
@@ -9,4 +10,7 @@ public:
     TRaiseScaffoldB();
     ~TRaiseScaffoldB() override;
     int KindCode() const override { return 4; }
+    const BindingTable<TYsObj>& Bindings() const override;
+
+    THoriHoldGirderB HoriHoldGirder;
 };

@@ -1,5 +1,7 @@
 #include "TGroundScaffold.h"
 
+#include "ScaffoldBindings.h"
+
 #include "core/YsError.h"
 #include "report/ReportDocument.h"
 
@@ -16,57 +18,14 @@ const BindingTable<TYsObj>& TGroundScaffold::Bindings() const
     using T = TGroundScaffold;
     static const BindingTable<TYsObj> table = [] {
         BindingTable<TYsObj> t = TYsObj::BaseBindings();
-        t.add(QStringLiteral("ExPara.h"), &T::ExPara, &TScaffoldExPara::h);
-        t.add(QStringLiteral("ExPara.high"), &T::ExPara, &TScaffoldExPara::high);
-        t.add(QStringLiteral("ExPara.La"), &T::ExPara, &TScaffoldExPara::La);
-        t.add(QStringLiteral("ExPara.Lb"), &T::ExPara, &TScaffoldExPara::Lb);
-        t.add(QStringLiteral("ExPara.LineCount"), &T::ExPara, &TScaffoldExPara::LineCount);
-        t.add(QStringLiteral("ExPara.TubeType"), &T::ExPara, &TScaffoldExPara::TubeType);
-        t.add(QStringLiteral("ExPara.DoublePoleHigh"), &T::ExPara, &TScaffoldExPara::DoublePoleHigh);
-        t.add(QStringLiteral("ExPara.HPoleAgraffeLay"), &T::ExPara, &TScaffoldExPara::HPoleAgraffeLay);
-        t.add(QStringLiteral("ExPara.HPoleAgraffePoleCount"), &T::ExPara, &TScaffoldExPara::HPoleAgraffePoleCount);
-        t.add(QStringLiteral("ExPara.HPoleOuterLen"), &T::ExPara, &TScaffoldExPara::HPoleOuterLen);
-        t.add(QStringLiteral("ExPara.TubeCountASection"), &T::ExPara, &TScaffoldExPara::TubeCountASection);
-        t.add(QStringLiteral("ExPara.TubeLayType"), &T::ExPara, &TScaffoldExPara::TubeLayType);
-        t.add(QStringLiteral("ExPara.WalllinkerAgraffeType"), &T::ExPara, &TScaffoldExPara::WalllinkerAgraffeType);
-        t.add(QStringLiteral("ExPara.WalllinkerLay"), &T::ExPara, &TScaffoldExPara::WalllinkerLay);
-        t.add(QStringLiteral("ExPara.StandPoleOuterLen"), &T::ExPara, &TScaffoldExPara::StandPoleOuterLen);
-        t.add(QStringLiteral("ExPara.fastenerType"), &T::ExPara, &TScaffoldExPara::fastenerType);
-        t.add(QStringLiteral("ExPara.fasternerCoefficient"), &T::ExPara, &TScaffoldExPara::fasternerCoefficient);
-        t.add(QStringLiteral("ExPara.WallLinkerType"), &T::ExPara, &TScaffoldExPara::WallLinkerType);
+        ScaffoldBindings::addExPara(t, &T::ExPara);
         t.add(QStringLiteral("GroundWork.a"), &T::Groundwork, &TGroundWorkPara::A);
         t.add(QStringLiteral("GroundWork.fgk"), &T::Groundwork, &TGroundWorkPara::fgk);
         t.add(QStringLiteral("GroundWork.GroundType"), &T::Groundwork, &TGroundWorkPara::GroundType);
         t.add(QStringLiteral("GroundWork.Kc"), &T::Groundwork, &TGroundWorkPara::Kc);
         t.add(QStringLiteral("GroundWork.LowerType"), &T::Groundwork, &TGroundWorkPara::LowerType);
         t.add(QStringLiteral("GroundWork.N"), &T::Groundwork, &TGroundWorkPara::N);
-        t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), &T::LiveLoad, &TLiveLoad::ConstructSTDValue);
-        t.add(QStringLiteral("LiveLoad.Purpose"), &T::LiveLoad, &TLiveLoad::Purpose);
-        t.add(QStringLiteral("LiveLoad.StandardValue"), &T::LiveLoad, &TLiveLoad::StandardValue);
-        t.add(QStringLiteral("otherLoad.ConstructFloor"), &T::OtherLoad, &TOtherLoad::ConstructFloor);
-        t.add(QStringLiteral("otherLoad.WalllinkerHoriDis"), &T::OtherLoad, &TOtherLoad::WalllinkerHoriDis);
-        t.add(QStringLiteral("otherLoad.WalllinkerVertDis"), &T::OtherLoad, &TOtherLoad::WalllinkerVertDis);
-        t.add(QStringLiteral("StaticLoad.BalusterDeadWeight"), &T::StaticLoad, &TStaticLoad::BalusterDeadWeight);
-        t.add(QStringLiteral("StaticLoad.BalusterType"), &T::StaticLoad, &TStaticLoad::BalusterType);
-        t.add(QStringLiteral("StaticLoad.DeadWeightPoleSTD"), &T::StaticLoad, &TStaticLoad::DeadWeightPoleSTD);
-        t.add(QStringLiteral("StaticLoad.SafeWareDeadWeight"), &T::StaticLoad, &TStaticLoad::SafeWareDeadWeight);
-        t.add(QStringLiteral("StaticLoad.ScaffoldBoardDeadWeight"), &T::StaticLoad,
-              &TStaticLoad::ScaffoldBoardDeadWeight);
-        t.add(QStringLiteral("StaticLoad.ScaffoldBoardLayer"), &T::StaticLoad, &TStaticLoad::ScaffoldBoardLayer);
-        t.add(QStringLiteral("StaticLoad.ScaffoldBoardType"), &T::StaticLoad, &TStaticLoad::ScaffoldBoardType);
-        t.add(QStringLiteral("StaticLoad.StandardValue"), &T::StaticLoad, &TStaticLoad::StandardValue);
-        t.add(QStringLiteral("WindLoad.AN"), &T::WindLoad, &TWindload::AN);
-        t.add(QStringLiteral("WindLoad.Aw"), &T::WindLoad, &TWindload::Aw);
-        t.add(QStringLiteral("WindLoad.Coarse"), &T::WindLoad, &TWindload::Coarse);
-        t.add(QStringLiteral("WindLoad.Province"), &T::WindLoad, &TWindload::Province);
-        t.add(QStringLiteral("WindLoad.District"), &T::WindLoad, &TWindload::District);
-        t.add(QStringLiteral("WindLoad.High"), &T::WindLoad, &TWindload::High);
-        t.add(QStringLiteral("WindLoad.ScaffoldStatus"), &T::WindLoad, &TWindload::ScaffoldStatus);
-        t.add(QStringLiteral("WindLoad.StandardValue"), &T::WindLoad, &TWindload::StandardValue);
-        t.add(QStringLiteral("WindLoad.Us"), &T::WindLoad, &TWindload::Us);
-        t.add(QStringLiteral("WindLoad.Uz"), &T::WindLoad, &TWindload::Uz);
-        t.add(QStringLiteral("WindLoad.Wo"), &T::WindLoad, &TWindload::Wo);
-        t.add(QStringLiteral("WindLoadValid"), &T::WindLoadValid);
+        ScaffoldBindings::addLoads(t, &T::LiveLoad, &T::OtherLoad, &T::StaticLoad, &T::WindLoad, &T::WindLoadValid);
         return t;
     }();
     return table;

@@ -1,0 +1,100 @@
+#include "TempHome.h"
+#include "calc/cantilever/TRaiseScaffoldA.h"
+#include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/ground/TGroundScaffold.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList keysOf(TYsObj& obj)
+{
+    obj.StoreToPropList();
+    QStringList names;
+    for (int i = 0; i < obj.PropList.Count(); ++i) {
+        names << obj.PropList.name(i);
+    }
+    return names;
+}
+
+QStringList split(const char* keys)
+{
+    return QString::fromLatin1(keys).split(QLatin1Char(' '));
+}
+
+// The keys older and newer files rely on: the base keys, the ropes and struts, the variant's beam, then the keys
+// shared with the floor-standing scaffold in its order (less its foundation).
+TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
+{
+    TGroundScaffold ground;
+    QStringList shared = keysOf(ground).mid(4);
+    shared.erase(std::remove_if(shared.begin(), shared.end(),
+                                [](const QString& k) { return k.startsWith(QLatin1String("GroundWork.")); }),
+                 shared.end());
+    const QStringList base = split("caption index P_index typeid");
+    const QStringList wire
+        = split("SteelWire.DisLeaveWall1 SteelWire.DownAngle SteelWire.DownDis SteelWire.DownStyle SteelWire.Holdcount "
+                "SteelWire.HoldDis SteelWire.IsDownHoldPole SteelWire.IsUpSteelWire SteelWire.UpAngle SteelWire.UpDis "
+                "SteelWire.UpStyle SteelWire.KofSteel SteelWire.SupportPoleType SteelWire.AngleIronType "
+                "SteelWire.PoleDiameter SteelWire.PolePly SteelWire.SlotSteelTypeS");
+    const QStringList girder = split("HoriholdGirder.AgraffeType HoriholdGirder.LenAnchor HoriholdGirder.LenHang "
+                                     "HoriholdGirder.DiameterBolt HoriholdGirder.FloorConcreteType "
+                                     "HoriholdGirder.NeedBolt");
+    TRaiseScaffoldA a;
+    EXPECT_EQ(keysOf(a),
+              base + wire + girder
+                  + split("HoriholdGirder.LenBalconyAsAnchor HoriholdGirder.SectionArea "
+                          "HoriholdGirder.SectioninertiaForce HoriholdGirder.SectionResistForce "
+                          "HoriholdGirder.SteelCode HoriholdGirder.SteelType")
+                  + shared);
+    EXPECT_EQ(a.PropList.Count(), 4 + 73);
+    TRaiseScaffoldB b;
+    EXPECT_EQ(keysOf(b),
+              base + wire + girder
+                  + split("HoriholdGirder.Multiple HoriholdGirder.SteelCodeOfLinkGirder "
+                          "HoriholdGirder.SteelTypeOfLinkGirder HoriholdGirder.SteelCodeOfPrimaryGirder "
+                          "HoriholdGirder.SteelTypeOfPrimaryGirder")
+                  + shared);
+    EXPECT_EQ(b.PropList.Count(), 4 + 72);
+}
+
+// A new object's defaults come from the components, then the constructors: A lb 1.05, h 1.5, 15 m, wind on;
+// B wind off only. What a file gives back as text reads into the same fields.
+TEST(CantileverScaffold, DefaultsAndRoundTrip)
+{
+    TRaiseScaffoldA a;
+    EXPECT_EQ(a.Expara.Lb, 1.05);
+    EXPECT_EQ(a.Expara.h, 1.5);
+    EXPECT_EQ(a.Expara.high, 15);
+    EXPECT_TRUE(a.WindLoadValid);
+    EXPECT_EQ(a.SteelWire.DisLeaveWall1, 1.2);
+    EXPECT_EQ(a.SteelWire.KofSteel, 10);
+    EXPECT_EQ(a.SteelWire.SlotSteelTypeS, QStringLiteral("12.6号槽钢"));
+    EXPECT_EQ(a.HoriHoldGirder.LenHang, 2.5);
+    EXPECT_EQ(a.HoriHoldGirder.SteelCode, 11);
+    TRaiseScaffoldB b;
+    EXPECT_EQ(b.Expara.Lb, 1.2);
+    EXPECT_EQ(b.Expara.high, 20);
+    EXPECT_FALSE(b.WindLoadValid);
+    EXPECT_EQ(b.HoriHoldGirder.Multiple, 2);
+
+    a.SteelWire.Holdcount = 2;
+    a.SteelWire.IsDownHoldPole = false;
+    a.SteelWire.SlotSteelTypeS = QStringLiteral("14a号槽钢");
+    a.HoriHoldGirder.SteelType = 1;
+    a.Expara.La = 1.35;
+    a.StoreToPropList();
+    TRaiseScaffoldA back;
+    for (int i = 0; i < a.PropList.Count(); ++i) {
+        back.PropList.AddValue(a.PropList.name(i), a.PropList.record(i).Value.toText());
+    }
+    ASSERT_TRUE(back.LoadFromPropList());
+    EXPECT_EQ(back.SteelWire.Holdcount, 2);
+    EXPECT_FALSE(back.SteelWire.IsDownHoldPole);
+    EXPECT_EQ(back.SteelWire.SlotSteelTypeS, QStringLiteral("14a号槽钢"));
+    EXPECT_EQ(back.HoriHoldGirder.SteelType, 1);
+    EXPECT_EQ(back.Expara.La, 1.35);
+}
+
+} // namespace
