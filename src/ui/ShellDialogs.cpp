@@ -5,6 +5,7 @@
 #include "Tfm_guide.h"
 #include "Tfm_inputfileboxname.h"
 #include "Tfm_outputfile.h"
+#include "Tfm_paramsettings.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -33,6 +34,8 @@ ShellDialogs realDialogs()
     };
     d.showReport = [](Tfm_outputfile& window) { window.showModal(); };
     d.showAbout = [](QWidget* parent) { TAboutBox::showAbout(parent); };
+    d.login = [](QWidget* parent) { return Tfm_login(parent).execute(); };
+    d.showParamSettings = [](Tfm_paramsettings& editor) { editor.exec(); };
     d.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return d;
 }

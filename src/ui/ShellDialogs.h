@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tfm_login.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -8,6 +10,7 @@ class QUrl;
 class QWidget;
 class TYsProject;
 class Tfm_outputfile;
+class Tfm_paramsettings;
 
 // The modal dialogs the main and project windows open, as one replaceable set: the program uses the real
 // dialogs, the window tests answer them without a modal loop.
@@ -32,6 +35,10 @@ struct ShellDialogs
     // Shows the report window modally.
     std::function<void(Tfm_outputfile&)> showReport;
     std::function<void(QWidget*)> showAbout;
+    // The administrator login, modal; how it ended.
+    std::function<Tfm_login::Outcome(QWidget*)> login;
+    // Shows the tables editor modally, its table already open.
+    std::function<void(Tfm_paramsettings&)> showParamSettings;
     // Hands a file or web address to the system.
     std::function<void(const QUrl&)> openUrl;
 };

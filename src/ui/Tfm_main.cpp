@@ -1,7 +1,10 @@
 #include "Tfm_main.h"
 
+#include "AdminState.h"
 #include "ShellDialogs.h"
 #include "TAboutBox.h"
+#include "Tfm_login.h"
+#include "Tfm_paramsettings.h"
 #include "Tfm_prj.h"
 #include "TmyReScale.h"
 
@@ -11,6 +14,7 @@
 #include "core/ProjectFile.h"
 #include "core/TYsObj.h"
 #include "core/TYsProject.h"
+#include "refdata/ReferenceTables.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -49,6 +53,8 @@ const QString kGeometryKey = QStringLiteral("Geometry");
 // Room left for the window manager's frame and title bar around a window that fills the screen's free area
 // (before the window is shown nobody knows the frame).
 const QSize kFrameAllowance(16, 40);
+
+const QString kNotAdministrator = QStringLiteral("你不具备管理员的权限，操作被取消！");
 
 // The maker's download page; only handed to the default browser.
 const QString kDownloadPage = QStringLiteral("https://yunshan.example/download");
@@ -158,7 +164,9 @@ QAction* Tfm_main::addCommand(const QString& name, const QString& category, cons
     a->setProperty("category", category);
     a->setShortcut(shortcut);
     a->setShortcutContext(Qt::ApplicationShortcut);
-    connect(a, &QAction::triggered, this, slot);
+    if (slot) {
+        connect(a, &QAction::triggered, this, slot);
+    }
     addAction(a);
     return a;
 }
@@ -238,10 +246,14 @@ void Tfm_main::buildCommands()
 
     for (const ReferenceCommand& c : kReferenceCommands) {
         a = addCommand(QString::fromUtf8(c.name), QStringLiteral("系统参数配置"), QString::fromUtf8(c.caption),
-                       QKeySequence(), &Tfm_main::referenceTableExecute);
+                       QKeySequence(), nullptr);
         a->setProperty("table", QString::fromUtf8(c.table));
+        connect(a, &QAction::triggered, this,
+                [this, a] { ShowParamTable(a->property("table").toString(), a->text()); });
         m_referenceCommands.append(a);
     }
+    addCommand(QStringLiteral("Act_RestoreDefaultParams"), QStringLiteral("系统参数配置"),
+               QStringLiteral("恢复默认参数表"), QKeySequence(), &Tfm_main::Act_RestoreDefaultParamsExecute);
 
     // A hidden command's shortcut does not fire in Qt, so the login keeps its own while it is hidden.
     m_loginShortcut = new QShortcut(QKeySequence("Shift+Ctrl+F12"), this);
@@ -282,6 +294,8 @@ void Tfm_main::buildMenusAndBars()
         }
         m_paramMenu->addAction(m_referenceCommands[i]);
     }
+    m_paramMenu->addSeparator();
+    m_paramMenu->addAction(c("Act_RestoreDefaultParams"));
 
     QMenu* window = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
     window->setObjectName(QStringLiteral("mnu_window"));
@@ -718,14 +732,23 @@ void Tfm_main::Act_SetPrjAttrExecute()
 
 void Tfm_main::Act_ManagerLoginExecute()
 {
-    // The login dialog and the tables editor come with the reference tables; until then the commands only show.
     setAdminCommandsVisible(true);
+    switch (shellDialogs().login(this)) {
+    case Tfm_login::Outcome::LoggedIn:
+        setAdminCommandsVisible(true);
+        break;
+    case Tfm_login::Outcome::Cancelled:
+        setAdminCommandsVisible(false);
+        break;
+    case Tfm_login::Outcome::Closed: // closed by its window button: the menu stays, the flag as it was
+        break;
+    }
 }
 
 void Tfm_main::Act_ManagerLogOutExecute()
 {
     setAdminCommandsVisible(false);
-    m_isAdmin = false;
+    setAdmin(false);
 }
 
 void Tfm_main::Act_ExitExecute()
@@ -832,9 +855,36 @@ void Tfm_main::Act_AboutExecute()
     shellDialogs().showAbout(this);
 }
 
-void Tfm_main::referenceTableExecute()
+void Tfm_main::ShowParamTable(const QString& table, const QString& description)
 {
-    if (!m_isAdmin) {
-        ShowWarning(QStringLiteral("你不具备管理员的权限，操作被取消！"));
+    if (!IsAdmin()) {
+        ShowWarning(kNotAdministrator);
+        return;
+    }
+    Tfm_paramsettings editor(this);
+    if (!editor.OpenTable(table)) {
+        ShowWarning(editor.openError());
+        return;
+    }
+    editor.setDescription(description);
+    shellDialogs().showParamSettings(editor);
+}
+
+void Tfm_main::Act_RestoreDefaultParamsExecute()
+{
+    if (!IsAdmin()) {
+        ShowWarning(kNotAdministrator);
+        return;
+    }
+    if (!ReferenceTables::hasEditedCopy()) {
+        ShowWarning(QStringLiteral("参数表没有被修改过，已是默认参数表。"));
+        return;
+    }
+    if (AskYesNo(QStringLiteral("确定恢复默认参数表吗？管理员修改过的参数将全部丢失。")) != Messages::Answer::Yes) {
+        return;
+    }
+    QString error;
+    if (!ReferenceTables::restoreShipped(&error)) {
+        ShowWarning(QStringLiteral("恢复默认参数表失败：%1").arg(error));
     }
 }

@@ -69,6 +69,9 @@ public:
     // bound to the new file.
     bool SaveProjectAs(Tfm_prj* window);
 
+    // The tables editor on `table` with `description` as its note, modal; for the administrator only.
+    void ShowParamTable(const QString& table, const QString& description);
+
     // The file opened once the window is first shown (the first command-line argument).
     void setCommandLineFile(const QString& path) { m_commandLineFile = path; }
     // What an activation does: the mode's caption.
@@ -100,6 +103,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // `slot` may be null when the caller connects the command itself.
     QAction* addCommand(const QString& name, const QString& category, const QString& caption,
                         const QKeySequence& shortcut, void (Tfm_main::*slot)());
     void buildCommands();
@@ -137,7 +141,7 @@ private:
     void Act_UpgrageExecute();
     void Act_HomePageExecute();
     void Act_AboutExecute();
-    void referenceTableExecute();
+    void Act_RestoreDefaultParamsExecute();
 
     RunMode m_mode;
     QMdiArea* m_mdi = nullptr;
@@ -151,6 +155,5 @@ private:
     QShortcut* m_loginShortcut = nullptr; // 管理员登陆 while the command is hidden
     QString m_commandLineFile;
     bool m_shown = false; // the command-line file is opened after the first show only
-    bool m_isAdmin = false;
     int m_feedbackMs = 200;
 };

@@ -196,13 +196,21 @@ TEST_F(MainWindowTest, TheTwentyFirstProjectIsRefused)
 
 TEST_F(MainWindowTest, TheLoginShortcutWorksWhileTheCommandIsHidden)
 {
+    int logins = 0;
+    shellDialogs().login = [&](QWidget*) {
+        ++logins;
+        return Tfm_login::Outcome::Closed;
+    };
     Tfm_main m;
     m.show();
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(&m, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(logins, 1);
     EXPECT_TRUE(m.command(QStringLiteral("Act_ManagerLogin"))->isVisible());
     EXPECT_TRUE(m.command(QStringLiteral("Act_ManagerLogOut"))->isVisible());
+    QTest::keyClick(&m, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier); // now the shown command's own
+    EXPECT_EQ(logins, 2);
     m.command(QStringLiteral("Act_ManagerLogOut"))->trigger();
     EXPECT_FALSE(m.command(QStringLiteral("Act_ManagerLogin"))->isVisible());
 }
