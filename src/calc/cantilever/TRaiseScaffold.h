@@ -5,6 +5,7 @@
 #include "analysis/TScaffoldExPara.h"
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
+#include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TsteelWire.h"
 #include "calc/ground/ScaffoldBindings.h"
 #include "report/CalculationObject.h"
@@ -26,8 +27,8 @@ public:
     bool WindLoadValid = false; // whether wind is taken into account
 
 protected:
-    // The keys of a variant: the base keys, "SteelWire." × 17, then the variant's own beam keys (`addGirder`),
-    // then the shared scaffold keys.
+    // The keys of a variant: the base keys, "SteelWire." × 17, the beam's common "HoriholdGirder." keys, the
+    // variant's own beam keys (`addGirder`), then the shared scaffold keys.
     template<class Variant, class AddGirder> static BindingTable<TYsObj> variantBindings(AddGirder addGirder);
 };
 
@@ -53,6 +54,13 @@ template<class Variant, class AddGirder> BindingTable<TYsObj> TRaiseScaffold::va
     t.add(QStringLiteral("SteelWire.PoleDiameter"), &V::SteelWire, &W::PoleDiameter);
     t.add(QStringLiteral("SteelWire.PolePly"), &V::SteelWire, &W::PolePly);
     t.add(QStringLiteral("SteelWire.SlotSteelTypeS"), &V::SteelWire, &W::SlotSteelTypeS);
+    using G = THoriHoldGirder;
+    t.add(QStringLiteral("HoriholdGirder.AgraffeType"), &V::HoriHoldGirder, &G::AgraffeType);
+    t.add(QStringLiteral("HoriholdGirder.LenAnchor"), &V::HoriHoldGirder, &G::LenAnchor);
+    t.add(QStringLiteral("HoriholdGirder.LenHang"), &V::HoriHoldGirder, &G::LenHang);
+    t.add(QStringLiteral("HoriholdGirder.DiameterBolt"), &V::HoriHoldGirder, &G::DiameterBolt);
+    t.add(QStringLiteral("HoriholdGirder.FloorConcreteType"), &V::HoriHoldGirder, &G::FloorConcreteType);
+    t.add(QStringLiteral("HoriholdGirder.NeedBolt"), &V::HoriHoldGirder, &G::NeedBolt);
     addGirder(t);
     ScaffoldBindings::addExPara(t, &V::Expara);
     ScaffoldBindings::addLoads(t, &V::LiveLoad, &V::OtherLoad, &V::StaticLoad, &V::WindLoad, &V::WindLoadValid);

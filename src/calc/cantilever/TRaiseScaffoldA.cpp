@@ -15,12 +15,6 @@ const BindingTable<TYsObj>& TRaiseScaffoldA::Bindings() const
     static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldA>([](BindingTable<TYsObj>& t) {
         using T = TRaiseScaffoldA;
         using G = THoriHoldGirderA;
-        t.add(QStringLiteral("HoriholdGirder.AgraffeType"), &T::HoriHoldGirder, &G::AgraffeType);
-        t.add(QStringLiteral("HoriholdGirder.LenAnchor"), &T::HoriHoldGirder, &G::LenAnchor);
-        t.add(QStringLiteral("HoriholdGirder.LenHang"), &T::HoriHoldGirder, &G::LenHang);
-        t.add(QStringLiteral("HoriholdGirder.DiameterBolt"), &T::HoriHoldGirder, &G::DiameterBolt);
-        t.add(QStringLiteral("HoriholdGirder.FloorConcreteType"), &T::HoriHoldGirder, &G::FloorConcreteType);
-        t.add(QStringLiteral("HoriholdGirder.NeedBolt"), &T::HoriHoldGirder, &G::NeedBolt);
         t.add(QStringLiteral("HoriholdGirder.LenBalconyAsAnchor"), &T::HoriHoldGirder, &G::LenBalconyAsAnchor);
         t.add(QStringLiteral("HoriholdGirder.SectionArea"), &T::HoriHoldGirder, &G::SectionArea);
         t.add(QStringLiteral("HoriholdGirder.SectioninertiaForce"), &T::HoriHoldGirder, &G::SectioninertiaForce);

@@ -12,12 +12,6 @@ const BindingTable<TYsObj>& TRaiseScaffoldB::Bindings() const
     static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldB>([](BindingTable<TYsObj>& t) {
         using T = TRaiseScaffoldB;
         using G = THoriHoldGirderB;
-        t.add(QStringLiteral("HoriholdGirder.AgraffeType"), &T::HoriHoldGirder, &G::AgraffeType);
-        t.add(QStringLiteral("HoriholdGirder.LenAnchor"), &T::HoriHoldGirder, &G::LenAnchor);
-        t.add(QStringLiteral("HoriholdGirder.LenHang"), &T::HoriHoldGirder, &G::LenHang);
-        t.add(QStringLiteral("HoriholdGirder.DiameterBolt"), &T::HoriHoldGirder, &G::DiameterBolt);
-        t.add(QStringLiteral("HoriholdGirder.FloorConcreteType"), &T::HoriHoldGirder, &G::FloorConcreteType);
-        t.add(QStringLiteral("HoriholdGirder.NeedBolt"), &T::HoriHoldGirder, &G::NeedBolt);
         t.add(QStringLiteral("HoriholdGirder.Multiple"), &T::HoriHoldGirder, &G::Multiple);
         t.add(QStringLiteral("HoriholdGirder.SteelCodeOfLinkGirder"), &T::HoriHoldGirder, &G::SteelCodeOfLinkGirder);
         t.add(QStringLiteral("HoriholdGirder.SteelTypeOfLinkGirder"), &T::HoriHoldGirder, &G::SteelTypeOfLinkGirder);
