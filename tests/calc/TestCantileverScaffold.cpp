@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "calc/cantilever/SingleSpanBeam.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "calc/ground/TGroundScaffold.h"
@@ -95,6 +96,31 @@ TEST(CantileverScaffold, DefaultsAndRoundTrip)
     EXPECT_EQ(back.SteelWire.SlotSteelTypeS, QStringLiteral("14a号槽钢"));
     EXPECT_EQ(back.HoriHoldGirder.SteelType, 1);
     EXPECT_EQ(back.Expara.La, 1.35);
+}
+
+} // namespace
+
+namespace {
+
+// l = 1.5 m, m = 1.4 m, tubes at 0.3 and 1.35 m from the wall: k = 0.9333, k1 = 0.2, k2 = 0.9.
+// Design P = 12 kN, q = 0.25 kN/m: RA = 1.9333²×0.25×1.5/2 + 3.1×12 = 0.7008 + 37.2 = 37.9008 kN,
+// RB = (1 − 0.8711)×0.1875 − 1.1×12 = −13.1758 kN (the anchor holds the beam down), RA + RB = 24 + 0.25×2.9,
+// MA = 1.65×12 + 0.25×1.4²/2 = 20.045 kN·m.
+// Standard N = 10 kN, q = 0.2 kN/m, E = 2.06×10⁵, I = 1130 cm⁴ (EI = 2.3278×10¹² N·mm²): at C
+// 0.9021 + 0.2513 (inner tube) + 4.0596 + 3.7189 (outer tube) + 0.0833 (self-weight) = 9.0153 mm.
+TEST(CantileverScaffold, SingleSpanBeamByHand)
+{
+    const SingleSpanBeam b{.l = 1.5, .m = 1.4, .m1 = 0.3, .m2 = 1.35};
+    const SingleSpanForces f = singleSpanForces(b, 12, 0.25);
+    EXPECT_NEAR(f.RA, 37.900833, 1e-6);
+    EXPECT_NEAR(f.RB, -13.175833, 1e-6);
+    EXPECT_NEAR(f.RA + f.RB, 2 * 12 + 0.25 * 2.9, 1e-12);
+    EXPECT_NEAR(f.MA, 20.045, 1e-12);
+    EXPECT_NEAR(freeEndDeflection(b, 10, 0.2, 2.06e5, 1130), 9.015268, 1e-6);
+    // A load at the wall support deflects nothing; at the free end it is P·m²(l + m)/(3EI).
+    const SingleSpanBeam atEnds{.l = 1.5, .m = 1.4, .m1 = 0, .m2 = 1.4};
+    const double EI = 2.06e5 * 1130e4;
+    EXPECT_NEAR(freeEndDeflection(atEnds, 10, 0, 2.06e5, 1130), 1e4 * 1400.0 * 1400 * 2900 / (3 * EI), 1e-9);
 }
 
 } // namespace
