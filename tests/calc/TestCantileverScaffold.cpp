@@ -1,10 +1,12 @@
 #include "TempHome.h"
+#include "calc/cantilever/RopeAndStrutForces.h"
 #include "calc/cantilever/SingleSpanBeam.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "calc/ground/TGroundScaffold.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +123,56 @@ TEST(CantileverScaffold, SingleSpanBeamByHand)
     const SingleSpanBeam atEnds{.l = 1.5, .m = 1.4, .m1 = 0, .m2 = 1.4};
     const double EI = 2.06e5 * 1130e4;
     EXPECT_NEAR(freeEndDeflection(atEnds, 10, 0, 2.06e5, 1130), 1e4 * 1400.0 * 1400 * 2900 / (3 * EI), 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// Two points, ropes meeting 3.0 m above the wall support and struts meeting 1.5 m below it, HoldDis 0.6 and the
+// innermost point 1.2 m out: from the free end x1 = 1.8 m, x2 = 1.2 m. With both, R_U·cos θU = R_D·cos θD =
+// R_C·x/(3.0 + 1.5): R_C1 = 8 kN gives 3.2 kN, so R_U1 = 3.2×√(1.8² + 3²)/1.8 = 6.2197 and R_D1 =
+// 3.2×√(1.8² + 1.5²)/1.8 = 4.1655; R_C2 = 12 kN gives 3.2 kN again, R_U2 = 3.2×√(1.2² + 3²)/1.2 = 8.6163,
+// R_D2 = 3.2×√(1.2² + 1.5²)/1.2 = 5.1225. The beam carries the ropes' 6.4 kN as compression.
+TEST(CantileverScaffold, RopeAndStrutForcesByHand)
+{
+    TsteelWire w;
+    w.Holdcount = 2;
+    w.DisLeaveWall1 = 1.2;
+    w.HoldDis = 0.6;
+    w.UpStyle = 1;
+    w.UpDis = 3.0;
+    w.DownStyle = 1;
+    w.DownDis = 1.5;
+    const RopeAndStrutForces both = ropeAndStrutForces(w, {8, 12});
+    ASSERT_EQ(both.x.size(), 2u);
+    EXPECT_NEAR(both.x[0], 1.8, 1e-12);
+    EXPECT_NEAR(both.x[1], 1.2, 1e-12);
+    EXPECT_NEAR(both.thetaU[0], 59.0362, 1e-4);
+    EXPECT_NEAR(both.thetaD[1], 51.3402, 1e-4);
+    EXPECT_NEAR(both.RU[0], 6.219682, 1e-6);
+    EXPECT_NEAR(both.RD[0], 4.165466, 1e-6);
+    EXPECT_NEAR(both.RU[1], 8.616264, 1e-6);
+    EXPECT_NEAR(both.RD[1], 5.122499, 1e-6);
+    EXPECT_NEAR(both.axial, 6.4, 1e-9);
+
+    // Ropes only, parallel at 60°: R_U = R_C/sin 60°, the beam compressed by R_U·cos 60° each.
+    w.IsDownHoldPole = false;
+    w.UpStyle = 0;
+    w.UpAngle = 60;
+    const RopeAndStrutForces ropes = ropeAndStrutForces(w, {8, 12});
+    EXPECT_NEAR(ropes.RU[0], 8 / std::sin(M_PI / 3), 1e-9);
+    EXPECT_EQ(ropes.RD[1], 0);
+    EXPECT_EQ(ropes.thetaD[0], 0);
+    EXPECT_NEAR(ropes.axial, 20 / std::tan(M_PI / 3), 1e-9);
+
+    // Struts only: the beam is pulled by their horizontal components.
+    w.IsDownHoldPole = true;
+    w.IsUpSteelWire = false;
+    const RopeAndStrutForces struts = ropeAndStrutForces(w, {9});
+    EXPECT_NEAR(struts.x[0], 1.2, 1e-12);
+    EXPECT_NEAR(struts.RD[0], 9 * std::hypot(1.2, 1.5) / 1.5, 1e-9);
+    EXPECT_NEAR(struts.axial, 9 * 1.2 / 1.5, 1e-9);
 }
 
 } // namespace
