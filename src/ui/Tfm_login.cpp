@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -15,6 +16,20 @@ namespace {
 
 const QString kAdminUser = QStringLiteral("opsdesk");
 const QString kAdminPassword = QStringLiteral("opsdeskowner");
+
+// The password is masked with "*", whatever the style's own mask character.
+class StarMaskStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter) {
+            return '*';
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -32,6 +47,9 @@ Tfm_login::Tfm_login(QWidget* parent)
     ed_password = new QLineEdit(this);
     ed_password->setObjectName(QStringLiteral("ed_password"));
     ed_password->setEchoMode(QLineEdit::Password);
+    auto* mask = new StarMaskStyle;
+    mask->setParent(ed_password);
+    ed_password->setStyle(mask);
     btnLogin = new QPushButton(QStringLiteral("登   陆"), this);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
     btnLogin->setDefault(true);

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSqlRecord>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -183,6 +185,9 @@ TEST_F(ReferenceEditorTest, TheLoginDialogAcceptsTheStoredNameAndPasswordInAnyLe
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("登陆:"));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("请输入您的用户名和密码:"));
     EXPECT_EQ(dialog.ed_password->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(
+        dialog.ed_password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, dialog.ed_password),
+        '*');
     EXPECT_EQ(dialog.btnLogin->text(), QStringLiteral("登   陆"));
     EXPECT_EQ(dialog.btnCancel->text(), QStringLiteral("取   消"));
     EXPECT_TRUE(dialog.btnLogin->isDefault());
@@ -494,10 +499,12 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
         const char* field;
         const char* text;
         const char* message;
+        bool byOk = false; // 确定 pressed on the edited row instead of leaving it: the editor stays open
     };
     const Case cases[] = {
         {"Para1_Action4", "x", "100", "Value", "abc", "“φ值”必须是数字！"},
         {"Para1_Action4", "x", "100", "Value", "0,5", "“φ值”必须是数字！"},
+        {"Para1_Action4", "x", "100", "Value", "0.5x", "“φ值”必须是数字！", true},
         {"Para1_Action4", "x", "100", "x", "", "“长细比λ”不能为空！"},
         {"Para1_Action4", "x", "100", "x", "100.5", "“长细比λ”必须是整数！"},
         {"Para3_Action4", "City", "三亚市", "City", "", "“城市名称”不能为空！"},
@@ -513,7 +520,12 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
             const int column = columnOf(e, c.field);
             const QVariant stored = e.model()->index(row, column).data();
             typeInto(e, row, column, QString::fromUtf8(c.text));
-            leaveRowFor(e, row == 0 ? 1 : 0);
+            if (c.byOk) {
+                e.btnOk->click();
+                EXPECT_TRUE(e.isVisible()) << "closed over a refused row";
+            } else {
+                leaveRowFor(e, row == 0 ? 1 : 0);
+            }
             EXPECT_EQ(home.messages().texts(), QStringList{QString::fromUtf8(c.message)});
             EXPECT_FALSE(e.model()->isDirty());
             EXPECT_EQ(e.model()->index(row, column).data(), stored);
@@ -539,6 +551,9 @@ TEST_F(ReferenceEditorTest, ValuesAreShownAndEditedWhole)
         QLineEdit* editor = openEditor(e);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->text(), QStringLiteral("0.1291"));
+        auto* delegate = qobject_cast<QStyledItemDelegate*>(e.grid->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        EXPECT_EQ(delegate->displayText(cell.data(), QLocale(QLocale::German)), QStringLiteral("0.1291"));
         editor->setText(QStringLiteral("0.12917"));
         // closing by the window's own button still writes what is in the open editor
         e.close();
