@@ -547,6 +547,19 @@ Tdm1::ListFill Tdm1::FillTypeCaptions(const QString& table)
     return fill;
 }
 
+SqlRows Tdm1::SectionByCaption(const QString& table, const QString& caption)
+{
+    const SqlRows t = OpenSql(
+        QStringLiteral("select name from sqlite_master where type = 'table' and name = ? collate nocase"), {table});
+    if (t.isEmpty()) {
+        throw YsError(QStringLiteral("读取参考数据出错：没有数据表“%1”。").arg(table));
+    }
+    return OpenSql(
+        QStringLiteral("select * from \"%1\" where replace(TypeCaption, ' ', '') = ? order by TypeId limit 1")
+            .arg(t.value(0, 0).toString()),
+        {QString(caption).remove(QLatin1Char(' '))});
+}
+
 namespace {
 
 std::unique_ptr<Tdm1> g_dm1;

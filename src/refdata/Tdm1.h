@@ -120,6 +120,10 @@ public:
     // a shorter list. The table must exist.
     ListFill FillTypeCaptions(const QString& table);
 
+    // The row of a steel-section table (SlotSteelParaOfHoriGirder, OtherSteelParaOfHoriGirder) whose TypeCaption is
+    // `caption`, blanks ignored ("14a号槽钢" finds "14a 号槽钢"); no row when there is none. The table must exist.
+    SqlRows SectionByCaption(const QString& table, const QString& caption);
+
 private:
     struct Impl;
     ListFill fillTubes(const QString& table);

@@ -1,9 +1,11 @@
 #include "TempHome.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
 #include "calc/cantilever/SingleSpanBeam.h"
+#include "calc/cantilever/StrutSection.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "calc/ground/TGroundScaffold.h"
+#include "refdata/Tdm1.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +175,65 @@ TEST(CantileverScaffold, RopeAndStrutForcesByHand)
     EXPECT_NEAR(struts.x[0], 1.2, 1e-12);
     EXPECT_NEAR(struts.RD[0], 9 * std::hypot(1.2, 1.5) / 1.5, 1e-9);
     EXPECT_NEAR(struts.axial, 9 * 1.2 / 1.5, 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+class CantileverStrut : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
+    TempHome home;
+};
+
+// The three strut kinds under N = 10 kN, one point 1.2 m out unless said.
+// Angle (AngleIronSpec 20): A 3.343 cm², i_y0 1.13 cm, b 56, d 3 mm: weld 2×56 − 3 = 109 mm; struts meeting
+// 1.5 m below A: l = √(1.5² + 1.2²) = 1.9209 m, λ = 192.09/1.13 = 169.99 → 170, φ 0.245,
+// σ = 10×10/(0.245×3.343) = 122.095 N/mm².
+// Channel "14a号槽钢" (stored "14a 号槽钢"): A 18.516 cm², buckling about i_y 1.70 cm (not i_x), weld h + 2b = 256 mm
+// by the web's 6 mm; parallel at 45° from 1.7 m: l = 1.7/cos 45° = 2.4042 m, λ = 141.42 → 141, φ 0.344,
+// σ = 100/(0.344×18.516) = 15.700 N/mm².
+// Tube 110×10: A = π(110² − 90²)/400 = 31.416 cm², i = √(110² + 90²)/40 = 3.5532 cm, weld π×110 mm.
+TEST_F(CantileverStrut, SectionsAndStabilityByHand)
+{
+    TsteelWire w;
+    w.SupportPoleType = 1;
+    w.AngleIronType = 20;
+    const StrutSection angle = strutSection(w);
+    ASSERT_TRUE(angle.lacking.isEmpty());
+    EXPECT_DOUBLE_EQ(angle.weldLength, 109);
+    EXPECT_DOUBLE_EQ(angle.weldThickness, 3);
+    const StrutStability a = strutStability(w, angle, 10);
+    EXPECT_NEAR(a.l, 1.920937, 1e-6);
+    EXPECT_EQ(a.lambda, 170);
+    EXPECT_DOUBLE_EQ(a.phi, 0.245);
+    EXPECT_NEAR(a.sigma, 122.094904, 1e-6);
+
+    w.SupportPoleType = 3;
+    w.SlotSteelTypeS = QStringLiteral("14a号槽钢");
+    w.DownStyle = 0;
+    w.DownAngle = 45;
+    w.DisLeaveWall1 = 1.7;
+    const StrutSection channel = strutSection(w);
+    ASSERT_TRUE(channel.lacking.isEmpty());
+    EXPECT_DOUBLE_EQ(channel.A, 18.516);
+    EXPECT_DOUBLE_EQ(channel.i, 1.7);
+    EXPECT_DOUBLE_EQ(channel.weldLength, 256);
+    const StrutStability c = strutStability(w, channel, 10);
+    EXPECT_EQ(c.lambda, 141);
+    EXPECT_NEAR(c.sigma, 15.699810, 1e-6);
+
+    w.SupportPoleType = 2;
+    const StrutSection tube = strutSection(w);
+    EXPECT_NEAR(tube.A, 31.415927, 1e-6);
+    EXPECT_NEAR(tube.i, 3.553168, 1e-6);
+    EXPECT_NEAR(tube.weldLength, M_PI * 110, 1e-9);
+
+    w.SupportPoleType = 3;
+    w.SlotSteelTypeS = QStringLiteral("99号槽钢");
+    EXPECT_EQ(strutSection(w).lacking, QStringLiteral("99号槽钢"));
 }
 
 } // namespace
