@@ -470,6 +470,12 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
             EXPECT_NE(c.lookup(), c.expected) << "written before its row was left";
             leaveRowFor(e, row == 0 ? 1 : 0);
             EXPECT_DOUBLE_EQ(c.lookup(), c.expected) << "the lookup while the editor is still open";
+            for (int col = 0; col < e.model()->columnCount(); ++col) {
+                const bool isKey
+                    = e.model()->record().fieldName(col).compare(QStringLiteral("typeid"), Qt::CaseInsensitive) == 0;
+                EXPECT_EQ(e.grid->isColumnHidden(col), isKey) << "after writing, column " << col;
+                EXPECT_EQ(e.grid->columnWidth(col), isKey ? 0 : 110) << "after writing, column " << col;
+            }
             EXPECT_EQ(e.model()->index(row, columnOf(e, c.field)).data(Qt::EditRole).toDouble(), c.expected);
         });
         EXPECT_DOUBLE_EQ(c.lookup(), c.expected);
