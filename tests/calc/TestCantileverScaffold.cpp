@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
 #include "calc/cantilever/SingleSpanBeam.h"
 #include "calc/cantilever/StrutSection.h"
@@ -234,6 +235,48 @@ TEST_F(CantileverStrut, SectionsAndStabilityByHand)
     w.SupportPoleType = 3;
     w.SlotSteelTypeS = QStringLiteral("99号槽钢");
     EXPECT_EQ(strutSection(w).lacking, QStringLiteral("99号槽钢"));
+}
+
+} // namespace
+
+namespace {
+
+// Link beam over two spacings of 1.5 m, P = 10 kN, q = 0.2 kN/m, Wx 39.7 cm³: L = 3 m, RA = 10 + 5 + 0.3 = 15.3 kN,
+// Pt = 20 + 0.6 = 20.6 kN, Mmax = 0.2×9/8 + 2×10×3/8 = 7.725 kN·m, σ = 7.725×10⁶/39700 = 194.584 N/mm². Over three
+// spacings: L = 4.5 m, RA = 20.45 kN, Mmax = 0.2×4.5²/8 + 8×10×4.5/24 = 15.50625 kN·m.
+// [20a main beam (t 11, b 73, h 200 mm) with l1 = 1.8 m: φb = 570×11×73/(1800×200) = 1.2714 > 0.6, so
+// 1.07 − 0.282/1.2714 = 0.8482; 215 N/mm² for an 11 mm flange, 205 above 16 mm.
+// Anchor force 13.1758 kN, bolt 50 mm, C35 (ft 1.57, fc 16.7): ring D = √(13175.8×4/(π×100)) = 12.952 mm,
+// bolt depth 13175.8/(π×50×1.57) = 53.427 mm, plate 250 mm, f_cc = 15.865, capacity (250² − π×50²/4)×15.865 =
+// 960.41 kN.
+TEST(CantileverScaffold, LinkBeamStabilityAndAnchorageByHand)
+{
+    const LinkBeamForces two = linkBeamForces(2, 1.5, 10, 0.2, 39.7);
+    EXPECT_DOUBLE_EQ(two.L, 3);
+    EXPECT_NEAR(two.RA, 15.3, 1e-12);
+    EXPECT_NEAR(two.Pt, 20.6, 1e-12);
+    EXPECT_NEAR(two.Mmax, 7.725, 1e-12);
+    EXPECT_NEAR(two.sigma, 194.584383, 1e-6);
+    const LinkBeamForces three = linkBeamForces(3, 1.5, 10, 0.2, 39.7);
+    EXPECT_NEAR(three.RA, 20.45, 1e-12);
+    EXPECT_NEAR(three.Mmax, 15.50625, 1e-12);
+
+    double unreduced = 0;
+    EXPECT_NEAR(overallStabilityFactor(11, 73, 200, 1.8, &unreduced), 0.848200, 1e-6);
+    EXPECT_NEAR(unreduced, 1.271417, 1e-6);
+    // Exactly 0.6 stays; a large factor is held to 1.0.
+    EXPECT_DOUBLE_EQ(overallStabilityFactor(10, 60, 570, 1.0), 0.6);
+    EXPECT_DOUBLE_EQ(overallStabilityFactor(100, 100, 10, 0.1), 1.0);
+    EXPECT_EQ(beamDesignStrength(11), 215);
+    EXPECT_EQ(beamDesignStrength(16), 215);
+    EXPECT_EQ(beamDesignStrength(18), 205);
+
+    const AnchorageResult a = anchorage(13.175833, 50, 1.57, 16.7);
+    EXPECT_NEAR(a.ringDiameter, 12.952217, 1e-6);
+    EXPECT_NEAR(a.boltDepth, 53.426725, 1e-6);
+    EXPECT_DOUBLE_EQ(a.plate, 250);
+    EXPECT_NEAR(a.fcc, 15.865, 1e-12);
+    EXPECT_NEAR(a.capacity, 960.411645, 1e-5);
 }
 
 } // namespace
