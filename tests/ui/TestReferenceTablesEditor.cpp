@@ -542,6 +542,28 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
     }
 }
 
+// A write that fails (here the copy of the database cannot be made: a file stands where its folder goes) is
+// shown like a refusal and leaves the grid, the lookups and the shipped file as they were.
+TEST_F(ReferenceEditorTest, AFailedWriteIsShownAndChangesNothing)
+{
+    writeFile(home.file(QStringLiteral("db")), "not a folder");
+    const double phi = dm1().GetPhi(100);
+    Tfm_main m;
+    withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
+        const int row = rowWith(e, {{"x", QStringLiteral("100")}});
+        ASSERT_GE(row, 0);
+        typeInto(e, row, columnOf(e, "Value"), QStringLiteral("0.5"));
+        leaveRowFor(e, 0);
+        ASSERT_EQ(home.messages().texts().size(), 1);
+        EXPECT_TRUE(home.messages().texts()[0].startsWith(QStringLiteral("无法建立文件夹")))
+            << home.messages().texts()[0].toStdString();
+        EXPECT_FALSE(e.model()->isDirty());
+        EXPECT_DOUBLE_EQ(e.model()->index(row, columnOf(e, "Value")).data().toDouble(), phi);
+    });
+    EXPECT_DOUBLE_EQ(dm1().GetPhi(100), phi);
+    EXPECT_EQ(dm1().path(), ReferenceTables::shippedPath());
+}
+
 // The default editor of a real column would round to two decimals; the grid shows and takes the value whole,
 // under any locale.
 TEST_F(ReferenceEditorTest, ValuesAreShownAndEditedWhole)
