@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlRecord>
 #include <QStyle>
@@ -191,6 +192,8 @@ TEST_F(ReferenceEditorTest, TheLoginDialogAcceptsTheStoredNameAndPasswordInAnyLe
     EXPECT_EQ(dialog.btnLogin->text(), QStringLiteral("登   陆"));
     EXPECT_EQ(dialog.btnCancel->text(), QStringLiteral("取   消"));
     EXPECT_TRUE(dialog.btnLogin->isDefault());
+    const QPoint offCentre = dialog.geometry().center() - dialog.screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2) << "on the desktop's centre";
     QStringList labels;
     for (QLabel* l : dialog.findChildren<QLabel*>()) {
         labels << l->text();
