@@ -386,6 +386,30 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
     EXPECT_FALSE(ReferenceTables::hasEditedCopy()) << "looking changes nothing";
 }
 
+// The program's own path: the editor modal over the main window, closed by 确定.
+TEST_F(ReferenceEditorTest, TheEditorRunsModallyOverTheMainWindow)
+{
+    Tfm_main m;
+    m.show();
+    setAdmin(true);
+    bool ran = false;
+    whenModal([&](QWidget* modal) {
+        auto* e = qobject_cast<Tfm_paramsettings*>(modal);
+        if (!e) {
+            ADD_FAILURE() << "not the tables editor";
+            modal->close();
+            return;
+        }
+        ran = true;
+        EXPECT_EQ(e->parentWidget(), &m);
+        EXPECT_EQ(e->Memo1->toPlainText(), QStringLiteral("基本风压表Wo"));
+        e->btnOk->click();
+    });
+    m.command(QStringLiteral("Para3_Action4"))->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // Three columns: ten rows fit without a bar, the eleventh brings the vertical bar only. A table of three columns
 // and ten rows is made in the administrator's copy from the three-row table of fastener capacities.
 TEST_F(ReferenceEditorTest, ThreeColumnsAndElevenRowsGetTheVerticalBarOnly)
