@@ -14,17 +14,6 @@
 
 namespace {
 
-QByteArray hashOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result();
-}
-
 class ReferenceTablesTest : public ::testing::Test
 {
 protected:
@@ -33,12 +22,12 @@ protected:
     {
         DataModuleFree();
         ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
-        shippedHash = hashOf(ReferenceTables::shippedPath());
+        shippedHash = fileSha256(ReferenceTables::shippedPath());
         ASSERT_FALSE(shippedHash.isEmpty());
     }
     void TearDown() override
     {
-        EXPECT_EQ(hashOf(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
+        EXPECT_EQ(fileSha256(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
         DataModuleFree();
     }
 

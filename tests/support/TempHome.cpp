@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <stdexcept>
 
@@ -31,4 +32,15 @@ void writeFile(const QString& path, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write a test file");
     }
+}
+
+QByteArray fileSha256(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
 }

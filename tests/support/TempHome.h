@@ -29,3 +29,5 @@ private:
 // The bytes of a file, or an empty array.
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+// The SHA-256 of a file's bytes, or an empty array when it cannot be read.
+QByteArray fileSha256(const QString& path);

@@ -43,17 +43,6 @@ using Answer = Messages::Answer;
 const QString kNotAdministrator = QStringLiteral("你不具备管理员的权限，操作被取消！");
 const QString kWrongPassword = QStringLiteral("您输入的密码不正确请重新输入或按取消按钮！");
 
-QByteArray hashOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    return h.result();
-}
-
 // The administrator commands and menu as the user sees them: login, log-out, 系统参数设置.
 struct AdminView
 {
@@ -144,7 +133,7 @@ protected:
         registerCalculationKinds();
         DataModuleFree();
         ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
-        shippedHash = hashOf(ReferenceTables::shippedPath());
+        shippedHash = fileSha256(ReferenceTables::shippedPath());
         ASSERT_FALSE(shippedHash.isEmpty());
         setAdmin(false);
     }
@@ -153,7 +142,7 @@ protected:
         resetShellDialogs();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setAdmin(false);
-        EXPECT_EQ(hashOf(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
+        EXPECT_EQ(fileSha256(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
         DataModuleFree();
     }
 
