@@ -20,6 +20,20 @@ inline constexpr InputRange cantileverHeight{1, 100}; // a scaffold on cantileve
 inline constexpr InputRange fastenerCoefficient{0.001, 1};
 inline constexpr InputRange lappedBars{2, 3};
 
+// Cantilevered beams, ropes and struts (m, mm, °).
+inline constexpr InputRange overhangA{0.1, 10}; // LenHang of a beam under every tube pair
+inline constexpr InputRange overhangB{0.5, 10}; // LenHang of the main beam under a link beam
+inline constexpr InputRange anchorA{0.01, 2};   // LenAnchor
+inline constexpr InputRange anchorB{0.01, 5};
+inline constexpr InputRange boltDiameter{5, 500};   // mm
+inline constexpr InputRange linkMultiple{2, 50};    // main-beam spacing in tube spacings
+inline constexpr InputRange supportPoints{1, 10};   // rope or strut points per beam
+inline constexpr InputRange pointDistance{0.01, 5}; // innermost point from the wall, spacing of the points
+inline constexpr InputRange beamAngle{1, 89};       // rope or strut to beam (°)
+inline constexpr InputRange meetingPoint{0.1, 10};  // ropes' or struts' meeting point from A
+inline constexpr InputRange ropeSafety{0.1, 10};    // K
+inline constexpr InputRange cantileverWallDistance{0.1, 5};
+
 // Loads.
 inline constexpr InputRange constructionLoad{0.01, 100}; // Qk (kN/m²)
 inline constexpr InputRange basicWindPressure{0.01, 10}; // w0 (kN/m²)

@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "calc/cantilever/CantileverGeometry.h"
 #include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
 #include "calc/cantilever/SingleSpanBeam.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -277,6 +279,63 @@ TEST(CantileverScaffold, LinkBeamStabilityAndAnchorageByHand)
     EXPECT_DOUBLE_EQ(a.plate, 250);
     EXPECT_NEAR(a.fcc, 15.865, 1e-12);
     EXPECT_NEAR(a.capacity, 960.411645, 1e-5);
+}
+
+} // namespace
+
+namespace {
+
+// The defaults describe a beam; each case breaks one rule the page or a dialog would refuse.
+TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TScaffoldExPara&, TsteelWire&, THoriHoldGirderA&)> change;
+        QString error; // empty: accepted
+    };
+    const Case cases[] = {
+        {"defaults", [](auto&, auto&, auto&) {}, QString()},
+        {"overhang", [](auto&, auto&, THoriHoldGirderA& g) { g.LenHang = 12; },
+         QStringLiteral("参数“悬挑长度(HoriholdGirder.LenHang)”的值12超出允许范围0.1～10")},
+        {"no points with ropes", [](auto&, TsteelWire& w, auto&) { w.Holdcount = 0; },
+         QStringLiteral("参数“支撑数量(SteelWire.Holdcount)”的值0超出允许范围1～10")},
+        {"no points, neither ropes nor struts",
+         [](auto&, TsteelWire& w, auto&) {
+             w.Holdcount = 0;
+             w.IsUpSteelWire = false;
+             w.IsDownHoldPole = false;
+         },
+         QString()},
+        {"parallel ropes at 90°",
+         [](auto&, TsteelWire& w, auto&) {
+             w.UpStyle = 0;
+             w.UpAngle = 90;
+         },
+         QStringLiteral("参数“钢丝绳与梁夹角(SteelWire.UpAngle)”的值90超出允许范围1～89")},
+        {"tubes beyond the overhang", [](TScaffoldExPara& ex, auto&, auto&) { ex.Lb = 2.3; },
+         QStringLiteral("设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！")},
+        {"outermost point exactly at the free end",
+         [](auto&, TsteelWire& w, auto&) {
+             w.Holdcount = 3;
+             w.HoldDis = 0.65;
+         },
+         QStringLiteral("设置错误,最外端支点超出悬挑长度！")},
+        {"first point inside the inner tube", [](auto&, TsteelWire& w, auto&) { w.DisLeaveWall1 = 0.2; },
+         QStringLiteral("设置错误，第一道支撑与墙的距离应该不小于内排架距离墙长度！")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRaiseScaffoldA a;
+        c.change(a.Expara, a.SteelWire, a.HoriHoldGirder);
+        const QStringList errors = cantileverGeometryErrors(a.Expara, a.SteelWire, a.HoriHoldGirder,
+                                                            InputRanges::overhangA, InputRanges::anchorA);
+        if (c.error.isEmpty()) {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_EQ(errors, QStringList{c.error});
+        }
+    }
 }
 
 } // namespace
