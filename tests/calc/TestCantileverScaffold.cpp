@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "calc/cantilever/CantileverBeamModel.h"
 #include "calc/cantilever/CantileverGeometry.h"
 #include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
@@ -336,6 +337,58 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
             EXPECT_EQ(errors, QStringList{c.error});
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Without ropes and struts the solver's beam is the single span of the formulas: the same reactions and moment
+// (l 1.5, m 1.4, tubes 0.3 and 0.3 + 1.05 m from the wall, N 12 kN, q 0.25 kN/m), which shows the arguments go in
+// by their meaning. A single rope exactly at the inner tube takes that tube's load and more: the beam lifts off
+// the wall support.
+TEST(CantileverScaffold, TheSolvedBeamMatchesTheSingleSpanAndFlagsUplift)
+{
+    TScaffoldExPara ex;
+    ex.HPoleOuterLen = 0.3;
+    ex.Lb = 1.05;
+    THoriHoldGirderA g;
+    g.LenAnchor = 1.5;
+    g.LenHang = 1.4;
+    TsteelWire w;
+    w.IsUpSteelWire = false;
+    w.IsDownHoldPole = false;
+    const CantileverBeamSolution single = solveCantileverBeam(g, w, ex, 28.837, 1780, 12, 0.25);
+    ASSERT_EQ(single.status, SolveStatus::Solved);
+    const SingleSpanForces f = singleSpanForces({.l = 1.5, .m = 1.4, .m1 = 0.3, .m2 = 1.35}, 12, 0.25);
+    EXPECT_TRUE(single.pointReactions.empty());
+    EXPECT_NEAR(single.RA, f.RA, 1e-6);
+    EXPECT_NEAR(single.RB, f.RB, 1e-6);
+    EXPECT_NEAR(single.Mmax, f.MA, 1e-6);
+    EXPECT_FALSE(single.liftsOffWall);
+
+    w.IsUpSteelWire = true;
+    w.Holdcount = 1;
+    w.DisLeaveWall1 = 0.3;
+    const CantileverBeamSolution rope = solveCantileverBeam(g, w, ex, 28.837, 1780, 12, 0.25);
+    ASSERT_EQ(rope.status, SolveStatus::Solved);
+    ASSERT_EQ(rope.pointReactions.size(), 1u);
+    EXPECT_NEAR(rope.pointReactions[0] + rope.RA + rope.RB, 24 + 0.25 * 2.9, 1e-6);
+    EXPECT_GT(rope.pointReactions[0], 12);
+    EXPECT_TRUE(rope.liftsOffWall) << rope.RA;
+    EXPECT_TRUE(rope.slackPoints.empty());
+
+    // Two ropes at 0.4 and 0.7 m under a 2.5 m overhang: the outer one (j = 1) carries the overhang and the inner
+    // one (j = 2) would have to push down.
+    g.LenHang = 2.5;
+    w.Holdcount = 2;
+    w.DisLeaveWall1 = 0.4;
+    w.HoldDis = 0.3;
+    const CantileverBeamSolution slack = solveCantileverBeam(g, w, ex, 28.837, 1780, 12, 0.25);
+    ASSERT_EQ(slack.status, SolveStatus::Solved);
+    EXPECT_GT(slack.pointReactions[0], 0);
+    EXPECT_LT(slack.pointReactions[1], 0);
+    EXPECT_EQ(slack.slackPoints, std::vector<int>{2});
 }
 
 } // namespace
