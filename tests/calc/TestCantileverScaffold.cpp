@@ -392,3 +392,19 @@ TEST(CantileverScaffold, TheSolvedBeamMatchesTheSingleSpanAndFlagsUplift)
 }
 
 } // namespace
+
+namespace {
+
+// [20a beam (A 28.837 cm², W 178 cm³) with the ropes' 6.4 kN of compression and M 9.26 kN·m:
+// σ = 6400/2883.7 + 9.26×10⁶/(1.05×178000) = 2.2194 + 49.5452 = 51.7646 N/mm².
+// The largest rope force 8.6163 kN with K = 10: d = √(8.6163×10/(0.5×0.82)) = 14.497 mm; its ring
+// D = √(8616.3×4/(π×125)) = 9.368 mm. The angle strut's weld (109 × 3 mm) under 5.1225 kN: 15.665 N/mm².
+TEST(CantileverScaffold, BeamStressRopeRingAndWeldByHand)
+{
+    EXPECT_NEAR(beamStress(6.4, 28.837, 9.26, 178), 51.764582, 1e-6);
+    EXPECT_NEAR(ropeDiameter(8.616264, 10), 14.496647, 1e-6);
+    EXPECT_NEAR(liftingRingDiameter(8.616264), 9.368273, 1e-6);
+    EXPECT_NEAR(weldStress(5.122499, 109, 3), 15.665135, 1e-6);
+}
+
+} // namespace

@@ -41,3 +41,24 @@ AnchorageResult anchorage(double R, double d, double ft, double fc)
     a.capacity = (a.plate * a.plate - std::numbers::pi * d * d / 4) * a.fcc / 1e3;
     return a;
 }
+
+double beamStress(double N, double A, double M, double W)
+{
+    return 1e3 * N / (1e2 * A) + 1e6 * M / (1.05 * 1e3 * W);
+}
+
+double ropeDiameter(double Fg, double K)
+{
+    const double alpha = 0.82;
+    return std::sqrt(Fg * K / (0.5 * alpha));
+}
+
+double liftingRingDiameter(double N)
+{
+    return std::sqrt(1e3 * N * 4 / (std::numbers::pi * 125));
+}
+
+double weldStress(double N, double lw, double t)
+{
+    return 1e3 * N / (lw * t);
+}

@@ -33,3 +33,13 @@ struct AnchorageResult
     double capacity = 0;     // (b² − πd²/4)·f_cc (kN)
 };
 AnchorageResult anchorage(double R, double d, double ft, double fc);
+
+// The beam's stress with ropes or struts: its axial force N (kN) over A (cm²) plus M (kN·m) over 1.05·W (cm³).
+double beamStress(double N, double A, double M, double W);
+
+// The wire rope's least diameter (mm) for the largest rope force Fg (kN): Fg = α·0.5·d²/K with α = 0.82.
+double ropeDiameter(double Fg, double K);
+// The rope's lifting ring (mm), a single leg in shear at 125 N/mm² under N (kN).
+double liftingRingDiameter(double N);
+// The strut's butt weld to the wall plate (N/mm²) under N (kN), over its outline lw and thickness t (mm).
+double weldStress(double N, double lw, double t);
