@@ -33,16 +33,6 @@ QString quoted(const QString& identifier)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// The table's name as the database spells it, or empty when there is no such table; only such a name is ever put
-// into a statement.
-QString storedName(QSqlDatabase db, const QString& table)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select name from sqlite_master where type = 'table' and name = ? collate nocase"));
-    q.addBindValue(table);
-    return q.exec() && q.next() ? q.value(0).toString() : QString();
-}
-
 std::vector<Column> columnsOf(QSqlDatabase db, const QString& table)
 {
     std::vector<Column> columns;
@@ -108,7 +98,7 @@ bool ReferenceTableModel::openTable(const QString& table)
         m_refusal = dm.openError();
         return false;
     }
-    const QString name = storedName(database(), table);
+    const QString name = dm.TableName(table);
     if (name.isEmpty()) {
         m_refusal = QStringLiteral("读取参考数据出错：参考数据库中没有数据表“%1”。").arg(table);
         return false;

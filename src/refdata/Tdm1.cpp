@@ -35,6 +35,11 @@ double roundTo(double x, int decimals)
     return textToReal(formatFixedDecimals(x, decimals)).value_or(x);
 }
 
+QString openFailure(const QString& path, const QString& reason)
+{
+    return QStringLiteral("无法打开参考数据库“%1”：%2").arg(path, reason);
+}
+
 // A grade number from the characters 2 and 3 of a grade text ("C30" → 30).
 std::optional<double> gradeNumber(const QString& type)
 {
@@ -138,9 +143,7 @@ Tdm1::Tdm1(const QString& path)
 {
     m_impl->path = path;
     m_impl->connection = QStringLiteral("yunshan-refdata-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1));
-    const auto fail = [&](const QString& reason) {
-        m_impl->openError = QStringLiteral("无法打开参考数据库“%1”：%2").arg(path, reason);
-    };
+    const auto fail = [&](const QString& reason) { m_impl->openError = openFailure(path, reason); };
     // The driver would create an empty database where the file is missing; the data folder stays untouched.
     if (!QFileInfo(path).isFile()) {
         fail(QStringLiteral("文件不存在。"));
@@ -174,7 +177,7 @@ bool Tdm1::reopen(const QString& path, QString* error)
 {
     const auto fail = [&](const QString& reason) {
         if (error) {
-            *error = QStringLiteral("无法打开参考数据库“%1”：%2").arg(path, reason);
+            *error = openFailure(path, reason);
         }
         return false;
     };
@@ -195,7 +198,7 @@ bool Tdm1::reopen(const QString& path, QString* error)
     const QString reason = m_impl->db.lastError().text();
     m_impl->db.setDatabaseName(previous);
     if (!m_impl->db.open()) {
-        m_impl->openError = QStringLiteral("无法打开参考数据库“%1”：%2").arg(previous, m_impl->db.lastError().text());
+        m_impl->openError = openFailure(previous, m_impl->db.lastError().text());
     }
     return fail(reason);
 }
@@ -527,16 +530,25 @@ Tdm1::CityFill Tdm1::FillCities(const QString& province)
     return fill;
 }
 
-Tdm1::ListFill Tdm1::FillTypeCaptions(const QString& table)
+QString Tdm1::TableName(const QString& table)
 {
-    // A table name cannot be a bound parameter: it must name a table of the database, spelled as stored.
     const SqlRows t = OpenSql(
         QStringLiteral("select name from sqlite_master where type = 'table' and name = ? collate nocase"), {table});
-    if (t.isEmpty()) {
+    return t.isEmpty() ? QString() : t.value(0, 0).toString();
+}
+
+QString Tdm1::existingTable(const QString& table)
+{
+    const QString name = TableName(table);
+    if (name.isEmpty()) {
         throw YsError(QStringLiteral("读取参考数据出错：没有数据表“%1”。").arg(table));
     }
-    const QString name = t.value(0, 0).toString();
-    const SqlRows r = OpenSql(QStringLiteral("select * from \"%1\" order by TypeId").arg(name));
+    return name;
+}
+
+Tdm1::ListFill Tdm1::FillTypeCaptions(const QString& table)
+{
+    const SqlRows r = OpenSql(QStringLiteral("select * from \"%1\" order by TypeId").arg(existingTable(table)));
     ListFill fill;
     for (int i = 0; i < r.count(); ++i) {
         fill.items << r.text(i, QStringLiteral("TypeCaption"));
@@ -549,14 +561,9 @@ Tdm1::ListFill Tdm1::FillTypeCaptions(const QString& table)
 
 SqlRows Tdm1::SectionByCaption(const QString& table, const QString& caption)
 {
-    const SqlRows t = OpenSql(
-        QStringLiteral("select name from sqlite_master where type = 'table' and name = ? collate nocase"), {table});
-    if (t.isEmpty()) {
-        throw YsError(QStringLiteral("读取参考数据出错：没有数据表“%1”。").arg(table));
-    }
     return OpenSql(
         QStringLiteral("select * from \"%1\" where replace(TypeCaption, ' ', '') = ? order by TypeId limit 1")
-            .arg(t.value(0, 0).toString()),
+            .arg(existingTable(table)),
         {QString(caption).remove(QLatin1Char(' '))});
 }
 

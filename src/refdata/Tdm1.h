@@ -120,12 +120,18 @@ public:
     // a shorter list. The table must exist.
     ListFill FillTypeCaptions(const QString& table);
 
+    // A table's name as the database spells it (names match without regard to case), or empty when there is no
+    // such table. A table name cannot be a bound parameter: only such a name is ever put into a statement.
+    QString TableName(const QString& table);
+
     // The row of a steel-section table (SlotSteelParaOfHoriGirder, OtherSteelParaOfHoriGirder) whose TypeCaption is
     // `caption`, blanks ignored ("14a号槽钢" finds "14a 号槽钢"); no row when there is none. The table must exist.
     SqlRows SectionByCaption(const QString& table, const QString& caption);
 
 private:
     struct Impl;
+    // TableName, or YsError naming the table when there is none.
+    QString existingTable(const QString& table);
     ListFill fillTubes(const QString& table);
     std::unique_ptr<Impl> m_impl;
 };

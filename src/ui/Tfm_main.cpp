@@ -733,15 +733,9 @@ void Tfm_main::Act_SetPrjAttrExecute()
 void Tfm_main::Act_ManagerLoginExecute()
 {
     setAdminCommandsVisible(true);
-    switch (shellDialogs().login(this)) {
-    case Tfm_login::Outcome::LoggedIn:
-        setAdminCommandsVisible(true);
-        break;
-    case Tfm_login::Outcome::Cancelled:
+    // 取消 hides the commands again; closed by its window button, the menu stays and the flag is as it was
+    if (shellDialogs().login(this) == Tfm_login::Outcome::Cancelled) {
         setAdminCommandsVisible(false);
-        break;
-    case Tfm_login::Outcome::Closed: // closed by its window button: the menu stays, the flag as it was
-        break;
     }
 }
 

@@ -61,16 +61,6 @@ public:
     QString displayText(const QVariant& value, const QLocale&) const override { return cellText(value); }
 };
 
-bool rowIsEmpty(const QAbstractItemModel& model, int row)
-{
-    for (int c = 0; c < model.columnCount(); ++c) {
-        if (!cellText(model.index(row, c).data(Qt::EditRole)).trimmed().isEmpty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 Tfm_paramsettings::Tfm_paramsettings(QWidget* parent)
@@ -143,12 +133,10 @@ Tfm_paramsettings::~Tfm_paramsettings()
 bool Tfm_paramsettings::OpenTable(const QString& table)
 {
     m_openError.clear();
-    m_appended = QPersistentModelIndex();
     if (!qu_para->openTable(table)) {
         m_openError = qu_para->lastRefusal();
         return false;
     }
-    fetchAllRows();
     for (int c = 0; c < qu_para->columnCount(); ++c) {
         grid->setColumnWidth(c, kColumnWidth);
         grid->setColumnHidden(c, qu_para->record().fieldName(c).toLower() == QLatin1String("typeid"));
@@ -161,13 +149,6 @@ void Tfm_paramsettings::setDescription(const QString& text)
 {
     Memo1->clear();
     Memo1->setPlainText(text);
-}
-
-void Tfm_paramsettings::fetchAllRows()
-{
-    while (qu_para->canFetchMore()) {
-        qu_para->fetchMore();
-    }
 }
 
 void Tfm_paramsettings::applyScrollBarRule()
@@ -208,14 +189,6 @@ void Tfm_paramsettings::commitOpenEditor()
     }
 }
 
-void Tfm_paramsettings::dropEmptyAppendedRow()
-{
-    if (m_appended.isValid() && rowIsEmpty(*qu_para, m_appended.row())) {
-        qu_para->revertRow(m_appended.row());
-    }
-    m_appended = QPersistentModelIndex();
-}
-
 bool Tfm_paramsettings::PostEdits()
 {
     if (m_posting) {
@@ -224,7 +197,6 @@ bool Tfm_paramsettings::PostEdits()
     QScopedValueRollback guard(m_posting, true);
     commitOpenEditor();
     const QModelIndex current = grid->currentIndex();
-    dropEmptyAppendedRow();
     if (!qu_para->isDirty()) {
         return true;
     }
@@ -238,9 +210,7 @@ bool Tfm_paramsettings::PostEdits()
         qu_para->revertAll();
         ShowWarning(why);
     }
-    m_appended = QPersistentModelIndex();
-    // writing selects the table again, which empties the grid's cursor
-    fetchAllRows();
+    // writing selects the table again (every row, an appended one left empty gone), which empties the grid's cursor
     applyScrollBarRule();
     setCurrentCell(current.row(), current.column());
     return written;
@@ -272,7 +242,6 @@ void Tfm_paramsettings::addClicked()
         ShowWarning(QStringLiteral("不能增加参数行：%1").arg(qu_para->lastError().text()));
         return;
     }
-    m_appended = QPersistentModelIndex(qu_para->index(row, 0));
     {
         QScopedValueRollback guard(m_posting, true); // moving onto the new row writes nothing
         setCurrentCell(row, -1);

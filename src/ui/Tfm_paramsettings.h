@@ -2,7 +2,6 @@
 // Opened by the main window's reference-table commands (ShowParamTable), for the administrator only.
 
 #include <QDialog>
-#include <QPersistentModelIndex>
 #include <QString>
 
 class QGroupBox;
@@ -36,7 +35,7 @@ public:
     // The note above the grid, as its only line.
     void setDescription(const QString& text);
 
-    // Writes the pending edits (an appended row left empty is dropped without a word). A refusal is shown and
+    // Writes the pending edits (the model stores no appended row left empty). A refusal is shown and
     // every pending edit reverted; false then.
     bool PostEdits();
 
@@ -57,14 +56,11 @@ private:
     void okClicked();
     void currentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void commitOpenEditor();
-    void dropEmptyAppendedRow();
-    void fetchAllRows();
     void applyScrollBarRule();
     void setCurrentCell(int row, int column);
 
     ReferenceTableModel* qu_para = nullptr;
     QStyledItemDelegate* m_delegate = nullptr;
-    QPersistentModelIndex m_appended; // the row 增  加 appended, until it is written or dropped
     QString m_openError;
     bool m_posting = false;
 };

@@ -106,10 +106,6 @@ TEST(CantileverScaffold, DefaultsAndRoundTrip)
     EXPECT_EQ(back.Expara.La, 1.35);
 }
 
-} // namespace
-
-namespace {
-
 // l = 1.5 m, m = 1.4 m, tubes at 0.3 and 1.35 m from the wall: k = 0.9333, k1 = 0.2, k2 = 0.9.
 // Design P = 12 kN, q = 0.25 kN/m: RA = 1.9333²×0.25×1.5/2 + 3.1×12 = 0.7008 + 37.2 = 37.9008 kN,
 // RB = (1 − 0.8711)×0.1875 − 1.1×12 = −13.1758 kN (the anchor holds the beam down), RA + RB = 24 + 0.25×2.9,
@@ -130,10 +126,6 @@ TEST(CantileverScaffold, SingleSpanBeamByHand)
     const double EI = 2.06e5 * 1130e4;
     EXPECT_NEAR(freeEndDeflection(atEnds, 10, 0, 2.06e5, 1130), 1e4 * 1400.0 * 1400 * 2900 / (3 * EI), 1e-9);
 }
-
-} // namespace
-
-namespace {
 
 // Two points, ropes meeting 3.0 m above the wall support and struts meeting 1.5 m below it, HoldDis 0.6 and the
 // innermost point 1.2 m out: from the free end x1 = 1.8 m, x2 = 1.2 m. With both, R_U·cos θU = R_D·cos θD =
@@ -180,10 +172,6 @@ TEST(CantileverScaffold, RopeAndStrutForcesByHand)
     EXPECT_NEAR(struts.RD[0], 9 * std::hypot(1.2, 1.5) / 1.5, 1e-9);
     EXPECT_NEAR(struts.axial, 9 * 1.2 / 1.5, 1e-9);
 }
-
-} // namespace
-
-namespace {
 
 class CantileverStrut : public ::testing::Test
 {
@@ -240,10 +228,6 @@ TEST_F(CantileverStrut, SectionsAndStabilityByHand)
     EXPECT_EQ(strutSection(w).lacking, QStringLiteral("99号槽钢"));
 }
 
-} // namespace
-
-namespace {
-
 // Link beam over two spacings of 1.5 m, P = 10 kN, q = 0.2 kN/m, Wx 39.7 cm³: L = 3 m, RA = 10 + 5 + 0.3 = 15.3 kN,
 // Pt = 20 + 0.6 = 20.6 kN, Mmax = 0.2×9/8 + 2×10×3/8 = 7.725 kN·m, σ = 7.725×10⁶/39700 = 194.584 N/mm². Over three
 // spacings: L = 4.5 m, RA = 20.45 kN, Mmax = 0.2×4.5²/8 + 8×10×4.5/24 = 15.50625 kN·m.
@@ -281,10 +265,6 @@ TEST(CantileverScaffold, LinkBeamStabilityAndAnchorageByHand)
     EXPECT_NEAR(a.fcc, 15.865, 1e-12);
     EXPECT_NEAR(a.capacity, 960.411645, 1e-5);
 }
-
-} // namespace
-
-namespace {
 
 // The defaults describe a beam; each case breaks one rule the page or a dialog would refuse.
 TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
@@ -339,10 +319,6 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
     }
 }
 
-} // namespace
-
-namespace {
-
 // Without ropes and struts the solver's beam is the single span of the formulas: the same reactions and moment
 // (l 1.5, m 1.4, tubes 0.3 and 0.3 + 1.05 m from the wall, N 12 kN, q 0.25 kN/m), which shows the arguments go in
 // by their meaning. A single rope exactly at the inner tube takes that tube's load and more: the beam lifts off
@@ -390,10 +366,6 @@ TEST(CantileverScaffold, TheSolvedBeamMatchesTheSingleSpanAndFlagsUplift)
     EXPECT_LT(slack.pointReactions[1], 0);
     EXPECT_EQ(slack.slackPoints, std::vector<int>{2});
 }
-
-} // namespace
-
-namespace {
 
 // [20a beam (A 28.837 cm², W 178 cm³) with the ropes' 6.4 kN of compression and M 9.26 kN·m:
 // σ = 6400/2883.7 + 9.26×10⁶/(1.05×178000) = 2.2194 + 49.5452 = 51.7646 N/mm².
