@@ -52,6 +52,19 @@ int rounded(double x)
     return static_cast<int>(roundHalfEven(x));
 }
 
+// The standing tube's length factor K, effective length l0 = K·μ·h (m) and slenderness l0/i, rounded.
+constexpr double kLengthFactor = 1.155;
+
+double effectiveLength(const ScaffoldContext& c, double mu)
+{
+    return kLengthFactor * mu * c.ex.h;
+}
+
+int standingTubeSlenderness(const ScaffoldContext& c, double mu, double iOfPole)
+{
+    return rounded(1e3 * effectiveLength(c, mu) / (10 * iOfPole));
+}
+
 // A reference value the tables did not give (a sentinel, or nothing usable).
 bool missing(double v)
 {
@@ -174,7 +187,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     need(w.pole.mu, kMu);
     if (!missing(w.pole.mu) && !missing(w.pole.iOfPole)) {
         // φ of the standing tube's slenderness, so a slenderness beyond the table is named with the others.
-        w.pole.lambda = rounded(1e3 * 1.155 * w.pole.mu * c.ex.h / (10 * w.pole.iOfPole));
+        w.pole.lambda = standingTubeSlenderness(c, w.pole.mu, w.pole.iOfPole);
         w.pole.phi = dm.GetPhi(w.pole.lambda);
         need(w.pole.phi, kPhi);
     }
@@ -930,9 +943,9 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     ReportDocument& r = c.r;
     PoleRecord& p = c.work.pole;
     p.mu = dm1().GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
-    p.K = 1.155;
-    p.l0 = p.K * p.mu * c.ex.h;
-    p.lambda = rounded(1e3 * p.l0 / (10 * p.iOfPole));
+    p.K = kLengthFactor;
+    p.l0 = effectiveLength(c, p.mu);
+    p.lambda = standingTubeSlenderness(c, p.mu, p.iOfPole);
     // φ of the actual slenderness, also when the limit fails: the permissible height needs it.
     p.phi = dm1().GetPhi(p.lambda);
 
