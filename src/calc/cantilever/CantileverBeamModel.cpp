@@ -32,5 +32,8 @@ CantileverBeamSolution solveCantileverBeam(const THoriHoldGirder& g, const Tstee
     s.RB = R[static_cast<std::size_t>(n) + 2];
     s.liftsOffWall = s.RA < 0;
     s.Mmax = t.MaxMoment();
+    s.shear = t.ShearingForce();
+    s.moment = t.BendingMoment();
+    s.deflection = t.Deflection();
     return s;
 }

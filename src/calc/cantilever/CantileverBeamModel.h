@@ -19,6 +19,7 @@ struct CantileverBeamSolution
     double Mmax = 0;                    // largest moment (kN·m)
     std::vector<int> slackPoints;       // points j whose support would have to pull: the rope or strut cannot
     bool liftsOffWall = false;
+    Tarry_ShearingForce shear, moment, deflection; // the solver's curves, x from the free end
 };
 
 // N: the load of each standing tube (kN); q: the beam's self-weight (kN/m); A (cm²) and I (cm⁴) of the beam.

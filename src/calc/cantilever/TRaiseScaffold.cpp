@@ -1,5 +1,967 @@
 #include "TRaiseScaffold.h"
 
+#include "CantileverGeometry.h"
+
+#include "core/NumberText.h"
+#include "core/YsError.h"
+#include "refdata/Tdm1.h"
+#include "report/ReportDocument.h"
+#include "report/Sketches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 TRaiseScaffold::TRaiseScaffold() = default;
 
 TRaiseScaffold::~TRaiseScaffold() = default;
+
+ScaffoldContext TRaiseScaffold::context(ReportDocument& report)
+{
+    return ScaffoldContext{*this,     report,     WindLoadValid, Expara,  LiveLoad,
+                           OtherLoad, StaticLoad, WindLoad,      nullptr, Work.scaffold};
+}
+
+namespace {
+
+using namespace ScaffoldSections;
+
+constexpr double kPi = std::numbers::pi;
+
+const QString kBeamAdvice = QStringLiteral("建议减少脚手架搭设高度,增强悬挑梁截面，或增加支杆或拉绳数量。");
+const QString kStrutAdvice = QStringLiteral("建议增大支杆型号。");
+
+// A reference value the tables did not give.
+bool missing(double v)
+{
+    return !(v > 0) || !std::isfinite(v);
+}
+
+QString numeral(int n)
+{
+    static const char* const digits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    if (n <= 10) {
+        return n == 10 ? QStringLiteral("十") : QString::fromUtf8(digits[n]);
+    }
+    return QStringLiteral("十") + QString::fromUtf8(digits[n - 10]);
+}
+
+void heading(ReportDocument& r, int number, const char* title)
+{
+    r.AddText(QStringLiteral(" ") + numeral(number) + QStringLiteral("、") + QString::fromUtf8(title)
+                  + QStringLiteral("\r\n"),
+              1, 1);
+}
+
+// A rolled beam of a steel table: 0 channels, 1 I-sections, by typeid; blank when the table lacks it.
+GirderSection readSection(int type, int code)
+{
+    GirderSection s;
+    const QString table
+        = type == 1 ? QStringLiteral("OtherSteelParaOfHoriGirder") : QStringLiteral("SlotSteelParaOfHoriGirder");
+    const SqlRows rows = type == 0 || type == 1
+        ? dm1().OpenSql(QStringLiteral("select * from %1 where TypeId = ?").arg(table), {code})
+        : SqlRows();
+    if (rows.isEmpty()) {
+        s.lacking = (type == 1 ? QStringLiteral("工字钢") : QStringLiteral("槽钢"))
+            + QStringLiteral("(编号%1)的截面特性").arg(code);
+        return s;
+    }
+    s.A = rows.number(0, QStringLiteral("A"));
+    s.Wx = rows.number(0, QStringLiteral("Wx"));
+    s.W = s.Wx;
+    s.I = rows.number(0, QStringLiteral("Ix"));
+    s.TypeCaption = rows.text(0, QStringLiteral("TypeCaption")).left(20);
+    s.t = rows.number(0, QStringLiteral("t"));
+    s.b = rows.number(0, QStringLiteral("b"));
+    s.h = rows.number(0, QStringLiteral("h"));
+    s.f = beamDesignStrength(s.t);
+    return s;
+}
+
+// The design self-weight of a rolled beam (kN/m), and its standard value.
+double selfWeight(const GirderSection& s)
+{
+    return 1.2 * s.A * 1e-4 * 10 * s.density * 1e-3;
+}
+
+double standardSelfWeight(const GirderSection& s)
+{
+    return s.A * 1e-4 * 10 * s.density * 1e-3;
+}
+
+} // namespace
+
+QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
+{
+    QStringList lacking = ScaffoldSections::GetParamsFromTable(c);
+    const THoriHoldGirder& g = Girder();
+    const SteelChoice main = MainBeam();
+    Work.girder = readSection(main.type, main.code);
+    if (const auto link = LinkBeam()) {
+        Work.link = readSection(link->type, link->code);
+    }
+    // The overall stability span: the outermost rope or strut point's distance from the wall, or twice the free
+    // overhang of a beam held by nothing.
+    const TsteelWire& w = SteelWire;
+    const double l1 = braced() ? (w.Holdcount - 1) * w.HoldDis + w.DisLeaveWall1 : 2 * g.LenHang;
+    Work.girder.l1 = l1;
+    Work.link.l1 = l1;
+    for (const GirderSection* s : {&Work.girder, &Work.link}) {
+        if (!s->lacking.isEmpty() && (s == &Work.girder || linked())) {
+            lacking << s->lacking;
+        }
+    }
+    // The slab's concrete: the grade number of "C30" is its characters 2 to 4.
+    Work.concrete = dm1().GetConcreteType(g.FloorConcreteType);
+    const std::optional<double> grade = Work.concrete.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)
+        ? textToReal(Work.concrete.mid(1, 3).trimmed())
+        : std::nullopt;
+    const double number = grade ? std::round(*grade * 100) / 100 : 0;
+    Work.fc = grade ? dm1().GetConcreteStrength(true, number) : Tdm1::kNoRow;
+    Work.ft = grade ? dm1().GetConcreteStrength(false, number) : Tdm1::kNoRow;
+    if (missing(Work.fc) || missing(Work.ft)) {
+        lacking << QStringLiteral("楼板混凝土(编号%1)的强度").arg(g.FloorConcreteType);
+    }
+    if (w.IsDownHoldPole) {
+        Work.strut = strutSection(w);
+        if (!Work.strut.lacking.isEmpty()) {
+            lacking << Work.strut.lacking + QStringLiteral("的截面特性");
+        }
+    }
+    return lacking;
+}
+
+void TRaiseScaffold::WriteReport(ReportDocument& report)
+{
+    CalculationObject::WriteReport(report);
+    Work = CantileverWork{};
+    m_report = &report;
+    ScaffoldContext c = context(report);
+    ReportDocument& r = report;
+    // Runs one section writer; an unexpected failure stops the report with the section's message and the reason.
+    auto section = [](const char* message, auto&& writer) {
+        try {
+            writer();
+        } catch (const YsError& e) {
+            throw YsError(QString::fromUtf8(message) + QLatin1Char('\n') + e.text());
+        }
+    };
+
+    section("ParamsGotFromTable  error!", [&] {
+        const QStringList lacking = GetParamsFromTable(c);
+        Work.scaffold.lacking = lacking;
+        r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
+        r.line(2, "《建筑结构荷载规范》(GB 50009-2001)、《钢结构设计规范》(GB 50017-2003)等规范。");
+        heading(r, 1, "参数信息:");
+        ParameterTexts texts;
+        texts.wind = QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.3f，风荷载体型系数μ$s$为%0.3f；");
+        texts.woDecimals = 3;
+        texts.windUse = QStringLiteral("%s；");
+        texts.boards = QStringLiteral("脚手板自重标准值(kN/m#2#):%0.3f；栏杆挡脚板自重标准值(kN/m):%0.3f；");
+        texts.nets = QStringLiteral("安全设施与安全网(kN/m#2#):%0.3f；脚手板铺设层数:%d；");
+        WriteParameters(c, texts);
+        WriteHoriGirderParams(r);
+        WriteSteelWireParams(r);
+        WriteLookupNotes(c);
+        CheckEntries(c, scaffoldEntries(c, InputRanges::cantileverHeight));
+        Work.geometryErrors = cantileverGeometryErrors(Expara, SteelWire, Girder(), OverhangRange(), AnchorRange());
+        if (linked() && !InputRanges::linkMultiple.holds(Multiple())) {
+            Work.geometryErrors << QStringLiteral("参数“主梁间距相当于几倍立杆间距(HoriholdGirder.Multiple)”的值%1"
+                                                  "超出允许范围%2～%3")
+                                       .arg(Multiple())
+                                       .arg(InputRanges::linkMultiple.min)
+                                       .arg(InputRanges::linkMultiple.max);
+        }
+        for (const QString& error : Work.geometryErrors) {
+            InputError(r, ReportText(error, QStringLiteral("，悬挑梁的计算未进行！")),
+                       ReportText(QStringLiteral("请在悬挑梁、拉绳与支杆的设置中重新输入。")));
+        }
+        WriteLacking(c, lacking);
+        r.AddBlankLine();
+        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\悬挑正立面图.bmp"), 4);
+        r.AddBlankLine();
+    });
+
+    // A part that an entry out of its range reaches says so in place of its numbers.
+    auto part = [&c](unsigned which, auto&& writer) {
+        if (!NotComputed(c, which)) {
+            writer();
+        }
+    };
+    if (Expara.HPoleAgraffeLay == 1) {
+        heading(r, 2, "大横杆的计算:");
+        r.SetTextStyle(3);
+        part(kBarsPart,
+             [&] { section("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); }); });
+        heading(r, 3, "小横杆的计算:");
+        r.SetTextStyle(3);
+        part(kBarsPart,
+             [&] { section("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); }); });
+    } else {
+        heading(r, 2, "小横杆的计算:");
+        part(kBarsPart, [&] {
+            section("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
+        });
+        heading(r, 3, "大横杆的计算:");
+        part(kBarsPart, [&] {
+            section("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+        });
+    }
+    heading(r, 4, "扣件抗滑力的计算:");
+    part(kFastenerPart, [&] { CalFastenerSlip(c); });
+    heading(r, 5, "脚手架荷载标准值: ");
+    part(kLoadsPart, [&] { CalLoadStandardValues(c); });
+    heading(r, 6, "立杆的稳定性计算: ");
+    part(kStabilityPart, [&] { CalPoleStability(c); });
+    heading(r, 7, "连墙件的计算: ");
+    part(kTiePart, [&] { CalWallTie(c); });
+
+    // The beams: B's link beam first, its sections going on consecutively after it.
+    int number = 8;
+    if (linked()) {
+        heading(r, number++, "联梁的计算:");
+        section("LinkGirder  error!", [&] { WriteLinkBeam(r); });
+    }
+    heading(r, number++, "悬挑梁的受力计算:");
+    section("HoriGirder  error!", [&] { CalHoriGirder(r); });
+    heading(r, number++, "悬挑梁的整体稳定性计算: ");
+    section("GirderStability  error!", [&] { CalGirderStability(r); });
+    const bool ropes = SteelWire.IsUpSteelWire;
+    const bool struts = SteelWire.IsDownHoldPole;
+    if (ropes || struts) {
+        heading(r, number++,
+                ropes && struts ? "拉绳与支杆的受力计算:" : (struts ? "支杆的受力计算:" : "拉绳的受力计算:"));
+        section("SteelWire  error!", [&] { CalRopeAndStrutForces(r); });
+        heading(r, number++,
+                ropes && struts ? "拉绳与支杆的强度计算:" : (struts ? "支杆的强度计算:" : "拉绳的强度计算:"));
+        section("SteelWire  error!", [&] { CalRopeAndStrutStrength(r); });
+    }
+    heading(r, number++, "锚固段与楼板连接的计算: ");
+    section("Anchorage  error!", [&] { CalAnchorage(r); });
+    WriteConclusions(r, QStringLiteral(" ") + numeral(number));
+    m_report = nullptr;
+}
+
+// ---- Section 一: the beam and the ropes and struts ----
+
+void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
+{
+    const THoriHoldGirder& g = Girder();
+    r.AddText(QStringLiteral("5.水平悬挑支撑梁"), 4, 2);
+    const QString main = Work.girder.lacking.isEmpty() ? Work.girder.TypeCaption : Work.girder.lacking;
+    r.line(2, "悬挑水平钢梁采用[", Verbatim{main}, "] ，其中建筑物外悬挑段长度", Dec{g.LenHang, 2},
+           "米，建筑物内锚固段长度 ", Dec{g.LenAnchor, 2}, " 米。");
+    if (linked()) {
+        const QString link = Work.link.lacking.isEmpty() ? Work.link.TypeCaption : Work.link.lacking;
+        r.line(2, "悬挑水平钢梁上面的联梁采用 ", Verbatim{link}, "。");
+    }
+    r.AddFormat(QStringLiteral("与楼板连接的螺栓直径(mm):%0.2f；"), 3, 2, {g.DiameterBolt});
+    r.AddFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2,
+                {missing(Work.fc) ? QStringLiteral("缺少取值") : Work.concrete});
+    if (linked()) {
+        r.AddFormat(QStringLiteral("主梁间距相当于几倍立杆间距(倍数):%d；"), 3, 2, {Multiple()});
+    }
+    r.AddBlankLine();
+}
+
+namespace {
+
+// The strut's section as section 一 and the strength check name it.
+ReportText strutText(const TsteelWire& w, const StrutSection& s)
+{
+    switch (w.SupportPoleType) {
+    case 1:
+        if (!s.lacking.isEmpty()) {
+            return ReportText(s.lacking);
+        }
+        return ReportText(Dec{s.b / 10, 1}, "号角钢", Dec{s.b, 0}, "×", Dec{s.d, 0}, "×", Dec{s.r, 1}, "mm角钢");
+    case 2:
+        return ReportText(Dec{w.PoleDiameter, 1}, "×", Short{w.PolePly}, "mm钢管");
+    default:
+        return ReportText(Verbatim{w.SlotSteelTypeS});
+    }
+}
+
+} // namespace
+
+void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
+{
+    const TsteelWire& w = SteelWire;
+    const bool ropes = w.IsUpSteelWire;
+    const bool struts = w.IsDownHoldPole;
+    r.AddText(QStringLiteral("6.拉绳与支杆参数"), 4, 2);
+    r.AddFormat(QStringLiteral("支撑数量为:%d；"), 3, 2, {w.Holdcount});
+    // More than two points show the two-point arrangement.
+    auto picture = [&](const char* one, const char* more) {
+        if (w.Holdcount >= 1) {
+            r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\") + QString::fromUtf8(w.Holdcount == 1 ? one : more)
+                             + QStringLiteral(".bmp"),
+                         4);
+        }
+    };
+    const ReportText strut(QStringLiteral("支杆采用 "), strutText(w, Work.strut), QStringLiteral("。"));
+    auto ropeGeometry = [&] {
+        if (w.UpStyle == 1) {
+            r.AddFormat(QStringLiteral("钢丝绳与墙距离为(m):%0.3f；"), 3, 2, {w.UpDis});
+        } else {
+            r.AddFormat(QStringLiteral("钢丝绳与梁夹角为(度):%d；"), 3, 2, {w.UpAngle});
+        }
+    };
+    auto strutGeometry = [&] {
+        if (w.DownStyle == 1) {
+            r.AddFormat(QStringLiteral("支杆与墙距离为(m):%0.3f；"), 3, 2, {w.DownDis});
+        } else {
+            r.AddFormat(QStringLiteral("支杆与梁夹角为(度):%d；"), 3, 2, {w.DownAngle});
+        }
+    };
+    const QString safety = QStringLiteral("钢丝绳安全系数为:%0.3f；");
+    if (ropes && struts) {
+        picture("悬挑5", "悬挑6");
+        r.line(2, "悬挑水平钢梁上面采用钢丝绳、下面采用支杆与建筑物拉结。", strut);
+        r.AddFormat(safety, 3, 2, {w.KofSteel});
+        ropeGeometry();
+        strutGeometry();
+        r.line(2, "最里面支点距离建筑物 ", Dec{w.DisLeaveWall1, 2}, " m,", strut);
+    } else if (ropes) {
+        picture("悬挑2", "悬挑1");
+        r.AddFormat(safety, 3, 2, {w.KofSteel});
+        ropeGeometry();
+        r.line(2, "悬挑水平钢梁采用钢丝绳与建筑物拉结，最里面面钢丝绳距离建筑物 ", Dec{w.DisLeaveWall1, 2}, " m。");
+    } else if (struts) {
+        picture("悬挑3", "悬挑4");
+        strutGeometry();
+        r.line(2, "最里面支点距离建筑物 ", Dec{w.DisLeaveWall1, 2}, " m,", strut);
+    } else {
+        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\无支杆，无拉绳.bmp"), 4);
+        r.line(2, " 悬挑水平钢梁采用悬臂式结构，没有钢丝绳或支杆与建筑物拉结。");
+    }
+}
+
+// ---- The beams ----
+
+QStringList TRaiseScaffold::beamLacking() const
+{
+    QStringList names;
+    if (Work.scaffold.lacking.contains(kGk)) {
+        names << kGk; // through the standing tube's loads
+    }
+    if (!Work.girder.lacking.isEmpty()) {
+        names << Work.girder.lacking;
+    }
+    if (linked() && !Work.link.lacking.isEmpty()) {
+        names << Work.link.lacking;
+    }
+    return names;
+}
+
+bool TRaiseScaffold::beamPartBlocked(ReportDocument& r, const QStringList& checks, const QStringList& lacking)
+{
+    if (!Work.geometryErrors.isEmpty()) {
+        r.AddText(QStringLiteral("因悬挑梁、拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
+        return true;
+    }
+    ScaffoldContext c = context(r);
+    if (NotComputed(c, kLoadsPart)) {
+        return true;
+    }
+    if (!lacking.isEmpty()) {
+        for (const QString& check : checks) {
+            CheckMissing(r, check, lacking);
+        }
+        return true;
+    }
+    if (Work.modelFailed) {
+        r.AddText(QStringLiteral("悬挑梁的计算模型不成立，本项未作计算。\r\n"), 5, 2);
+        return true;
+    }
+    return false;
+}
+
+void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
+{
+    const int n = Multiple();
+    const double La = Expara.La;
+    const LoadValues& lv = Work.scaffold.loads;
+    const QString check = QStringLiteral("联梁的强度计算");
+    if (beamPartBlocked(r, {check}, beamLacking())) {
+        return;
+    }
+    const double P = 1.2 * lv.NG + 1.4 * lv.NQ;
+    Work.linkq = selfWeight(Work.link);
+    const LinkBeamForces f = linkBeamForces(n, La, P, Work.linkq, Work.link.Wx);
+    Work.linkForces = f;
+    const double q = Work.linkq;
+    r.line(2, "按照集中荷载作用下的简支梁计算");
+    r.line(2, "集中荷载P传递力，P = ", P, " kN");
+    r.line(2, "计算简图如下 \r\n");
+    PasteSimpleBeamSketch(r, n, 50, 80, La);
+    r.line(2, "支撑按照简支梁的计算公式");
+    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\7.2.bmp"), 4);
+    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\7.3.bmp"), 4);
+    r.line(2, "其中 n= ", Int{n}, "\r\n");
+    r.line(2, "经过简支梁的计算得到\r\n");
+    r.line(2, "支座反力(考虑到支撑的自重) R$A$ = R$B$ = ( ", Int{n}, " -1)/2", "×", P, "+", P, "+", f.L, "×", q,
+           " /2= ", f.RA, " kN");
+    r.line(2, "通过传递到支座的最大力为(考虑到支撑的自重)  ", Int{n}, "×", P, " + ", f.L, "×", q, " = ", f.Pt, " kN");
+    if (n % 2 == 1) {
+        r.line(2, "最大弯矩(考虑到支撑的自重) M$max$= ( ", Int{n}, "×", Int{n}, " -1 ) /( 8", "×", Int{n}, ")", "×", P,
+               "×", f.L, "+", q, "×", f.L, "×", f.L, " /8= ", f.Mmax, " kN.m\r\n");
+    } else {
+        r.line(2, "最大弯矩(考虑到支撑的自重) M$max$= ", Int{n}, " /8", "×", P, "×", f.L, "+", q, "×", f.L, "×", f.L,
+               " /8= ", f.Mmax, " kN.m\r\n");
+    }
+    r.line(2, "截面应力 = ", f.Mmax, "×", "10#6#", " / ", Dec{1e3 * Work.link.Wx, 1}, " = ", f.sigma, " N/mm#2#\r\n");
+    Check(r, f.sigma < 205,
+          {.pass = ReportText("水平支撑梁的计算强度 ", f.sigma, " 小于 205.0N/mm#2#,满足要求!\r\n"),
+           .fail = ReportText("水平支撑梁的计算强度 ", f.sigma, " 大于 205.0N/mm#2#,不满足要求!\r\n"),
+           .advice = ReportText("建议减少主梁间距或加大联梁尺寸。\r\n")});
+}
+
+void TRaiseScaffold::CalHoriGirder(ReportDocument& r)
+{
+    const THoriHoldGirder& g = Girder();
+    Work.span = {.l = g.LenAnchor, .m = g.LenHang, .m1 = Expara.HPoleOuterLen, .m2 = Expara.HPoleOuterLen + Expara.Lb};
+    const QStringList checks = braced()
+        ? QStringList{QStringLiteral("悬挑梁的强度计算")}
+        : QStringList{QStringLiteral("悬挑梁的强度计算"), QStringLiteral("悬挑梁的挠度计算")};
+    if (!Work.geometryErrors.isEmpty() || !beamLacking().isEmpty()) {
+        Work.modelFailed = true; // nothing downstream rests on a beam not computed
+        beamPartBlocked(r, checks, beamLacking());
+        return;
+    }
+    ScaffoldContext c = context(r);
+    if (NotComputed(c, kLoadsPart)) {
+        Work.modelFailed = true;
+        return;
+    }
+    const LoadValues& lv = Work.scaffold.loads;
+    Work.P = linked() ? Work.linkForces->Pt : 1.2 * lv.NG + 1.4 * lv.NQ;
+    Work.q = selfWeight(Work.girder);
+    if (braced()) {
+        multiSupport(r);
+    } else {
+        singleSpan(r);
+    }
+}
+
+void TRaiseScaffold::singleSpan(ReportDocument& r)
+{
+    const GirderSection& s = Work.girder;
+    const SingleSpanBeam& b = Work.span;
+    const double P = Work.P;
+    const double q = Work.q;
+    const SingleSpanForces f = singleSpanForces(b, P, q);
+    Work.single = f;
+    Work.M = f.MA;
+    Work.anchorForce = std::abs(f.RB);
+    const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
+    r.line(2, "悬挑脚手架按照带悬臂的单跨梁计算");
+    r.line(2, "悬出端C受脚手架荷载N的作用，里端B为与楼板的锚固点，A为墙支点。");
+    r.AddPicture(folder + QStringLiteral("悬臂单跨梁计算简图.bmp"), 4);
+    r.line(5, "悬臂单跨梁计算简图");
+    r.line(2, "支座反力计算公式");
+    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\RA.bmp"), 4);
+    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\Rb.bmp"), 4);
+    r.line(2, "支座弯矩计算公式");
+    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\MA.bmp"), 4);
+    r.line(2, "C点最大挠度计算公式");
+    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\Vmax.bmp"), 4);
+    r.line(2, "其中 k = m/l,k$1$ = m$1$/l,k$2$ = m$2$/l。\r\n");
+    r.line(2, "本工程算例中，m =", b.m, " m，l = ", b.l, " m，m$1$ = ", b.m1, " m，m$2$ = ", b.m2, " m；\r\n");
+    r.line(2, "水平支撑梁的截面惯性矩I = ", s.I, " cm#4#，截面模量(抵抗矩) W = ", s.W, " cm#3#。\r\n");
+    const LoadValues& lv = Work.scaffold.loads;
+    if (linked()) {
+        r.line(2, "受脚手架作用传递集中力 P = ", P, "kN");
+    } else {
+        r.line(2, "受脚手架作用集中强度计算荷载 P=1.2×", lv.NG, "+1.4", "×", lv.NQ, "=", P, "kN");
+    }
+    r.line(2, "水平钢梁自重强度计算荷载 q=1.2×", s.A, "×", realToText(1e-4), "×", 10 * s.density, "×", realToText(1e-3),
+           " =", q, " kN/m");
+    r.line(4, "k=", b.m, "/", b.l, "=", f.k);
+    r.line(4, "k$1$=", b.m1, " / ", b.l, " = ", f.k1);
+    r.line(4, "k$2$=", b.m2, " / ", b.l, " = ", f.k2, "\r\n");
+    r.line(2, "代入公式，经过计算得到");
+    const double sigma = 1e6 * f.MA / (1.05 * 1e3 * s.W);
+    Work.sigma = sigma;
+    r.line(2, "支座反力 RA = ", f.RA, " kN");
+    r.line(2, "支座反力 RB = ", f.RB, " kN");
+    r.line(2, "最大弯矩 MA = ", f.MA, " kN.m ");
+    r.line(2, "截面应力 σ= ", 1e6 * f.MA, " /( 1.05 ×", 1e3 * s.W, " )= ", sigma, " N/mm#2#\r\n");
+    Check(r, sigma < s.f,
+          {.pass = ReportText("水平支撑梁的计算强度 ", sigma, " 小于 ", s.f, " N/mm#2#,满足要求!\r\n"),
+           .fail = ReportText("水平支撑梁的计算强度 ", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求!\r\n"),
+           .advice = ReportText(kBeamAdvice, "\r\n")});
+
+    // The free end's deflection under standard loads: B's main beam carries the link beam's n tubes and its weight.
+    double N = lv.NG + lv.NQ;
+    const double qs = standardSelfWeight(s);
+    if (linked()) {
+        const int n = Multiple();
+        const double L = n * Expara.La;
+        const double ql = standardSelfWeight(Work.link);
+        N = n * (lv.NG + lv.NQ) + ql * L;
+        r.line(2, "受联梁传递集中计算荷载 N= ", Int{n}, "×(", lv.NG, " +", lv.NQ, ")+", ql, "×", L, " = ", N, " kN");
+    } else {
+        r.line(2, "受脚手架作用集中计算荷载 N= ", lv.NG, " +", lv.NQ, " = ", N, " kN");
+    }
+    r.line(2, "水平钢梁自重计算荷载 q= ", 1e-4 * s.A, " ×", 1e-3 * 10 * s.density, " = ", qs, " kN/m\r\n");
+    const double V = freeEndDeflection(b, N, qs, s.E, s.I);
+    Work.Nstd = N;
+    Work.deflection = V;
+    r.line(2, "最大挠度 Vmax= ", V, " mm\r\n");
+    r.line(2, "按照《钢结构设计规范》(GB50017-2003)附录A结构变形规定，受弯构件的跨度对悬臂梁为");
+    const double span = 2000 * b.m;
+    r.line(2, "悬伸长度的两倍，即 ", span, " mm\r\n");
+    Check(r, span / 400 > V,
+          {.pass = ReportText("水平支撑梁的最大挠度小于 ", span, " / 400 ,满足要求!\r\n"),
+           .fail = ReportText("水平支撑梁的最大挠度大于 ", span, " / 400 ,不满足要求!\r\n"),
+           .advice = ReportText(kBeamAdvice, "\r\n")});
+}
+
+void TRaiseScaffold::multiSupport(ReportDocument& r)
+{
+    const GirderSection& s = Work.girder;
+    const TsteelWire& w = SteelWire;
+    const double N = Work.P;
+    const double q = Work.q;
+    r.line(2, "悬挑脚手架的水平钢梁按照带悬臂的连续梁计算。");
+    r.line(2, "悬臂部分脚手架荷载N的作用，里端B为与楼板的锚固点，A为墙支点。 \r\n");
+    r.line(2, "本工程中，脚手架排距为", Dec{1e3 * Expara.Lb, 0}, "mm，内侧脚手架距离墙体",
+           Dec{1e3 * Expara.HPoleOuterLen, 0}, "mm，支拉斜杆的支点距离墙体为 ", Dec{1e3 * w.DisLeaveWall1, 0}, "mm，");
+    r.line(2, "水平支撑梁的截面惯性矩I = ", Dec{s.I, 2}, " cm#4#，截面抵抗矩W = ", Dec{s.W, 2},
+           " cm#3#，截面积A = ", Dec{s.A, 2}, " cm#2#。\r\n");
+    const LoadValues& lv = Work.scaffold.loads;
+    if (linked()) {
+        r.line(2, "受脚手架作用的联梁传递集中力(即传递到支座的最大力) N=", N, " kN；");
+    } else {
+        r.line(2, "受脚手架集中荷载 N=1.2×", lv.NG, " +1.4", "×", lv.NQ, " = ", N, " kN；");
+    }
+    r.line(2, "水平钢梁自重荷载 q=1.2×", s.A, "×", realToText(1e-4), "×", 1e-3 * 10 * s.density, " = ", q,
+           " kN/m；\r\n");
+
+    Work.multi = solveCantileverBeam(Girder(), w, Expara, s.A, s.I, N, q);
+    const CantileverBeamSolution& m = Work.multi;
+    if (m.status != SolveStatus::Solved) {
+        Work.modelFailed = true;
+        InputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
+                   ReportText(QStringLiteral("请检查悬挑长度、支撑位置与内排架距离墙长度。")));
+        return;
+    }
+    const CantileverBeamLayout layout{.Holdcount = w.Holdcount,
+                                      .HoldDis = w.HoldDis,
+                                      .DisLeaveWall1 = w.DisLeaveWall1,
+                                      .Lb = Expara.Lb,
+                                      .HPoleOuterLen = Expara.HPoleOuterLen,
+                                      .LenAnchor = Girder().LenAnchor,
+                                      .LenHang = Girder().LenHang};
+    const CantileverBracing bracing{.IsUpSteelWire = w.IsUpSteelWire,
+                                    .UpStyle = w.UpStyle,
+                                    .UpAngle = static_cast<double>(w.UpAngle),
+                                    .UpDis = w.UpDis,
+                                    .IsDownHoldPole = w.IsDownHoldPole,
+                                    .DownStyle = w.DownStyle,
+                                    .DownAngle = static_cast<double>(w.DownAngle),
+                                    .DownDis = w.DownDis};
+    PasteCantileverScheme(r, layout, bracing);
+    r.line(2, "                        悬挑脚手架示意图\r\n\r\n");
+    PasteCantileverSketch(r, layout);
+    r.line(2, "                       悬挑脚手架计算简图\r\n\r\n");
+    r.line(2, "经过连续梁的计算得到\r\n");
+    PasteCantileverShear(r, m.shear, layout);
+    r.line(2, "                        悬挑脚手架支撑梁剪力图(kN)\r\n\r\n");
+    PasteCantileverDeflection(r, m.deflection, layout);
+    r.line(2, "                        悬挑脚手架支撑梁变形图(mm)\r\n\r\n");
+    PasteCantileverMoment(r, m.moment, layout);
+    r.line(2, "                         悬挑脚手架支撑梁弯矩图(kN.m)\r\n");
+
+    // The reactions by support from the free end: the points, then A and B.
+    std::vector<double> reactions = m.pointReactions;
+    reactions.push_back(m.RA);
+    reactions.push_back(m.RB);
+    r.line(2, "经过连续梁的计算得到\r\n");
+    r.line(2, "各支座对支撑梁的支撑反力由左至右分别为");
+    for (std::size_t j = 0; j < reactions.size(); ++j) {
+        r.line(2, "R[", Int{static_cast<int>(j + 1)}, "] = ", reactions[j],
+               j + 1 == reactions.size() ? " kN。 " : " kN； ");
+    }
+    r.line(2, "最大弯矩 Mmax= ", m.Mmax, " kN.m；");
+    Work.M = m.Mmax;
+    Work.anchorForce = std::abs(m.RB);
+    Work.forces = ropeAndStrutForces(w, m.pointReactions);
+    // The beam's axial force: the horizontal components of the rope forces (compression), or of the strut forces
+    // (tension) where there are no ropes.
+    const double axial = std::abs(Work.forces.axial);
+    const double sigma = beamStress(axial, s.A, m.Mmax, s.W);
+    Work.axial = axial;
+    Work.sigma = sigma;
+    r.line(2, "截面应力  σ =M/1.05W+N/A= ", m.Mmax, "×", "10#6#", " /( 1.05 ", "×", Dec{1e3 * s.W, 1}, " )+ ");
+    r.line(2, "           ", axial, "×", "10#3#", " / ", Dec{1e2 * s.A, 1}, " = ", sigma, " N/mm#2#；");
+    Check(r, sigma < s.f,
+          {.pass = ReportText("水平支撑梁的计算强度 σ =", sigma, " 小于 ", s.f, " N/mm#2#,满足要求！\r\n"),
+           .fail = ReportText("水平支撑梁的计算强度 σ =", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求！\r\n"),
+           .advice = ReportText(kBeamAdvice, "\r\n")});
+}
+
+void TRaiseScaffold::CalGirderStability(ReportDocument& r)
+{
+    const QString check = QStringLiteral("悬挑梁的整体稳定性计算");
+    if (beamPartBlocked(r, {check}, beamLacking())) {
+        return;
+    }
+    const GirderSection& s = Work.girder;
+    const bool b = linked();
+    r.line(2, "水平钢梁采用[", Verbatim{s.TypeCaption}, b ? "],计算公式如下" : ",计算公式如下");
+    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\8.1.bmp"), 4);
+    r.line(2, "其中φb -- 均匀弯曲的受弯构件整体稳定系数，按照下式计算：");
+    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\8.2.bmp"), 4);
+    double first = 0;
+    const double phi = overallStabilityFactor(s.t, s.b, s.h, s.l1, &first);
+    const double M = Work.M;
+    const double sigma = 1e6 * M / (1e3 * phi * s.Wx);
+    Work.phib = phi;
+    Work.phibUnreduced = first;
+    Work.stabilitySigma = sigma;
+    if (!b) {
+        r.line(2, "经过计算得到强度 φb = 570 ×", Dec{s.t, 1}, "×", Dec{s.b, 1}, "×", " 235 ", " /( ",
+               Dec{1e3 * s.l1, 1}, "×", Dec{s.h, 1}, "×", Dec{s.fy, 1}, ") = ", Dec{first, 2}, "\r\n");
+        if (first > 0.6) {
+            r.line(2, "由于φb大于0.6，查《钢结构设计规范》(GB50017-2003)附表B，得到 φb值为", phi, "。");
+        }
+        r.line(2, "经过计算得到强度 σ = ", M, "×", "10#6#", " /( ", phi, "×", Dec{1e3 * s.Wx, 2}, " )= ", sigma,
+               " N/mm#2#；\r\n");
+        Check(r, sigma < s.f,
+              {.pass = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
+               .fail = ReportText("水平钢梁的稳定性计算σ = ", sigma, " 大于 [f] = ", s.f, " N/mm#2# ,不满足要求!\r\n"),
+               .advice = ReportText(kBeamAdvice, "\r\n")});
+    } else {
+        r.line(2, "经过计算得到强度 φb = 570 ×", s.t, "×", s.b, "×", " 235 ", " /( ", 1e3 * s.l1, "×", s.h, "×", s.fy,
+               ") =", first, "；\r\n");
+        if (first > 0.6) {
+            r.line(2, "由于φb大于0.6，按照《钢结构设计规范》(GBJ17-88)附表其值用φ#b#得到其值为", phi, "；");
+        }
+        r.line(2, "经过计算得到强度σ= ", Dec{M, 2}, "×", "10#6# /( ", phi, "×", s.Wx, "×", 1e3, " )=", sigma,
+               " N/mm#2#；");
+        Check(r, sigma < s.f,
+              {.pass = ReportText("水平钢梁的稳定性计算 σ小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
+               .fail = ReportText("水平钢梁的稳定性计算 σ大于 [f] = ", s.f, " N/mm#2#,不满足要求!\r\n"),
+               .advice = ReportText(kBeamAdvice, "\r\n")});
+    }
+}
+
+// ---- Ropes and struts ----
+
+void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
+{
+    const bool ropes = SteelWire.IsUpSteelWire;
+    const bool struts = SteelWire.IsDownHoldPole;
+    QStringList checks;
+    if (ropes) {
+        checks << QStringLiteral("拉绳的受力计算");
+    }
+    if (struts) {
+        checks << QStringLiteral("支杆的受力计算");
+    }
+    if (beamPartBlocked(r, checks, beamLacking())) {
+        return;
+    }
+    const RopeAndStrutForces& f = Work.forces;
+    const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
+    auto forceLines = [&](const char* symbol, const std::vector<double>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            r.line(2, "R$", symbol, Int{static_cast<int>(i + 1)}, "$=", values[i], "kN");
+        }
+        r.AddBlankLine();
+    };
+    if (ropes && struts) {
+        r.line(2, "水平钢梁的轴力R$AH$和拉钢绳的轴力R$Ui$、支杆的轴力R$Di$按照下面计算");
+        r.AddPicture(folder + QStringLiteral("9.1.bmp"), 2);
+        r.line(2, "其中R$Ui$cosθ$Ui$为钢绳的拉力对水平杆产生的轴压力；\r\n");
+        r.line(2, "   R$Di$cosθ$Di$为支杆的顶力对水平杆产生的轴拉力。");
+        r.line(2, "当R$AH$>0时，水平钢梁受压；当R$AH$<0时，水平钢梁受拉；当R$AH$=0时，水平钢梁不受力。\r\n");
+        r.line(2, "各支点的支撑力  R$Ci$=R$Ui$sinθ$Ui$+R$Di$sinθ$Di$ \r\n");
+        r.line(2, "且有            R$Ui$cosθ$Ui$=R$Di$cosθ$Di$ ");
+        r.line(2, "可以得到");
+        r.AddPicture(folder + QStringLiteral("9.2.bmp"), 4);
+        r.AddPicture(folder + QStringLiteral("9.3.bmp"), 4);
+        r.line(2, "按照以上公式计算得到由左至右各杆件力分别为\r\n");
+        forceLines("U", f.RU);
+        forceLines("D", f.RD);
+    } else if (ropes) {
+        r.line(2, "水平钢梁的轴力R$AH$和拉钢绳的轴力R$Ui$按照下面计算");
+        r.AddPicture(folder + QStringLiteral("9.4.bmp"), 2);
+        r.line(2, "其中R$Ui$cosθ$i$为钢绳的 拉力对水平杆产生的轴压力。\r\n");
+        r.line(2, "各支点的支撑力  R$Ci$=R$Ui$sinθ$i$");
+        r.line(2, "按照以上公式计算得到由左至右各钢绳拉力分别为");
+        forceLines("U", f.RU);
+    } else {
+        r.line(2, "水平钢梁的轴力R$AH$和支杆的轴力R$Di$按照下面计算");
+        r.AddPicture(folder + QStringLiteral("9.5.bmp"), 2);
+        r.line(2, "其中R$Di$cosα$i$为支杆的顶力对水平杆产生的轴拉力。");
+        r.line(2, "各支点的支撑力  R$Ci$=R$Di$sinα$i$");
+        r.line(2, "按照以上公式计算得到由左至右各支杆力分别为");
+        forceLines("D", f.RD);
+    }
+    // A rope would have to push, or a strut to pull: the model of the beam does not hold.
+    for (std::size_t i = 0; i < f.RU.size(); ++i) {
+        const QString j = QString::number(i + 1);
+        if (ropes && f.RU[i] < 0) {
+            Check(r, false,
+                  {.fail = ReportText("第", j, "道拉绳的拉力R$U", j, "$=", f.RU[i],
+                                      "kN 为负值，拉绳不能受压，计算模型不成立，不满足要求!\r\n"),
+                   .advice = ReportText("建议调整拉绳的位置、角度或数量。\r\n")});
+        }
+        if (struts && f.RD[i] < 0) {
+            Check(r, false,
+                  {.fail = ReportText("第", j, "道支杆的轴力R$D", j, "$=", f.RD[i],
+                                      "kN 为拉力，支杆不能受拉，计算模型不成立，不满足要求!\r\n"),
+                   .advice = ReportText("建议调整支杆的位置、角度或数量。\r\n")});
+        }
+    }
+}
+
+namespace {
+
+// The largest of the forces and its index; a later equal value replaces an earlier one.
+double largest(const std::vector<double>& values)
+{
+    double best = values.empty() ? 0 : values.front();
+    for (const double v : values) {
+        if (v >= best) {
+            best = v;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
+{
+    const TsteelWire& w = SteelWire;
+    const bool ropes = w.IsUpSteelWire;
+    const bool struts = w.IsDownHoldPole;
+    QStringList checks;
+    if (struts) {
+        checks << QStringLiteral("受压斜杆的稳定性计算") << QStringLiteral("对接焊缝的强度计算");
+    }
+    QStringList lacking = beamLacking();
+    if (!Work.strut.lacking.isEmpty()) {
+        lacking << Work.strut.lacking + QStringLiteral("的截面特性");
+    }
+    // Without the strut's section only its checks fail; the rope is sized from the beam as usual.
+    if (!Work.geometryErrors.isEmpty() || Work.modelFailed || !beamLacking().isEmpty()) {
+        if (ropes) {
+            checks.prepend(QStringLiteral("钢丝绳及吊环的计算"));
+        }
+        beamPartBlocked(r, checks, beamLacking());
+        return;
+    }
+    ScaffoldContext c = context(r);
+    if (NotComputed(c, kLoadsPart)) {
+        return;
+    }
+    const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
+    const double RU = largest(Work.forces.RU);
+    const double RD = largest(Work.forces.RD);
+    Work.maxRU = RU;
+    Work.maxRD = RD;
+    r.AddText(QStringLiteral("   钢丝拉绳(支杆)的内力计算："), 4, 1);
+    if (ropes && struts) {
+        r.line(2, "钢丝拉绳(斜拉杆)的轴力R$U$与支杆的轴力R$D$我们均取最大值进行计算，分别为");
+        r.line(2, "    R$U$ = ", RU, "kN    ", " R$D$ ", " = ", RD, "kN\r\n");
+    } else if (struts) {
+        r.line(2, "斜压支杆的轴力R$D$我们均取最大值进行计算，为");
+        r.line(2, "R$D$=", RD, "kN ");
+    } else {
+        r.line(2, "钢丝拉绳(斜拉杆)的轴力R$U$我们均取最大值进行计算，为");
+        r.line(2, "R$U$=", RU, "kN ");
+    }
+
+    auto rope = [&] {
+        r.line(2, "如果上面采用钢丝绳，钢丝绳的容许拉力按照下式计算：");
+        r.AddPicture(folder + QStringLiteral("10.1.bmp"), 4);
+        r.line(2, "其中[Fg]-- 钢丝绳的容许拉力(kN)；");
+        r.line(2, "     F$g$ -- 钢丝绳的钢丝破断拉力总和(kN)；");
+        r.line(2, "           计算中可以近似计算F$g$=0.5d#2#，d为钢丝绳直径(mm)；");
+        r.line(2, "     α --     钢丝绳之间的荷载不均匀系数，对6×19、6×37、6×61钢丝绳分别取0.85、0.82和0.8；");
+        r.line(2, "     K  -- 钢丝绳使用安全系数。");
+        if (!(RU > 0)) {
+            r.AddText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，钢丝绳未按拉力选择直径。\r\n"), 5, 2);
+            return;
+        }
+        r.line(2, "计算中[Fg]取", RU, "kN，", "α=", 0.82, ",", "K=", w.KofSteel, ",得到：\r\n");
+        const double d = std::trunc(ropeDiameter(RU, w.KofSteel)) + 1;
+        Work.ropeDiameter = d;
+        r.text(2, 2, "钢丝绳最小直径必须大于", d, "mm才能满足要求! \r\n\r\n");
+    };
+    auto ring = [&] {
+        r.AddText(QStringLiteral("   钢丝拉绳(斜拉杆)的吊环强度计算"), 4, 1);
+        r.line(2, "钢丝拉绳(斜拉杆)的轴力R$U$我们均取最大值进行计算作为吊环的拉力N，为");
+        r.line(2, "N=R$U$=", RU, "kN\r\n");
+        r.line(2, "钢丝拉绳(斜拉杆)的吊环强度计算公式为");
+        r.AddPicture(folder + QStringLiteral("10.3.bmp"), 4);
+        r.line(2, "其中 [f] 为吊环受力的单肢抗剪强度，取[f] = ", "125", "N/mm#2#；");
+        if (!(RU > 0)) {
+            r.AddText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，吊环未按拉力选择直径。\r\n"), 5, 2);
+            return;
+        }
+        const double D = std::trunc(liftingRingDiameter(RU)) + 1;
+        Work.ringDiameter = D;
+        r.text(2, 2, "所需要的钢丝拉绳(斜拉杆)的吊环最小直径 D=(", 1e3 * RU, "×", "4/", kPi, "×", 125.0, ") #1/2# =", D,
+               "mm;\r\n\r\n");
+    };
+    auto strut = [&] {
+        r.line(2, "下面压杆以 ", strutText(w, Work.strut), "计算，斜压杆的容许压力按照下式计算：");
+        r.AddPicture(folder + QStringLiteral("10.2.bmp"), 4);
+        const QString check = QStringLiteral("受压斜杆的稳定性计算");
+        if (!Work.strut.lacking.isEmpty()) {
+            CheckMissing(r, check, {Work.strut.lacking + QStringLiteral("的截面特性")});
+            return;
+        }
+        const StrutSection& s = Work.strut;
+        const StrutStability st = strutStability(w, s, RD);
+        Work.strutStability = st;
+        const double f = 215;
+        r.line(2, "其中  N -- 受压斜杆的轴心压力设计值，N = ", RD, "kN；");
+        // The slenderness the φ lookup uses, held to the limit of compression members before the stability.
+        auto slenderness = [&] {
+            Check(
+                r, st.lambda <= 150,
+                {.pass = ReportText("受压斜杆的长细比 λ = l/i = ", Int{st.lambda}, " 不大于 [λ] = 150，满足要求!\r\n"),
+                 .fail = ReportText("受压斜杆的长细比 λ = l/i = ", Int{st.lambda}, " 大于 [λ] = 150，不满足要求!\r\n"),
+                 .advice = ReportText(kStrutAdvice, "\r\n")});
+        };
+        if (missing(st.phi)) {
+            r.line(2, "      i -- 计算受压斜杆的截面回转半径，i =", s.i, "cm； ");
+            r.line(2, "      l -- 受最大压力斜杆计算长度，l = ", st.l, "m； ");
+            slenderness();
+            CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(st.lambda)});
+            return;
+        }
+        r.line(2, "      φ-- 轴心受压斜杆的稳定系数,由长细比l/i查表得到 φ= ", st.phi, "； ");
+        r.line(2, "      i -- 计算受压斜杆的截面回转半径，i =", s.i, "cm； ");
+        r.line(2, "      l -- 受最大压力斜杆计算长度，l = ", st.l, "m； ");
+        r.line(2, "      A -- 受压斜杆净截面面积，A =", s.A, "cm#2#；");
+        r.line(2, "      σ -- 受压斜杆受压强度计算值，经计算得到结果是", st.sigma, " N/mm#2#； ");
+        r.line(2, "      [f] -- 受压斜杆抗压强度设计值，f = ", Dec{f, 0}, "N/mm#2#；");
+        slenderness();
+        Check(r, st.sigma < f,
+              {.pass = ReportText("受压斜杆的稳定性计算σ< [f],满足要求!\r\n"),
+               .fail = ReportText("受压斜杆的稳定性计算σ>=[f],不满足要求!\r\n"),
+               .advice = ReportText(kStrutAdvice, "\r\n")});
+    };
+    auto weld = [&] {
+        r.AddText(QStringLiteral("   斜撑支杆的焊缝计算："), 4, 1);
+        r.line(2, "斜撑支杆采用焊接方式与墙体预埋件连接，对接焊缝强度计算公式如下");
+        r.AddPicture(folder + QStringLiteral("10.4.bmp"), 4);
+        if (!Work.strut.lacking.isEmpty()) {
+            CheckMissing(r, QStringLiteral("对接焊缝的强度计算"), {Work.strut.lacking + QStringLiteral("的截面特性")});
+            return;
+        }
+        const double lw = Work.strut.weldLength;
+        const double t = Work.strut.weldThickness;
+        const double ft = 185;
+        const double sigma = weldStress(RD, lw, t);
+        Work.weldSigma = sigma;
+        r.line(2, "其中 N为斜撑支杆的轴向力，N=", RD, "kN；");
+        r.line(2, "     l$w$为斜撑支杆件的周长，取", lw, "mm；");
+        r.line(2, "     t为斜撑支杆的厚度，t=", t, "mm；");
+        r.line(2, "     f$t$或f$c$为对接焊缝的抗拉或抗压强度，取", ft, "N/mm#2#；");
+        r.line(2, "经过计算得到焊缝抗拉强度  = ", 1e3 * RD, "/(", lw, "×", t, ") = ", sigma, "N/mm#2#。");
+        Check(r, sigma < ft,
+              {.pass = ReportText("对接焊缝的抗拉或抗压强度计算满足要求!\r\n\r\n"),
+               .fail = ReportText("对接焊缝的抗拉或抗压强度计算不满足要求!\r\n"),
+               .advice = ReportText("建议增大拉杆型号。\r\n")});
+    };
+    if (ropes) {
+        rope();
+    }
+    if (struts) {
+        strut();
+    }
+    if (ropes) {
+        ring();
+    }
+    if (struts) {
+        weld();
+    }
+}
+
+// ---- Anchorage ----
+
+void TRaiseScaffold::CalAnchorage(ReportDocument& r)
+{
+    const QString ringCheck = QStringLiteral("水平钢梁与楼板压点的拉环强度计算");
+    const QString bondCheck = QStringLiteral("螺栓粘结力锚固强度计算");
+    const QString bearingCheck = QStringLiteral("楼板混凝土局部承压计算");
+    if (beamPartBlocked(r, {ringCheck, bondCheck, bearingCheck}, beamLacking())) {
+        return;
+    }
+    const bool b = linked();
+    const double R = Work.anchorForce;
+    const double d = Girder().DiameterBolt;
+    const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
+    const QStringList concrete = missing(Work.fc) || missing(Work.ft)
+        ? QStringList{QStringLiteral("楼板混凝土(编号%1)的强度").arg(Girder().FloorConcreteType)}
+        : QStringList{};
+    const AnchorageResult a = anchorage(R, d, Work.ft, Work.fc);
+    Work.anchorage = a;
+    // A negative reaction at the wall support: the beam would have to be held down at the slab's edge.
+    if (braced() && Work.multi.liftsOffWall) {
+        Check(r, false,
+              {.fail = ReportText("墙支点A的支座反力R$A$=", Work.multi.RA,
+                                  "kN 为负值，悬挑梁在墙支点处向上脱离，计算模型不成立，不满足要求!\r\n"),
+               .advice = ReportText("建议调整支杆或拉绳的位置，或在楼板边缘增设压点。\r\n")});
+    }
+
+    r.AddText(QStringLiteral("1.水平钢梁与楼板压点如果采用钢筋拉环，拉环强度计算如下："), 4, 2);
+    r.line(2, "水平钢梁与楼板压点的拉环受力R=", R, "kN； ");
+    r.line(2, "水平钢梁与楼板压点的拉环强度计算公式为:");
+    r.AddPicture(folder + QStringLiteral("12.1.bmp"), 4);
+    r.line(2, "其中 [f] 为拉环钢筋抗拉强度，按照《混凝土结构设计规范》10.9.8[f] = 50N/mm#2#；");
+    r.text(2, 2, "所需要的水平钢梁与楼板压点的拉环最小直径 D=[", 1e3 * R, "×", "4", "/(", kPi, "×", "50", "×", "2",
+           ")]", "#1/2# =", a.ringDiameter, "mm");
+    r.line(2, "水平钢梁与楼板压点的拉环一定要压在楼板下层钢筋下面，并要保证两侧", "30", "cm以上搭接长度。\r\n");
+
+    r.AddText(QStringLiteral("2.水平钢梁与楼板压点如果采用螺栓，螺栓粘结力锚固强度计算如下："), 4, 2);
+    r.line(2, b ? "锚固深度计算公式" : "锚固深度计算公式:");
+    r.AddPicture(folder + QStringLiteral("12.2.bmp"), 4);
+    if (!concrete.isEmpty()) {
+        CheckMissing(r, bondCheck, concrete);
+    } else {
+        r.line(2, "其中 N -- 锚固力，即作用于楼板螺栓的轴向拉力，N = ", R, "kN；");
+        r.line(2, "     d -- 楼板螺栓的直径，d = ", d, "mm");
+        r.line(2, "     [fb] -- 楼板螺栓与混凝土的容许粘接强度，计算中取", Work.ft, "N/mm#2#；");
+        r.line(2, "     h -- 楼板螺栓在混凝土楼板内的锚固深度，经过计算得到 h 要大于");
+        r.line(2, QString(b ? 11 : 18, QLatin1Char(' ')), 1e3 * R, "/(", kPi, "×", d, "×", Work.ft, ")=", a.boltDepth,
+               "mm。\r\n");
+    }
+
+    r.AddText(b ? QStringLiteral("3.水平钢梁与楼板压点如果采用螺栓，混凝土局部承压计算如下:")
+                : QStringLiteral("3.水平钢梁与楼板压点如果采用螺栓，混凝土局部承压计算如下："),
+              4, 2);
+    r.line(2, "混凝土局部承压的螺栓拉力要满足公式:");
+    r.AddPicture(folder + QStringLiteral("12.3.bmp"), 4);
+    if (!concrete.isEmpty()) {
+        CheckMissing(r, bearingCheck, concrete);
+        return;
+    }
+    r.line(2, "其中 N -- 锚固力，即作用于楼板螺栓的轴向拉力，N = ", R, "kN；");
+    r.line(2, "     d -- 楼板螺栓的直径，d = ", d, "mm；");
+    r.line(2, "     b -- 楼板内的螺栓锚板边长，b=", "5", "×", "d=", a.plate, "mm；");
+    r.line(2, "     f$cc$ -- 混凝土的局部挤压强度设计值，计算中取", 0.95, "f$c$=", 0.95, "×", Work.fc, "=", a.fcc,
+           "N/mm#2#；");
+    r.AddBlankLine();
+    const double C = a.capacity;
+    const QString capacity = FormatFixed(2, C);
+    const QString force = FormatFixed(2, R);
+    Check(r, R < C,
+          {.pass = ReportText("经过计算得到公式右边等于", capacity, " kN 大于锚固力 N=", force,
+                              " kN ，楼板混凝土局部承压计算满足要求!"),
+           .fail = ReportText("经过计算得到公式右边等于", capacity, "kN 小于锚固力 N=", force,
+                              " kN ，楼板混凝土局部承压计算不满足要求!"),
+           .advice = ReportText("建议增大螺栓直径。"),
+           .conclusion = ReportText("经过计算得到公式右边等于", capacity, "kN 小于锚固力 N=", force,
+                                    " ，楼板混凝土局部承压计算不满足要求!")});
+}

@@ -5,10 +5,64 @@
 #include "analysis/TScaffoldExPara.h"
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
+#include "calc/cantilever/CantileverBeamModel.h"
+#include "calc/cantilever/GirderChecks.h"
+#include "calc/cantilever/RopeAndStrutForces.h"
+#include "calc/cantilever/SingleSpanBeam.h"
+#include "calc/cantilever/StrutSection.h"
 #include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TsteelWire.h"
 #include "calc/ground/ScaffoldBindings.h"
+#include "calc/ground/ScaffoldSections.h"
 #include "report/CalculationObject.h"
+
+#include <optional>
+
+// A rolled steel beam as a steel table gives it, with the values the calculation fixes.
+struct GirderSection
+{
+    double A = 0, W = 0, I = 0, Wx = 0; // cm², cm³ (W = Wx), cm⁴
+    double h = 0, t = 0, b = 0;         // depth, flange thickness and width (mm)
+    double l1 = 0;                      // span of the overall stability check (m)
+    double E = 2.06e5, fy = 235, density = 7850;
+    double f = 215;      // design strength by the flange's thickness (N/mm²)
+    QString TypeCaption; // its caption, at most 20 characters
+    QString lacking;     // the section as section 一 names it when the table lacks it
+};
+
+// The working records of one cantilever book, rewritten by every report.
+struct CantileverWork
+{
+    ScaffoldWork scaffold;
+    GirderSection girder, link; // the beam (the main beam of B) and B's link beam
+    std::optional<LinkBeamForces> linkForces;
+    double linkq = 0;             // the link beam's design self-weight (kN/m)
+    double P = 0;                 // design load at each tube position (kN)
+    double q = 0;                 // the beam's design self-weight (kN/m)
+    SingleSpanBeam span;          // m1, m2, m, l
+    SingleSpanForces single;      // without ropes and struts
+    CantileverBeamSolution multi; // with ropes or struts
+    RopeAndStrutForces forces;
+    double M = 0;          // the beam's largest moment (kN·m)
+    double axial = 0;      // the beam's axial force with ropes or struts (kN)
+    double sigma = 0;      // the beam's stress (N/mm²)
+    double Nstd = 0;       // standard load at each tube position of the single span (kN)
+    double deflection = 0; // the single span's free end under standard loads (mm)
+    double phib = 0, phibUnreduced = 0;
+    double stabilitySigma = 0;     // N/mm²
+    double ropeDiameter = 0;       // least diameter as printed: whole mm above the computed one
+    double ringDiameter = 0;       // the rope's lifting ring, likewise
+    double maxRU = 0, maxRD = 0;   // the largest rope and strut forces (kN)
+    StrutStability strutStability; // the outermost strut under the largest strut force
+    double weldSigma = 0;          // N/mm²
+    double anchorForce = 0;        // R at the anchor B (kN)
+    AnchorageResult anchorage;
+    StrutSection strut;
+    QString concrete; // grade text of the floor slab
+    double fc = 0, ft = 0;
+    QStringList geometryErrors; // the beam's geometry as the page and dialogs would refuse it
+    bool modelFailed = false;   // the beam's model could not be solved
+};
 
 // Common base of the cantilever scaffolds on steel beams: the fastener steel-tube scaffold calculated as the
 // floor-standing one, standing on cantilevered beams held by ropes above and struts below.
@@ -26,10 +80,53 @@ public:
     TWindload WindLoad;
     bool WindLoadValid = false; // whether wind is taken into account
 
+    // The whole calculation book: parameters, the scaffold's sections as for the floor-standing scaffold, then the
+    // beam (B: the link beam first), its stability, the ropes and struts, the anchorage and the conclusions.
+    void WriteReport(ReportDocument& report) override;
+    ScaffoldContext context(ReportDocument& report);
+
+    CantileverWork Work; // working records of the last report
+
 protected:
+    // What a variant adds: its beam component, the steel table (0 channel, 1 I-section) and typeid of its beam,
+    // the ranges of its overhang and anchored length, and for B the link beam and the spacing multiple.
+    struct SteelChoice
+    {
+        int type = 0;
+        int code = 0;
+    };
+    virtual const THoriHoldGirder& Girder() const = 0;
+    virtual SteelChoice MainBeam() const = 0;
+    virtual std::optional<SteelChoice> LinkBeam() const { return std::nullopt; }
+    virtual int Multiple() const { return 0; }
+    virtual InputRange OverhangRange() const = 0;
+    virtual InputRange AnchorRange() const = 0;
+
     // The keys of a variant: the base keys, "SteelWire." × 17, the beam's common "HoriholdGirder." keys, the
     // variant's own beam keys (`addGirder`), then the shared scaffold keys.
     template<class Variant, class AddGirder> static BindingTable<TYsObj> variantBindings(AddGirder addGirder);
+
+private:
+    bool linked() const { return LinkBeam().has_value(); }
+    bool braced() const { return SteelWire.IsUpSteelWire || SteelWire.IsDownHoldPole; }
+    QStringList GetParamsFromTable(ScaffoldContext& c);
+    void WriteHoriGirderParams(ReportDocument& r);
+    void WriteSteelWireParams(ReportDocument& r);
+    void WriteLinkBeam(ReportDocument& r);
+    void CalHoriGirder(ReportDocument& r);
+    void singleSpan(ReportDocument& r);
+    void multiSupport(ReportDocument& r);
+    void CalGirderStability(ReportDocument& r);
+    void CalRopeAndStrutForces(ReportDocument& r);
+    void CalRopeAndStrutStrength(ReportDocument& r);
+    void CalAnchorage(ReportDocument& r);
+    // Whether the beam's part can be computed: with its geometry refused, its loads' entries out of range or its
+    // model unsolved one line says so; with reference values lacking each named check fails by the missing-data
+    // rule. Returns true when the part is not computed.
+    bool beamPartBlocked(ReportDocument& r, const QStringList& checks, const QStringList& lacking);
+    QStringList beamLacking() const;
+
+    ReportDocument* m_report = nullptr;
 };
 
 template<class Variant, class AddGirder> BindingTable<TYsObj> TRaiseScaffold::variantBindings(AddGirder addGirder)

@@ -13,4 +13,10 @@ public:
     const BindingTable<TYsObj>& Bindings() const override;
 
     THoriHoldGirderA HoriHoldGirder;
+
+protected:
+    const THoriHoldGirder& Girder() const override { return HoriHoldGirder; }
+    SteelChoice MainBeam() const override { return {HoriHoldGirder.SteelType, HoriHoldGirder.SteelCode}; }
+    InputRange OverhangRange() const override { return InputRanges::overhangA; }
+    InputRange AnchorRange() const override { return InputRanges::anchorA; }
 };

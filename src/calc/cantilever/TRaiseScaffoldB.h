@@ -13,4 +13,18 @@ public:
     const BindingTable<TYsObj>& Bindings() const override;
 
     THoriHoldGirderB HoriHoldGirder;
+
+protected:
+    const THoriHoldGirder& Girder() const override { return HoriHoldGirder; }
+    SteelChoice MainBeam() const override
+    {
+        return {HoriHoldGirder.SteelTypeOfPrimaryGirder, HoriHoldGirder.SteelCodeOfPrimaryGirder};
+    }
+    std::optional<SteelChoice> LinkBeam() const override
+    {
+        return SteelChoice{HoriHoldGirder.SteelTypeOfLinkGirder, HoriHoldGirder.SteelCodeOfLinkGirder};
+    }
+    int Multiple() const override { return HoriHoldGirder.Multiple; }
+    InputRange OverhangRange() const override { return InputRanges::overhangB; }
+    InputRange AnchorRange() const override { return InputRanges::anchorB; }
 };

@@ -71,17 +71,6 @@ bool missing(double v)
     return !(v > 0) || !std::isfinite(v);
 }
 
-// Names of the reference values a book may lack, as section 一 lists them.
-const QString kRc = QStringLiteral("扣件抗滑承载力R$c$");
-const QString kTube = QStringLiteral("钢管截面特性");
-const QString kE = QStringLiteral("弹性模量E");
-const QString kF = QStringLiteral("强度设计值f");
-const QString kGk = QStringLiteral("结构自重标准值g$k$");
-const QString kMu = QStringLiteral("计算长度系数μ");
-const QString kPhi = QStringLiteral("立杆稳定系数φ");
-const QString kTiePhi = QStringLiteral("连墙件稳定系数φ");
-const QString kWo = QStringLiteral("基本风压W$o$");
-
 // Which of the named reference values this report lacks.
 QStringList lacks(const ScaffoldContext& c, std::initializer_list<QString> names)
 {
@@ -199,7 +188,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     return lacking;
 }
 
-void WriteParameters(ScaffoldContext& c)
+void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
 {
     ReportDocument& r = c.r;
     const TScaffoldExPara& ex = c.ex;
@@ -270,21 +259,17 @@ void WriteParameters(ScaffoldContext& c)
         }
         place = province + QStringLiteral("省") + c.wind.District + QStringLiteral("地区，");
     }
-    const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : FormatFixed(2, c.wind.Wo);
-    r.AddFormat(QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
-                {place, wo, c.wind.Uz, c.wind.Us});
-    r.AddFormat(QStringLiteral("%s"), 3, 2,
-                {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
+    const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : FormatFixed(texts.woDecimals, c.wind.Wo);
+    r.AddFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
+    r.AddFormat(texts.windUse, 3, 2, {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("4.静荷载参数"), 4, 2);
     // The gk the calculation uses: the value looked up for this frame, not the one last stored by the load dialog.
     const QString gk = missing(c.work.pole.gk) ? QStringLiteral("缺少取值") : FormatFixed(4, c.work.pole.gk);
     r.AddFormat(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):%s；"), 3, 2, {gk});
-    r.AddFormat(QStringLiteral("脚手板自重标准值(kN/m#2# ):%0.3f；栏杆挡脚板自重标准值(kN/m):%0.3f；"), 3, 2,
-                {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
-    r.AddFormat(QStringLiteral("安全设施与安全网(kN/m#2# ):%0.3f；脚手板铺设层数:%d；"), 3, 2,
-                {c.stat.SafeWareDeadWeight, c.stat.ScaffoldBoardLayer});
+    r.AddFormat(texts.boards, 3, 2, {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
+    r.AddFormat(texts.nets, 3, 2, {c.stat.SafeWareDeadWeight, c.stat.ScaffoldBoardLayer});
     const QStringList boards = TStaticLoad::scaffoldBoardTypeNames();
     const QStringList rails = TStaticLoad::balusterTypeNames();
     r.AddFormat(QStringLiteral("脚手板类别:%s；栏杆挡板类别:%s；"), 3, 2,
@@ -299,6 +284,17 @@ void WriteParameters(ScaffoldContext& c)
                     {c.ground->A, c.ground->Kc});
         r.AddBlankLine();
     }
+}
+
+void WriteLacking(ScaffoldContext& c, const QStringList& lacking)
+{
+    if (lacking.isEmpty()) {
+        return;
+    }
+    const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
+                          QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
+    c.r.AddText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
+    c.obj.AddConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
 }
 
 std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height)

@@ -130,9 +130,32 @@ struct ScaffoldContext
 
 namespace ScaffoldSections {
 
+// Names of the reference values a book may lack, as section 一 lists them.
+inline const QString kRc = QStringLiteral("扣件抗滑承载力R$c$");
+inline const QString kTube = QStringLiteral("钢管截面特性");
+inline const QString kE = QStringLiteral("弹性模量E");
+inline const QString kF = QStringLiteral("强度设计值f");
+inline const QString kGk = QStringLiteral("结构自重标准值g$k$");
+inline const QString kMu = QStringLiteral("计算长度系数μ");
+inline const QString kPhi = QStringLiteral("立杆稳定系数φ");
+inline const QString kTiePhi = QStringLiteral("连墙件稳定系数φ");
+inline const QString kWo = QStringLiteral("基本风压W$o$");
+
+// The formats of section 一's lines that differ between the floor-standing and the cantilever books.
+struct ParameterTexts
+{
+    QString wind = QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；");
+    int woDecimals = 2;
+    QString windUse = QStringLiteral("%s");
+    QString boards = QStringLiteral("脚手板自重标准值(kN/m#2# ):%0.3f；栏杆挡脚板自重标准值(kN/m):%0.3f；");
+    QString nets = QStringLiteral("安全设施与安全网(kN/m#2# ):%0.3f；脚手板铺设层数:%d；");
+};
+
 // The reference values a report needs; names of the values the tables lack are returned (empty: all found).
 QStringList GetParamsFromTable(ScaffoldContext& c);
-void WriteParameters(ScaffoldContext& c);
+void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts = {});
+// Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
+void WriteLacking(ScaffoldContext& c, const QStringList& lacking);
 // The entries of a fastener steel-tube scaffold with their ranges; `height` is the kind's range of the erection
 // height. The foundation's entries are included when the scaffold stands on the ground.
 std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height);

@@ -74,12 +74,7 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         WriteParameters(c);
         WriteLookupNotes(c);
         CheckEntries(c, scaffoldEntries(c, InputRanges::erectionHeight));
-        if (!lacking.isEmpty()) {
-            const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
-                                  QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
-            r.AddText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
-            AddConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
-        }
+        WriteLacking(c, lacking);
         r.AddPicture(PicPath + QStringLiteral("ground\\落地架侧立面图.bmp"), 4);
         r.AddBlankLine();
         r.AddPicture(PicPath + QStringLiteral("ground\\落地架正立面图.bmp"), 4);
