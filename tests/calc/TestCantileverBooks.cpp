@@ -317,3 +317,115 @@ TEST_F(CantileverBook, ASlackRopeAndAnUpliftAtTheWallFail)
 }
 
 } // namespace
+
+namespace {
+
+// What a refused geometry leaves: its line in section 一 and among the conclusions, no number resting on the beam,
+// one line in place of each beam part, and the scaffold's own sections computed.
+TEST_F(CantileverBook, GeometryFromAFileIsCheckedAsThePageChecksIt)
+{
+    struct Case
+    {
+        const char* error;
+        std::function<void(TRaiseScaffoldA&)> setUp;
+    };
+    const Case cases[] = {
+        {"设置错误,最外端支点超出悬挑长度！", // the outermost point exactly at the free end
+         [](TRaiseScaffoldA& a) {
+             a.SteelWire.Holdcount = 3;
+             a.SteelWire.HoldDis = 0.65;
+         }},
+        {"设置错误，第一道支撑与墙的距离应该不小于内排架距离墙长度！",
+         [](TRaiseScaffoldA& a) { a.SteelWire.DisLeaveWall1 = 0.2; }},
+        {"设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！",
+         [](TRaiseScaffoldA& a) { a.HoriHoldGirder.LenHang = 1.2; }},
+        {"参数“钢丝绳与梁夹角(SteelWire.UpAngle)”的值0超出允许范围1～89",
+         [](TRaiseScaffoldA& a) {
+             a.SteelWire.UpStyle = 0;
+             a.SteelWire.UpAngle = 0;
+         }},
+        {"参数“支撑数量(SteelWire.Holdcount)”的值0超出允许范围1～10",
+         [](TRaiseScaffoldA& a) { a.SteelWire.Holdcount = 0; }},
+    };
+    for (const Case& c : cases) {
+        const auto b = writeA(c.setUp);
+        const QString error = QString::fromUtf8(c.error);
+        EXPECT_EQ(b.text.count(error), 2) << c.error; // in section 一 and among the conclusions
+        EXPECT_FALSE(b.text.contains(QStringLiteral("R[1] ="))) << c.error;
+        EXPECT_FALSE(b.text.contains(QStringLiteral("最大弯矩 Mmax="))) << c.error;
+        EXPECT_FALSE(b.text.contains(QStringLiteral("拉环受力R="))) << c.error;
+        // 八 to 十二: the beam, its stability, the forces, the strengths, the anchorage.
+        EXPECT_EQ(b.text.count(QStringLiteral("因悬挑梁、拉绳与支杆的参数输入有误，本项未作计算。")), 5) << c.error;
+        EXPECT_TRUE(b.text.contains(QStringLiteral("立杆稳定性计算 σ ="))) << c.error;
+    }
+}
+
+// A beam section, a strut section or a concrete grade the tables lack: section 一 names it, every check it reaches
+// fails with the missing-data line and its own conclusion, and the rest is computed.
+TEST_F(CantileverBook, MissingReferenceDataFailsTheChecksItReaches)
+{
+    {
+        const auto b = writeA([](TRaiseScaffoldA& a) { a.HoriHoldGirder.SteelCode = 99; });
+        EXPECT_TRUE(
+            b.text.contains(QStringLiteral("参考数据表中缺少槽钢(编号99)的截面特性的取值，用到这些取值的验算")));
+        EXPECT_TRUE(b.text.contains(QStringLiteral("悬挑水平钢梁采用[槽钢(编号99)]")));
+        for (const char* check : {"悬挑梁的强度计算", "悬挑梁的整体稳定性计算", "拉绳的受力计算", "支杆的受力计算",
+                                  "受压斜杆的稳定性计算", "对接焊缝的强度计算", "水平钢梁与楼板压点的拉环强度计算",
+                                  "螺栓粘结力锚固强度计算", "楼板混凝土局部承压计算"}) {
+            EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(check) + QStringLiteral("无法进行"))) << check;
+        }
+        EXPECT_FALSE(b.text.contains(QStringLiteral("R[1] =")));
+        EXPECT_TRUE(b.text.contains(QStringLiteral("立杆稳定性计算 σ =")));
+    }
+    {
+        // B: a missing link beam fails the main beam too, whose load includes its weight.
+        const auto b = writeB([](TRaiseScaffoldB& s) { s.HoriHoldGirder.SteelCodeOfLinkGirder = 99; });
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("联梁的强度计算无法进行")));
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("悬挑梁的强度计算无法进行")));
+        EXPECT_FALSE(b.text.contains(QStringLiteral("R[1] =")));
+    }
+    {
+        // An unknown channel strut fails its stability and its weld; the beam and the ropes are computed.
+        const auto b = writeA([](TRaiseScaffoldA& a) {
+            a.SteelWire.SupportPoleType = 3;
+            a.SteelWire.SlotSteelTypeS = QStringLiteral("99号槽钢");
+        });
+        EXPECT_TRUE(b.text.contains(QStringLiteral("R[1] = 12.940 kN")));
+        EXPECT_TRUE(b.conclusions().contains(
+            QStringLiteral("受压斜杆的稳定性计算无法进行：参考数据表中缺少99号槽钢的截面特性")));
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("对接焊缝的强度计算无法进行")));
+        EXPECT_TRUE(b.text.contains(QStringLiteral("钢丝绳最小直径必须大于15.000mm")));
+    }
+    {
+        // An unknown concrete grade fails the bolt's two checks; the rebar ring needs no concrete.
+        const auto b = writeA([](TRaiseScaffoldA& a) { a.HoriHoldGirder.FloorConcreteType = 99; });
+        EXPECT_TRUE(b.text.contains(QStringLiteral("楼板混凝土标号:缺少取值；")));
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("螺栓粘结力锚固强度计算无法进行")));
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("楼板混凝土局部承压计算无法进行")));
+        EXPECT_TRUE(b.text.contains(QStringLiteral("水平钢梁与楼板压点的拉环受力R=0.138kN")));
+    }
+}
+
+// One complete book of each variant, pinned as its text dump.
+TEST_F(CantileverBook, PinnedBooks)
+{
+    auto check = [](const QString& dump, const char* file) {
+        const QString path = QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(file);
+        QFile f(path);
+        if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(dump.toUtf8());
+            f.close();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(dump, QString::fromUtf8(f.readAll())) << file;
+    };
+    check(dumpReport(writeA([](TRaiseScaffoldA&) {}).report->document()), "cantilever-a-default.txt");
+    check(dumpReport(writeB([](TRaiseScaffoldB& s) {
+                         s.WindLoadValid = true;
+                         s.WindLoad.District = QStringLiteral("杭州市");
+                     }).report->document()),
+          "cantilever-b-wind.txt");
+}
+
+} // namespace

@@ -63,8 +63,9 @@ GirderSection readSection(int type, int code)
         ? dm1().OpenSql(QStringLiteral("select * from %1 where TypeId = ?").arg(table), {code})
         : SqlRows();
     if (rows.isEmpty()) {
-        s.lacking = (type == 1 ? QStringLiteral("工字钢") : QStringLiteral("槽钢"))
-            + QStringLiteral("(编号%1)的截面特性").arg(code);
+        s.TypeCaption
+            = (type == 1 ? QStringLiteral("工字钢") : QStringLiteral("槽钢")) + QStringLiteral("(编号%1)").arg(code);
+        s.lacking = s.TypeCaption + QStringLiteral("的截面特性");
         return s;
     }
     s.A = rows.number(0, QStringLiteral("A"));
@@ -249,12 +250,10 @@ void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
 {
     const THoriHoldGirder& g = Girder();
     r.AddText(QStringLiteral("5.水平悬挑支撑梁"), 4, 2);
-    const QString main = Work.girder.lacking.isEmpty() ? Work.girder.TypeCaption : Work.girder.lacking;
-    r.line(2, "悬挑水平钢梁采用[", Verbatim{main}, "] ，其中建筑物外悬挑段长度", Dec{g.LenHang, 2},
+    r.line(2, "悬挑水平钢梁采用[", Verbatim{Work.girder.TypeCaption}, "] ，其中建筑物外悬挑段长度", Dec{g.LenHang, 2},
            "米，建筑物内锚固段长度 ", Dec{g.LenAnchor, 2}, " 米。");
     if (linked()) {
-        const QString link = Work.link.lacking.isEmpty() ? Work.link.TypeCaption : Work.link.lacking;
-        r.line(2, "悬挑水平钢梁上面的联梁采用 ", Verbatim{link}, "。");
+        r.line(2, "悬挑水平钢梁上面的联梁采用 ", Verbatim{Work.link.TypeCaption}, "。");
     }
     r.AddFormat(QStringLiteral("与楼板连接的螺栓直径(mm):%0.2f；"), 3, 2, {g.DiameterBolt});
     r.AddFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2,
@@ -318,7 +317,8 @@ void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
     const QString safety = QStringLiteral("钢丝绳安全系数为:%0.3f；");
     if (ropes && struts) {
         picture("悬挑5", "悬挑6");
-        r.line(2, "悬挑水平钢梁上面采用钢丝绳、下面采用支杆与建筑物拉结。", strut);
+        r.line(2, "悬挑水平钢梁上面采用钢丝绳、下面采用支杆与建筑物拉结。");
+        r.AddLine(strut, 2);
         r.AddFormat(safety, 3, 2, {w.KofSteel});
         ropeGeometry();
         strutGeometry();
