@@ -33,6 +33,13 @@ inline constexpr InputRange beamAngle{1, 89};       // rope or strut to beam (°
 inline constexpr InputRange meetingPoint{0.1, 10};  // ropes' or struts' meeting point from A
 inline constexpr InputRange ropeSafety{0.1, 10};    // K
 inline constexpr InputRange cantileverWallDistance{0.1, 5};
+inline constexpr InputRange sectionArea{0.01, 1000};      // cm², shown for the beam's section
+inline constexpr InputRange sectionInertia{1, 300000};    // cm⁴
+inline constexpr InputRange sectionModulus{1, 300000};    // cm³
+inline constexpr InputRange steelStrength{100, 1000};     // N/mm², the beam dialog's design strength
+inline constexpr InputRange balconyAnchor{0, 2};          // a balcony taken as the anchored part (m)
+inline constexpr InputRange strutTubeDiameter{0.1, 1000}; // mm
+inline constexpr InputRange strutTubeWall{0.1, 100};      // mm
 
 // Loads.
 inline constexpr InputRange constructionLoad{0.01, 100}; // Qk (kN/m²)

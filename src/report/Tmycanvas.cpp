@@ -245,6 +245,11 @@ void Tmycanvas::DrawCantileverScheme(SketchCanvas& canvas, double width)
     canvas.text({xe + 4, y - a.height() / 2}, QStringLiteral("B"));
 }
 
+void Tmycanvas::DrawSchemePreview(SketchCanvas& canvas)
+{
+    DrawCantileverScheme(canvas, canvas.size().width() - 2 * OriginX);
+}
+
 Tmycanvas::Frame Tmycanvas::cantileverFrame(const Tarry_ShearingForce& points)
 {
     Frame f;

@@ -66,8 +66,9 @@ public:
     void DrawCantileverSketch(SketchCanvas& canvas);
     // Elevation of a cantilever scaffold with its ropes and struts, the beam over `width` px.
     void DrawCantileverScheme(SketchCanvas& canvas, double width);
-    // The same scheme for the rope and strut dialog: the beam over `pxPerUnit` px.
-    void DrawSchemePreview(SketchCanvas& canvas, double pxPerUnit) { DrawCantileverScheme(canvas, pxPerUnit); }
+    // The same scheme for the rope and strut dialog's preview: the beam from OriginX across the canvas, with a
+    // margin of OriginX on its right as well.
+    void DrawSchemePreview(SketchCanvas& canvas);
 
     // Result diagrams of solved beams. Cantilever mode draws the cantilever beam (HangLen + AnchorLen over 360
     // px, supports at the anchor, the wall and the rope/strut points); span mode three spans of SpanLen, each

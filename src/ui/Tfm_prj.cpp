@@ -7,6 +7,7 @@
 #include "Tfm_main.h"
 #include "Tfm_outputfile.h"
 #include "TmyReScale.h"
+#include "cantilever/RaiseScaffoldPage.h"
 
 #include "core/Kinds.h"
 #include "core/Messages.h"
@@ -219,6 +220,9 @@ void Tfm_prj::buildPages()
         ParameterPage* ts = nullptr;
         if (page == 1) {
             ts = new GroundScaffoldPage(QString(), host, pc_ParaSet);
+        } else if (page == 2 || page == 3) {
+            ts = new RaiseScaffoldPage(page == 2 ? RaiseScaffoldPage::Variant::A : RaiseScaffoldPage::Variant::B,
+                                       QString(), host, pc_ParaSet);
         } else {
             ts = new ParameterPage(page, QString(), QString::fromUtf8(pictures[page]), host, pc_ParaSet);
             ts->setObjectName(QStringLiteral("ts_page%1").arg(page));

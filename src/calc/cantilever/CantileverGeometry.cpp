@@ -40,17 +40,24 @@ QStringList cantileverGeometryErrors(const TScaffoldExPara& ex, const TsteelWire
         } else {
             range("支杆与墙支点距离(SteelWire.DownDis)", w.DownDis, R::meetingPoint);
         }
+        if (w.SupportPoleType == 2) {
+            range("支杆钢管直径(SteelWire.PoleDiameter)", w.PoleDiameter, R::strutTubeDiameter);
+            range("支杆钢管壁厚(SteelWire.PolePly)", w.PolePly, R::strutTubeWall);
+            if (CantileverRules::tubeWallTooThick(w.PoleDiameter, w.PolePly)) {
+                errors << CantileverRules::tubeWallTooThickText();
+            }
+        }
     }
     // The cross-checks of the page and the rope dialog, in their order.
-    if (ex.Lb + ex.HPoleOuterLen > g.LenHang) {
-        errors << QStringLiteral("设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！");
+    namespace Rules = CantileverRules;
+    if (Rules::tubesBeyondOverhang(ex.Lb, ex.HPoleOuterLen, g.LenHang)) {
+        errors << Rules::tubesBeyondOverhangText();
     }
-    // At the free end counts as beyond it; entered decimals must not slip past by rounding.
-    if ((ropes || struts) && w.DisLeaveWall1 + (w.Holdcount - 1) * w.HoldDis >= g.LenHang - 1e-9) {
-        errors << QStringLiteral("设置错误,最外端支点超出悬挑长度！");
+    if ((ropes || struts) && Rules::outermostPointBeyond(Rules::outermostPoint(w), g.LenHang)) {
+        errors << Rules::outermostPointText();
     }
-    if ((ropes || struts) && ex.HPoleOuterLen > w.DisLeaveWall1) {
-        errors << QStringLiteral("设置错误，第一道支撑与墙的距离应该不小于内排架距离墙长度！");
+    if ((ropes || struts) && Rules::firstPointInsideInnerTube(ex.HPoleOuterLen, w.DisLeaveWall1)) {
+        errors << Rules::firstPointInsideInnerTubeText();
     }
     return errors;
 }

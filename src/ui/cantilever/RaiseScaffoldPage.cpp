@@ -1,0 +1,257 @@
+#include "RaiseScaffoldPage.h"
+
+#include "Tfm_HoriGirderHold.h"
+#include "Tfm_HoriHoldGirderA.h"
+#include "Tfm_HoriHoldGirderB.h"
+#include "calc/cantilever/CantileverGeometry.h"
+#include "calc/cantilever/TRaiseScaffoldA.h"
+#include "calc/cantilever/TRaiseScaffoldB.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+#include "ui/InputChecks.h"
+#include "ui/ScaffoldFrame.h"
+#include "ui/Tfm_LoadPara.h"
+#include "ui/Tfm_hint.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RaiseScaffoldPage::RaiseScaffoldPage(Variant variant, const QString& kindCaption, Host host, QWidget* parent)
+    : ParameterPage(variant == Variant::A ? 2 : 3, kindCaption, QString(), std::move(host), parent)
+    , m_variant(variant)
+{
+    const bool a = variant == Variant::A;
+    setObjectName(a ? QStringLiteral("ts_SetRaiseScaffoldA") : QStringLiteral("ts_SetRaiseScaffoldB"));
+    m_frame = new ScaffoldFrame(
+        ScaffoldFrame::Use::Cantilever, a ? QStringLiteral("Frame12") : QStringLiteral("Frame13"),
+        [this] { markModified(); }, this);
+    connect(m_frame, &ScaffoldFrame::hintRequested, this,
+            [this](bool smallAbove) { Tfm_hint::showHint(smallAbove, this); });
+    body()->addWidget(m_frame);
+
+    auto makeButton = [this](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    bt_LoadPara = makeButton(QStringLiteral("荷载参数"), "bt_LoadPara");
+    bt_HoriHoldGirder = makeButton(QStringLiteral("水平支撑梁"), "bt_HoriHoldGirder");
+    bt_HoriGirderHold = makeButton(QStringLiteral("支杆与拉绳"), "bt_HoriGirderHold");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {bt_LoadPara, bt_HoriHoldGirder, bt_HoriGirderHold}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    body()->addLayout(buttons);
+
+    connect(bt_LoadPara, &QPushButton::clicked, this, &RaiseScaffoldPage::editLoads);
+    connect(bt_HoriHoldGirder, &QPushButton::clicked, this, &RaiseScaffoldPage::editGirder);
+    connect(bt_HoriGirderHold, &QPushButton::clicked, this, &RaiseScaffoldPage::editRopes);
+}
+
+RaiseScaffoldPage::~RaiseScaffoldPage() = default;
+
+Tfm_HoriHoldGirderA* RaiseScaffoldPage::girderDialogA() const
+{
+    return m_girderA;
+}
+
+Tfm_HoriHoldGirderB* RaiseScaffoldPage::girderDialogB() const
+{
+    return m_girderB;
+}
+
+Tfm_HoriGirderHold* RaiseScaffoldPage::ropeDialog() const
+{
+    return m_rope;
+}
+
+TRaiseScaffold* RaiseScaffoldPage::scaffold() const
+{
+    if (m_variant == Variant::A) {
+        return dynamic_cast<TRaiseScaffoldA*>(object());
+    }
+    return dynamic_cast<TRaiseScaffoldB*>(object());
+}
+
+const THoriHoldGirder* RaiseScaffoldPage::objectGirder() const
+{
+    if (auto* a = dynamic_cast<TRaiseScaffoldA*>(object())) {
+        return &a->HoriHoldGirder;
+    }
+    if (auto* b = dynamic_cast<TRaiseScaffoldB*>(object())) {
+        return &b->HoriHoldGirder;
+    }
+    return nullptr;
+}
+
+THoriHoldGirder RaiseScaffoldPage::girderAsWritten() const
+{
+    if (m_girderA) {
+        return m_girderA->girder();
+    }
+    if (m_girderB) {
+        return m_girderB->girder();
+    }
+    const THoriHoldGirder* g = objectGirder();
+    return g ? *g : THoriHoldGirder();
+}
+
+double RaiseScaffoldPage::rowSpacing() const
+{
+    return textToReal(m_frame->edit("ed_lb")->text().trimmed()).value_or(m_pagePara.Lb);
+}
+
+bool RaiseScaffoldPage::crossCheck(double overhang) const
+{
+    const TRaiseScaffold* s = scaffold();
+    if (!s) {
+        return true;
+    }
+    // while the rope dialog exists its copies are what the write-back will take
+    const double inner = m_rope ? m_rope->innerDistance() : s->Expara.HPoleOuterLen;
+    const TsteelWire& wire = m_rope ? m_rope->wire() : s->SteelWire;
+    namespace Rules = CantileverRules;
+    if (Rules::tubesBeyondOverhang(rowSpacing(), inner, overhang)) {
+        ShowWarning(Rules::tubesBeyondOverhangText());
+        return false;
+    }
+    if (Rules::supportsUsed(wire) && Rules::outermostPointBeyond(Rules::outermostPoint(wire), overhang)) {
+        ShowWarning(Rules::outermostPointPageText());
+        return false;
+    }
+    return true;
+}
+
+void RaiseScaffoldPage::showStep(TYsObj& obj)
+{
+    auto* s = dynamic_cast<TRaiseScaffold*>(&obj);
+    if (!s) {
+        return;
+    }
+    m_pagePara = s->Expara;
+    m_frame->setFrom(m_pagePara);
+}
+
+bool RaiseScaffoldPage::writeBack(TYsObj& obj)
+{
+    auto* s = dynamic_cast<TRaiseScaffold*>(&obj);
+    if (!s) {
+        return true;
+    }
+    if (!m_frame->checkEntries()) {
+        return false;
+    }
+    TScaffoldExPara read = m_pagePara;
+    if (!m_frame->readInto(read)) {
+        ShowWarning(writeBackFailedMessage());
+        return false;
+    }
+    if (!crossCheck(girderAsWritten().LenHang)) {
+        return false; // nothing written: the book must not be made from the old values
+    }
+    if (m_rope) {
+        read.HPoleOuterLen = m_rope->innerDistance();
+    }
+    m_pagePara = read;
+    s->Expara.Assign(m_pagePara);
+    if (m_loads) {
+        s->StaticLoad = m_loads->staticLoad;
+        s->LiveLoad = m_loads->liveLoad;
+        s->OtherLoad = m_loads->otherLoad;
+        s->WindLoad = m_loads->windLoad;
+        s->WindLoadValid = m_loads->windLoadValid;
+    }
+    if (m_rope) {
+        s->SteelWire.Assign(m_rope->wire());
+    }
+    if (auto* a = dynamic_cast<TRaiseScaffoldA*>(s); a && m_girderA) {
+        a->HoriHoldGirder.Assign(m_girderA->girder());
+    }
+    if (auto* b = dynamic_cast<TRaiseScaffoldB*>(s); b && m_girderB) {
+        b->HoriHoldGirder.Assign(m_girderB->girder());
+    }
+    return true;
+}
+
+void RaiseScaffoldPage::hideStep()
+{
+    // the dialogs go with their copies: what was not written back is lost
+    delete m_girderA;
+    delete m_girderB;
+    delete m_rope;
+    m_loads.reset();
+    m_pagePara = TScaffoldExPara();
+}
+
+LoadDialogFrame RaiseScaffoldPage::loadDialogFrame() const
+{
+    LoadDialogFrame f;
+    f.lineCount = m_frame->options("rg_LineCount")->checkedId();
+    f.stepM = textToReal(m_frame->edit("ed_h")->text().trimmed()).value_or(m_pagePara.h);
+    f.spacingLaM = textToReal(m_frame->edit("ed_la")->text().trimmed()).value_or(m_pagePara.La);
+    f.tubeType = m_frame->list("cb_TubeType")->currentIndex();
+    f.erectionHeightText = m_frame->edit("ed_high")->text();
+    return f;
+}
+
+void RaiseScaffoldPage::editLoads()
+{
+    TRaiseScaffold* s = scaffold();
+    if (!s) {
+        return;
+    }
+    if (!m_loads) {
+        m_loads = Loads{s->StaticLoad, s->LiveLoad, s->OtherLoad, s->WindLoad, s->WindLoadValid};
+    }
+    markModified();
+    Tfm_LoadPara::edit(m_loads->staticLoad, m_loads->liveLoad, m_loads->otherLoad, m_loads->windLoad,
+                       m_loads->windLoadValid, loadDialogFrame(), this);
+}
+
+void RaiseScaffoldPage::editGirder()
+{
+    TRaiseScaffold* s = scaffold();
+    if (!s) {
+        return;
+    }
+    auto check = [this](double overhang) { return crossCheck(overhang); };
+    auto mark = [this] { markModified(); };
+    QDialog* dialog = nullptr;
+    if (auto* a = dynamic_cast<TRaiseScaffoldA*>(s)) {
+        if (!m_girderA) {
+            m_girderA = new Tfm_HoriHoldGirderA(a->HoriHoldGirder, check, mark, this);
+        }
+        dialog = m_girderA;
+    } else if (auto* b = dynamic_cast<TRaiseScaffoldB*>(s)) {
+        if (!m_girderB) {
+            m_girderB = new Tfm_HoriHoldGirderB(b->HoriHoldGirder, check, mark, this);
+        }
+        dialog = m_girderB;
+    }
+    if (dialog) {
+        markModified();
+        dialog->exec();
+    }
+}
+
+void RaiseScaffoldPage::editRopes()
+{
+    TRaiseScaffold* s = scaffold();
+    if (!s) {
+        return;
+    }
+    if (!m_rope) {
+        RopeDialogContext context;
+        context.beam = [this] { return girderAsWritten(); };
+        context.rowSpacing = [this] { return rowSpacing(); };
+        context.markModified = [this] { markModified(); };
+        m_rope = new Tfm_HoriGirderHold(s->SteelWire, s->Expara.HPoleOuterLen, std::move(context), this);
+    }
+    markModified();
+    m_rope->exec();
+}

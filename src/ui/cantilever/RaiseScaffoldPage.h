@@ -1,0 +1,91 @@
+#pragma once
+// Pages 2 and 3 of the project window's page area: the cantilever scaffolds 普通悬挑架 (kinds 3 and 10) and
+// 联梁悬挑架 (kinds 4 and 11).
+
+#include "analysis/TLiveLoad.h"
+#include "analysis/TOtherLoad.h"
+#include "analysis/TScaffoldExPara.h"
+#include "analysis/TStaticLoad.h"
+#include "analysis/TWindload.h"
+#include "calc/cantilever/THoriHoldGirder.h"
+#include "calc/cantilever/TsteelWire.h"
+#include "ui/ParameterPage.h"
+
+#include <QPointer>
+#include <optional>
+
+class QPushButton;
+class ScaffoldFrame;
+class TRaiseScaffold;
+class Tfm_HoriGirderHold;
+class Tfm_HoriHoldGirderA;
+class Tfm_HoriHoldGirderB;
+struct LoadDialogFrame;
+
+// A cantilever scaffold: the scaffold frame on a private copy of the scaffold component (the inner row's distance
+// from the wall is edited in the rope and strut dialog), and the load, beam and rope dialogs. The beam and rope
+// dialogs are made on the first press and kept, with their copies, while the page is shown; the write-back takes
+// their copies. Before it, the cross-checks of the beam's overhang against the tubes and the rope and strut points.
+class RaiseScaffoldPage : public ParameterPage
+{
+    Q_OBJECT
+public:
+    enum class Variant { A, B };
+
+    RaiseScaffoldPage(Variant variant, const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~RaiseScaffoldPage() override;
+
+    bool writesBackAlways() const override { return true; }
+
+    Variant variant() const { return m_variant; }
+    ScaffoldFrame* frame() const { return m_frame; }
+
+    // 荷载参数, 水平支撑梁 and 支杆与拉绳.
+    void editLoads();
+    void editGirder();
+    void editRopes();
+
+    // The beam and rope dialogs while the page is shown, once made (nullptr before the first press).
+    Tfm_HoriHoldGirderA* girderDialogA() const;
+    Tfm_HoriHoldGirderB* girderDialogB() const;
+    Tfm_HoriGirderHold* ropeDialog() const;
+
+    // The cross-checks for a beam projecting `overhang` m: the frame's 横距 as it stands, the inner row's distance
+    // and the rope and strut points as they will be written back. Warns and answers false at the first refusal.
+    bool crossCheck(double overhang) const;
+    // The beam as it will be written back: the beam dialog's copy once it exists, else the object's.
+    THoriHoldGirder girderAsWritten() const;
+
+    QPushButton* bt_LoadPara = nullptr;
+    QPushButton* bt_HoriHoldGirder = nullptr; // 水平支撑梁
+    QPushButton* bt_HoriGirderHold = nullptr; // 支杆与拉绳
+
+protected:
+    void showStep(TYsObj& obj) override;
+    bool writeBack(TYsObj& obj) override;
+    void hideStep() override;
+
+private:
+    // The load dialog's copies of the object's load components.
+    struct Loads
+    {
+        TStaticLoad staticLoad;
+        TLiveLoad liveLoad;
+        TOtherLoad otherLoad;
+        TWindload windLoad;
+        bool windLoadValid = false;
+    };
+
+    TRaiseScaffold* scaffold() const;
+    const THoriHoldGirder* objectGirder() const;
+    LoadDialogFrame loadDialogFrame() const;
+    double rowSpacing() const;
+
+    Variant m_variant;
+    ScaffoldFrame* m_frame = nullptr;
+    TScaffoldExPara m_pagePara;
+    std::optional<Loads> m_loads;
+    QPointer<Tfm_HoriHoldGirderA> m_girderA;
+    QPointer<Tfm_HoriHoldGirderB> m_girderB;
+    QPointer<Tfm_HoriGirderHold> m_rope;
+};
