@@ -1,8 +1,11 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
-// its most complete book. Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the
+// its most complete book, and the two cantilever scaffolds with ropes and struts (their beam solved on the frame
+// solver, with its five sketches). Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the
 // command line (budget: 1 s): the books, their pictures and the files.
 #include "Cli.h"
 #include "calc/CalcKinds.h"
+#include "calc/cantilever/TRaiseScaffoldA.h"
+#include "calc/cantilever/TRaiseScaffoldB.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/Messages.h"
 #include "refdata/Tdm1.h"
@@ -35,6 +38,23 @@ void BM_GroundScaffoldBook(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GroundScaffoldBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+template<class Scaffold> void BM_CantileverBook(benchmark::State& state)
+{
+    ScriptedMessages messages;
+    MessagesGuard guard(messages);
+    Scaffold obj;
+    obj.Caption = QStringLiteral("悬挑架");
+    ReportDocument warmUp;
+    obj.WriteReport(warmUp);
+    for (auto _ : state) {
+        ReportDocument report;
+        obj.WriteReport(report);
+        benchmark::DoNotOptimize(report.document().characterCount());
+    }
+}
+BENCHMARK(BM_CantileverBook<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CantileverBook<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
 
 // Runs one command line; false with its error text in `err`.
 bool cli(const QStringList& args, QString& err)
