@@ -1,7 +1,7 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
 // its most complete book, and the two cantilever scaffolds with ropes and struts (their beam solved on the frame
-// solver, with its five sketches). Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the
-// command line (budget: 1 s): the books, their pictures and the files.
+// solver, with its five sketches). Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of
+// the command line (budget: 1 s): the books, their pictures and the files.
 #include "Cli.h"
 #include "calc/CalcKinds.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"

@@ -242,6 +242,19 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
     const QString door = QString::fromUtf8(readFile(home.file(QStringLiteral("books/1-门架一.txt"))));
     EXPECT_TRUE(door.startsWith(QStringLiteral("             门架一计算书\n\n        工程名称：云杉花园")));
 
+    // The cantilever scaffolds by their names, with their whole books.
+    const QString raised = home.file(QStringLiteral("悬挑.yss"));
+    ok({"new", raised, "--name", "云杉花园"});
+    ok({"add", raised, "普通悬挑架", "悬挑一"});
+    ok({"add", raised, "联梁悬挑架", "悬挑二"});
+    for (const char* index : {"0", "1"}) {
+        const QString book = home.file(QStringLiteral("悬挑%1.txt").arg(QLatin1String(index)));
+        ok({"report", raised, index, "-o", book, "--format", "txt"});
+        const QString text = QString::fromUtf8(readFile(book));
+        EXPECT_TRUE(text.contains(QStringLiteral("悬挑梁的整体稳定性计算"))) << index;
+        EXPECT_TRUE(text.contains(QStringLiteral("锚固段与楼板连接的计算"))) << index;
+    }
+
     EXPECT_EQ(run({"report", file, "0"}).err, QStringLiteral("编号0是文件夹，没有计算书\n"));
     EXPECT_EQ(run({"report", file, "2", "--format", "docx"}).status, 2);
     // Without -o the book goes into the program folder's 我的计算书.
