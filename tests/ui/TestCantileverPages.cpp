@@ -1,6 +1,7 @@
 #include "TempHome.h"
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
+#include "calc/cantilever/CantileverGeometry.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "core/TYsProject.h"
@@ -671,6 +672,16 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
     cancelled.RadioButton3->click();
     cancelled.reject();
     EXPECT_EQ(wire.SupportPoleType, 2);
+
+    // what the dialog refuses, the book refuses when it arrives from a file
+    wire.PolePly = 20.5;
+    EXPECT_EQ(cantileverGeometryErrors(TScaffoldExPara(), wire, THoriHoldGirderA(), InputRanges::overhangA,
+                                       InputRanges::anchorA),
+              QStringList{QStringLiteral("壁厚×2<直径！")});
+    wire.PolePly = 0.05;
+    EXPECT_EQ(cantileverGeometryErrors(TScaffoldExPara(), wire, THoriHoldGirderA(), InputRanges::overhangA,
+                                       InputRanges::anchorA),
+              QStringList{QStringLiteral("参数“支杆钢管壁厚(SteelWire.PolePly)”的值0.05超出允许范围0.1～100")});
 }
 
 // 选型 of the rope dialog works on that dialog's copy.
