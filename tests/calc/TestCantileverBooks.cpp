@@ -238,6 +238,49 @@ TEST_F(CantileverBook, BDefaultAgainstTheHandCalculation)
     }
 }
 
+// B's main beam under the link beam's Pt = 23.4087 kN with ropes only (two parallel at 30° at 1.2 and 1.8 m), and
+// with struts only (a Φ110×8 tube meeting the wall 1.5 m below A: A = 25.635 cm², i = 3.6139 cm, weld π·110 × 8).
+TEST_F(CantileverBook, BBracedLayoutsAgainstTheHandCalculation)
+{
+    {
+        const auto b = writeB([](TRaiseScaffoldB& s) {
+            ropesOnly(s.SteelWire);
+            s.SteelWire.Holdcount = 2;
+            s.SteelWire.UpStyle = 0;
+            s.SteelWire.UpAngle = 30;
+        });
+        const CantileverWork& w = b.w();
+        expectClose(w.multi.pointReactions[0], 7.778044, "RC1");
+        expectClose(w.multi.pointReactions[1], 22.871860, "RC2");
+        expectClose(w.multi.RA, 18.075716, "RA");
+        expectClose(w.M, 3.503864, "Mmax");
+        expectClose(w.forces.RU[1], 45.743720, "RU2");
+        expectClose(w.axial, 53.087191, "N");
+        expectClose(w.sigma, 37.156669, "σ");
+        expectClose(w.phib, 0.848200, "φ'b over l1 = 1.8 m");
+        expectClose(w.stabilitySigma, 23.207530, "σ stability");
+        EXPECT_EQ(w.ropeDiameter, 34);
+        EXPECT_EQ(w.ringDiameter, 22);
+        expectClose(w.anchorForce, 0.821548, "R");
+    }
+    {
+        const auto b = writeB([](TRaiseScaffoldB& s) {
+            strutsOnly(s.SteelWire);
+            s.SteelWire.SupportPoleType = 2;
+            s.SteelWire.PolePly = 8;
+        });
+        const CantileverWork& w = b.w();
+        expectClose(w.forces.RD[0], 45.338158, "RD1");
+        expectClose(w.axial, 28.322523, "N");
+        expectClose(w.sigma, 48.623965, "σ");
+        EXPECT_EQ(w.strutStability.lambda, 53);
+        expectClose(w.strutStability.sigma, 20.979555, "σ strut");
+        expectClose(w.weldSigma, 16.399527, "weld");
+        EXPECT_TRUE(b.text.contains(QStringLiteral("下面压杆以 110.0×8.0mm钢管计算")));
+        EXPECT_FALSE(b.text.contains(QStringLiteral("结论和建议")));
+    }
+}
+
 // B over three spacings with an I16 main beam and neither ropes nor struts: M = qL²/8 + 8PL/24 on the link beam;
 // the main beam's deflection carries 3(NG + NQ) plus the link beam's own weight over 3.6 m. The main beam fails its
 // strength and stability, each with a conclusion.

@@ -228,3 +228,23 @@ if __name__ == "__main__":
     braced("A slack", 1.5, 2.5, 0.3, 1.35, [0.5, 1.0], P, weight(C20a), C20a, [45, 45], None)
     # Uplift: one rope exactly at the inner tube (0.3 m), parallel at 45°.
     braced("A uplift", 1.5, 2.5, 0.3, 1.35, [0.3], P, weight(C20a), C20a, [45], None)
+
+    # B ropes only: two parallel ropes at 30° at 1.2 and 1.8 m under the link beam's Pt (n = 2).
+    NG, NQ = loads(0.1489, 20, 1.2, 1.2)
+    P = 1.2 * NG + 1.4 * NQ
+    Pt = 2 * P + weight(C20a) * 2.4
+    RC, RA, RB, M, RU, RD = braced("B ropes", 1.5, 2.5, 0.3, 1.5, [1.2, 1.8], Pt, weight(C20a), C20a, [30, 30], None)
+    stability("B ropes stability", M, C20a, 1.8)
+    rope("B ropes rope", max(RU))
+    anchorage("B ropes anchorage", abs(RB))
+
+    # B struts only: a Φ110×8 tube strut meeting the wall 1.5 m below A, at 1.2 m: d = 94 mm,
+    # A = π(110² − 94²)/4/100, i = √(110² + 94²)/4/10; weld πD × 8 mm.
+    Dt, tt = 110.0, 8.0
+    dt = Dt - 2 * tt
+    At = math.pi * (Dt * Dt - dt * dt) / 4 / 100
+    it = math.sqrt(Dt * Dt + dt * dt) / 4 / 10
+    td = math.degrees(math.atan2(1.5, 1.2))
+    RC, RA, RB, M, RU, RD = braced("B struts", 1.5, 2.5, 0.3, 1.5, [1.2], Pt, weight(C20a), C20a, None, [td])
+    strut("B struts strut", max(RD), math.hypot(1.5, 1.2), it, At, math.pi * Dt, tt)
+    anchorage("B struts anchorage", abs(RB))
