@@ -75,7 +75,8 @@ CREATE TABLE ValueOffcm (
 CREATE TABLE ValueOffy (
     TypeId INTEGER PRIMARY KEY,
     Type TEXT NOT NULL COLLATE NOCASE,
-    Value REAL NOT NULL
+    Value REAL NOT NULL,
+    Xib REAL NOT NULL -- relative depth ξb of the balanced compression zone
 );
 
 -- Moment coefficient of two-way slabs fixed on four edges by the ratio of the short to the long span.

@@ -97,6 +97,7 @@ constexpr Caption kCaptions[] = {
     {"ValueOffy", "Type", "钢筋种类"},
     {"ValueOffy", "TypeId", "类型编号"},
     {"ValueOffy", "Value", "普通钢筋强度设计值"},
+    {"ValueOffy", "Xib", "相对界限受压区高度ξb"},
     {"ValueOffcm", "Type", "强度类型"},
     {"ValueOffcm", "fc", "混凝土强度设计值"},
     {"ValueOffcm", "ft", "楼板螺栓与混凝土的容许粘接强度"},

@@ -431,6 +431,7 @@ double Tdm1::GetConcreteStrength(bool isFc, double grade)
     std::optional<std::pair<double, double>> below; // the last stored grade under the requested one
     std::optional<std::pair<double, double>> above; // the first stored grade over it
     std::optional<std::pair<double, double>> highest;
+    std::vector<std::pair<double, double>> lowestTwo; // the two weakest stored grades
     for (int i = 0; i < r.count(); ++i) {
         const std::optional<double> g = gradeNumber(r.text(i, QStringLiteral("type")));
         if (!g) {
@@ -448,15 +449,26 @@ double Tdm1::GetConcreteStrength(bool isFc, double grade)
         if (!highest || *g > highest->first) {
             highest = {*g, v};
         }
+        lowestTwo.emplace_back(*g, v);
+        std::sort(lowestTwo.begin(), lowestTwo.end());
+        if (lowestTwo.size() > 2) {
+            lowestTwo.pop_back();
+        }
     }
     if (below && above && above->first != below->first) {
         const auto [gL, vL] = *below;
         const auto [gH, vH] = *above;
         return roundTo(vH - (gH - grade) * (vH - vL) / (gH - gL), 3);
     }
-    // Above every stored grade the strongest stored grade is a safe lower bound; below them nothing is known.
+    // Above every stored grade the strongest stored grade is a safe lower bound.
     if (below && !above) {
         return roundTo(highest->second, 3);
+    }
+    // Below every stored grade (young concrete) the line through the two weakest grades, never below 0.
+    if (above && lowestTwo.size() == 2 && lowestTwo[1].first != lowestTwo[0].first) {
+        const auto [g0, v0] = lowestTwo[0];
+        const auto [g1, v1] = lowestTwo[1];
+        return roundTo(std::max(0.0, v0 - (g0 - grade) * (v1 - v0) / (g1 - g0)), 3);
     }
     return kOutOfRange;
 }

@@ -99,7 +99,8 @@ public:
     // Grade text of concrete `typeId` ("C30"), "-1" when there is no such row.
     QString GetConcreteType(int typeId);
     // fc (isFc) or ft (N/mm²) of a concrete grade number, interpolated between the stored grades. A grade above
-    // every stored one gets the highest grade's value; one below every stored grade gets kOutOfRange. 3 decimals.
+    // every stored one gets the highest grade's value; one below every stored grade is extrapolated along the two
+    // weakest grades, never below 0 (kOutOfRange with fewer than two grades). 3 decimals.
     double GetConcreteStrength(bool isFc, double grade);
 
     // Height factor μz of the wind pressure at a height (m) for a terrain category (0 A .. 3 D): the first row at

@@ -418,7 +418,9 @@ TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
         {false, 22.5, 1.185},                     // halfway between 1.10 and 1.27
         {true, 12.07, 5.794},                     // the first storey of the default slab: 7.2 - 2.93 / 5 x 2.4
         {true, 85, 35.9},                         // above every grade: C80's value
-        {true, 5, -1},                            // below every grade
+        {true, 9.66, 4.637},                      // C20 at 5 days, below C10: along C10 4.8 and C15 7.2
+        {false, 5, 0.53},                         // along C10 0.72 and C15 0.91
+        {true, -2, 0},                            // never below 0
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.GetConcreteStrength(c.isFc, c.grade), c.value) << c.isFc << " " << c.grade;
