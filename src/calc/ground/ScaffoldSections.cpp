@@ -348,34 +348,12 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
 
 void CheckEntries(ScaffoldContext& c, const std::vector<EntryCheck>& entries)
 {
-    for (const EntryCheck& e : entries) {
-        if (e.range.holds(e.value)) {
-            continue;
-        }
-        c.work.badEntries.emplace_back(e.name, e.parts);
-        c.obj.InputError(c.r,
-                         ReportText(QStringLiteral("参数“"), e.name, QStringLiteral("”的值"), realToText(e.value),
-                                    QStringLiteral("超出允许范围"), realToText(e.range.min), QStringLiteral("～"),
-                                    realToText(e.range.max), QStringLiteral("，依赖它的计算未进行！")),
-                         ReportText(QStringLiteral("请在参数页面中重新输入该参数。")));
-    }
+    ::CheckEntries(c.obj, c.r, entries, c.work.badEntries);
 }
 
 bool NotComputed(ScaffoldContext& c, unsigned part)
 {
-    QStringList names;
-    for (const auto& [name, parts] : c.work.badEntries) {
-        if (parts & part) {
-            names << QStringLiteral("“") + name + QStringLiteral("”");
-        }
-    }
-    if (names.isEmpty()) {
-        return false;
-    }
-    c.r.AddText(ReportText(QStringLiteral("因参数"), names.join(QStringLiteral("、")),
-                           QStringLiteral("的输入有误，本项未作计算。\r\n")),
-                5, 2);
-    return true;
+    return ::NotComputed(c.r, c.work.badEntries, part);
 }
 
 void WriteLookupNotes(ScaffoldContext& c)

@@ -8,6 +8,7 @@
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
 #include "refdata/TPoleTrait.h"
+#include "report/EntryChecks.h"
 
 #include <QStringList>
 #include <utility>
@@ -85,16 +86,6 @@ enum ScaffoldPart : unsigned {
     kAllParts = 255,
 };
 
-// An entry of the book checked against the range its page holds it to (a value can come from a file, update.ini
-// or the command line without passing the page).
-struct EntryCheck
-{
-    QString name; // as the page labels it, with its key
-    double value;
-    InputRange range;
-    unsigned parts;
-};
-
 // The working records of one report, rewritten by every report and never persisted.
 struct ScaffoldWork
 {
@@ -108,7 +99,7 @@ struct ScaffoldWork
     bool lambdaExceeded = false; // the slenderness limit failed in the last stability check
     QStringList lacking;         // the reference values the tables did not give, as section 一 names them
     bool woLookedUp = false;     // w0 came from the table of cities (not entered)
-    std::vector<std::pair<QString, unsigned>> badEntries; // entries out of their range, with the parts they reach
+    BadEntries badEntries;       // entries out of their range, with the parts they reach
 };
 
 // What the section writers of a fastener steel-tube scaffold are given: the writing object (conclusions,
