@@ -161,6 +161,7 @@ void HoriHoldGirderDialog::hideEntry(QLineEdit* edit)
 
 void HoriHoldGirderDialog::markOnClick(const SteelChoice& choice)
 {
+    EditCheckOnControls(choice.group, m_markModified); // a section chosen is an edit too
     for (QRadioButton* button : {choice.channel, choice.iSection}) {
         connect(button, &QRadioButton::clicked, this, &HoriHoldGirderDialog::markModified);
     }

@@ -70,7 +70,7 @@ protected:
     QLineEdit* addEntry(const char* name, const QString& label);
     // Hides an entry and its label.
     void hideEntry(QLineEdit* edit);
-    // A click on either table's button is an edit.
+    // A click on either table's button, and a section chosen, are edits.
     void markOnClick(const SteelChoice& choice);
     void markModified() const;
     // The common entries bound to `girder` with the variant's ranges, and the variant's `own`; installs their
