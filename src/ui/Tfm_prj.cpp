@@ -1,6 +1,5 @@
 #include "Tfm_prj.h"
 
-#include "GroundScaffoldPage.h"
 #include "ParameterPage.h"
 #include "ProductArt.h"
 #include "ShellDialogs.h"
@@ -8,6 +7,7 @@
 #include "Tfm_outputfile.h"
 #include "TmyReScale.h"
 #include "cantilever/RaiseScaffoldPage.h"
+#include "ground/GroundScaffoldPage.h"
 
 #include "core/Kinds.h"
 #include "core/Messages.h"

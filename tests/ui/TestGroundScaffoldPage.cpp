@@ -5,7 +5,6 @@
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFonts.h"
-#include "ui/GroundScaffoldPage.h"
 #include "ui/InputChecks.h"
 #include "ui/ScaffoldFrame.h"
 #include "ui/ShellDialogs.h"
@@ -13,6 +12,7 @@
 #include "ui/Tfm_main.h"
 #include "ui/Tfm_outputfile.h"
 #include "ui/Tfm_prj.h"
+#include "ui/ground/GroundScaffoldPage.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -333,7 +333,7 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
         {"Para3_Action5", "Uz", L({"离地面或海平面高度", "底面粗糙度类别", "风荷载高度变化系数μz"}), 0, false, true},
         {"Para4_Action1", "k1", L({"h(m)", "计算长度附加系数 k1"}), 0, false, false},
         {"Para4_Action2", "k2", L({"h+2a或u1h(m)", "脚手架高度（m）", "计算长度附加系数 k2"}), 0, false, true},
-        {"Para4_Action3", "ValueOffy", L({"钢筋种类", "普通钢筋强度设计值"}), 1, false, false},
+        {"Para4_Action3", "ValueOffy", L({"钢筋种类", "普通钢筋强度设计值", "相对界限受压区高度ξb"}), 1, true, false},
         {"Para4_Action4", "ValueOffcm", L({"强度类型", "混凝土强度设计值", "楼板螺栓与混凝土的容许粘接强度"}), 1, true,
          true},
     };

@@ -1,14 +1,14 @@
 #include "GroundScaffoldPage.h"
 
-#include "InputChecks.h"
-#include "ScaffoldFrame.h"
-#include "Tfm_GroundWorkPara.h"
-#include "Tfm_LoadPara.h"
-#include "Tfm_hint.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
+#include "ui/InputChecks.h"
+#include "ui/ScaffoldFrame.h"
+#include "ui/Tfm_GroundWorkPara.h"
+#include "ui/Tfm_LoadPara.h"
+#include "ui/Tfm_hint.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

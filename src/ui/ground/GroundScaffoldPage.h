@@ -1,13 +1,13 @@
 #pragma once
 // Page 1 of the project window's page area: the floor-standing scaffold (kinds 2 and 9).
 
-#include "ParameterPage.h"
 #include "analysis/TGroundWorkPara.h"
 #include "analysis/TLiveLoad.h"
 #include "analysis/TOtherLoad.h"
 #include "analysis/TScaffoldExPara.h"
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
+#include "ui/ParameterPage.h"
 
 #include <optional>
 
