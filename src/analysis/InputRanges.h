@@ -41,6 +41,30 @@ inline constexpr InputRange balconyAnchor{0, 2};          // a balcony taken as 
 inline constexpr InputRange strutTubeDiameter{0.1, 1000}; // mm
 inline constexpr InputRange strutTubeWall{0.1, 100};      // mm
 
+// Formwork supports (m, mm, N/mm²). Whole numbers where the field is whole.
+inline constexpr InputRange formworkRowSpacing{0.1, 2};    // lb (and h) of the formwork support
+inline constexpr InputRange formworkSpacing{0.1, 3};       // la
+inline constexpr InputRange standOuterLength{0.01, 1};     // a: standing tube above the top bar
+inline constexpr InputRange formworkHeight{0.1, 4};        // the formwork support's height
+inline constexpr InputRange boardTubeSpacing{50, 800};     // mm, whole, and below la
+inline constexpr InputRange timberSpacing{100, 800};       // mm, whole, and below la
+inline constexpr InputRange timberSection{1, 1000};        // batten width and height (mm)
+inline constexpr InputRange timberSectionOfBeam{10, 1000}; // under a beam high support
+inline constexpr InputRange timberDiameter{1, 1000};       // round timber's small end (mm)
+inline constexpr InputRange timberE{1000, 20000};          // whole
+inline constexpr InputRange timberBending{1, 100};         // whole
+inline constexpr InputRange timberShear{1, 20};
+// Slab formwork loads and the slab below.
+inline constexpr InputRange formworkDeadWeight{0.01, 5};     // kN/m²
+inline constexpr InputRange concreteDeadWeight{20, 50};      // kN/m³
+inline constexpr InputRange slabThickness{0.021, 4};         // m: above 0.02, so that ho = 1000h − 20 stays positive
+inline constexpr InputRange dumpingLoad{1, 10};              // kN/m²
+inline constexpr InputRange formworkConstructionLoad{1, 10}; // kN/m²
+inline constexpr InputRange daysPerStorey{5, 50};            // whole
+inline constexpr InputRange slabSteelArea{0.01, 1000000};    // mm² per metre
+inline constexpr InputRange slabSize{0.001, 100};            // m
+inline constexpr InputRange slabTemperature{0.01, 50};       // °C
+
 // Loads.
 inline constexpr InputRange constructionLoad{0.01, 100}; // Qk (kN/m²)
 inline constexpr InputRange basicWindPressure{0.01, 10}; // w0 (kN/m²)
