@@ -1,5 +1,7 @@
 #include "CalculationObject.h"
 
+#include <cmath>
+
 #include "core/TYsProject.h"
 
 namespace {
@@ -103,6 +105,33 @@ bool CalculationObject::CheckMissing(ReportDocument& report, const QString& chec
     AddConclusion(ReportText(check, QStringLiteral("无法进行：参考数据表中缺少"), lacking, QStringLiteral("的取值。")),
                   ReportText(QStringLiteral("请检查参考数据表。")));
     return false;
+}
+
+void CalculationObject::WriteLacking(ReportDocument& report, const QStringList& lacking)
+{
+    if (lacking.isEmpty()) {
+        return;
+    }
+    const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
+                          QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
+    report.AddText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
+    AddConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
+}
+
+bool missingValue(double v)
+{
+    return !(v > 0) || !std::isfinite(v);
+}
+
+QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QString> names)
+{
+    QStringList out;
+    for (const QString& name : names) {
+        if (lacking.contains(name)) {
+            out << name;
+        }
+    }
+    return out;
 }
 
 void CalculationObject::InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent)

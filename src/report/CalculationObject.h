@@ -2,6 +2,10 @@
 
 #include "ReportDocument.h"
 #include "core/TYsObj.h"
+#include "core/YsError.h"
+
+#include <QStringList>
+#include <initializer_list>
 
 #include <memory>
 #include <optional>
@@ -52,6 +56,8 @@ public:
     // input-error line naming it (style 5) and one conclusion with the advice. The caller leaves out what
     // depends on it and computes the rest.
     void InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent = 2);
+    // Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
+    void WriteLacking(ReportDocument& report, const QStringList& lacking);
     // Adds a numbered conclusion (style 5) and, when given, its advice line under it.
     void AddConclusion(const ReportText& statement, const ReportText& advice = {});
     // At the end of a report with conclusions: a blank line and the heading ("十" gives "十、结论和建议:") in
@@ -64,6 +70,22 @@ public:
 private:
     std::unique_ptr<ReportDocument> m_conclusions;
 };
+
+// A reference value the tables did not give: a lookup's sentinel (negative), zero, or nothing finite.
+bool missingValue(double v);
+// Which of `names` stand in `lacking` (the values a report's tables lack), in the order of `names`.
+QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QString> names);
+
+// Runs one section writer of a book; an unexpected failure stops the report with the section's message and the
+// reason on the next line.
+template<class Writer> void runSection(const char* message, Writer&& writer)
+{
+    try {
+        writer();
+    } catch (const YsError& e) {
+        throw YsError(QString::fromUtf8(message) + QLatin1Char('\n') + e.text());
+    }
+}
 
 // The project information block, written only when the project asks for it (工程基本信息写入计算书).
 void WriteProjectInfo(ReportDocument& report, const TYsProject* project);

@@ -31,10 +31,9 @@ constexpr double kPi = std::numbers::pi;
 const QString kBeamAdvice = QStringLiteral("建议减少脚手架搭设高度,增强悬挑梁截面，或增加支杆或拉绳数量。");
 const QString kStrutAdvice = QStringLiteral("建议增大支杆型号。");
 
-// A reference value the tables did not give.
 bool missing(double v)
 {
-    return !(v > 0) || !std::isfinite(v);
+    return missingValue(v);
 }
 
 QString numeral(int n)
@@ -140,16 +139,8 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
     m_report = &report;
     ScaffoldContext c = context(report);
     ReportDocument& r = report;
-    // Runs one section writer; an unexpected failure stops the report with the section's message and the reason.
-    auto section = [](const char* message, auto&& writer) {
-        try {
-            writer();
-        } catch (const YsError& e) {
-            throw YsError(QString::fromUtf8(message) + QLatin1Char('\n') + e.text());
-        }
-    };
 
-    section("ParamsGotFromTable  error!", [&] {
+    runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = GetParamsFromTable(c);
         Work.scaffold.lacking = lacking;
         r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
@@ -178,7 +169,7 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
             InputError(r, ReportText(error, QStringLiteral("，悬挑梁的计算未进行！")),
                        ReportText(QStringLiteral("请在悬挑梁、拉绳与支杆的设置中重新输入。")));
         }
-        WriteLacking(c, lacking);
+        WriteLacking(r, lacking);
         r.AddBlankLine();
         r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\悬挑正立面图.bmp"), 4);
         r.AddBlankLine();
@@ -193,20 +184,22 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
     if (Expara.HPoleAgraffeLay == 1) {
         heading(r, 2, "大横杆的计算:");
         r.SetTextStyle(3);
-        part(kBarsPart,
-             [&] { section("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); }); });
+        part(kBarsPart, [&] {
+            runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
+        });
         heading(r, 3, "小横杆的计算:");
         r.SetTextStyle(3);
-        part(kBarsPart,
-             [&] { section("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); }); });
+        part(kBarsPart, [&] {
+            runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
+        });
     } else {
         heading(r, 2, "小横杆的计算:");
         part(kBarsPart, [&] {
-            section("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
+            runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
         });
         heading(r, 3, "大横杆的计算:");
         part(kBarsPart, [&] {
-            section("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+            runSection("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
         });
     }
     heading(r, 4, "扣件抗滑力的计算:");
@@ -222,24 +215,24 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
     int number = 8;
     if (linked()) {
         heading(r, number++, "联梁的计算:");
-        section("LinkGirder  error!", [&] { WriteLinkBeam(r); });
+        runSection("LinkGirder  error!", [&] { WriteLinkBeam(r); });
     }
     heading(r, number++, "悬挑梁的受力计算:");
-    section("HoriGirder  error!", [&] { CalHoriGirder(r); });
+    runSection("HoriGirder  error!", [&] { CalHoriGirder(r); });
     heading(r, number++, "悬挑梁的整体稳定性计算: ");
-    section("GirderStability  error!", [&] { CalGirderStability(r); });
+    runSection("GirderStability  error!", [&] { CalGirderStability(r); });
     const bool ropes = SteelWire.IsUpSteelWire;
     const bool struts = SteelWire.IsDownHoldPole;
     if (ropes || struts) {
         heading(r, number++,
                 ropes && struts ? "拉绳与支杆的受力计算:" : (struts ? "支杆的受力计算:" : "拉绳的受力计算:"));
-        section("SteelWire  error!", [&] { CalRopeAndStrutForces(r); });
+        runSection("SteelWire  error!", [&] { CalRopeAndStrutForces(r); });
         heading(r, number++,
                 ropes && struts ? "拉绳与支杆的强度计算:" : (struts ? "支杆的强度计算:" : "拉绳的强度计算:"));
-        section("SteelWire  error!", [&] { CalRopeAndStrutStrength(r); });
+        runSection("SteelWire  error!", [&] { CalRopeAndStrutStrength(r); });
     }
     heading(r, number++, "锚固段与楼板连接的计算: ");
-    section("Anchorage  error!", [&] { CalAnchorage(r); });
+    runSection("Anchorage  error!", [&] { CalAnchorage(r); });
     WriteConclusions(r, QStringLiteral(" ") + numeral(number));
     m_report = nullptr;
 }

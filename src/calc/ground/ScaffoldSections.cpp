@@ -65,22 +65,14 @@ int standingTubeSlenderness(const ScaffoldContext& c, double mu, double iOfPole)
     return rounded(1e3 * effectiveLength(c, mu) / (10 * iOfPole));
 }
 
-// A reference value the tables did not give (a sentinel, or nothing usable).
 bool missing(double v)
 {
-    return !(v > 0) || !std::isfinite(v);
+    return missingValue(v);
 }
 
-// Which of the named reference values this report lacks.
 QStringList lacks(const ScaffoldContext& c, std::initializer_list<QString> names)
 {
-    QStringList out;
-    for (const QString& name : names) {
-        if (c.work.lacking.contains(name)) {
-            out << name;
-        }
-    }
-    return out;
+    return lackingAmong(c.work.lacking, names);
 }
 
 // A check that rests on the named values: when one is lacking, the check fails by the missing-data rule and the
@@ -288,13 +280,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
 
 void WriteLacking(ScaffoldContext& c, const QStringList& lacking)
 {
-    if (lacking.isEmpty()) {
-        return;
-    }
-    const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
-                          QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
-    c.r.AddText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
-    c.obj.AddConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
+    c.obj.WriteLacking(c.r, lacking);
 }
 
 std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height)

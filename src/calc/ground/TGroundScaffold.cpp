@@ -37,20 +37,6 @@ ScaffoldContext TGroundScaffold::context(ReportDocument& report)
                            OtherLoad, StaticLoad, WindLoad,      &Groundwork, Work};
 }
 
-namespace {
-
-// Runs one section writer; an unexpected failure stops the report with the section's message and the reason.
-template<class Writer> void section(const char* message, Writer&& writer)
-{
-    try {
-        writer();
-    } catch (const YsError& e) {
-        throw YsError(QString::fromUtf8(message) + QLatin1Char('\n') + e.text());
-    }
-}
-
-} // namespace
-
 void TGroundScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
@@ -64,7 +50,7 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         r.AddRawLine(text);
     };
 
-    section("ParamsGotFromTable  error!", [&] {
+    runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = GetParamsFromTable(c);
         r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
         r.line(2, "《建筑地基基础设计规范》(GB 50007-2002)、《建筑结构荷载规范》(GB 50009-2001)、");
@@ -74,7 +60,7 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         WriteParameters(c);
         WriteLookupNotes(c);
         CheckEntries(c, scaffoldEntries(c, InputRanges::erectionHeight));
-        WriteLacking(c, lacking);
+        WriteLacking(r, lacking);
         r.AddPicture(PicPath + QStringLiteral("ground\\落地架侧立面图.bmp"), 4);
         r.AddBlankLine();
         r.AddPicture(PicPath + QStringLiteral("ground\\落地架正立面图.bmp"), 4);
@@ -90,20 +76,22 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
     if (ExPara.HPoleAgraffeLay == 1) {
         heading(QStringLiteral("   二、大横杆的计算:\r\n"));
         r.SetTextStyle(3);
-        part(kBarsPart,
-             [&] { section("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); }); });
+        part(kBarsPart, [&] {
+            runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
+        });
         heading(QStringLiteral("   三、小横杆的计算:\r\n"));
         r.SetTextStyle(3);
-        part(kBarsPart,
-             [&] { section("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); }); });
+        part(kBarsPart, [&] {
+            runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
+        });
     } else {
         heading(QStringLiteral("   二、小横杆的计算:\r\n"));
         part(kBarsPart, [&] {
-            section("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
+            runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
         });
         heading(QStringLiteral("   三、大横杆的计算:\r\n"));
         part(kBarsPart, [&] {
-            section("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+            runSection("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
         });
     }
     heading(QStringLiteral("   四、扣件抗滑力的计算:\r\n"));
