@@ -1,12 +1,31 @@
 #pragma once
 
+#include "analysis/TFloorBoard.h"
+#include "analysis/TLoadParam.h"
+#include "analysis/TScaffoldExPara.h"
+#include "analysis/TWood.h"
+#include "calc/formwork/FormworkSections.h"
 #include "report/CalculationObject.h"
 
-// 模板支架 (kinds 5 and 12): formwork support frame under a slab.
+// 模板支架 (kinds 5 and 12): the steel-tube support frame under the formwork of a floor slab, with the early
+// strength of the slabs below.
 class TFormworkScaffold : public CalculationObject
 {
 public:
     TFormworkScaffold();
     ~TFormworkScaffold() override;
     int KindCode() const override { return 5; }
+    const BindingTable<TYsObj>& Bindings() const override;
+    // Members under the slab, the supporting tube, the fastener, the axial force, the standing tube's stability and
+    // the slabs below, then the conclusions.
+    void WriteReport(ReportDocument& report) override;
+    FormworkContext context(ReportDocument& report);
+
+    TScaffoldExPara ExParam;
+    TFloorBoard FloorBoard;
+    TLoadParam LoadParam;
+    TWood Wood;
+    bool WindLoadValid = false; // stored; wind does not act on this calculation
+
+    FormworkWork Work; // working records of the last report
 };

@@ -1,0 +1,1015 @@
+#include "FormworkSections.h"
+
+#include "analysis/Tsubframe.h"
+#include "core/NumberText.h"
+#include "refdata/Tdm1.h"
+#include "report/CalculationObject.h"
+#include "report/ReportDocument.h"
+#include "report/Sketches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace FormworkSections {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kLengthFactor = 1.155; // k1 of formula (1)
+
+using ScaffoldSections::kE;
+using ScaffoldSections::kF;
+using ScaffoldSections::kGk;
+using ScaffoldSections::kMu;
+using ScaffoldSections::kRc;
+using ScaffoldSections::kTube;
+
+bool missing(double v)
+{
+    return missingValue(v);
+}
+
+// Rounded as the slab section prints and carries it (四舍五入 on the 15-digit form).
+double rounded(double x, int decimals)
+{
+    const std::optional<double> v = textToReal(formatFixedDecimals(x, decimals));
+    return v ? *v : x;
+}
+
+void picture(FormworkContext& c, const QString& name, int indent = 4)
+{
+    c.r.AddPicture(c.obj.PicPath + name, indent);
+}
+
+QStringList lacks(const FormworkContext& c, std::initializer_list<QString> names)
+{
+    return lackingAmong(c.work.lacking, names);
+}
+
+// A check resting on the named values: when one is lacking it fails by the missing-data rule. Returns whether it
+// failed so (the caller then prints none of its numbers).
+bool lackingFor(FormworkContext& c, const QString& check, std::initializer_list<QString> names)
+{
+    const QStringList lacking = lacks(c, names);
+    if (lacking.isEmpty()) {
+        return false;
+    }
+    c.obj.CheckMissing(c.r, check, lacking);
+    return true;
+}
+
+// The advice of a member under the slab: "建议减少脚手架"纵距"或"横距"，或增大…截面。".
+CalculationObject::Verdict memberVerdict(const ReportText& pass, const ReportText& fail, const QString& member)
+{
+    return {.pass = pass,
+            .fail = fail,
+            .advice = ReportText(QStringLiteral("建议减少脚手架\"纵距\"或\"横距\"，或增大"), member,
+                                 QStringLiteral("截面。\r\n"))};
+}
+
+QString memberName(const FormworkContext& c)
+{
+    return c.ex.BoardSupportFormType == 2 ? QStringLiteral("圆木") : QStringLiteral("方木");
+}
+
+} // namespace
+
+QStringList GetParamsFromTable(FormworkContext& c)
+{
+    FormworkWork& w = c.work;
+    Tdm1& dm = dm1();
+    w.fastener.Rc1
+        = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    dm.GetPoleTrait(c.ex.TubeType, w.pole);
+    w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
+    w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
+    // A row count other than single or double has no row in the table: its gk is missing.
+    w.pole.gk = c.ex.LineCount <= 1 ? dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d) : Tdm1::kNoRow;
+    w.pole.mu = dm.GetMu(1, 1, c.tubeSpan);
+    w.pole.K = kLengthFactor;
+    // The timber's section (cm): battens b·h, round timber of diameter d.
+    const double b = c.wood.SectionWidth / 10;
+    const double h = c.wood.SectionHeight / 10;
+    const double d = c.wood.Diameter / 10;
+    if (c.ex.BoardSupportFormType == 0) {
+        w.member.W = b * h * h / 6;
+        w.member.I = b * h * h * h / 12;
+    } else if (c.ex.BoardSupportFormType == 2) {
+        w.member.W = kPi * d * d * d / 32;
+        w.member.I = kPi * d * d * d * d / 64;
+    }
+    QStringList lacking;
+    auto need = [&](double v, const QString& name) {
+        if (missing(v) && !lacking.contains(name)) {
+            lacking << name;
+        }
+    };
+    need(w.fastener.Rc1, kRc);
+    need(w.pole.A, kTube);
+    need(w.pole.E, kE);
+    need(w.pole.f, kF);
+    need(w.pole.gk, kGk);
+    need(w.pole.mu, kMu);
+    if (c.floor) {
+        SlabResult& s = w.slab;
+        s.fy = dm.GetSqlValue(QStringLiteral("select Value from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
+        s.xib = dm.GetSqlValue(QStringLiteral("select Xib from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
+        need(s.fy, kSteelBar);
+        need(s.xib, kSteelBar);
+        s.grade = dm.GetConcreteType(c.floor->ConcreteType);
+        if (!s.grade.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)) {
+            need(-1, kConcrete);
+        }
+        const double lo = std::min(c.floor->Span, c.floor->Width);
+        const double hi = std::max(c.floor->Span, c.floor->Width);
+        if (hi > 0) {
+            need(dm.GetFlinchCoefficient(lo / hi), kFlinch);
+        }
+    }
+    w.lacking = lacking;
+    return lacking;
+}
+
+std::vector<EntryCheck> formworkEntries(const FormworkContext& c)
+{
+    namespace R = InputRanges;
+    const TScaffoldExPara& ex = c.ex;
+    const unsigned all = kEveryFormworkPart;
+    const unsigned loads = kMembersPart | kSupportPart | kSlipPart | kAxialPart | kPoleStability | kSlabPart;
+    const bool tubes = ex.BoardSupportFormType == 1;
+    std::vector<EntryCheck> e{
+        {QStringLiteral("横向间距或排距(ExPara.Lb)"), ex.Lb, R::formworkRowSpacing,
+         kSupportPart | kSlipPart | kAxialPart | kPoleStability | kSlabPart},
+        {QStringLiteral("纵距(ExPara.La)"), ex.La, R::formworkSpacing, all},
+        {QStringLiteral("步距(ExPara.h)"), ex.h, R::formworkRowSpacing, kAxialPart | kPoleStability | kSlabPart},
+        {QStringLiteral("立杆上端伸出至模板支撑点长度(ExParam.StandPoleOuterLen)"), ex.StandPoleOuterLen,
+         R::standOuterLength, kPoleStability},
+        {QStringLiteral("脚手架搭设高度(ExPara.high)"), ex.high, R::formworkHeight,
+         kAxialPart | kPoleStability | kSlabPart},
+        {QStringLiteral("板底支撑形式(ExParam.BoardSupportFormType)"),
+         static_cast<double>(ex.BoardSupportFormType),
+         {0, 2},
+         kMembersPart | kSupportPart | kSlipPart,
+         true},
+        {QStringLiteral("扣件抗滑承载力系数(ExParam.fasternerCoefficient)"), ex.fasternerCoefficient,
+         R::fastenerCoefficient, kSlipPart},
+        {QStringLiteral("模板与木板自重(LoadParam.DeadWeightOfFormWork)"), c.load.DeadWeightOfFormWork,
+         R::formworkDeadWeight, loads},
+        {QStringLiteral("混凝土与钢筋自重(LoadParam.DeadWeightOfSteelAndConcrete)"),
+         c.load.DeadWeightOfSteelAndConcrete, R::concreteDeadWeight, loads},
+        {QStringLiteral("楼板浇筑厚度(LoadParam.HeightOfFloorBoard)"), c.load.HeightOfFloorBoard, R::slabThickness,
+         loads},
+        {QStringLiteral("倾倒混凝土荷载标准值(LoadParam.ConcreteDumpSTD)"), c.load.ConcreteDumpSTD, R::dumpingLoad,
+         loads},
+        {QStringLiteral("施工均布荷载标准值(LoadParam.ConstructStd)"), c.load.ConstructStd, R::formworkConstructionLoad,
+         loads},
+    };
+    const unsigned timberLoads = kMembersPart | kSupportPart | kSlipPart;
+    if (tubes) {
+        e.push_back({QStringLiteral("板底钢管的间隔距离(ExParam.BoardSupportDistance)"), ex.BoardSupportDistance,
+                     R::boardTubeSpacing, timberLoads, true});
+    } else if (ex.BoardSupportFormType == 0 || ex.BoardSupportFormType == 2) {
+        e.push_back({QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"), c.wood.IntervalDistance,
+                     R::timberSpacing, timberLoads, true});
+        e.push_back({QStringLiteral("木方(圆木)弹性模量E(Wood.E)"), c.wood.E, R::timberE, kMembersPart, true});
+        e.push_back(
+            {QStringLiteral("木方(圆木)抗弯强度设计值(Wood.f)"), c.wood.f, R::timberBending, kMembersPart, true});
+        e.push_back({QStringLiteral("木方(圆木)抗剪强度设计值(Wood.T)"), c.wood.T, R::timberShear, kMembersPart});
+        if (ex.BoardSupportFormType == 0) {
+            e.push_back({QStringLiteral("木方的截面宽度B(Wood.SectionWidth)"), c.wood.SectionWidth, R::timberSection,
+                         kMembersPart});
+            e.push_back({QStringLiteral("木方的截面高度H(Wood.SectionHeight)"), c.wood.SectionHeight, R::timberSection,
+                         kMembersPart});
+        } else {
+            e.push_back(
+                {QStringLiteral("圆木的小头直径(Wood.Diameter)"), c.wood.Diameter, R::timberDiameter, kMembersPart});
+        }
+    }
+    if (c.floor) {
+        const TFloorBoard& f = *c.floor;
+        e.push_back({QStringLiteral("钢筋级别(FloorBoard.SteelBarType)"),
+                     static_cast<double>(f.SteelBarType),
+                     {0, 2},
+                     kSlabPart,
+                     true});
+        e.push_back({QStringLiteral("每层标准施工天数(FloorBoard.DaysOnPerFloor)"),
+                     static_cast<double>(f.DaysOnPerFloor), R::daysPerStorey, kSlabPart, true});
+        e.push_back({QStringLiteral("每m#2#楼板截面的钢筋面积(FloorBoard.SteelBarArea)"), f.SteelBarArea,
+                     R::slabSteelArea, kSlabPart});
+        e.push_back({QStringLiteral("计算楼板的宽度(FloorBoard.Width)"), f.Width, R::slabSize, kSlabPart});
+        e.push_back({QStringLiteral("计算楼板的厚度(FloorBoard.Height)"), f.Height, R::slabThickness, kSlabPart});
+        e.push_back({QStringLiteral("计算楼板的长度(FloorBoard.Span)"), f.Span, R::slabSize, kSlabPart});
+        e.push_back(
+            {QStringLiteral("施工平均温度(FloorBoard.Temperature)"), f.Temperature, R::slabTemperature, kSlabPart});
+    }
+    return e;
+}
+
+void CheckEntries(FormworkContext& c)
+{
+    ::CheckEntries(c.obj, c.r, formworkEntries(c), c.work.bad);
+    // The cross-checks of the page and the dialogs.
+    const TScaffoldExPara& ex = c.ex;
+    if (ex.BoardSupportFormType == 1 && ex.BoardSupportDistance >= 1000 * c.memberSpan) {
+        EntryError(c.obj, c.r, QStringLiteral("板底钢管的间隔距离(ExParam.BoardSupportDistance)"),
+                   QStringLiteral("板底钢管的间隔距离") + realToText(ex.BoardSupportDistance)
+                       + QStringLiteral("mm不小于纵距，依赖它的计算未进行！"),
+                   kMembersPart | kSupportPart | kSlipPart, c.work.bad);
+    }
+    if ((ex.BoardSupportFormType == 0 || ex.BoardSupportFormType == 2)
+        && c.wood.IntervalDistance >= 1000 * c.memberSpan) {
+        EntryError(c.obj, c.r, QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"),
+                   QStringLiteral("木方(圆木)的间隔距离") + realToText(c.wood.IntervalDistance)
+                       + QStringLiteral("mm不小于纵距，依赖它的计算未进行！"),
+                   kMembersPart | kSupportPart | kSlipPart, c.work.bad);
+    }
+    if (c.floor && std::abs(c.floor->Height - c.load.HeightOfFloorBoard) > 1e-9) {
+        EntryError(c.obj, c.r, QStringLiteral("计算楼板的厚度(FloorBoard.Height)"),
+                   QStringLiteral("计算楼板的厚度") + realToText(c.floor->Height) + QStringLiteral("m与楼板浇筑厚度")
+                       + realToText(c.load.HeightOfFloorBoard) + QStringLiteral("m不相等，楼板强度未作计算！"),
+                   kSlabPart, c.work.bad);
+    }
+}
+
+bool NotComputed(FormworkContext& c, unsigned part)
+{
+    return ::NotComputed(c.r, c.work.bad, part);
+}
+
+void WriteParameters(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    const TScaffoldExPara& ex = c.ex;
+    r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
+    r.AddFormat(QStringLiteral("横向间距或排距(m):%0.2f；纵距(m):%0.2f；步距(m):%0.2f；"), 3, 2, {ex.Lb, ex.La, ex.h});
+    r.AddFormat(QStringLiteral("立杆上端伸出至模板支撑点长度(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2,
+                {ex.StandPoleOuterLen, ex.high});
+    if (lacks(c, {kTube}).isEmpty()) {
+        r.text(3, 2, "采用的钢管(mm):Φ", Dec{c.work.pole.d, 0}, "×", Short{c.work.pole.t}, " ；");
+    } else {
+        r.text(3, 2, "采用的钢管(mm):缺少取值；");
+    }
+    r.AddFormat(QStringLiteral("扣件连接方式:%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
+                {ex.fastenerType != 0 ? QStringLiteral("双扣件") : QStringLiteral("单扣件"), ex.fasternerCoefficient});
+    const QString supports[] = {QStringLiteral("方木"), QStringLiteral("钢管"), QStringLiteral("圆木")};
+    const int form = ex.BoardSupportFormType;
+    r.AddFormat(QStringLiteral("板底支撑连接方式:%s支撑；"), 3, 2,
+                {form >= 0 && form <= 2 ? supports[form] : QString()});
+    if (form == 1) {
+        r.AddFormat(QStringLiteral("板底钢管的间隔距离(mm):%0.2f；"), 3, 2, {ex.BoardSupportDistance});
+    }
+    r.AddBlankLine();
+
+    const TLoadParam& l = c.load;
+    r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+    r.AddFormat(QStringLiteral("模板与木板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
+                {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
+    r.AddFormat(QStringLiteral("楼板浇筑厚度(m):%0.2f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；"), 3, 2,
+                {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
+    r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+    r.AddBlankLine();
+
+    int group = 3;
+    if (c.floor) {
+        const TFloorBoard& f = *c.floor;
+        const SqlRows bar
+            = dm1().OpenSql(QStringLiteral("select Type from ValueOffy where typeid = ?"), {f.SteelBarType});
+        const QString barText = bar.isEmpty() ? QStringLiteral("缺少取值") : bar.text(0, QStringLiteral("Type"));
+        const QString grade = lacks(c, {kConcrete}).isEmpty() ? c.work.slab.grade : QStringLiteral("缺少取值");
+        r.AddText(QStringLiteral("3.楼板参数"), 4, 2);
+        r.AddFormat(QStringLiteral("钢筋级别:%s；楼板混凝土标号:%s；"), 3, 2, {barText, grade});
+        r.AddFormat(QStringLiteral("每层标准施工天数:%d；每平米楼板截面的钢筋面积(mm#2#):%0.3f；"), 3, 2,
+                    {static_cast<int>(f.DaysOnPerFloor), f.SteelBarArea});
+        r.AddFormat(QStringLiteral("计算楼板的宽度(m):%0.2f；计算楼板的厚度(m):%0.2f；"), 3, 2, {f.Width, f.Height});
+        r.AddFormat(QStringLiteral("计算楼板的长度(m):%0.2f；施工平均温度(℃):%0.3f；"), 3, 2, {f.Span, f.Temperature});
+        r.AddBlankLine();
+        group = 4;
+    }
+    const TWood& wd = c.wood;
+    const QString number = QString::number(group) + QLatin1Char('.');
+    if (form == 0) {
+        r.AddText(number + QStringLiteral("木方参数"), 4, 2);
+        r.AddFormat(QStringLiteral("木方弹性模量E(N/mm#2#):%0.3f；木方抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
+                    {wd.E, wd.f});
+        r.AddFormat(QStringLiteral("木方抗剪强度设计值(N/mm#2#):%0.3f；木方的间隔距离(mm):%0.3f；"), 3, 2,
+                    {wd.T, wd.IntervalDistance});
+        r.AddFormat(QStringLiteral("木方的截面宽度(mm):%0.2f；木方的截面高度(mm):%0.2f；"), 3, 2,
+                    {wd.SectionWidth, wd.SectionHeight});
+        r.AddBlankLine();
+    } else if (form == 2) {
+        r.AddText(number + QStringLiteral("圆木参数"), 4, 2);
+        r.AddFormat(QStringLiteral("圆木弹性模量E(N/mm#2#):%0.3f；圆木抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
+                    {wd.E, wd.f});
+        r.AddFormat(QStringLiteral("圆木抗剪强度设计值(N/mm#2#):%0.3f；圆木的间隔距离(mm):%0.3f；"), 3, 2,
+                    {wd.T, wd.IntervalDistance});
+        r.AddFormat(QStringLiteral("圆木的小头直径(mm):%0.2f；"), 3, 2, {wd.Diameter});
+        r.AddBlankLine();
+    }
+}
+
+void WriteLookupNotes(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    if (c.ex.h < 1.2 || c.ex.h > 2.0) {
+        r.line(2, "注：步距 h=", Dec{c.ex.h, 2}, " m 超出结构自重标准值表的范围(1.20～2.00 m)，g$k$按表的边界值取用。");
+    }
+    if (c.ex.La < 1.2 || c.ex.La > 2.0) {
+        r.line(2, "注：纵距 l$a$=", Dec{c.ex.La, 2},
+               " m 超出结构自重标准值表的范围(1.20～2.00 m)，g$k$按表的边界值取用。");
+    }
+    const SqlRows lb
+        = dm1().OpenSql(QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
+                                       "where linecount = 1 and walllinkerlay = 1"));
+    if (!lb.isEmpty() && !lb.value(0, QStringLiteral("lo")).isNull()) {
+        const double lo = lb.number(0, QStringLiteral("lo"));
+        const double hi = lb.number(0, QStringLiteral("hi"));
+        if (c.tubeSpan < lo || c.tubeSpan > hi) {
+            r.line(2, "注：横向间距 l$b$=", Dec{c.tubeSpan, 2}, " m 超出计算长度系数表的范围(", Dec{lo, 2}, "～",
+                   Dec{hi, 2}, " m)，μ按表的边界值取用。");
+        }
+    }
+    if (c.floor) {
+        const double lo = std::min(c.floor->Span, c.floor->Width);
+        const double hi = std::max(c.floor->Span, c.floor->Width);
+        if (hi > 0 && lo / hi < 0.5) {
+            r.line(2, "注：楼板短边与长边之比 ", Dec{lo / hi, 2},
+                   " 小于弯矩系数表的范围(0.50～1.00)，m$x$按表的边界值取用。");
+        }
+    }
+}
+
+// ---- Section 二: the members under the slab formwork ----
+
+void WriteTimberMembers(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    MemberResult& m = c.work.member;
+    const bool round = c.ex.BoardSupportFormType == 2;
+    const QString name = memberName(c);
+    const double s = c.wood.IntervalDistance / 1000;
+    const double L = c.memberSpan;
+    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
+    const double t = c.load.HeightOfFloorBoard;
+    const double g = c.load.DeadWeightOfFormWork;
+    const double live = c.load.ConstructStd;
+    const double dump = c.load.ConcreteDumpSTD;
+    picture(
+        c, round ? QStringLiteral("FormWork\\模板支架圆木支撑.bmp") : QStringLiteral("FormWork\\模板支架方木支撑.bmp"));
+    picture(c, QStringLiteral("FormWork\\1.2.bmp"));
+    r.line(2, "                       图2  楼板支撑架荷载计算单元");
+    r.SetTextStyle(1);
+    r.line(1, "二、模板支撑", name, "的计算:\r\n");
+    if (NotComputed(c, kMembersPart)) {
+        return;
+    }
+    r.line(2, name, "按照简支梁计算，", name, "的截面力学参数为");
+    r.line(2, "本算例中，", name, "的截面惯性矩I和截面抵抗矩W分别为:\r\n");
+    const double b = c.wood.SectionWidth / 10;
+    const double h = c.wood.SectionHeight / 10;
+    const double d = c.wood.Diameter / 10;
+    if (!round) {
+        r.line(3, "W=", b, "×", h, "×", h, "/6 = ", Dec{m.W, 2}, " cm#3#；");
+        r.line(3, "I=", b, "×", h, "×", h, "×", h, "/12 = ", Dec{m.I, 2}, " cm#4#；\r\n");
+    } else {
+        r.AddFormat(QStringLiteral("W=%0.3f×%0.3f#3#/32=%0.3fcm#3#；"), 3, 2, {kPi, d, m.W});
+        r.AddFormat(QStringLiteral("I=%0.3f×%0.3f#4#/64=%0.3fcm#4#；"), 3, 2, {kPi, d, m.I});
+    }
+    picture(c, QStringLiteral("FormWork\\q.bmp"));
+    r.line(5, name, "楞计算简图");
+
+    m.q1 = gamma * s * t;
+    m.q2 = g * s;
+    m.p1 = (live + dump) * L * s;
+    r.line(2, "1.荷载的计算：");
+    r.line(2, "(1)钢筋混凝土板自重(kN/m)：");
+    r.line(3, "q$1$= ", gamma, "×", s, "×", t, " = ", m.q1, " kN/m；\r\n");
+    r.line(2, "(2)模板的自重线荷载(kN/m):");
+    r.line(3, "q$2$= ", g, "×", s, " = ", m.q2, " kN/m ；\r\n");
+    r.line(2, "(3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
+    r.line(3, "p$1$ = (", live, " + ", dump, ")", "×", L, "×", s, " = ", m.p1, " kN；\r\n");
+
+    // Bending under the design loads, against the timber's entered strength f.
+    m.q = 1.2 * m.q1 + 1.2 * m.q2;
+    m.p = 1.4 * m.p1;
+    m.M = m.p * L / 4 + m.q * L * L / 8;
+    m.N = m.p / 2 + m.q * L / 2;
+    m.sigma = m.M * 1e6 / (m.W * 1e3);
+    const double f = c.wood.f;
+    r.line(2, "2.强度计算:");
+    r.line(2, "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的弯矩和，计算公式如下:");
+    picture(c, QStringLiteral("formwork\\Mmax.bmp"));
+    r.line(2, "均布荷载   q =  1.2 × (q$1$ +  q$2$) = 1.2×(", m.q1, " + ", m.q2, ") = ", m.q, " kN/m；");
+    r.line(2, "集中荷载   p = 1.4×", m.p1, "=", m.p, " kN；");
+    r.line(2, "最大弯距   M = Pl/4 + ql#2#/8 = ", m.p, "×", L, " /4 + ", m.q, "×", L, "#2#", "/8 = ", m.M, " kN.m；");
+    r.line(2, "最大支座力 N = P/2 + ql/2 = ", m.p, "/2 +", m.q, "×", L, "/2 = ", m.N, " kN ；");
+    r.line(2, "截面应力   σ= M /W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 2}, " = ", m.sigma, " N/mm#2#；\r\n");
+    c.obj.Check(r, m.sigma <= f,
+                memberVerdict(
+                    ReportText(name, "的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+                    ReportText(name, "的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"), name));
+
+    // Shear: a batten's rectangle, round timber's circle.
+    m.Q = m.q * L / 2 + m.p / 2;
+    r.line(2, "3.抗剪计算：");
+    r.line(2, "最大剪力的计算公式如下:");
+    r.line(4, "            Q = ql/2 + P/2");
+    r.line(2, "截面抗剪强度必须满足:");
+    r.line(4, round ? "            T = 4Q/3A < [T]\r\n" : "            T = 3Q/2bh < [T]\r\n");
+    r.line(2, "其中最大剪力: Q = ", m.q, "×", L, "/2+", m.p, "/2 = ", m.Q, " kN；");
+    if (!round) {
+        const double bw = c.wood.SectionWidth;
+        const double hw = c.wood.SectionHeight;
+        m.T = 3 * m.Q * 1e3 / (2 * bw * hw);
+        r.line(2, "    截面抗剪强度计算值 T = 3 ×", m.Q, "×", "10#3#", "/(2 ", "×", bw, "×", hw, ") = ", m.T,
+               " N/mm#2#；");
+    } else {
+        const double area = kPi * c.wood.Diameter * c.wood.Diameter / 4;
+        m.T = 4 * m.Q * 1e3 / (3 * area);
+        r.line(2, "    截面抗剪强度计算值 T = 4 ×", m.Q, "×", "10#3#", "/(3 ", "×", area, ") = ", m.T, " N/mm#2#；");
+    }
+    r.line(2, "    截面抗剪强度设计值 [T] = ", c.wood.T, " N/mm#2#；\r\n");
+    c.obj.Check(r, m.T < c.wood.T,
+                memberVerdict(ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
+                              ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n"), name));
+
+    // Deflection under the standard loads.
+    const double qk = m.q1 + m.q2;
+    const double pk = m.p1;
+    const double l = 1000 * L;
+    const double E = c.wood.E;
+    const double EI = E * m.I * 1e4;
+    m.V = 5 * qk * std::pow(l, 4) / (384 * EI) + 1000 * pk * std::pow(l, 3) / (48 * EI);
+    r.line(2, "4.挠度计算:");
+    r.line(2, "最大挠度考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:");
+    picture(c, QStringLiteral("formWork\\Vmax.bmp"));
+    r.line(2, "    均布荷载   q = q$1$ + q$2$ = ", qk, " kN/m；");
+    r.line(2, "    集中荷载   p = ", pk, " kN；");
+    r.line(2, "    最大变形   V= 5×", qk, "×", Dec{l, 1}, "#4#", " /(384", "×", E, "×", 1e4 * m.I, ") ", "+");
+    r.line(2, "        ", 1000 * pk, "×", Dec{l, 1}, "#3#", " /( 48", "×", E, "×", Dec{1e4 * m.I, 1}, ")", "  = ", m.V,
+           " mm；\r\n");
+    c.obj.Check(r, m.V <= l / 250,
+                memberVerdict(ReportText(name, "的最大挠度 ", m.V, " 小于 ", l, "/250,满足要求!\r\n"),
+                              ReportText(name, "的最大挠度 ", m.V, " 大于 ", l, "/250,不满足要求!\r\n"), name));
+}
+
+void WriteTubeMembers(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    MemberResult& m = c.work.member;
+    const PoleRecord& pole = c.work.pole;
+    // The tubes under the slab carry their own spacing.
+    const double s = c.ex.BoardSupportDistance / 1000;
+    const double L = c.memberSpan;
+    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
+    const double t = c.load.HeightOfFloorBoard;
+    const double g = c.load.DeadWeightOfFormWork;
+    const double live = c.load.ConstructStd;
+    const double dump = c.load.ConcreteDumpSTD;
+    picture(c, QStringLiteral("FormWork\\SlabHgh5.bmp"));
+    r.line(2, "                       图1  楼板支撑架立面简图");
+    picture(c, QStringLiteral("FormWork\\1.2.bmp"));
+    r.line(2, "                       图2  楼板支撑架荷载计算单元\r\n");
+    r.SetTextStyle(1);
+    r.line(1, "二、纵向支撑钢管的计算:\r\n");
+    if (NotComputed(c, kMembersPart)) {
+        return;
+    }
+    const QString strength = QStringLiteral("纵向支撑钢管的强度计算");
+    const QString deflection = QStringLiteral("纵向支撑钢管的挠度计算");
+    if (!lacks(c, {kTube}).isEmpty()) {
+        c.obj.CheckMissing(r, strength, lacks(c, {kTube}));
+        c.obj.CheckMissing(r, deflection, lacks(c, {kTube}));
+        return;
+    }
+    m.W = pole.W;
+    m.I = pole.I;
+    r.line(2, "纵向钢管按照均布荷载下连续梁计算，截面力学参数为");
+    r.line(2, "截面抵抗矩  w=", Dec{m.W, 2}, "cm#3#；");
+    r.line(2, "截面惯性矩  I=", Dec{m.I, 2}, "cm#4#；");
+    picture(c, QStringLiteral("FormWork\\q1q2.bmp"));
+    r.line(2, "                      方木楞计算简图");
+
+    m.q11 = gamma * s * t;
+    m.q12 = g * s;
+    m.q2k = (live + dump) * s;
+    r.line(2, "1.荷载的计算：");
+    r.line(2, "(1)钢筋混凝土梁自重(kN/m)：");
+    r.line(3, "q$11$= ", gamma, "×", s, "×", t, " = ", m.q11, " kN/m；\r\n");
+    r.line(2, "(2)模板的自重线荷载(kN/m):");
+    r.line(3, "q$12$= ", g, "×", s, " = ", m.q12, " kN/m ；\r\n");
+    r.line(2, "(3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
+    r.line(3, "q$2$ = (", live, " + ", dump, ")", "×", s, " = ", m.q2k, " kN/m；\r\n");
+
+    m.tq1 = 1.2 * m.q11 + 1.2 * m.q12;
+    m.tq2 = 1.4 * m.q2k;
+    m.M = L * L * (0.1 * m.tq1 + 0.117 * m.tq2);
+    m.N = (1.1 * m.tq1 + 1.2 * m.tq2) * L;
+    m.sigma = m.M * 1e6 / (m.W * 1e3);
+    const QString advice = QStringLiteral("建议减小脚手架\"纵距\"或\"横距\"，或减小钢管间距\r\n");
+    r.line(2, "2.强度计算:");
+    r.line(2, "最大弯矩考虑为三跨连续梁均布荷载作用下的弯矩。");
+    r.line(2, "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的弯矩和，计算公式如下:");
+    r.line(2, "最大弯矩计算公式如下:");
+    picture(c, QStringLiteral("formwork\\M2max.bmp"));
+    r.line(2, "静荷载：q$1$ =  1.2 × (q$1$ +  q$2$) = 1.2×(", m.q11, "+", m.q12, ") = ", m.tq1, " kN/m；");
+    r.line(2, "活荷载：q$2$ = 1.4×", m.q2k, " = ", m.tq2, " kN/m；");
+    r.line(2, "最大弯距 M$max$ = (", 0.1, "×", m.tq1, "+0.117", "×", m.tq2, " ) ", "×", L, "#2#", " = ", m.M,
+           " kN.M；");
+    picture(c, QStringLiteral("formwork\\CAL_1_5.bmp"));
+    r.line(2, "最大支座力 N = ( 1.1 ×", m.tq1, " + 1.2", "×", m.tq2, ")", "×", L, " = ", m.N, " kN ；");
+    r.line(2, "截面应力  σ= M / W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 1}, " = ", m.sigma, " N/mm#2#；\r\n");
+    if (!lackingFor(c, strength, {kF})) {
+        const double f = pole.f;
+        c.obj.Check(
+            r, m.sigma <= f,
+            {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+             .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
+             .advice = ReportText(advice)});
+    }
+
+    const double q1k = m.q11 + m.q12;
+    const double l = 1000 * L;
+    r.line(2, "3.挠度计算:");
+    r.AddBlankLine();
+    r.line(2, "计算公式如下:");
+    picture(c, QStringLiteral("formWork\\V2max.bmp"));
+    r.line(2, "静荷载 q$1$ = q$11$ + q$12$ = ", q1k, " kN/m");
+    r.line(2, "活荷载 q$2$ = ", m.q2k, " kN/m");
+    r.line(2, "三跨连续梁均布荷载作用下的最大挠度");
+    if (lackingFor(c, deflection, {kE})) {
+        return;
+    }
+    const double E = pole.E;
+    m.V = (0.677 * q1k + 0.990 * m.q2k) * std::pow(l, 4) / (100 * E * m.I * 1e4);
+    r.line(2, "V= (0.677×", q1k, "+0.990", "×", m.q2k, ")", "×", Dec{l, 1}, "#4#/", "( 100", "×", Dec{E / 1e5, 2}, "×",
+           "10#5#", "×", Dec{1e4 * m.I, 1}, " ) =", m.V, " mm；\r\n");
+    c.obj.Check(r, m.V < l / 150 && m.V < 10,
+                {.pass = ReportText("支撑钢管的最大挠度小于", l, "/150与10 mm,满足要求!\r\n"),
+                 .fail = ReportText("支撑钢管的最大挠度大于", l, "/150与10 mm,不满足要求!\r\n"),
+                 .advice = ReportText(advice)});
+}
+
+// ---- Section 三: the supporting tube ----
+
+void WriteSupportingTube(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    SupportResult& sr = c.work.support;
+    const MemberResult& m = c.work.member;
+    if (NotComputed(c, kSupportPart)) {
+        return;
+    }
+    const QString strength = QStringLiteral("支撑钢管的强度计算");
+    const QString deflection = QStringLiteral("支撑钢管的挠度计算");
+    const bool tubes = c.ex.BoardSupportFormType == 1;
+    if (tubes && !lacks(c, {kTube}).isEmpty()) {
+        c.obj.CheckMissing(r, strength, lacks(c, {kTube}));
+        c.obj.CheckMissing(r, deflection, lacks(c, {kTube}));
+        return;
+    }
+    r.line(2, "支撑钢管按照集中荷载作用下的三跨连续梁计算；");
+    if (tubes) {
+        sr.P = m.N;
+        sr.spacing = c.ex.BoardSupportDistance;
+        r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", sr.P, " kN； ");
+    } else {
+        sr.P = m.q * c.memberSpan + m.p;
+        sr.spacing = c.wood.IntervalDistance;
+        r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", m.q, "×", c.memberSpan, " + ", m.p, " = ", sr.P, " kN； ");
+    }
+    if (!lacks(c, {kTube}).isEmpty()) {
+        c.obj.CheckMissing(r, strength, lacks(c, {kTube}));
+        c.obj.CheckMissing(r, deflection, lacks(c, {kTube}));
+        return;
+    }
+    const PoleRecord& pole = c.work.pole;
+    Tsubframe solver;
+    const SolveStatus status
+        = solver.CalThreeSpanBeam({.span = c.tubeSpan, .spacing = sr.spacing, .A = pole.A, .I = pole.I, .P = sr.P});
+    r.line(2, "  \r\n");
+    if (status != SolveStatus::Solved) {
+        c.obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与荷载间距不能构成梁的计算模型，无法计算！")),
+                         ReportText(QStringLiteral("请检查横向间距与板底支撑的间隔距离。")));
+        return;
+    }
+    sr.solved = true;
+    PasteThreeSpanSketch(r, c.tubeSpan, sr.spacing / 1000);
+    r.line(2, "                       支撑钢管计算简图   \r\n\r\n");
+    PasteForceDiagram(r, solver.BendingMoment(), false, c.tubeSpan);
+    r.line(2, "                       支撑钢管计算弯矩图(kN.m) \r\n\r\n");
+    PasteDeflectionDiagram(r, solver.Deflection(), c.tubeSpan);
+    r.line(2, "                       支撑钢管计算变形图(mm) \r\n\r\n");
+    PasteForceDiagram(r, solver.ShearingForce(), true, c.tubeSpan);
+    r.line(2, "                       支撑钢管计算剪力图(kN)   \r\n\r\n");
+    sr.Mmax = solver.MaxMoment();
+    sr.Vmax = solver.MaxDeflection();
+    sr.Qmax = solver.MaxReaction();
+    sr.sigma = sr.Mmax * 1e6 / (pole.W * 1e3);
+    r.line(2, "最大弯矩 M$max$ = ", sr.Mmax, " kN.m ；");
+    r.line(2, "最大变形 V$max$ = ", sr.Vmax, " mm ；");
+    r.line(2, "最大支座力 Q$max$ = ", sr.Qmax, " kN ；");
+    r.line(2, "截面应力 σ= ", sr.sigma, " N/mm#2#；\r\n");
+
+    const QString advice = QStringLiteral("建议减少木方或钢管间距，或立杆间距。\r\n");
+    bool failed = false;
+    if (!lackingFor(c, strength, {kF})) {
+        const double f = pole.f;
+        if (sr.sigma < f) {
+            r.text(2, 2, "支撑钢管的计算强度小于 ", f, " N/mm#2#,满足要求!\r\n");
+        } else {
+            const ReportText text("支撑钢管的计算强度大于 ", f, " N/mm#2#,不满足要求!");
+            r.text(5, 2, text, "\r\n");
+            c.obj.AddConclusion(text);
+            failed = true;
+        }
+    }
+    const double limit = 1000 * c.tubeSpan;
+    if (sr.Vmax < limit / 150 && sr.Vmax < 10) {
+        r.text(2, 2, "支撑钢管的最大挠度小于", limit, "/150与10 mm,满足要求!\r\n");
+    } else {
+        const ReportText text("支撑钢管的最大挠度大于", limit, "/150与10 mm,不满足要求!");
+        r.text(5, 2, text, "\r\n");
+        // Both failures share one conclusion.
+        if (failed) {
+            c.obj.ConclusionBuffer().AddText(ReportText(QStringLiteral("  "), text), 5, 2);
+        } else {
+            c.obj.AddConclusion(text);
+        }
+        failed = true;
+    }
+    if (failed) {
+        r.text(5, 2, advice);
+        c.obj.ConclusionBuffer().AddText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
+    }
+}
+
+// ---- Section 四: the fastener ----
+
+void WriteFastenerSlip(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    if (NotComputed(c, kSlipPart)) {
+        return;
+    }
+    const double coefficient = c.ex.fasternerCoefficient;
+    const bool twin = c.ex.fastenerType != 0;
+    const double Rc2 = c.work.fastener.Rc2;
+    const QString doubleLine = QStringLiteral(
+        "按照《建筑施工扣件式钢管脚手架安全技术规范培训讲座》方柯主编，P96页，双扣件承载力设计值取%0.2fkN，\r\n"
+        "        按照扣件抗滑承载力系数%0.2f，该工程实际的旋转双扣件承载力取值为%0.2fkN 。");
+    const QString check
+        = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
+    if (!twin && lackingFor(c, check, {kRc})) {
+        return;
+    }
+    const double Rc1 = c.work.fastener.Rc1;
+    const double Rd = twin ? Rc2 * coefficient : Rc1 * coefficient;
+    if (twin) {
+        r.AddFormat(doubleLine, 2, 2, {Rc2, coefficient, Rc2 * coefficient});
+    } else {
+        r.AddFormat(
+            QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
+                           "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
+            2, 2, {Rc1, coefficient, Rd});
+    }
+    r.AddBlankLine();
+    r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
+    r.line(2, "                            R ≤ R$c$\r\n");
+    r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
+    r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
+    if (!c.work.support.solved) {
+        r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
+        return;
+    }
+    const double R = c.work.support.Qmax;
+    r.line(2, "计算中R取最大支座反力,R= ", R, " kN；\r\n");
+    if (twin) {
+        if (Rd > R) {
+            r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
+        } else {
+            const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
+            r.text(5, 2, text, "\r\n");
+            c.obj.AddConclusion(text);
+        }
+        return;
+    }
+    if (R < Rd) {
+        r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {Rd});
+    } else if (Rc2 * coefficient > R) {
+        r.AddFormat(QStringLiteral(
+                        "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
+                    5, 2, {Rd, Rc2 * coefficient});
+        r.AddFormat(doubleLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
+        c.obj.AddConclusion(ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
+    } else {
+        const ReportText text(
+            "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
+        r.text(5, 2, text, "\r\n");
+        r.AddFormat(doubleLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
+        c.obj.AddConclusion(text);
+    }
+}
+
+// ---- Section 五: the standing tube's axial force ----
+
+void WriteAxialForce(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    AxialLoad& a = c.work.axial;
+    if (NotComputed(c, kAxialPart)) {
+        return;
+    }
+    const double H = c.ex.high;
+    const double La = c.ex.La;
+    const double Lb = c.ex.Lb;
+    const double g = c.load.DeadWeightOfFormWork;
+    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
+    const double t = c.load.HeightOfFloorBoard;
+    const double live = c.load.ConstructStd;
+    const double dump = c.load.ConcreteDumpSTD;
+    r.line(2, "作用于模板支架的荷载包括静荷载、活荷载和风荷载。\r\n");
+    r.line(2, "1.静荷载标准值包括以下内容：");
+    r.line(2, "(1)脚手架的自重(kN)：");
+    const bool gkLacking = !lacks(c, {kGk}).isEmpty();
+    if (gkLacking) {
+        r.line(4, "N$G1$：参考数据表中缺少", kGk, "的取值，无法计算；\r\n");
+    } else {
+        a.NG1 = c.work.pole.gk * H;
+        r.line(4, "N$G1$ = ", c.work.pole.gk, "×", H, " = ", a.NG1, " kN；\r\n");
+    }
+    a.NG2 = g * La * Lb;
+    r.line(2, "(2)模板的自重(kN)：");
+    r.line(4, "N$G2$ = ", g, "×", La, "×", Lb, " = ", a.NG2, " kN；\r\n");
+    a.NG3 = gamma * t * La * Lb;
+    r.line(2, "(3)钢筋混凝土楼板自重(kN)：");
+    r.line(4, "N$G3$ = ", gamma, "×", t, "×", La, "×", Lb, " = ", a.NG3, " kN；\r\n");
+    a.NQ = (live + dump) * Lb * La;
+    if (gkLacking) {
+        r.line(2, "经计算得到，静荷载标准值 N$G$：参考数据表中缺少", kGk, "的取值，无法计算；\r\n");
+    } else {
+        a.NG = a.NG1 + a.NG2 + a.NG3;
+        r.line(2, "经计算得到，静荷载标准值 N$G$ = N$G1$+N$G2$+N$G3$ = ", a.NG, " kN；\r\n");
+    }
+    r.line(2, "2.活荷载为施工荷载标准值与振倒混凝土时产生的荷载。\r\n");
+    r.line(2, "经计算得到，活荷载标准值 N$Q$ = (", live, "+", dump, " ) ", "×", Lb, "×", La, " = ", a.NQ, " kN；\r\n");
+    r.line(2, "3.不考虑风荷载时,立杆的轴向压力设计值计算公式");
+    if (gkLacking) {
+        r.line(2, "         N：参考数据表中缺少", kGk, "的取值，无法计算；\r\n");
+        return;
+    }
+    a.N = 1.2 * a.NG + 1.4 * a.NQ;
+    r.line(2, "         N = 1.2N$G$ + 1.4N$Q$ = ", a.N, " kN；\r\n");
+}
+
+// ---- Section 六: the standing tube's stability ----
+
+namespace {
+
+int slenderness(double l0, double i)
+{
+    return static_cast<int>(roundHalfEven(1000 * l0 / (10 * i)));
+}
+
+// The slenderness gate of formula n: at or above the limit the formula's φ and σ are not computed.
+bool tooSlender(FormworkContext& c, int n, int lambda)
+{
+    const int limit = c.ex.LineCount == 0 ? 230 : 210;
+    if (lambda < limit) {
+        return false;
+    }
+    const ReportText heading("公式(", Int{n}, ")的计算结果：");
+    const QString message = limit == 230
+        ? QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>230，不满足要求！"
+                         "建议减小立杆间距,或者减小立杆步距！")
+        : QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
+                         "建议减小立杆间距,或者减小立杆步距！");
+    c.r.line(2, heading);
+    c.r.text(5, 2, message, "\r\n");
+    c.obj.AddConclusion(heading, ReportText(message));
+    return true;
+}
+
+// φ, σ and the verdict of formula n.
+void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
+{
+    ReportDocument& r = c.r;
+    const PoleRecord& pole = c.work.pole;
+    s.phi = dm1().GetPhi(s.lambda);
+    const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
+    if (missing(s.phi)) {
+        c.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        return;
+    }
+    if (lackingFor(c, check, {kF})) {
+        return;
+    }
+    const double N = c.work.axial.N;
+    s.sigma = 1000 * N / (s.phi * 100 * pole.A);
+    r.line(2, "由长细比 l$o$/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
+    r.line(2, n == 1 ? "钢管立杆受压强度计算值 ；σ=" : "钢管立杆受压强度计算值；σ=", 1000 * N, "/(", s.phi, "×",
+           100 * pole.A, ") = ", s.sigma, " N/mm#2#；\r\n");
+    const double f = pole.f;
+    if (s.sigma < f) {
+        r.text(2, 2, "立杆稳定性计算 σ= ", s.sigma, " 小于 [f]= ", f, "满足要求！\r\n");
+        return;
+    }
+    const ReportText fail("立杆稳定性计算 σ= ", s.sigma, " 大于 [f]= ", f, "不满足要求！");
+    r.text(5, 2, fail, "\r\n");
+    r.text(5, 2, "建议减少立杆间距。\r\n");
+    c.obj.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："));
+    ReportDocument& buffer = c.obj.ConclusionBuffer();
+    buffer.AddText(ReportText(QStringLiteral("  "), fail), 5, 2);
+    buffer.AddText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
+}
+
+} // namespace
+
+void WritePoleStability(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    const PoleRecord& pole = c.work.pole;
+    if (NotComputed(c, kPoleStability)) {
+        return;
+    }
+    const QString check1 = QStringLiteral("公式(1)的立杆稳定性计算");
+    const QString check2 = QStringLiteral("公式(2)的立杆稳定性计算");
+    if (!lacks(c, {kTube, kGk}).isEmpty()) {
+        c.obj.CheckMissing(r, check1, lacks(c, {kTube, kGk, kMu}));
+        c.obj.CheckMissing(r, check2, lacks(c, {kTube, kGk}));
+        return;
+    }
+    const double a = c.ex.StandPoleOuterLen;
+    const double h = c.ex.h;
+    r.line(2, "不考虑风荷载时,立杆的稳定性计算公式");
+    picture(c, QStringLiteral("formwork\\σ.bmp"));
+    r.line(2, "其中  N ---- 立杆的轴心压力设计值(kN) ：N = ", c.work.axial.N, " kN；");
+    r.line(2, "      σ---- 轴心受压立杆的稳定系数,由长细比 L$o$/i 查表得到；");
+    r.line(2, "      i ---- 计算立杆的截面回转半径(cm) ：i = ", Dec{pole.iOfPole, 2}, " cm；");
+    r.line(2, "      A ---- 立杆净截面面积(cm#2#)：A = ", Dec{pole.A, 2}, " cm#2#；");
+    r.line(2, "      W ---- 立杆净截面模量(抵抗矩)(cm#3#)：W=", Dec{pole.W, 2}, " cm#3#；");
+    r.line(2, "      σ-------- 钢管立杆抗压强度计算值 (N/mm#2#)；");
+    if (lacks(c, {kF}).isEmpty()) {
+        r.line(2, "     [f]---- 钢管立杆抗压强度设计值 ：[f] =", pole.f, " N/mm#2#；");
+    }
+    r.line(2, "      L$o$---- 计算长度 (m)；\r\n");
+    r.line(2, "如果完全参照《扣件式规范》，由公式(1)或(2)计算\r\n");
+    r.line(4, "       l$o$ = k$1$uh                    (1)");
+    r.line(4, "       l$o$ = (h+2a)                  (2)");
+    r.AddBlankLine();
+    r.line(2, "      k$1$---- 计算长度附加系数，取值为", pole.K, "；");
+    if (lacks(c, {kMu}).isEmpty()) {
+        r.line(2, "      u ---- 计算长度系数，参照《扣件式规范》表5.3.3；u = ", pole.mu, "；");
+    }
+    r.line(2, "      a ---- 立杆上端伸出顶层横杆中心线至模板支撑点的长度；a = ", a, " m；\r\n");
+
+    // Formula (1): l0 = k1·μ·h.
+    StabilityFormula& f1 = c.work.formula1;
+    if (!lackingFor(c, check1, {kMu})) {
+        f1.l0 = pole.K * pole.mu * h;
+        f1.lambda = slenderness(f1.l0, pole.iOfPole);
+        r.SetTextStyle(3);
+        r.line(2, "公式(1)的计算结果：");
+        r.line(2, "立杆计算长度 L$o$ = k$1$uh = ", pole.K, "×", pole.mu, "×", h, " = ", f1.l0, " M；");
+        r.line(4, "L$o$/i = ", 1000 * f1.l0, " / ", 10 * pole.iOfPole, " = ", Int{f1.lambda}, " ；");
+        f1.slender = tooSlender(c, 1, f1.lambda);
+        if (!f1.slender) {
+            stabilityOf(c, 1, f1);
+        }
+    }
+
+    // Formula (2): l0 = h + 2a.
+    StabilityFormula& f2 = c.work.formula2;
+    f2.l0 = h + 2 * a;
+    f2.lambda = slenderness(f2.l0, pole.iOfPole);
+    f2.slender = tooSlender(c, 2, f2.lambda);
+    if (f2.slender) {
+        return;
+    }
+    r.SetTextStyle(3);
+    r.line(2, "公式(2)的计算结果：");
+    r.line(2, "立杆计算长度 L$o$ = h + 2a = ", h, "+", "2", "×", a, " = ", f2.l0, " m ；");
+    r.line(4, "L$o$ / i = ", 1000 * f2.l0, " / ", 10 * pole.iOfPole, "=", Int{f2.lambda}, " ；\r\n");
+    stabilityOf(c, 2, f2);
+}
+
+// ---- Section 七: the slabs below ----
+
+void WriteSlabStrength(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    if (!c.floor || NotComputed(c, kSlabPart)) {
+        return;
+    }
+    const TFloorBoard& fb = *c.floor;
+    SlabResult& s = c.work.slab;
+    const QString check = QStringLiteral("楼板强度的计算");
+    // The slabs carry the frame's weight above: NG1 rests on gk.
+    if (!lacks(c, {kGk, kSteelBar, kConcrete, kFlinch}).isEmpty()) {
+        c.obj.CheckMissing(r, check, lacks(c, {kGk, kSteelBar, kConcrete, kFlinch}));
+        return;
+    }
+    const int D = fb.DaysOnPerFloor;
+    const double As = fb.SteelBarArea;
+    s.b = 1000 * fb.Width;
+    s.ho = 1000 * fb.Height - 20;
+    r.text(4, 2, "1. 计算楼板强度说明\r\n");
+    r.line(2, "验算楼板强度时按照最不利考虑,楼板的跨度取", Dec{fb.Span, 1}, "M,楼板承受的荷载按照线均布考虑。");
+    r.line(2, "宽度范围内配筋", Int{fb.SteelBarType + 1}, "级钢筋,配筋面积As=", Dec{As, 0}, " mm#2#,fy=", Dec{s.fy, 0},
+           " N/mm#2#。");
+    r.line(2, "板的截面尺寸为 b×h=", Dec{s.b, 0}, "mm", "×", Dec{1000 * fb.Height, 0},
+           "mm,截面有效高度 ho=", Dec{s.ho, 0}, " mm。\r\n");
+    r.line(2, "按照楼板每", Int{D}, "天浇筑一层，所以需要验算", Int{D}, "天、", Int{2 * D}, "天、", Int{3 * D},
+           "天...的");
+    r.line(2, "承载能力是否满足荷载要求，其计算简图如下：\r\n");
+    picture(c, QStringLiteral("formwork\\diagram.bmp"), 2);
+
+    const double Lmax = std::max(fb.Span, fb.Width);
+    const double Lmin = std::min(fb.Span, fb.Width);
+    const int nx = static_cast<int>(std::trunc(fb.Span / c.ex.Lb)) + 1;
+    const int ny = static_cast<int>(std::trunc(fb.Width / c.ex.La)) + 1;
+    const double g = c.load.DeadWeightOfFormWork;
+    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
+    const double t = c.load.HeightOfFloorBoard;
+    const double live = c.load.ConstructStd;
+    const double dump = c.load.ConcreteDumpSTD;
+    const double NG1 = c.work.axial.NG1;
+    const double g28 = textToReal(s.grade.mid(1, 4)).value_or(0);
+    double sum = 0;
+    bool sufficient = false;
+    s.storeys.clear();
+    for (int n = 2; n <= 10 && !sufficient; ++n) {
+        SlabStorey st;
+        st.n = n;
+        st.days = D * (n - 1);
+        r.text(4, 2, Int{n}, ".计算楼板混凝土", Int{st.days}, "天的强度是否满足承载力要求\r\n");
+        r.line(2, "楼板计算长边", Dec{Lmax, 1}, "m,短边为", Dec{Lmin, 1}, " m；");
+        r.line(2, "楼板计算范围跨度内摆放", Int{nx}, "×", Int{ny}, "排脚手架，将其荷载转换为计算宽度内均布荷载。");
+        r.line(2, "第", Int{n}, "层楼板所需承受的荷载为\r\n");
+        const double q
+            = n * 1.2 * (g + gamma * t) + (n - 1) * 1.2 * (NG1 * nx * ny / fb.Span / fb.Width) + 1.4 * (live + dump);
+        st.q = rounded(q, 2);
+        r.line(2, "    q = ", Int{n}, "×", " 1.2 ", "×", " ( ", g, " + ", gamma, "×", t, " ) + ");
+        r.line(2, "      ", Int{n - 1}, "×", " 1.2 ", "×", " ( ", NG1, "×", Int{nx}, "×", Int{ny}, "/", fb.Span, "/",
+               fb.Width, " ) + ");
+        r.line(2, "      1.4 ×(", live, " + ", dump, ") = ", st.q, " kN/m#2#；\r\n");
+        st.qL = rounded(Lmax * st.q, 2);
+        r.line(2, "计算单元板带所承受均布荷载 q = ", Lmax, "×", st.q, " = ", st.qL, " kN/m；");
+        r.line(2, "板带所需承担的最大弯矩按照四边固接双向板计算");
+        st.mx = dm1().GetFlinchCoefficient(Lmin / Lmax);
+        st.Mmax = rounded(Lmin * Lmin * st.mx * st.qL, 4);
+        r.line(2, "    M$max$ = ", Dec{st.mx, 4}, "×", st.qL, "×", Lmin, "#2#", " = ", st.Mmax, " kN.m；");
+        r.line(2, "    (M$max$为四边固接中间区格板的跨中弯矩，按输入的跨中钢筋验算，支座及边区格板未作验算。)\r\n");
+
+        // Strength by age alone: lg d / lg 28, at most the grade itself.
+        st.ratio = std::min(1.0, std::log(static_cast<double>(st.days)) / std::log(28.0));
+        st.ge = rounded(g28 * st.ratio, 2);
+        st.fcm = dm1().GetConcreteStrength(true, st.ge);
+        r.line(2, "验算楼板混凝土强度的平均气温为", Dec{fb.Temperature, 0},
+               "℃，混凝土强度按龄期估算(lg d/lg 28)，未作温度修正；");
+        r.line(2, "得到", Int{st.days}, "天后混凝土强度达到", Dec{rounded(100 * st.ratio, 2), 3}, "%,",
+               Verbatim{s.grade}, "混凝土强度近似等效为", "C", st.ge, "。");
+        if (missing(st.fcm)) {
+            c.obj.CheckMissing(r, check, {QStringLiteral("C%1混凝土的强度设计值").arg(FormatFixed(3, st.ge))});
+            return;
+        }
+        r.line(2, "混凝土弯曲抗压强度设计值为f$cm$=", st.fcm, "N/mm#2#；\r\n");
+        r.line(2, "则可以得到矩形截面相对受压区高度:");
+        st.xi = rounded(As * s.fy / (s.b * s.ho * st.fcm), 3);
+        r.line(2, "    ξ= As× f$y$/ ( b × h$o$ × f$cm$ ) = ", As, "×", s.fy, " / ( ", s.b, "×", s.ho, "×", st.fcm,
+               " )= ", st.xi, "\r\n");
+        st.xiUsed = st.xi;
+        if (st.xi > s.xib) {
+            st.xiUsed = s.xib;
+            r.line(2, "    ξ = ", st.xi, " > ξ$b$ = ", s.xib, "，受压区高度超过界限，取ξ = ξ$b$ = ", s.xib, "计算；");
+        }
+        r.line(2, "查表得到钢筋混凝土受弯构件正截面抗弯能力计算系数为");
+        st.alphaS = rounded(st.xiUsed * (1 - 0.5 * st.xiUsed), 3);
+        r.line(2, "    α$s$ = ", st.alphaS, "\r\n");
+        r.line(2, "此楼板所能承受的最大弯矩为:");
+        st.Mi = st.alphaS * s.b * s.ho * s.ho * st.fcm * 1e-6;
+        r.line(2, "    M$", Int{n - 1}, "$ = α$s$", "×", " b", "×", " ho", "#2#", "×", "fcm = ", st.alphaS, "×", s.b,
+               "×", s.ho, "#2#", "×", st.fcm, "×", "10#-6#", " = ", st.Mi, " kN.m；\r\n");
+        sum += st.Mi;
+        st.sumM = sum;
+        st.sufficient = sum > st.Mmax;
+        sufficient = st.sufficient;
+        if (sufficient) {
+            r.line(2, "结论：由于 ∑Mi = ", sum, " > ", " M$max$= ", st.Mmax, "\r\n");
+            r.line(2, "所以第", Int{st.days}, "天以后的各层楼板强度和足以承受以上楼层传递下来的荷载。\r\n");
+        } else {
+            r.line(2, "结论：由于 ∑M$i$ = ", sum, " <= ", " M$max$= ", st.Mmax, "\r\n");
+            r.line(2, "所以第", Int{st.days}, "天以后的各层楼板强度和不足以承受以上楼层传递下来的荷载。\r\n");
+            r.line(2, "第", Int{n}, "层以下的模板支撑必须保留。\r\n");
+        }
+        s.storeys.push_back(st);
+    }
+    if (!sufficient) {
+        c.obj.Check(
+            r, false,
+            {.fail = ReportText("验算至第10层楼板，各层楼板强度和仍不足以承受以上楼层传递下来的荷载，不满足要求!\r\n"),
+             .advice = ReportText("建议增加每层标准施工天数，或保留更多层的模板支撑并另行验算。\r\n")});
+    }
+}
+
+} // namespace FormworkSections
