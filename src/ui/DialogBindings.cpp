@@ -40,7 +40,7 @@ void DialogBindings::installChecks() const
         if (!edit || e.min == e.max) {
             continue;
         }
-        if (std::holds_alternative<qint32*>(e.field)) {
+        if (e.whole || std::holds_alternative<qint32*>(e.field)) {
             const int min = static_cast<int>(e.min);
             const int max = static_cast<int>(e.max);
             setExitHandler(edit, [edit, min, max] { CheckIntInput(edit, min, max); });

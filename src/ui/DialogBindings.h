@@ -26,6 +26,7 @@ public:
         Field field;
         double min = 0; // range of an edit (none when min == max); a qint32 field is checked as a whole number
         double max = 0;
+        bool whole = false; // a real field whose entry must be a whole number all the same
     };
 
     DialogBindings() = default;

@@ -7,6 +7,7 @@
 #include "Tfm_outputfile.h"
 #include "TmyReScale.h"
 #include "cantilever/RaiseScaffoldPage.h"
+#include "formwork/FormworkPage.h"
 #include "ground/GroundScaffoldPage.h"
 
 #include "core/Kinds.h"
@@ -210,7 +211,7 @@ void Tfm_prj::buildPages()
                                            "",
                                            "",
                                            "",
-                                           "FormWork/SlabHgh5.bmp",
+                                           "",
                                            "HighBoard/SlabHigh5.bmp",
                                            "HighGirder/BeamHigh1.bmp",
                                            "GroundPlat/diagram.bmp",
@@ -223,6 +224,8 @@ void Tfm_prj::buildPages()
         } else if (page == 2 || page == 3) {
             ts = new RaiseScaffoldPage(page == 2 ? RaiseScaffoldPage::Variant::A : RaiseScaffoldPage::Variant::B,
                                        QString(), host, pc_ParaSet);
+        } else if (page == 4) {
+            ts = new FormworkPage(QString(), host, pc_ParaSet);
         } else {
             ts = new ParameterPage(page, QString(), QString::fromUtf8(pictures[page]), host, pc_ParaSet);
             ts->setObjectName(QStringLiteral("ts_page%1").arg(page));

@@ -1,0 +1,97 @@
+#pragma once
+// Page 4 of the project window's page area: the formwork support 模板支架 (kinds 5 and 12).
+
+#include "analysis/TScaffoldExPara.h"
+#include "ui/ParameterPage.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TFormworkScaffold;
+class Tfm_boardLoadPara;
+class Tfm_floorBoardPara;
+class Tfm_woodPara;
+
+// The support's geometry, tube, board support and fasteners on a private copy of its frame component, and the
+// timber, load and slab dialogs. The dialogs are made on the first press and kept, with their copies, while the
+// page is shown; the write-back takes their copies, and the slab's thickness follows the loads' pouring thickness
+// once the load dialog was used.
+class FormworkPage : public ParameterPage
+{
+    Q_OBJECT
+public:
+    enum class Check { None, Real, Integer };
+    using Field = std::variant<double TScaffoldExPara::*, quint8 TScaffoldExPara::*, qint32 TScaffoldExPara::*>;
+
+    struct Binding
+    {
+        const char* control; // object name: an edit, or a list (item index)
+        QString label;
+        QString key; // the object's property-list key
+        Field field;
+        Check check = Check::None;
+        double min = 0;
+        double max = 0;
+        QStringList items; // fixed items of a list; the tube list is filled from the reference data
+    };
+
+    // The page's table, in the order of the controls.
+    static const std::vector<Binding>& bindings();
+    // The picture of a board support (0 battens, 1 steel tubes, 2 round timber) below the pictures' folder.
+    static QString boardSupportPicture(int boardSupport);
+    static QString spacingRefusedText() { return QStringLiteral("该项数据不能大于脚手架纵距！"); }
+
+    FormworkPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~FormworkPage() override;
+
+    QLineEdit* edit(const char* name) const;
+    QComboBox* list(const char* name) const;
+
+    // 木方参数, 荷载参数 and 楼板参数.
+    void editWood();
+    void editLoads();
+    void editFloorBoard();
+
+    // The dialogs while the page is shown, once made (nullptr before the first press).
+    Tfm_woodPara* woodDialog() const;
+    Tfm_boardLoadPara* loadDialog() const;
+    Tfm_floorBoardPara* floorBoardDialog() const;
+
+    // The picture the page shows for the board support chosen.
+    QString shownPicture() const { return m_shownPicture; }
+
+    QPushButton* bt_WoodPara = nullptr;  // 木方参数
+    QPushButton* bt_LoadPara = nullptr;  // 荷载参数
+    QPushButton* bt_FloorPara = nullptr; // 楼板参数
+    QPushButton* bt_Diagram = nullptr;   // 模板支架简图
+    QPushButton* bt_Diagram2 = nullptr;  // 模板支架简图2
+    QLabel* img_BoardSupport = nullptr;
+
+protected:
+    void showStep(TYsObj& obj) override;
+    bool writeBack(TYsObj& obj) override;
+    void hideStep() override;
+
+private:
+    TFormworkScaffold* support() const;
+    void checkOne(QLineEdit* edit, const Binding& b);
+    bool checkEntries();
+    bool readInto(TScaffoldExPara& para) const;
+    void boardSupportChosen();
+    // The 纵距 as typed on the page (m), the copy's while it is not a number.
+    double spacingLa() const;
+    double pouringThickness() const;
+
+    TScaffoldExPara m_pagePara;
+    std::vector<QWidget*> m_controls; // per binding
+    QString m_shownPicture;
+    QPointer<Tfm_woodPara> m_wood;
+    QPointer<Tfm_boardLoadPara> m_load;
+    QPointer<Tfm_floorBoardPara> m_floor;
+};
