@@ -284,10 +284,10 @@ void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
         const std::optional<double> distance = textToReal(e->text().trimmed());
         // the 纵距 in mm, rid of the last bits of the metre-to-millimetre product
         if (distance && *distance >= std::round(spacingLa() * 1e9) / 1e6) {
-            setInputError(true);
             ShowWarning(spacingRefusedText());
-            e->setFocus();
             e->selectAll();
+            e->setFocus();
+            setInputError(true); // last: giving the focus runs the exit check of the edit left
             return;
         }
     }

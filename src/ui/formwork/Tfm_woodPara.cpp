@@ -153,20 +153,20 @@ void Tfm_woodPara::checkSpacing()
 {
     const QString text = Ed_IntervalDistance->text().trimmed();
     if (text.isEmpty()) {
-        setInputError(true);
         ShowWarning(QStringLiteral("不能输入空值！"));
         Ed_IntervalDistance->setFocus();
         Ed_IntervalDistance->selectAll();
+        setInputError(true); // last: giving the focus runs the exit check of the edit left
         return;
     }
     const std::optional<double> spacing = textToReal(text);
     // the reference in mm, rid of the last bits of the metre-to-millimetre product (1.2 m is 1200 mm exactly)
     const double referenceMm = m_use.referenceSpacingM ? std::round(m_use.referenceSpacingM() * 1e9) / 1e6 : 0;
     if (spacing && m_use.referenceSpacingM && *spacing >= referenceMm) {
-        setInputError(true);
         ShowWarning(spacingRefusedText());
         Ed_IntervalDistance->setFocus();
         Ed_IntervalDistance->selectAll();
+        setInputError(true);
         return;
     }
     CheckIntInput(Ed_IntervalDistance, static_cast<int>(R::timberSpacing.min), static_cast<int>(R::timberSpacing.max));

@@ -1,0 +1,569 @@
+#include "TempHome.h"
+#include "WhenModal.h"
+#include "calc/CalcKinds.h"
+#include "calc/formwork/TFormworkScaffold.h"
+#include "core/TYsProject.h"
+#include "report/ReportFonts.h"
+#include "ui/InputChecks.h"
+#include "ui/ShellDialogs.h"
+#include "ui/Tfm_main.h"
+#include "ui/Tfm_outputfile.h"
+#include "ui/Tfm_prj.h"
+#include "ui/formwork/FormworkPage.h"
+#include "ui/formwork/TFm_woodPara_Hint.h"
+#include "ui/formwork/Tfm_boardLoadPara.h"
+#include "ui/formwork/Tfm_floorBoardPara.h"
+#include "ui/formwork/Tfm_woodPara.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTimberSpacingRefused = QStringLiteral("该项数据不能大于脚手架纵距或者跨度方向间距！");
+const QString kTubeSpacingRefused = QStringLiteral("该项数据不能大于脚手架纵距！");
+const QString kThicknessMismatch = QStringLiteral("楼板浇筑厚度要与楼板计算厚度要相等！");
+
+// Puts `text` into a dialog's edit and leaves it: its exit check runs.
+void leaveWith(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    runExitHandler(edit);
+}
+
+// A project window with one formwork support "1号模板支架" (defaults of a new object), page 4 shown.
+class FormworkPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        registerCalculationKinds();
+        ShellDialogs& d = shellDialogs();
+        d.editAttributes = [](TYsProject& p, QWidget*) {
+            p.prjname = QStringLiteral("滨江花园");
+            return true;
+        };
+        d.chooseNewObject = [](QWidget*) {
+            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{5, QStringLiteral("1号模板支架")});
+        };
+        d.showReport = [this](Tfm_outputfile&) { ++reports; };
+        main.setFeedbackDelay(0);
+        main.resize(1100, 760);
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.command(QStringLiteral("Act_NewPrj"))->trigger();
+        w = main.activeProjectWindow();
+        ASSERT_NE(w, nullptr);
+        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
+        obj = dynamic_cast<TFormworkScaffold*>(w->CurObj());
+        ASSERT_NE(obj, nullptr);
+        ASSERT_EQ(w->pageIndex(), 4);
+        page = dynamic_cast<FormworkPage*>(w->page(4));
+        ASSERT_NE(page, nullptr);
+        home.messages().clear();
+    }
+
+    void TearDown() override
+    {
+        for (Tfm_prj* p : main.projectWindows()) {
+            p->discard();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetShellDialogs();
+    }
+
+    // Types `text` over the page edit's text and presses Enter, which runs its check.
+    QLineEdit* enter(const char* name, const QString& text)
+    {
+        QLineEdit* e = page->edit(name);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);
+        return e;
+    }
+
+    // Presses `button` and runs `act` on the dialog of type D while it is shown; closes it if `act` left it open.
+    template<class D> void withDialog(QPushButton* button, const std::function<void(D&)>& act)
+    {
+        bool ran = false;
+        whenModal([act, &ran](QWidget* modal) {
+            auto* d = qobject_cast<D*>(modal);
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            act(*d);
+            if (d->isVisible()) {
+                d->QDialog::reject();
+            }
+        });
+        button->click();
+        EXPECT_TRUE(ran);
+    }
+
+    double valueOf(const QString& key) const { return *obj->Bindings().find(key)->get(*obj).toReal(); }
+    void calculate() { main.findChild<QAction*>(QStringLiteral("Calculate"))->trigger(); }
+    QStringList texts() { return home.messages().texts(); }
+
+    TempHome home;
+    Tfm_main main{Tfm_main::RunMode::Standalone};
+    Tfm_prj* w = nullptr;
+    TFormworkScaffold* obj = nullptr;
+    FormworkPage* page = nullptr;
+    int reports = 0;
+};
+
+// Every control of the page: shown from the object without marking it, each edit held to its range, every
+// accepted entry and choice reaching its key at the write-back.
+TEST_F(FormworkPageTest, EachControlChecksItsEntryAndReachesItsKey)
+{
+    EXPECT_EQ(page->objectName(), QStringLiteral("ts_setFormwork"));
+    EXPECT_EQ(page->edit("ed_la")->text(), QStringLiteral("1.2"));
+    EXPECT_EQ(page->edit("ed_HS")->text(), QStringLiteral("3.6"));
+    EXPECT_EQ(page->edit("ed_boardsupportdistance")->text(), QStringLiteral("300"));
+    EXPECT_EQ(page->list("cb_boardsupport")->currentText(), QStringLiteral("方木支撑"));
+    EXPECT_EQ(page->list("cbfastenertype_formwork")->currentText(), QStringLiteral("单扣件"));
+    EXPECT_GT(page->list("cb_TubeType")->count(), 1);
+    EXPECT_FALSE(obj->Modified);
+
+    struct Case
+    {
+        const char* control;
+        const char* key;
+        const char* accepted;
+        double expected;
+        const char* rejected;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"ed_lb", "ExPara.Lb", "0.9", 0.9, "2.1", "请输入 0.1 到 2 之间的数！"},
+        {"ed_h", "ExPara.h", "1.5", 1.5, "0.05", "请输入 0.1 到 2 之间的数！"},
+        {"ed_la", "ExPara.La", "1.5", 1.5, "3.5", "请输入 0.1 到 3 之间的数！"},
+        {"ed_StandOuterLen", "ExParam.StandPoleOuterLen", "0.3", 0.3, "1.5", "请输入 0.01 到 1 之间的数！"},
+        {"ed_HS", "ExPara.high", "4", 4, "4.5", "请输入 0.1 到 4 之间的数！"},
+        {"ed_boardsupportdistance", "ExParam.BoardSupportDistance", "250", 250, "40", "请输入 50 到 800 之间的整数！"},
+        {"edfasternerCoefficient_fm", "ExParam.fasternerCoefficient", "0.9", 0.9, "1.5",
+         "请输入 0.001 到 1 之间的数！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        home.messages().clear();
+        QLineEdit* e = enter(c.control, QString::fromUtf8(c.rejected));
+        EXPECT_EQ(texts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(e->hasFocus());
+        home.messages().clear();
+        enter(c.control, QString::fromUtf8(c.accepted));
+        EXPECT_TRUE(texts().isEmpty());
+    }
+    page->list("cb_TubeType")->setCurrentIndex(2);
+    page->list("cb_boardsupport")->setCurrentIndex(2);
+    page->list("cbfastenertype_formwork")->setCurrentIndex(1);
+    EXPECT_EQ(obj->ExParam.La, 1.2); // nothing before the write-back
+    EXPECT_TRUE(obj->Modified);
+
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_FALSE(obj->Modified);
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(valueOf(QString::fromUtf8(c.key)), c.expected) << c.control;
+    }
+    EXPECT_EQ(valueOf(QStringLiteral("ExPara.TubeType")), 2);
+    EXPECT_EQ(valueOf(QStringLiteral("ExParam.BoardSupportFormType")), 2);
+    EXPECT_EQ(valueOf(QStringLiteral("ExParam.fastenerType")), 1);
+}
+
+// The board tubes' spacing stays below the 纵距 in mm, on leaving the edit and again at the write-back, where a
+// 纵距 made smaller afterwards stops the book and leaves the object as it was.
+TEST_F(FormworkPageTest, BoardTubeSpacingStaysBelowTheLongitudinalSpacing)
+{
+    enter("ed_la", QStringLiteral("0.6"));
+    struct Case
+    {
+        const char* entry;
+        QString message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"600", kTubeSpacingRefused},
+        {"700", kTubeSpacingRefused},
+        {"599", QString()},
+        {"250.5", QStringLiteral("请输入一个整数，或超出数据范围！")},
+        {"", QStringLiteral("输入不能为空！")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        home.messages().clear();
+        QLineEdit* e = enter("ed_boardsupportdistance", QString::fromUtf8(c.entry));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(texts().isEmpty());
+        } else {
+            EXPECT_EQ(texts(), QStringList{c.message});
+            EXPECT_TRUE(e->hasFocus());
+        }
+    }
+    enter("ed_boardsupportdistance", QStringLiteral("500"));
+    enter("ed_la", QStringLiteral("0.4"));
+    home.messages().clear();
+    calculate();
+    EXPECT_EQ(texts(), QStringList{kTubeSpacingRefused});
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(obj->ExParam.La, 1.2);
+    EXPECT_TRUE(obj->Modified);
+
+    enter("ed_la", QStringLiteral("1.2"));
+    home.messages().clear();
+    calculate();
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(obj->ExParam.BoardSupportDistance, 500);
+}
+
+// The board support chosen enables 木方参数 for timber only and shows its picture on the page and in 模板支架简图.
+TEST_F(FormworkPageTest, BoardSupportChoiceSetsTheTimberButtonAndThePicture)
+{
+    struct Case
+    {
+        int index;
+        bool timber;
+        QString picture;
+    };
+    const Case cases[] = {
+        {1, false, QStringLiteral("FormWork/SlabHgh5.bmp")},
+        {2, true, QStringLiteral("FormWork/模板支架圆木支撑.bmp")},
+        {0, true, QStringLiteral("FormWork/模板支架方木支撑.bmp")},
+    };
+    auto pictureWindow = [](const QString& title) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->windowTitle() == title) {
+                return top;
+            }
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        page->list("cb_boardsupport")->setCurrentIndex(c.index);
+        EXPECT_EQ(page->bt_WoodPara->isEnabled(), c.timber);
+        EXPECT_EQ(page->shownPicture(), c.picture);
+        EXPECT_FALSE(page->img_BoardSupport->pixmap().isNull());
+        page->bt_Diagram->click();
+        EXPECT_NE(pictureWindow(QStringLiteral("模板支架简图")), nullptr);
+    }
+    page->bt_Diagram2->click();
+    EXPECT_NE(pictureWindow(QStringLiteral("板底支撑简图")), nullptr);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString(); // every picture was found
+    EXPECT_TRUE(obj->Modified);
+}
+
+// The timber dialog: its fields by board support, its ranges, the spacing against the page's 纵距 as typed, and
+// its copy reaching the object only through the write-back.
+TEST_F(FormworkPageTest, TimberDialogArrangesChecksAndKeepsItsCopy)
+{
+    enter("ed_la", QStringLiteral("0.9"));
+    withDialog<Tfm_woodPara>(page->bt_WoodPara, [this](Tfm_woodPara& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("木方参数设置"));
+        EXPECT_TRUE(d.Ed_Width->isVisible());
+        EXPECT_TRUE(d.Ed_IntervalDistance->isVisible());
+        EXPECT_FALSE(d.ed_diameter->isVisible());
+        EXPECT_EQ(d.Ed_Height->text(), QStringLiteral("100"));
+        struct Case
+        {
+            QLineEdit* edit;
+            const char* refused;
+            QString message;
+        };
+        const Case cases[] = {
+            {d.Ed_IntervalDistance, "900", kTimberSpacingRefused}, // the 纵距 typed on the page, in mm
+            {d.Ed_IntervalDistance, "99", QStringLiteral("请输入 100 到 800 之间的整数！")},
+            {d.Ed_IntervalDistance, "", QStringLiteral("不能输入空值！")},
+            {d.Ed_Width, "0.5", QStringLiteral("请输入 1 到 1000 之间的数！")},
+            {d.ed_E, "999", QStringLiteral("请输入 1000 到 20000 之间的整数！")},
+            {d.ed_f, "12.5", QStringLiteral("请输入一个整数，或超出数据范围！")},
+            {d.ed_T, "25", QStringLiteral("请输入 1 到 20 之间的数！")},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.refused);
+            const QString before = c.edit->text();
+            home.messages().clear();
+            leaveWith(c.edit, QString::fromUtf8(c.refused));
+            EXPECT_EQ(texts(), QStringList{c.message});
+            EXPECT_FALSE(d.confirm());
+            EXPECT_TRUE(d.isVisible());
+            c.edit->setText(before);
+        }
+        d.Ed_IntervalDistance->setText(QStringLiteral("450"));
+        d.ed_f->setText(QStringLiteral("11"));
+        d.bt_hint->click(); // shown without waiting, kept with the dialog
+        ASSERT_NE(d.hintWindow(), nullptr);
+        EXPECT_TRUE(d.hintWindow()->isVisible());
+        EXPECT_EQ(d.hintWindow()->size(), QSize(761, 582));
+        EXPECT_FALSE(d.hintWindow()->Image3->pixmap().isNull());
+        EXPECT_TRUE(d.confirm());
+    });
+    EXPECT_EQ(obj->Wood.IntervalDistance, 300);
+
+    // round timber: the diameter instead of the section, 1 to 1000 mm; the spacing shown is the one confirmed
+    page->list("cb_boardsupport")->setCurrentIndex(2);
+    withDialog<Tfm_woodPara>(page->bt_WoodPara, [this](Tfm_woodPara& d) {
+        EXPECT_FALSE(d.Ed_Width->isVisible());
+        EXPECT_FALSE(d.Ed_Height->isVisible());
+        EXPECT_TRUE(d.ed_diameter->isVisible());
+        EXPECT_EQ(d.Ed_IntervalDistance->text(), QStringLiteral("450"));
+        home.messages().clear();
+        leaveWith(d.ed_diameter, QStringLiteral("0"));
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("请输入 1 到 1000 之间的数！")});
+        d.ed_diameter->setText(QStringLiteral("80"));
+        d.Ed_IntervalDistance->setText(QStringLiteral("600"));
+        d.reject(); // 取消 keeps the copy as it was
+    });
+    withDialog<Tfm_woodPara>(page->bt_WoodPara, [](Tfm_woodPara& d) {
+        EXPECT_EQ(d.Ed_IntervalDistance->text(), QStringLiteral("450"));
+        EXPECT_EQ(d.ed_diameter->text(), QStringLiteral("200"));
+        d.ed_diameter->setText(QStringLiteral("80"));
+        EXPECT_TRUE(d.confirm());
+    });
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_EQ(obj->Wood.IntervalDistance, 450);
+    EXPECT_EQ(obj->Wood.f, 11);
+    EXPECT_EQ(obj->Wood.Diameter, 80);
+    EXPECT_EQ(obj->Wood.SectionWidth, 80); // hidden, kept
+    EXPECT_EQ(obj->ExParam.BoardSupportFormType, 2);
+}
+
+// Under a beam the timber dialog follows the support layout and takes battens of 10 mm at least.
+TEST(FormworkDialogs, TimberDialogUnderABeamFollowsTheLayout)
+{
+    TempHome home;
+    int layout = 0;
+    WoodDialogUse use;
+    use.kind = WoodDialogUse::Kind::BeamHighSupport;
+    use.arrangement = [&layout] { return layout; };
+    use.referenceSpacingM = [] { return 1.2; };
+    Tfm_woodPara d(TWood{}, use);
+    struct Case
+    {
+        int layout;
+        bool spacing; // enabled
+        bool round;
+    };
+    for (const Case& c : {Case{2, false, false}, Case{4, true, false}, Case{5, true, false}, Case{8, false, true}}) {
+        SCOPED_TRACE(c.layout);
+        layout = c.layout;
+        d.show();
+        EXPECT_EQ(d.Ed_IntervalDistance->isEnabled(), c.spacing);
+        EXPECT_TRUE(d.Ed_IntervalDistance->isVisible());
+        EXPECT_EQ(d.Ed_Width->isVisible(), !c.round);
+        EXPECT_EQ(d.ed_diameter->isVisible(), c.round);
+        d.hide();
+    }
+    layout = 2;
+    d.show();
+    leaveWith(d.Ed_Width, QStringLiteral("5"));
+    EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("请输入 10 到 1000 之间的数！")});
+    d.Ed_Width->setText(QStringLiteral("60"));
+    EXPECT_TRUE(d.confirm());
+    EXPECT_EQ(d.wood().SectionWidth, 60);
+}
+
+// The load dialog: its caption, its ranges (a pouring thickness above 0.02 m), 取消 keeping the working values.
+TEST_F(FormworkPageTest, LoadDialogChecksItsEntriesAndCancelKeepsTheWorkingValues)
+{
+    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [this](Tfm_boardLoadPara& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("模板支架荷载参数"));
+        EXPECT_EQ(d.ed3->text(), QStringLiteral("0.12"));
+        struct Case
+        {
+            QLineEdit* edit;
+            const char* refused;
+            const char* message;
+        };
+        const Case cases[] = {
+            {d.ed1, "5.5", "请输入 0.01 到 5 之间的数！"},   {d.ed2, "19", "请输入 20 到 50 之间的数！"},
+            {d.ed3, "0.02", "请输入 0.021 到 4 之间的数！"}, {d.ed4, "0.5", "请输入 1 到 10 之间的数！"},
+            {d.ed5, "11", "请输入 1 到 10 之间的数！"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.refused);
+            const QString before = c.edit->text();
+            home.messages().clear();
+            c.edit->setText(QString::fromUtf8(c.refused));
+            EXPECT_FALSE(d.confirm());
+            EXPECT_EQ(texts(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(d.focusWidget(), c.edit);
+            c.edit->setText(before);
+        }
+        d.ed3->setText(QStringLiteral("0.18"));
+        d.ed5->setText(QStringLiteral("2.5"));
+        EXPECT_TRUE(d.confirm());
+    });
+    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+        EXPECT_EQ(d.ed3->text(), QStringLiteral("0.18"));
+        d.ed3->setText(QStringLiteral("0.25"));
+        d.ed1->setText(QStringLiteral("1"));
+        d.bt_cancel->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.loadParam().HeightOfFloorBoard, 0.18);
+        EXPECT_EQ(d.loadParam().DeadWeightOfFormWork, 0.35);
+    });
+    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+        EXPECT_EQ(d.ed3->text(), QStringLiteral("0.18"));
+        EXPECT_EQ(d.ed1->text(), QStringLiteral("0.35"));
+    });
+    EXPECT_EQ(obj->LoadParam.ConstructStd, 1);
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_EQ(obj->LoadParam.ConstructStd, 2.5);
+    EXPECT_EQ(obj->LoadParam.HeightOfFloorBoard, 0.18);
+}
+
+// The slab dialog holds its thickness to the pouring thickness, compared as a number, and takes it from the load
+// dialog's copy once that exists.
+TEST_F(FormworkPageTest, SlabDialogHoldsTheThicknessToThePouringThickness)
+{
+    obj->FloorBoard.ConcreteType = 99; // a grade the table lacks: nothing selected, the stored value kept
+    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [this](Tfm_floorBoardPara& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("楼板强度计算参数设置"));
+        EXPECT_EQ(d.CB_Steel->currentText(), QStringLiteral("Ⅱ级钢筋"));
+        EXPECT_EQ(d.cb_concrete->itemText(0), QStringLiteral("C15"));
+        EXPECT_EQ(d.cb_concrete->currentIndex(), -1);
+        EXPECT_EQ(d.ed_height->text(), QStringLiteral("0.12"));
+
+        leaveWith(d.ed_height, QStringLiteral("0.15"));
+        ASSERT_EQ(home.messages().shown().size(), 1u);
+        EXPECT_EQ(home.messages().shown()[0].title, QStringLiteral("提示"));
+        EXPECT_EQ(home.messages().shown()[0].text, kThicknessMismatch);
+        EXPECT_EQ(d.ed_height->text(), QStringLiteral("0.12"));
+        EXPECT_EQ(d.focusWidget(), d.ed_height);
+
+        home.messages().clear();
+        leaveWith(d.ed_height, QStringLiteral("0.120"));
+        leaveWith(d.ed_height, QStringLiteral("0.02"));
+        leaveWith(d.ed_days, QStringLiteral("4"));
+        EXPECT_EQ(texts(),
+                  (QStringList{QStringLiteral("请输入 0.021 到 4 之间的数！"),
+                               QStringLiteral("请输入 5 到 50 之间的整数！")}));
+        d.ed_days->setText(QStringLiteral("7"));
+        d.ed_height->setText(QStringLiteral("0.120"));
+        d.CB_Steel->setCurrentIndex(2);
+        EXPECT_TRUE(d.confirm());
+        EXPECT_EQ(d.floorBoard().ConcreteType, 99);
+    });
+    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+        d.ed3->setText(QStringLiteral("0.15"));
+        EXPECT_TRUE(d.confirm());
+    });
+    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [this](Tfm_floorBoardPara& d) {
+        EXPECT_EQ(d.ed_height->text(), QStringLiteral("0.15")); // the load dialog's copy, not the object's
+        EXPECT_EQ(d.ed_days->text(), QStringLiteral("7"));
+        home.messages().clear();
+        leaveWith(d.ed_height, QStringLiteral("0.150"));
+        EXPECT_TRUE(texts().isEmpty());
+    });
+}
+
+// A pouring thickness out of range (from a file) is corrected in the loads: the slab dialog still closes on it.
+TEST_F(FormworkPageTest, SlabDialogClosesOnAStoredPouringThicknessOutOfRange)
+{
+    obj->LoadParam.HeightOfFloorBoard = 0.015;
+    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [this](Tfm_floorBoardPara& d) {
+        EXPECT_EQ(d.ed_height->text(), QStringLiteral("0.015"));
+        EXPECT_TRUE(d.confirm());
+        EXPECT_TRUE(texts().isEmpty());
+        d.show();
+        d.reject();
+        EXPECT_FALSE(d.isVisible());
+    });
+}
+
+// The write-back: every dialog's copy, then the slab's thickness from the loads' pouring thickness, after the slab
+// dialog's copy (which holds the old thickness). Leaving without writing back loses the copies.
+TEST_F(FormworkPageTest, WriteBackTakesTheCopiesAndThePouringThicknessLast)
+{
+    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [](Tfm_floorBoardPara& d) {
+        d.ed_span->setText(QStringLiteral("6"));
+        EXPECT_TRUE(d.confirm());
+        EXPECT_EQ(d.floorBoard().Height, 0.12);
+    });
+    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+        d.ed3->setText(QStringLiteral("0.2"));
+        EXPECT_TRUE(d.confirm());
+    });
+    calculate();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(obj->FloorBoard.Span, 6);
+    EXPECT_EQ(obj->LoadParam.HeightOfFloorBoard, 0.2);
+    EXPECT_EQ(obj->FloorBoard.Height, 0.2);
+
+    // entered again, then the page is left with No to the save question: the object keeps what it had
+    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+        d.ed3->setText(QStringLiteral("0.3"));
+        EXPECT_TRUE(d.confirm());
+    });
+    home.messages().queueAnswer(Messages::Answer::No);
+    w->tree()->setCurrentItem(w->rootItem());
+    EXPECT_EQ(obj->LoadParam.HeightOfFloorBoard, 0.2);
+    EXPECT_EQ(obj->FloorBoard.Height, 0.2);
+    EXPECT_EQ(page->loadDialog(), nullptr);
+}
+
+} // namespace
+
+// With YUNSHAN_SCREENSHOT_DIR set: the formwork support's page in its project window and every dialog it opens.
+TEST(Screenshots, FormworkPageAndDialogs)
+{
+    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
+    }
+    installReportFonts();
+    registerCalculationKinds();
+    TempHome home;
+    QDir().mkpath(dir);
+    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
+        p.prjname = QStringLiteral("滨江花园三期");
+        return true;
+    };
+    shellDialogs().chooseNewObject = [](QWidget*) {
+        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{5, QStringLiteral("3号楼模板支架")});
+    };
+    Tfm_main m;
+    m.resize(1100, 760);
+    m.show();
+    Tfm_prj* w = m.newProject();
+    m.command(QStringLiteral("Act_AddYsObj"))->trigger();
+    w->showMaximized();
+    QCoreApplication::processEvents();
+    auto save = [&dir](QWidget& widget, const char* name) {
+        widget.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(widget.grab().save(QDir(dir).filePath(QLatin1String(name))));
+    };
+    save(m, "formwork-page.png");
+    auto* obj = dynamic_cast<TFormworkScaffold*>(w->CurObj());
+    ASSERT_NE(obj, nullptr);
+    for (int board : {0, 2}) {
+        WoodDialogUse use;
+        use.arrangement = [board] { return board; };
+        use.referenceSpacingM = [] { return 1.2; };
+        Tfm_woodPara wood(obj->Wood, use, &m);
+        save(wood, board == 0 ? "dialog-formwork-timber.png" : "dialog-formwork-round-timber.png");
+        if (board == 0) {
+            wood.showHint();
+            save(*wood.hintWindow(), "dialog-formwork-timber-hint.png");
+        }
+    }
+    Tfm_boardLoadPara loads(obj->LoadParam, QStringLiteral("模板支架荷载参数"), &m);
+    save(loads, "dialog-formwork-loads.png");
+    Tfm_floorBoardPara slab(
+        obj->FloorBoard, [] { return 0.12; }, &m);
+    save(slab, "dialog-formwork-slab.png");
+    w->discard();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetShellDialogs();
+}
