@@ -444,12 +444,12 @@ TEST_F(FormworkPageTest, SlabDialogHoldsTheThicknessToThePouringThickness)
         home.messages().clear();
         leaveWith(d.ed_height, QStringLiteral("0.120"));
         leaveWith(d.ed_height, QStringLiteral("0.02"));
+        d.ed_height->setText(QStringLiteral("0.120")); // corrected before the focus moves on
         leaveWith(d.ed_days, QStringLiteral("4"));
         EXPECT_EQ(texts(),
                   (QStringList{QStringLiteral("请输入 0.021 到 4 之间的数！"),
                                QStringLiteral("请输入 5 到 50 之间的整数！")}));
         d.ed_days->setText(QStringLiteral("7"));
-        d.ed_height->setText(QStringLiteral("0.120"));
         d.CB_Steel->setCurrentIndex(2);
         EXPECT_TRUE(d.confirm());
         EXPECT_EQ(d.floorBoard().ConcreteType, 99);
