@@ -6,6 +6,8 @@
 #include "Tmycanvas.h"
 
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -44,6 +46,80 @@ double tanDegrees(double degrees)
 int truncated(double x)
 {
     return static_cast<int>(std::trunc(x));
+}
+
+// Tables: a title line above a grid of one-line cells, at most 600 px wide.
+constexpr int kTableMaxWidth = 600;
+constexpr int kTableMargin = 3;
+constexpr int kTableTitlePx = 14;
+constexpr int kTableTextPx = 12;
+constexpr int kTableSmallestTextPx = 8;
+constexpr int kTableTitleBand = 26;
+constexpr int kTableRow = 22;
+
+// The width a text needs, estimated before any canvas measures it: Latin letters and digits at 0.65 of the pixel
+// size, every other character at the full size.
+int estimatedWidth(const QString& text, int px)
+{
+    double width = 0;
+    for (const QChar c : text) {
+        width += c.unicode() < 128 ? 0.65 * px : px;
+    }
+    return static_cast<int>(std::ceil(width));
+}
+
+struct TableColumns
+{
+    int first = 0; // the heading column
+    int value = 0; // each of the value columns
+    int textPx = kTableTextPx;
+};
+
+// A heading column and count equal value columns of their usual widths (those the texts need at 12 px with some
+// room); where they would pass the width limit the value columns narrow and the texts shrink with them.
+TableColumns fitColumns(int first, int value, std::size_t count)
+{
+    TableColumns columns{first, value, kTableTextPx};
+    const int room = kTableMaxWidth - 2 * kTableMargin - first;
+    if (count > 0 && static_cast<int>(count) * value > room) {
+        columns.value = room / static_cast<int>(count);
+        columns.textPx = std::max(kTableSmallestTextPx, kTableTextPx * columns.value / value);
+    }
+    return columns;
+}
+
+int gridWidth(const TableColumns& columns, std::size_t count)
+{
+    return columns.first + static_cast<int>(count) * columns.value;
+}
+
+QSize tableSize(const QString& title, const TableColumns& columns, std::size_t count, std::size_t rows)
+{
+    const int content = std::max(gridWidth(columns, count), estimatedWidth(title, kTableTitlePx));
+    return {std::min(kTableMaxWidth, content + 2 * kTableMargin),
+            kTableTitleBand + static_cast<int>(rows) * kTableRow + kTableMargin};
+}
+
+void drawCentred(SketchCanvas& canvas, const QRect& box, const QString& text)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    const QSize size = canvas.textSize(text);
+    canvas.text({box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2}, text);
+}
+
+void drawTableTitle(SketchCanvas& canvas, const QString& title)
+{
+    canvas.setPenWidth(1);
+    canvas.setPenDashed(false);
+    canvas.setFontPixelSize(kTableTitlePx);
+    drawCentred(canvas, QRect(0, 0, canvas.size().width(), kTableTitleBand), title);
+}
+
+QString tableValue(double value)
+{
+    return QString::number(value, 'f', 3);
 }
 
 } // namespace
@@ -220,6 +296,116 @@ Sketch highGirderMoment(const Tarry_ShearingForce& points, int n, double la, dou
 void PasteHighGirderMoment(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B)
 {
     pasteSketch(report, highGirderMoment(points, n, la, B));
+}
+
+Sketch k1Table(const std::vector<std::pair<double, double>>& rows)
+{
+    std::vector<std::pair<double, double>> bands = rows;
+    std::sort(bands.begin(), bands.end());
+    const QString title = QStringLiteral("表1  模板支架计算长度附加系数k1");
+    const TableColumns columns = fitColumns(84, 90, bands.size());
+    const QSize size = tableSize(title, columns, bands.size(), 2);
+    return {size, [=](SketchCanvas& canvas) {
+                drawTableTitle(canvas, title);
+                const int n = static_cast<int>(bands.size());
+                const int left = (size.width() - gridWidth(columns, bands.size())) / 2;
+                const int right = left + gridWidth(columns, bands.size());
+                const int top = kTableTitleBand;
+                const int bottom = top + 2 * kTableRow;
+                for (int r = 0; r <= 2; ++r) {
+                    canvas.line({left, top + r * kTableRow}, {right, top + r * kTableRow});
+                }
+                canvas.line({left, top}, {left, bottom});
+                for (int j = 0; j <= n; ++j) {
+                    const int x = left + columns.first + j * columns.value;
+                    canvas.line({x, top}, {x, bottom});
+                }
+                canvas.setFontPixelSize(columns.textPx);
+                drawCentred(canvas, QRect(left, top, columns.first, kTableRow), QStringLiteral("步距 h(m)"));
+                drawCentred(canvas, QRect(left, top + kTableRow, columns.first, kTableRow), QStringLiteral("k1"));
+                for (int j = 0; j < n; ++j) {
+                    const auto& [h, k1] = bands[static_cast<std::size_t>(j)];
+                    // Each stored step is the upper bound of its band, the one before it the lower.
+                    QString band = QStringLiteral("h≤") + QString::number(h);
+                    if (j > 0) {
+                        band.prepend(QString::number(bands[static_cast<std::size_t>(j - 1)].first) + QLatin1Char('<'));
+                    }
+                    const int x = left + columns.first + j * columns.value;
+                    drawCentred(canvas, QRect(x, top, columns.value, kTableRow), band);
+                    drawCentred(canvas, QRect(x, top + kTableRow, columns.value, kTableRow), tableValue(k1));
+                }
+            }};
+}
+
+void PasteK1Table(ReportDocument& report, const std::vector<std::pair<double, double>>& rows)
+{
+    pasteSketch(report, k1Table(rows));
+}
+
+Sketch k2Table(const std::vector<double>& h, const std::vector<double>& Hv,
+               const std::vector<std::vector<double>>& values)
+{
+    const QString title = QStringLiteral("表2  模板支架计算长度附加系数k2");
+    const TableColumns columns = fitColumns(58, 44, Hv.size());
+    const QSize size = tableSize(title, columns, Hv.size(), 2 + h.size());
+    return {size, [=](SketchCanvas& canvas) {
+                drawTableTitle(canvas, title);
+                const int rows = static_cast<int>(h.size());
+                const int cols = static_cast<int>(Hv.size());
+                const int left = (size.width() - gridWidth(columns, Hv.size())) / 2;
+                const int split = left + columns.first; // the heading column's right side
+                const int right = left + gridWidth(columns, Hv.size());
+                const int top = kTableTitleBand;
+                const int body = top + 2 * kTableRow; // the first row of values
+                const int bottom = body + rows * kTableRow;
+
+                // The heading column's title spans both heading rows, as does H(m) over the heights below it.
+                canvas.line({left, top}, {right, top});
+                if (cols > 0) {
+                    canvas.line({split, top + kTableRow}, {right, top + kTableRow});
+                }
+                for (int r = 0; r <= rows; ++r) {
+                    canvas.line({left, body + r * kTableRow}, {right, body + r * kTableRow});
+                }
+                canvas.line({left, top}, {left, bottom});
+                canvas.line({split, top}, {split, bottom});
+                for (int j = 1; j < cols; ++j) {
+                    const int x = split + j * columns.value;
+                    canvas.line({x, top + kTableRow}, {x, bottom});
+                }
+                if (cols > 0) {
+                    canvas.line({right, top}, {right, bottom});
+                }
+
+                canvas.setFontPixelSize(columns.textPx);
+                drawCentred(canvas, QRect(left, top, columns.first, kTableRow), QStringLiteral("h+2a 或"));
+                drawCentred(canvas, QRect(left, top + kTableRow, columns.first, kTableRow), QStringLiteral("u1h(m)"));
+                if (cols > 0) {
+                    drawCentred(canvas, QRect(split, top, right - split, kTableRow), QStringLiteral("H(m)"));
+                }
+                for (int j = 0; j < cols; ++j) {
+                    drawCentred(canvas, QRect(split + j * columns.value, top + kTableRow, columns.value, kTableRow),
+                                QString::number(Hv[static_cast<std::size_t>(j)]));
+                }
+                for (int i = 0; i < rows; ++i) {
+                    const auto row = static_cast<std::size_t>(i);
+                    const int y = body + i * kTableRow;
+                    drawCentred(canvas, QRect(left, y, columns.first, kTableRow), QString::number(h[row], 'f', 2));
+                    for (int j = 0; j < cols && row < values.size(); ++j) {
+                        const auto col = static_cast<std::size_t>(j);
+                        if (col < values[row].size()) {
+                            drawCentred(canvas, QRect(split + j * columns.value, y, columns.value, kTableRow),
+                                        tableValue(values[row][col]));
+                        }
+                    }
+                }
+            }};
+}
+
+void PasteK2Table(ReportDocument& report, const std::vector<double>& h, const std::vector<double>& Hv,
+                  const std::vector<std::vector<double>>& values)
+{
+    pasteSketch(report, k2Table(h, Hv, values));
 }
 
 Sketch cantileverSketch(const CantileverBeamLayout& beam)

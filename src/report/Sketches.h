@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -85,6 +86,18 @@ Sketch highGirderDeflection(const Tarry_ShearingForce& points, int n, double la,
 void PasteHighGirderDeflection(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B);
 Sketch highGirderMoment(const Tarry_ShearingForce& points, int n, double la, double B);
 void PasteHighGirderMoment(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B);
+
+// Tables of the additional effective-length factors of a high formwork support, drawn from the reference tables the
+// lookups read (an administrator's edits included), each under its title, at most 600 px wide.
+// k1 by step h: rows (h, k1) as stored, each h the upper bound of its band (the first band h ≤ h1).
+Sketch k1Table(const std::vector<std::pair<double, double>>& rows);
+void PasteK1Table(ReportDocument& report, const std::vector<std::pair<double, double>>& rows);
+// k2 by h + 2a (or μ1·h) down the rows and the height H across the columns: values[i][j] belongs to h[i] and Hv[j];
+// a cell the values lack stays empty.
+Sketch k2Table(const std::vector<double>& h, const std::vector<double>& Hv,
+               const std::vector<std::vector<double>>& values);
+void PasteK2Table(ReportDocument& report, const std::vector<double>& h, const std::vector<double>& Hv,
+                  const std::vector<std::vector<double>>& values);
 
 // Cantilever scaffold: the calculation sketch of the beam, and its shear, moment and deformation diagrams from the
 // solver's curves (x from the free end). 600 × 150 each.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,64 @@ std::vector<QPoint> curveOf(const RecordingCanvas& canvas)
 {
     const auto lines = canvas.shapesOf(Kind::Polyline);
     return lines.size() == 1 ? lines.front().points : std::vector<QPoint>{};
+}
+
+// The cell of a table around a point: the nearest grid lines on its four sides that reach past it; empty where the
+// point lies outside the grid.
+QRect cellAt(const RecordingCanvas& canvas, QPoint p)
+{
+    constexpr int kNone = std::numeric_limits<int>::max();
+    int left = -kNone, right = kNone, top = -kNone, bottom = kNone;
+    for (const auto& l : canvas.shapesOf(Kind::Line)) {
+        const QPoint a = l.points[0];
+        const QPoint b = l.points[1];
+        if (a.x() == b.x() && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y())) {
+            if (a.x() < p.x()) {
+                left = std::max(left, a.x());
+            } else {
+                right = std::min(right, a.x());
+            }
+        } else if (a.y() == b.y() && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())) {
+            if (a.y() < p.y()) {
+                top = std::max(top, a.y());
+            } else {
+                bottom = std::min(bottom, a.y());
+            }
+        }
+    }
+    if (left == -kNone || right == kNone || top == -kNone || bottom == kNone) {
+        return {};
+    }
+    return {QPoint(left, top), QPoint(right, bottom)};
+}
+
+// The cell holding the one drawn text equal to `text`.
+QRect cellOf(const RecordingCanvas& canvas, const QString& text)
+{
+    const auto found = canvas.textsEqual(text);
+    EXPECT_EQ(found.size(), 1u) << text.toStdString();
+    return found.empty() ? QRect() : cellAt(canvas, RecordingCanvas::textBox(found.front()).center());
+}
+
+// Every text but the title stands in a cell of its own (a heading's second line in its first line's); returns how
+// many cells hold a text.
+int cellsHoldingOneTextEach(const RecordingCanvas& canvas, const QString& title, const QString& secondLine = {})
+{
+    std::vector<QRect> cells;
+    for (const auto& t : canvas.shapesOf(Kind::Text)) {
+        const QRect cell = cellAt(canvas, RecordingCanvas::textBox(t).center());
+        if (t.text == title) {
+            EXPECT_FALSE(cell.isValid()) << "the title stands above the grid";
+            continue;
+        }
+        EXPECT_TRUE(cell.isValid()) << t.text.toStdString();
+        EXPECT_TRUE(cell.contains(RecordingCanvas::textBox(t))) << t.text.toStdString();
+        if (t.text != secondLine) {
+            EXPECT_EQ(std::count(cells.begin(), cells.end(), cell), 0) << t.text.toStdString();
+            cells.push_back(cell);
+        }
+    }
+    return static_cast<int>(cells.size());
 }
 
 // Steel sections of the examples: a Φ48×3.5 tube, a [16a channel, a 16 I-beam (cm², cm⁴).
@@ -97,6 +156,18 @@ std::vector<Example> gallery()
     out.push_back({"platform-shear", platformShear(platform.ShearingForce(), 0.5, 1, 2.5)});
     out.push_back({"platform-moment", platformMoment(platform.BendingMoment(), 0.5, 1, 2.5)});
     out.push_back({"platform-deflection", platformDeflection(platform.Deflection(), 0.5, 1, 2.5)});
+
+    out.push_back({"k1-table", k1Table({{0.9, 1.243}, {1.2, 1.185}, {1.5, 1.167}, {2.1, 1.163}})});
+    // The shipped shape of the k2 table, 9 steps by 13 heights, with made-up values of as many digits as its own.
+    const std::vector<double> steps{1.35, 1.44, 1.53, 1.62, 1.80, 1.92, 2.04, 2.25, 2.70};
+    const std::vector<double> heights{4, 6, 8, 10, 12, 14, 16, 18, 20, 25, 30, 35, 40};
+    std::vector<std::vector<double>> k2(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        for (const double H : heights) {
+            k2[i].push_back(1 + (H - 4) * (2.9 - steps[i]) * 0.0026);
+        }
+    }
+    out.push_back({"k2-table", k2Table(steps, heights, k2)});
     return out;
 }
 
@@ -424,6 +495,79 @@ TEST(PlatformDrawings, DiagramLabels)
     const RecordingCanvas m = record(platformMoment(moment, 0.5, 1, 2.5));
     EXPECT_EQ(m.countText(QStringLiteral("3.40")), 1);
     EXPECT_EQ(m.countText(QStringLiteral("5.60")), 1);
+}
+
+TEST(FactorTables, K1ShowsEveryBandByItsUpperBound)
+{
+    // As the table stores them, one band out of order and one value an administrator typed with fewer decimals.
+    const Sketch sketch = k1Table({{0.9, 1.243}, {1.5, 1.167}, {1.2, 1.185}, {2.1, 1.2}});
+    EXPECT_LE(sketch.size.width(), 600);
+    const RecordingCanvas canvas = record(sketch);
+    const QString title = QStringLiteral("表1  模板支架计算长度附加系数k1");
+    EXPECT_EQ(canvas.countText(title), 1);
+
+    // Two rows of a heading and four bands: each value under its band, the bands in rising order.
+    EXPECT_EQ(cellsHoldingOneTextEach(canvas, title), 10);
+    const std::pair<const char*, const char*> columns[]
+        = {{"h≤0.9", "1.243"}, {"0.9<h≤1.2", "1.185"}, {"1.2<h≤1.5", "1.167"}, {"1.5<h≤2.1", "1.200"}};
+    QRect previous = cellOf(canvas, QStringLiteral("步距 h(m)"));
+    EXPECT_EQ(cellOf(canvas, QStringLiteral("k1")).left(), previous.left());
+    for (const auto& [band, value] : columns) {
+        SCOPED_TRACE(band);
+        const QRect bandCell = cellOf(canvas, QString::fromUtf8(band));
+        const QRect valueCell = cellOf(canvas, QString::fromLatin1(value));
+        EXPECT_EQ(bandCell.left(), previous.right());
+        EXPECT_EQ(valueCell.left(), bandCell.left());
+        EXPECT_EQ(valueCell.top(), bandCell.bottom());
+        previous = bandCell;
+    }
+}
+
+TEST(FactorTables, K2PutsEveryValueAtItsStepAndHeight)
+{
+    const std::vector<double> h{1.35, 1.44, 1.8};
+    const std::vector<double> Hv{4, 6, 8, 25};
+    // The last row lacks its value at 25 m: its cell stays empty.
+    const std::vector<std::vector<double>> values{
+        {1.0, 1.014, 1.026, 1.113}, {1.0006, 1.012, 1.022, 1.092}, {1.0016, 1.007, 1.0149}};
+    const std::vector<std::vector<const char*>> shown{
+        {"1.000", "1.014", "1.026", "1.113"}, {"1.001", "1.012", "1.022", "1.092"}, {"1.002", "1.007", "1.015"}};
+    const RecordingCanvas canvas = record(k2Table(h, Hv, values));
+    const QString title = QStringLiteral("表2  模板支架计算长度附加系数k2");
+    EXPECT_EQ(canvas.countText(title), 1);
+
+    // The heading column's two lines share one cell, H(m) spans the heights; then 4 heights, 3 steps and 11 values.
+    EXPECT_EQ(cellsHoldingOneTextEach(canvas, title, QStringLiteral("u1h(m)")), 2 + 4 + 3 + 11);
+    const QRect corner = cellOf(canvas, QStringLiteral("h+2a 或"));
+    EXPECT_EQ(cellOf(canvas, QStringLiteral("u1h(m)")), corner);
+    const QRect heights = cellOf(canvas, QStringLiteral("H(m)"));
+    EXPECT_EQ(heights.left(), corner.right());
+    EXPECT_EQ(heights.top(), corner.top());
+
+    const QString steps[] = {QStringLiteral("1.35"), QStringLiteral("1.44"), QStringLiteral("1.80")};
+    const QString columns[] = {QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("25")};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const QRect row = cellOf(canvas, steps[i]);
+        EXPECT_EQ(row.left(), corner.left());
+        for (std::size_t j = 0; j < shown[i].size(); ++j) {
+            SCOPED_TRACE(shown[i][j]);
+            const QRect cell = cellOf(canvas, QString::fromLatin1(shown[i][j]));
+            const QRect column = cellOf(canvas, columns[j]);
+            EXPECT_EQ(QRect(QPoint(column.left(), row.top()), QPoint(column.right(), row.bottom())), cell);
+        }
+    }
+    const QRect lastColumn = cellOf(canvas, QStringLiteral("25"));
+    const QRect lastRow = cellOf(canvas, QStringLiteral("1.80"));
+    const QRect empty = cellAt(canvas, QPoint(lastColumn.center().x(), lastRow.center().y()));
+    EXPECT_EQ(empty, QRect(QPoint(lastColumn.left(), lastRow.top()), QPoint(lastColumn.right(), lastRow.bottom())));
+    for (const auto& t : canvas.shapesOf(Kind::Text)) {
+        EXPECT_FALSE(empty.intersects(RecordingCanvas::textBox(t))) << t.text.toStdString();
+    }
+
+    // Any number of heights keeps the table within the page's picture width.
+    for (const std::size_t count : {4u, 13u, 20u}) {
+        EXPECT_LE(k2Table(h, std::vector<double>(count, 40), {}).size.width(), 600) << count;
+    }
 }
 
 } // namespace
