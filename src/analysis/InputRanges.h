@@ -46,6 +46,8 @@ inline constexpr InputRange formworkRowSpacing{0.1, 2};    // lb (and h) of the 
 inline constexpr InputRange formworkSpacing{0.1, 3};       // la
 inline constexpr InputRange standOuterLength{0.01, 1};     // a: standing tube above the top bar
 inline constexpr InputRange formworkHeight{0.1, 4};        // the formwork support's height
+inline constexpr InputRange standOuterLengthHigh{0.09, 1}; // a of the slab high support
+inline constexpr InputRange highSupportHeight{1, 100};     // the slab high support's height
 inline constexpr InputRange boardTubeSpacing{50, 800};     // mm, whole, and below la
 inline constexpr InputRange timberSpacing{100, 800};       // mm, whole, and below la
 inline constexpr InputRange timberSection{1, 1000};        // batten width and height (mm)

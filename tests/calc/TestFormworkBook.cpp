@@ -1,5 +1,6 @@
 #include "TempHome.h"
 #include "calc/formwork/TFormworkScaffold.h"
+#include "calc/formwork/THighBoardScaffold.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -18,28 +19,33 @@ void expectClose(double actual, double expected, const char* what, double relati
     EXPECT_NEAR(actual, expected, tolerance) << what;
 }
 
-struct Book
+template<class Kind> struct Book
 {
-    std::unique_ptr<TFormworkScaffold> obj = std::make_unique<TFormworkScaffold>();
+    std::unique_ptr<Kind> obj = std::make_unique<Kind>();
     std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
     QString text;
     const FormworkWork& w() const { return obj->Work; }
     QString conclusions() const
     {
-        const int at = text.indexOf(QStringLiteral("八、结论和建议:"));
+        const int at = text.indexOf(QStringLiteral("、结论和建议:"));
         return at < 0 ? QString() : text.mid(at);
     }
     bool has(const char* line) const { return text.contains(QString::fromUtf8(line)); }
 };
 
-Book write(const std::function<void(TFormworkScaffold&)>& setUp)
+template<class Kind> Book<Kind> write(const std::function<void(Kind&)>& setUp)
 {
-    Book b;
+    Book<Kind> b;
     b.obj->Caption = QStringLiteral("模板支架");
     setUp(*b.obj);
     b.obj->WriteReport(*b.report);
     b.text = b.report->plainText();
     return b;
+}
+
+Book<TFormworkScaffold> write(const std::function<void(TFormworkScaffold&)>& setUp)
+{
+    return write<TFormworkScaffold>(setUp);
 }
 
 class FormworkBook : public ::testing::Test
@@ -81,7 +87,7 @@ TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
 // supporting tube and the single fastener fail.
 TEST_F(FormworkBook, DefaultSetAgainstTheHandCalculation)
 {
-    const Book b = write([](TFormworkScaffold&) {});
+    const auto b = write([](TFormworkScaffold&) {});
     const FormworkWork& w = b.w();
     // Battens: q1 = 25×0.3×0.12, q2 = 0.35×0.3, p1 = 2×1.2×0.3; M = pl/4 + ql²/8; T = 3Q/2bh; V at mid-span.
     expectClose(w.member.q1, 0.9, "q1");
@@ -139,7 +145,7 @@ TEST_F(FormworkBook, DefaultSetAgainstTheHandCalculation)
 // Steel tubes under the slab every 250 mm carry their own spacing (q11 = 25×0.25×0.12), double fasteners.
 TEST_F(FormworkBook, SteelTubesWithDoubleFastenersAgainstTheHandCalculation)
 {
-    const Book b = write([](TFormworkScaffold& f) {
+    const auto b = write([](TFormworkScaffold& f) {
         f.ExParam.BoardSupportFormType = 1;
         f.ExParam.BoardSupportDistance = 250;
         f.ExParam.fastenerType = 1;
@@ -167,7 +173,7 @@ TEST_F(FormworkBook, SteelTubesWithDoubleFastenersAgainstTheHandCalculation)
 // its shear on the circle, τ = 4Q/3A. The slab strip with As 20000 mm² reaches ξb of HRB335 (0.550).
 TEST_F(FormworkBook, RoundTimberAndAnOverReinforcedSlabAgainstTheHandCalculation)
 {
-    const Book b = write([](TFormworkScaffold& f) {
+    const auto b = write([](TFormworkScaffold& f) {
         f.ExParam.BoardSupportFormType = 2;
         f.ExParam.La = 1.3;
         f.Wood.Diameter = 80;
@@ -200,7 +206,7 @@ TEST_F(FormworkBook, RoundTimberAndAnOverReinforcedSlabAgainstTheHandCalculation
 // tenth storey, which fails with its own conclusion.
 TEST_F(FormworkBook, AnOverloadedSetFailsEveryCheck)
 {
-    const Book b = write([](TFormworkScaffold& f) {
+    const auto b = write([](TFormworkScaffold& f) {
         f.ExParam.La = 2.5;
         f.ExParam.Lb = 2;
         f.ExParam.h = 2;
@@ -246,7 +252,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
 {
     {
         // Round timber of diameter 0 (σ would be inf): the members only.
-        const Book b = write([](TFormworkScaffold& f) {
+        const auto b = write([](TFormworkScaffold& f) {
             f.ExParam.BoardSupportFormType = 2;
             f.Wood.Diameter = 0;
         });
@@ -258,7 +264,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     }
     {
         // A slab 0.015 m thick: ho would be negative; days below 5; a spacing not whole.
-        const Book b = write([](TFormworkScaffold& f) {
+        const auto b = write([](TFormworkScaffold& f) {
             f.FloorBoard.Height = 0.015;
             f.LoadParam.HeightOfFloorBoard = 0.015;
             f.FloorBoard.DaysOnPerFloor = 3;
@@ -275,7 +281,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     }
     {
         // Slab thickness other than the pouring thickness: the slab only.
-        const Book b = write([](TFormworkScaffold& f) { f.FloorBoard.Height = 0.15; });
+        const auto b = write([](TFormworkScaffold& f) { f.FloorBoard.Height = 0.15; });
         EXPECT_TRUE(
             b.text.contains(QStringLiteral("计算楼板的厚度0.15m与楼板浇筑厚度0.12m不相等，楼板强度未作计算！")));
         EXPECT_TRUE(b.text.contains(QStringLiteral("立杆稳定性计算 σ=")));
@@ -283,7 +289,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     {
         // A row count the gk table lacks: the double-row limit 210, gk missing for the axial force and what rests on
         // it.
-        const Book b = write([](TFormworkScaffold& f) {
+        const auto b = write([](TFormworkScaffold& f) {
             f.ExParam.LineCount = 3;
             f.FloorBoard.ConcreteType = 99;
         });
@@ -294,18 +300,103 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     }
 }
 
-TEST_F(FormworkBook, PinnedBook)
+Book<THighBoardScaffold> writeHigh(const std::function<void(THighBoardScaffold&)>& setUp)
 {
-    const QString dump = dumpReport(write([](TFormworkScaffold&) {}).report->document());
-    const QString path = QStringLiteral(YUNSHAN_TEST_DATA "/formwork-default.txt");
-    QFile f(path);
-    if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dump.toUtf8());
-        f.close();
+    return write<THighBoardScaffold>(setUp);
+}
+
+TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
+{
+    THighBoardScaffold f;
+    f.StoreToPropList();
+    QStringList keys;
+    for (int i = 4; i < f.PropList.Count(); ++i) {
+        keys << f.PropList.name(i);
     }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
+    EXPECT_EQ(keys.join(QLatin1Char(' ')),
+              QStringLiteral("ExParam.h ExParam.high ExParam.La ExParam.Lb ExParam.LineCount ExParam.TubeType "
+                             "ExParam.DoublePoleHigh ExParam.HPoleAgraffeLay ExParam.HPoleAgraffePoleCount "
+                             "ExParam.HPoleOuterLen ExParam.TubeCountASection ExParam.TubeLayType "
+                             "ExParam.WalllinkerAgraffeType ExParam.WalllinkerLay ExParam.StandPoleOuterLen "
+                             "ExParam.BoardSupportFormType ExParam.BoardSupportDistance ExParam.fastenerType "
+                             "ExParam.fasternerCoefficient Wood.SectionHeight Wood.IntervalDistance Wood.SectionWidth "
+                             "Wood.Diameter Wood.E Wood.T Wood.f LoadParam.DeadWeightOfFormWork "
+                             "LoadParam.DeadWeightOfSteelAndConcrete LoadParam.HeightOfFloorBoard "
+                             "LoadParam.ConstructStd LoadParam.ConcreteDumpSTD"));
+    EXPECT_EQ(f.ExParam.high, 20); // every component default kept
+    EXPECT_EQ(f.Wood.SectionHeight, 80);
+}
+
+// The slab high support's defaults: battens 50×80 at 300 mm on Lb (纵距) 1.2 m, a 0.2 m slab under 1 + 2 kN/m²,
+// H 20 m. Its battens fail bending against their f (15.005 > 13.0) with their own advice; the supporting tube fails;
+// formula (3) comes in above 4 m with k1 by the step (1.185) and k2 (1.4 m, 20 m: 1.081).
+TEST_F(FormworkBook, SlabHighSupportDefaultsAgainstTheHandCalculation)
+{
+    const auto b = writeHigh([](THighBoardScaffold&) {});
+    const FormworkWork& w = b.w();
+    expectClose(w.member.sigma, 15.005250, "σ");
+    expectClose(w.member.T, 0.716850, "T");
+    expectClose(w.member.V, 4.056661, "V");
+    expectClose(w.support.P, 3.8232, "P");
+    expectClose(w.support.Qmax, 16.727201, "Qmax");
+    expectClose(w.support.Mmax, 1.720771, "Mmax");
+    expectClose(w.support.Vmax, 6.956261, "Vmax", 1e-3);
+    expectClose(w.axial.NG1, 2.978, "NG1");
+    expectClose(w.axial.N, 18.8664, "N");
+    EXPECT_EQ(w.formula1.lambda, 152);
+    expectClose(w.formula1.sigma, 128.178057, "σ (1)");
+    EXPECT_EQ(w.formula2.lambda, 89);
+    expectClose(w.formula2.sigma, 57.843471, "σ (2)");
+    EXPECT_EQ(w.k1, 1.185);
+    EXPECT_EQ(w.k2, 1.081);
+    expectClose(w.formula3.l0, 1.793379, "l0 (3)");
+    EXPECT_EQ(w.formula3.lambda, 114);
+    expectClose(w.formula3.sigma, 78.898967, "σ (3)");
+    EXPECT_TRUE(b.has("方木的计算强度为 15.005 大于13.0 N/mm2,不满足要求!"));
+    EXPECT_TRUE(b.has("建议加大方木截面，或减少方木间距。"));
+    EXPECT_TRUE(b.has("七、梁和楼板模板高支撑架的构造和施工要求[工程经验]:"));
+    EXPECT_TRUE(b.has("八、结论和建议:"));
+    EXPECT_FALSE(b.has("楼板强度"));
+    // H = 4 m: neither formula (3) nor the construction requirements.
+    const auto low = writeHigh([](THighBoardScaffold& f) { f.ExParam.high = 4; });
+    EXPECT_FALSE(low.has("公式(3)"));
+    EXPECT_FALSE(low.has("构造和施工要求"));
+    EXPECT_TRUE(low.has("七、结论和建议:"));
+}
+
+// The spacings exchanged (La 横距 1.5, Lb 纵距 1.0, h 1.5): gk is read by the 纵距 (held to 1.2: 0.1291) and μ by
+// the 横距 (1.79), as the tables are keyed; formula (1) then gives σ = 206.98 and fails.
+TEST_F(FormworkBook, SlabHighSupportReadsEachTableByItsOwnSpacing)
+{
+    const auto b = writeHigh([](THighBoardScaffold& f) {
+        f.ExParam.La = 1.5;
+        f.ExParam.Lb = 1.0;
+        f.ExParam.h = 1.5;
+    });
+    const FormworkWork& w = b.w();
+    EXPECT_EQ(w.pole.gk, 0.1291);
+    EXPECT_EQ(w.pole.mu, 1.79);
+    expectClose(w.axial.N, 19.0284, "N");
+    EXPECT_EQ(w.formula1.lambda, 196);
+    expectClose(w.formula1.sigma, 206.983423, "σ (1)");
+    EXPECT_TRUE(b.conclusions().contains(QStringLiteral("公式(1)的计算结果：")));
+}
+
+// One complete book of each kind, pinned as its text dump.
+TEST_F(FormworkBook, PinnedBooks)
+{
+    auto check = [](const QString& dump, const char* file) {
+        QFile f(QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(file));
+        if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(dump.toUtf8());
+            f.close();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(dump, QString::fromUtf8(f.readAll())) << file;
+    };
+    check(dumpReport(write([](TFormworkScaffold&) {}).report->document()), "formwork-default.txt");
+    check(dumpReport(writeHigh([](THighBoardScaffold&) {}).report->document()), "slab-high-default.txt");
 }
 
 } // namespace

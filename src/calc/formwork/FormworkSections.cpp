@@ -60,17 +60,33 @@ bool lackingFor(FormworkContext& c, const QString& check, std::initializer_list<
 }
 
 // The advice of a member under the slab: "建议减少脚手架"纵距"或"横距"，或增大…截面。".
-CalculationObject::Verdict memberVerdict(const ReportText& pass, const ReportText& fail, const QString& member)
+
+// The formwork loads as the sections name them: γ, t, g and the live loads c and k.
+struct Loads
 {
-    return {.pass = pass,
-            .fail = fail,
-            .advice = ReportText(QStringLiteral("建议减少脚手架\"纵距\"或\"横距\"，或增大"), member,
-                                 QStringLiteral("截面。\r\n"))};
+    double gamma, t, g, live, dump;
+};
+
+Loads loadsOf(const FormworkContext& c)
+{
+    return {c.load.DeadWeightOfSteelAndConcrete, c.load.HeightOfFloorBoard, c.load.DeadWeightOfFormWork,
+            c.load.ConstructStd, c.load.ConcreteDumpSTD};
 }
 
 QString memberName(const FormworkContext& c)
 {
     return c.ex.BoardSupportFormType == 2 ? QStringLiteral("圆木") : QStringLiteral("方木");
+}
+
+// A member check's verdict with its advice: the formwork support's general advice, or the slab high support's own.
+CalculationObject::Verdict memberVerdict(const FormworkContext& c, const ReportText& pass, const ReportText& fail)
+{
+    const QString member = memberName(c);
+    ReportText advice = c.slabHigh
+        ? ReportText(QStringLiteral("建议加大"), member, QStringLiteral("截面，或减少"), member,
+                     QStringLiteral("间距。\r\n"))
+        : ReportText(QStringLiteral("建议减少脚手架\"纵距\"或\"横距\"，或增大"), member, QStringLiteral("截面。\r\n"));
+    return {.pass = pass, .fail = fail, .advice = advice};
 }
 
 } // namespace
@@ -85,7 +101,8 @@ QStringList GetParamsFromTable(FormworkContext& c)
     w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
     w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
     // A row count other than single or double has no row in the table: its gk is missing.
-    w.pole.gk = c.ex.LineCount <= 1 ? dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d) : Tdm1::kNoRow;
+    // gk by the 纵距, μ by the 横距, as their tables are keyed.
+    w.pole.gk = c.ex.LineCount <= 1 ? dm.GetGk(c.ex.LineCount, c.ex.h, c.memberSpan, w.pole.d) : Tdm1::kNoRow;
     w.pole.mu = dm.GetMu(1, 1, c.tubeSpan);
     w.pole.K = kLengthFactor;
     // The timber's section (cm): battens b·h, round timber of diameter d.
@@ -111,6 +128,13 @@ QStringList GetParamsFromTable(FormworkContext& c)
     need(w.pole.f, kF);
     need(w.pole.gk, kGk);
     need(w.pole.mu, kMu);
+    if (c.slabHigh && c.ex.high > 4) {
+        // Formula (3): k1 by the step, k2 by h + 2a and the height.
+        w.k1 = dm.GetK1(c.ex.h);
+        w.k2 = dm.GetK2(c.ex.h + 2 * c.ex.StandPoleOuterLen, c.ex.high);
+        need(w.k1, kK1);
+        need(w.k2, kK2);
+    }
     if (c.floor) {
         SlabResult& s = w.slab;
         s.fy = dm.GetSqlValue(QStringLiteral("select Value from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
@@ -138,15 +162,22 @@ std::vector<EntryCheck> formworkEntries(const FormworkContext& c)
     const unsigned all = kEveryFormworkPart;
     const unsigned loads = kMembersPart | kSupportPart | kSlipPart | kAxialPart | kPoleStability | kSlabPart;
     const bool tubes = ex.BoardSupportFormType == 1;
+    // The slab high support writes the whole frame under "ExParam." and names its spacings the other way round.
+    const QString frame = c.slabHigh ? QStringLiteral("ExParam.") : QStringLiteral("ExPara.");
+    const double transverse = c.tubeSpan;
+    const double longitudinal = c.memberSpan;
+    const QString transverseKey = frame + (c.slabHigh ? QStringLiteral("La") : QStringLiteral("Lb"));
+    const QString longitudinalKey = frame + (c.slabHigh ? QStringLiteral("Lb") : QStringLiteral("La"));
     std::vector<EntryCheck> e{
-        {QStringLiteral("横向间距或排距(ExPara.Lb)"), ex.Lb, R::formworkRowSpacing,
+        {QStringLiteral("横向间距或排距(") + transverseKey + QLatin1Char(')'), transverse, R::formworkRowSpacing,
          kSupportPart | kSlipPart | kAxialPart | kPoleStability | kSlabPart},
-        {QStringLiteral("纵距(ExPara.La)"), ex.La, R::formworkSpacing, all},
-        {QStringLiteral("步距(ExPara.h)"), ex.h, R::formworkRowSpacing, kAxialPart | kPoleStability | kSlabPart},
-        {QStringLiteral("立杆上端伸出至模板支撑点长度(ExParam.StandPoleOuterLen)"), ex.StandPoleOuterLen,
-         R::standOuterLength, kPoleStability},
-        {QStringLiteral("脚手架搭设高度(ExPara.high)"), ex.high, R::formworkHeight,
+        {QStringLiteral("纵距(") + longitudinalKey + QLatin1Char(')'), longitudinal, R::formworkSpacing, all},
+        {QStringLiteral("步距(") + frame + QStringLiteral("h)"), ex.h, R::formworkRowSpacing,
          kAxialPart | kPoleStability | kSlabPart},
+        {QStringLiteral("立杆上端伸出至模板支撑点长度(ExParam.StandPoleOuterLen)"), ex.StandPoleOuterLen,
+         c.slabHigh ? R::standOuterLengthHigh : R::standOuterLength, kPoleStability},
+        {QStringLiteral("脚手架搭设高度(") + frame + QStringLiteral("high)"), ex.high,
+         c.slabHigh ? R::highSupportHeight : R::formworkHeight, kAxialPart | kPoleStability | kSlabPart},
         {QStringLiteral("板底支撑形式(ExParam.BoardSupportFormType)"),
          static_cast<double>(ex.BoardSupportFormType),
          {0, 2},
@@ -242,7 +273,8 @@ void WriteParameters(FormworkContext& c)
     ReportDocument& r = c.r;
     const TScaffoldExPara& ex = c.ex;
     r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
-    r.AddFormat(QStringLiteral("横向间距或排距(m):%0.2f；纵距(m):%0.2f；步距(m):%0.2f；"), 3, 2, {ex.Lb, ex.La, ex.h});
+    r.AddFormat(QStringLiteral("横向间距或排距(m):%0.2f；纵距(m):%0.2f；步距(m):%0.2f；"), 3, 2,
+                {c.tubeSpan, c.memberSpan, ex.h});
     r.AddFormat(QStringLiteral("立杆上端伸出至模板支撑点长度(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2,
                 {ex.StandPoleOuterLen, ex.high});
     if (lacks(c, {kTube}).isEmpty()) {
@@ -265,8 +297,9 @@ void WriteParameters(FormworkContext& c)
     r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
     r.AddFormat(QStringLiteral("模板与木板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
                 {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
-    r.AddFormat(QStringLiteral("楼板浇筑厚度(m):%0.2f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；"), 3, 2,
-                {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
+    r.AddFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；")
+                           : QStringLiteral("楼板浇筑厚度(m):%0.2f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；"),
+                3, 2, {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
     r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
     r.AddBlankLine();
 
@@ -314,8 +347,8 @@ void WriteLookupNotes(FormworkContext& c)
     if (c.ex.h < 1.2 || c.ex.h > 2.0) {
         r.line(2, "注：步距 h=", Dec{c.ex.h, 2}, " m 超出结构自重标准值表的范围(1.20～2.00 m)，g$k$按表的边界值取用。");
     }
-    if (c.ex.La < 1.2 || c.ex.La > 2.0) {
-        r.line(2, "注：纵距 l$a$=", Dec{c.ex.La, 2},
+    if (c.memberSpan < 1.2 || c.memberSpan > 2.0) {
+        r.line(2, "注：纵距 ", c.slabHigh ? "l$b$" : "l$a$", "=", Dec{c.memberSpan, 2},
                " m 超出结构自重标准值表的范围(1.20～2.00 m)，g$k$按表的边界值取用。");
     }
     const SqlRows lb
@@ -325,8 +358,8 @@ void WriteLookupNotes(FormworkContext& c)
         const double lo = lb.number(0, QStringLiteral("lo"));
         const double hi = lb.number(0, QStringLiteral("hi"));
         if (c.tubeSpan < lo || c.tubeSpan > hi) {
-            r.line(2, "注：横向间距 l$b$=", Dec{c.tubeSpan, 2}, " m 超出计算长度系数表的范围(", Dec{lo, 2}, "～",
-                   Dec{hi, 2}, " m)，μ按表的边界值取用。");
+            r.line(2, "注：横向间距 ", c.slabHigh ? "l$a$" : "l$b$", "=", Dec{c.tubeSpan, 2},
+                   " m 超出计算长度系数表的范围(", Dec{lo, 2}, "～", Dec{hi, 2}, " m)，μ按表的边界值取用。");
         }
     }
     if (c.floor) {
@@ -346,18 +379,15 @@ void WriteTimberMembers(FormworkContext& c)
     ReportDocument& r = c.r;
     MemberResult& m = c.work.member;
     const bool round = c.ex.BoardSupportFormType == 2;
+    const bool high = c.slabHigh;
     const QString name = memberName(c);
     const double s = c.wood.IntervalDistance / 1000;
     const double L = c.memberSpan;
-    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
-    const double t = c.load.HeightOfFloorBoard;
-    const double g = c.load.DeadWeightOfFormWork;
-    const double live = c.load.ConstructStd;
-    const double dump = c.load.ConcreteDumpSTD;
+    const auto [gamma, t, g, live, dump] = loadsOf(c);
     picture(
         c, round ? QStringLiteral("FormWork\\模板支架圆木支撑.bmp") : QStringLiteral("FormWork\\模板支架方木支撑.bmp"));
-    picture(c, QStringLiteral("FormWork\\1.2.bmp"));
-    r.line(2, "                       图2  楼板支撑架荷载计算单元");
+    picture(c, high ? QStringLiteral("highboard\\1.2.bmp") : QStringLiteral("FormWork\\1.2.bmp"));
+    r.line(2, "                       图2  楼板支撑架荷载计算单元", high ? "\r\n" : "");
     r.SetTextStyle(1);
     r.line(1, "二、模板支撑", name, "的计算:\r\n");
     if (NotComputed(c, kMembersPart)) {
@@ -376,7 +406,11 @@ void WriteTimberMembers(FormworkContext& c)
         r.AddFormat(QStringLiteral("I=%0.3f×%0.3f#4#/64=%0.3fcm#4#；"), 3, 2, {kPi, d, m.I});
     }
     picture(c, QStringLiteral("FormWork\\q.bmp"));
-    r.line(5, name, "楞计算简图");
+    if (high) {
+        r.line(2, "                       方木楞计算简图");
+    } else {
+        r.line(5, name, "楞计算简图");
+    }
 
     m.q1 = gamma * s * t;
     m.q2 = g * s;
@@ -387,7 +421,7 @@ void WriteTimberMembers(FormworkContext& c)
     r.line(2, "(2)模板的自重线荷载(kN/m):");
     r.line(3, "q$2$= ", g, "×", s, " = ", m.q2, " kN/m ；\r\n");
     r.line(2, "(3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
-    r.line(3, "p$1$ = (", live, " + ", dump, ")", "×", L, "×", s, " = ", m.p1, " kN；\r\n");
+    r.line(3, "p$1$ = (", live, high ? "+" : " + ", dump, ")", "×", L, "×", s, " = ", m.p1, " kN；\r\n");
 
     // Bending under the design loads, against the timber's entered strength f.
     m.q = 1.2 * m.q1 + 1.2 * m.q2;
@@ -399,15 +433,23 @@ void WriteTimberMembers(FormworkContext& c)
     r.line(2, "2.强度计算:");
     r.line(2, "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的弯矩和，计算公式如下:");
     picture(c, QStringLiteral("formwork\\Mmax.bmp"));
-    r.line(2, "均布荷载   q =  1.2 × (q$1$ +  q$2$) = 1.2×(", m.q1, " + ", m.q2, ") = ", m.q, " kN/m；");
+    r.line(2, high ? "均布荷载   q =  1.2×(" : "均布荷载   q =  1.2 × (q$1$ +  q$2$) = 1.2×(", m.q1, " + ", m.q2,
+           ") = ", m.q, " kN/m；");
     r.line(2, "集中荷载   p = 1.4×", m.p1, "=", m.p, " kN；");
     r.line(2, "最大弯距   M = Pl/4 + ql#2#/8 = ", m.p, "×", L, " /4 + ", m.q, "×", L, "#2#", "/8 = ", m.M, " kN.m；");
-    r.line(2, "最大支座力 N = P/2 + ql/2 = ", m.p, "/2 +", m.q, "×", L, "/2 = ", m.N, " kN ；");
-    r.line(2, "截面应力   σ= M /W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 2}, " = ", m.sigma, " N/mm#2#；\r\n");
-    c.obj.Check(r, m.sigma <= f,
-                memberVerdict(
-                    ReportText(name, "的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
-                    ReportText(name, "的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"), name));
+    r.line(2, "最大支座力 N = P/2 + ql/2 = ", m.p, high ? "/2 + " : "/2 +", m.q, "×", L, "/2 = ", m.N, " kN ；");
+    if (high) {
+        r.line(2, "截面应力   σ= M / w = ", m.M, "×", "10#6#", "/", Dec{m.W, 2}, "×", "10#3#", " = ", m.sigma,
+               " N/mm#2#；\r\n");
+    } else {
+        r.line(2, "截面应力   σ= M /W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 2}, " = ", m.sigma,
+               " N/mm#2#；\r\n");
+    }
+    c.obj.Check(
+        r, m.sigma <= f,
+        memberVerdict(
+            c, ReportText(name, "的计算强度为 ", m.sigma, high ? " 小" : " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+            ReportText(name, "的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
 
     // Shear: a batten's rectangle, round timber's circle.
     m.Q = m.q * L / 2 + m.p / 2;
@@ -421,17 +463,27 @@ void WriteTimberMembers(FormworkContext& c)
         const double bw = c.wood.SectionWidth;
         const double hw = c.wood.SectionHeight;
         m.T = 3 * m.Q * 1e3 / (2 * bw * hw);
-        r.line(2, "    截面抗剪强度计算值 T = 3 ×", m.Q, "×", "10#3#", "/(2 ", "×", bw, "×", hw, ") = ", m.T,
-               " N/mm#2#；");
+        if (high) {
+            r.line(2, "    截面抗剪强度计算值 T = 3 ×", 1000 * m.Q, "/(2 ×", bw, " ×", hw, ") = ", m.T, " N/mm#2#；");
+        } else {
+            r.line(2, "    截面抗剪强度计算值 T = 3 ×", m.Q, "×", "10#3#", "/(2 ", "×", bw, "×", hw, ") = ", m.T,
+                   " N/mm#2#；");
+        }
     } else {
         const double area = kPi * c.wood.Diameter * c.wood.Diameter / 4;
         m.T = 4 * m.Q * 1e3 / (3 * area);
         r.line(2, "    截面抗剪强度计算值 T = 4 ×", m.Q, "×", "10#3#", "/(3 ", "×", area, ") = ", m.T, " N/mm#2#；");
     }
     r.line(2, "    截面抗剪强度设计值 [T] = ", c.wood.T, " N/mm#2#；\r\n");
-    c.obj.Check(r, m.T < c.wood.T,
-                memberVerdict(ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
-                              ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n"), name));
+    if (high) {
+        c.obj.Check(r, m.T < c.wood.T,
+                    memberVerdict(c, ReportText(name, "的抗剪强度为", m.T, "小于 ", c.wood.T, " ，满足要求!\r\n"),
+                                  ReportText(name, "的抗剪强度为", m.T, "大于 ", c.wood.T, " ，不满足要求!\r\n")));
+    } else {
+        c.obj.Check(r, m.T < c.wood.T,
+                    memberVerdict(c, ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
+                                  ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n")));
+    }
 
     // Deflection under the standard loads.
     const double qk = m.q1 + m.q2;
@@ -441,16 +493,22 @@ void WriteTimberMembers(FormworkContext& c)
     const double EI = E * m.I * 1e4;
     m.V = 5 * qk * std::pow(l, 4) / (384 * EI) + 1000 * pk * std::pow(l, 3) / (48 * EI);
     r.line(2, "4.挠度计算:");
-    r.line(2, "最大挠度考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:");
+    r.line(2,
+           high ? "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:"
+                : "最大挠度考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:");
     picture(c, QStringLiteral("formWork\\Vmax.bmp"));
-    r.line(2, "    均布荷载   q = q$1$ + q$2$ = ", qk, " kN/m；");
+    if (high) {
+        r.line(2, "    均布荷载   q = q$1$ + q$2$ = ", m.q1, "+", m.q2, "=", qk, " kN/m；");
+    } else {
+        r.line(2, "    均布荷载   q = q$1$ + q$2$ = ", qk, " kN/m；");
+    }
     r.line(2, "    集中荷载   p = ", pk, " kN；");
     r.line(2, "    最大变形   V= 5×", qk, "×", Dec{l, 1}, "#4#", " /(384", "×", E, "×", 1e4 * m.I, ") ", "+");
-    r.line(2, "        ", 1000 * pk, "×", Dec{l, 1}, "#3#", " /( 48", "×", E, "×", Dec{1e4 * m.I, 1}, ")", "  = ", m.V,
-           " mm；\r\n");
+    r.line(2, high ? "    " : "        ", 1000 * pk, "×", Dec{l, 1}, "#3#", " /( 48", "×", E, "×", Dec{1e4 * m.I, 1},
+           ")", "  = ", m.V, " mm；\r\n");
     c.obj.Check(r, m.V <= l / 250,
-                memberVerdict(ReportText(name, "的最大挠度 ", m.V, " 小于 ", l, "/250,满足要求!\r\n"),
-                              ReportText(name, "的最大挠度 ", m.V, " 大于 ", l, "/250,不满足要求!\r\n"), name));
+                memberVerdict(c, ReportText(name, "的最大挠度 ", m.V, " 小于 ", l, "/250,满足要求!\r\n"),
+                              ReportText(name, "的最大挠度 ", m.V, " 大于 ", l, "/250,不满足要求!\r\n")));
 }
 
 void WriteTubeMembers(FormworkContext& c)
@@ -458,18 +516,15 @@ void WriteTubeMembers(FormworkContext& c)
     ReportDocument& r = c.r;
     MemberResult& m = c.work.member;
     const PoleRecord& pole = c.work.pole;
+    const bool high = c.slabHigh;
     // The tubes under the slab carry their own spacing.
     const double s = c.ex.BoardSupportDistance / 1000;
     const double L = c.memberSpan;
-    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
-    const double t = c.load.HeightOfFloorBoard;
-    const double g = c.load.DeadWeightOfFormWork;
-    const double live = c.load.ConstructStd;
-    const double dump = c.load.ConcreteDumpSTD;
-    picture(c, QStringLiteral("FormWork\\SlabHgh5.bmp"));
+    const auto [gamma, t, g, live, dump] = loadsOf(c);
+    picture(c, high ? QStringLiteral("Highboard\\slabhigh5.bmp") : QStringLiteral("FormWork\\SlabHgh5.bmp"));
     r.line(2, "                       图1  楼板支撑架立面简图");
-    picture(c, QStringLiteral("FormWork\\1.2.bmp"));
-    r.line(2, "                       图2  楼板支撑架荷载计算单元\r\n");
+    picture(c, high ? QStringLiteral("Highboard\\1.2.bmp") : QStringLiteral("FormWork\\1.2.bmp"));
+    r.line(2, "                       图2  楼板支撑架荷载计算单元", high ? "" : "\r\n");
     r.SetTextStyle(1);
     r.line(1, "二、纵向支撑钢管的计算:\r\n");
     if (NotComputed(c, kMembersPart)) {
@@ -485,16 +540,20 @@ void WriteTubeMembers(FormworkContext& c)
     m.W = pole.W;
     m.I = pole.I;
     r.line(2, "纵向钢管按照均布荷载下连续梁计算，截面力学参数为");
-    r.line(2, "截面抵抗矩  w=", Dec{m.W, 2}, "cm#3#；");
-    r.line(2, "截面惯性矩  I=", Dec{m.I, 2}, "cm#4#；");
-    picture(c, QStringLiteral("FormWork\\q1q2.bmp"));
-    r.line(2, "                      方木楞计算简图");
+    r.line(2, "截面抵抗矩  w=", Dec{m.W, 2}, high ? "cm#3#" : "cm#3#；");
+    r.line(2, "截面惯性矩  I=", Dec{m.I, 2}, high ? "cm#4#" : "cm#4#；");
+    if (high) {
+        picture(c, QStringLiteral("Highboard\\q1q2.bmp"));
+    } else {
+        picture(c, QStringLiteral("FormWork\\q1q2.bmp"));
+        r.line(2, "                      方木楞计算简图");
+    }
 
     m.q11 = gamma * s * t;
     m.q12 = g * s;
     m.q2k = (live + dump) * s;
     r.line(2, "1.荷载的计算：");
-    r.line(2, "(1)钢筋混凝土梁自重(kN/m)：");
+    r.line(2, high ? "(1)钢筋混凝土板自重(kN/m)：" : "(1)钢筋混凝土梁自重(kN/m)：");
     r.line(3, "q$11$= ", gamma, "×", s, "×", t, " = ", m.q11, " kN/m；\r\n");
     r.line(2, "(2)模板的自重线荷载(kN/m):");
     r.line(3, "q$12$= ", g, "×", s, " = ", m.q12, " kN/m ；\r\n");
@@ -506,26 +565,39 @@ void WriteTubeMembers(FormworkContext& c)
     m.M = L * L * (0.1 * m.tq1 + 0.117 * m.tq2);
     m.N = (1.1 * m.tq1 + 1.2 * m.tq2) * L;
     m.sigma = m.M * 1e6 / (m.W * 1e3);
-    const QString advice = QStringLiteral("建议减小脚手架\"纵距\"或\"横距\"，或减小钢管间距\r\n");
+    const QString advice = high ? QStringLiteral("建议减少钢管间距！\r\n")
+                                : QStringLiteral("建议减小脚手架\"纵距\"或\"横距\"，或减小钢管间距\r\n");
+    const char* mark = high ? "！" : "!";
     r.line(2, "2.强度计算:");
     r.line(2, "最大弯矩考虑为三跨连续梁均布荷载作用下的弯矩。");
     r.line(2, "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的弯矩和，计算公式如下:");
     r.line(2, "最大弯矩计算公式如下:");
-    picture(c, QStringLiteral("formwork\\M2max.bmp"));
-    r.line(2, "静荷载：q$1$ =  1.2 × (q$1$ +  q$2$) = 1.2×(", m.q11, "+", m.q12, ") = ", m.tq1, " kN/m；");
+    picture(c, high ? QStringLiteral("Highboard\\CAL_1_3.bmp") : QStringLiteral("formwork\\M2max.bmp"));
+    if (high) {
+        r.line(2, "静荷载：q$1$ =  1.2 × (q$1$ +  q$2$) = 1.2×", m.q11, "+1.2", "×", m.q12, " = ", m.tq1, " kN/m；");
+    } else {
+        r.line(2, "静荷载：q$1$ =  1.2 × (q$1$ +  q$2$) = 1.2×(", m.q11, "+", m.q12, ") = ", m.tq1, " kN/m；");
+    }
     r.line(2, "活荷载：q$2$ = 1.4×", m.q2k, " = ", m.tq2, " kN/m；");
-    r.line(2, "最大弯距 M$max$ = (", 0.1, "×", m.tq1, "+0.117", "×", m.tq2, " ) ", "×", L, "#2#", " = ", m.M,
-           " kN.M；");
-    picture(c, QStringLiteral("formwork\\CAL_1_5.bmp"));
+    r.line(2, "最大弯距 M$max$ = (", 0.1, "×", m.tq1, high ? "+" : "+0.117", high ? "0.117" : "", "×", m.tq2, " ) ",
+           "×", L, "#2#", " = ", m.M, " kN.M；");
+    if (high) {
+        r.line(2, "最大支座力计算公式如下:");
+        picture(c, QStringLiteral("Highboard\\CAL_1_5.bmp"));
+    } else {
+        picture(c, QStringLiteral("formwork\\CAL_1_5.bmp"));
+    }
     r.line(2, "最大支座力 N = ( 1.1 ×", m.tq1, " + 1.2", "×", m.tq2, ")", "×", L, " = ", m.N, " kN ；");
-    r.line(2, "截面应力  σ= M / W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 1}, " = ", m.sigma, " N/mm#2#；\r\n");
+    r.line(2, high ? "截面应力  σ= M/W= " : "截面应力  σ= M / W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 1}, " = ",
+           m.sigma, " N/mm#2#；\r\n");
     if (!lackingFor(c, strength, {kF})) {
         const double f = pole.f;
-        c.obj.Check(
-            r, m.sigma <= f,
-            {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
-             .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
-             .advice = ReportText(advice)});
+        c.obj.Check(r, m.sigma <= f,
+                    {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, high ? "小于" : " 小于", Dec{f, 1},
+                                        " N/mm#2#,满足要求", mark, "\r\n"),
+                     .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求",
+                                        mark, "\r\n"),
+                     .advice = ReportText(advice)});
     }
 
     const double q1k = m.q11 + m.q12;
@@ -533,9 +605,14 @@ void WriteTubeMembers(FormworkContext& c)
     r.line(2, "3.挠度计算:");
     r.AddBlankLine();
     r.line(2, "计算公式如下:");
-    picture(c, QStringLiteral("formWork\\V2max.bmp"));
-    r.line(2, "静荷载 q$1$ = q$11$ + q$12$ = ", q1k, " kN/m");
-    r.line(2, "活荷载 q$2$ = ", m.q2k, " kN/m");
+    picture(c, high ? QStringLiteral("Highboard\\V2max.bmp") : QStringLiteral("formWork\\V2max.bmp"));
+    if (high) {
+        r.line(2, "静荷载 q$1$ = q$11$ + q$12$ = ", m.q11, "+", m.q12, "=", q1k, " kN/m；");
+        r.line(2, "活荷载 q$2$ = ", m.q2k, " kN/m；");
+    } else {
+        r.line(2, "静荷载 q$1$ = q$11$ + q$12$ = ", q1k, " kN/m");
+        r.line(2, "活荷载 q$2$ = ", m.q2k, " kN/m");
+    }
     r.line(2, "三跨连续梁均布荷载作用下的最大挠度");
     if (lackingFor(c, deflection, {kE})) {
         return;
@@ -545,8 +622,8 @@ void WriteTubeMembers(FormworkContext& c)
     r.line(2, "V= (0.677×", q1k, "+0.990", "×", m.q2k, ")", "×", Dec{l, 1}, "#4#/", "( 100", "×", Dec{E / 1e5, 2}, "×",
            "10#5#", "×", Dec{1e4 * m.I, 1}, " ) =", m.V, " mm；\r\n");
     c.obj.Check(r, m.V < l / 150 && m.V < 10,
-                {.pass = ReportText("支撑钢管的最大挠度小于", l, "/150与10 mm,满足要求!\r\n"),
-                 .fail = ReportText("支撑钢管的最大挠度大于", l, "/150与10 mm,不满足要求!\r\n"),
+                {.pass = ReportText("支撑钢管的最大挠度小于", l, "/150与10 mm,满足要求", mark, "\r\n"),
+                 .fail = ReportText("支撑钢管的最大挠度大于", l, "/150与10 mm,不满足要求", mark, "\r\n"),
                  .advice = ReportText(advice)});
 }
 
@@ -572,7 +649,11 @@ void WriteSupportingTube(FormworkContext& c)
     if (tubes) {
         sr.P = m.N;
         sr.spacing = c.ex.BoardSupportDistance;
-        r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", sr.P, " kN； ");
+        if (c.slabHigh) {
+            r.line(2, "集中荷载P取纵向板底支撑传递力，P取最大支座反力", sr.P, "kN");
+        } else {
+            r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", sr.P, " kN； ");
+        }
     } else {
         sr.P = m.q * c.memberSpan + m.p;
         sr.spacing = c.wood.IntervalDistance;
@@ -609,7 +690,11 @@ void WriteSupportingTube(FormworkContext& c)
     r.line(2, "最大弯矩 M$max$ = ", sr.Mmax, " kN.m ；");
     r.line(2, "最大变形 V$max$ = ", sr.Vmax, " mm ；");
     r.line(2, "最大支座力 Q$max$ = ", sr.Qmax, " kN ；");
-    r.line(2, "截面应力 σ= ", sr.sigma, " N/mm#2#；\r\n");
+    if (c.slabHigh) {
+        r.line(2, "截面应力 σ= ", sr.Mmax, "×", "10#6#", "/", 1000 * pole.W, "=", sr.sigma, " N/mm#2# ；\r\n");
+    } else {
+        r.line(2, "截面应力 σ= ", sr.sigma, " N/mm#2#；\r\n");
+    }
 
     const QString advice = QStringLiteral("建议减少木方或钢管间距，或立杆间距。\r\n");
     bool failed = false;
@@ -674,16 +759,22 @@ void WriteFastenerSlip(FormworkContext& c)
             2, 2, {Rc1, coefficient, Rd});
     }
     r.AddBlankLine();
-    r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
-    r.line(2, "                            R ≤ R$c$\r\n");
-    r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
-    r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
+    if (!c.slabHigh) {
+        r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
+        r.line(2, "                            R ≤ R$c$\r\n");
+        r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
+        r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
+    }
     if (!c.work.support.solved) {
         r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
         return;
     }
     const double R = c.work.support.Qmax;
-    r.line(2, "计算中R取最大支座反力,R= ", R, " kN；\r\n");
+    if (c.slabHigh) {
+        r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", R, " kN；\r\n");
+    } else {
+        r.line(2, "计算中R取最大支座反力,R= ", R, " kN；\r\n");
+    }
     if (twin) {
         if (Rd > R) {
             r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
@@ -721,8 +812,8 @@ void WriteAxialForce(FormworkContext& c)
         return;
     }
     const double H = c.ex.high;
-    const double La = c.ex.La;
-    const double Lb = c.ex.Lb;
+    const double La = c.memberSpan; // the 纵距 and the 横距
+    const double Lb = c.tubeSpan;
     const double g = c.load.DeadWeightOfFormWork;
     const double gamma = c.load.DeadWeightOfSteelAndConcrete;
     const double t = c.load.HeightOfFloorBoard;
@@ -736,7 +827,12 @@ void WriteAxialForce(FormworkContext& c)
         r.line(4, "N$G1$：参考数据表中缺少", kGk, "的取值，无法计算；\r\n");
     } else {
         a.NG1 = c.work.pole.gk * H;
-        r.line(4, "N$G1$ = ", c.work.pole.gk, "×", H, " = ", a.NG1, " kN；\r\n");
+        if (c.slabHigh) {
+            r.line(4, "N$G1$ = ", c.work.pole.gk, "×", H, " = ", a.NG1, " kN；");
+            r.line(2, "钢管的自重计算参照《扣件式规范》附录A 双排架自重标准值，设计人员可根据情况修改。\r\n");
+        } else {
+            r.line(4, "N$G1$ = ", c.work.pole.gk, "×", H, " = ", a.NG1, " kN；\r\n");
+        }
     }
     a.NG2 = g * La * Lb;
     r.line(2, "(2)模板的自重(kN)：");
@@ -771,7 +867,8 @@ int slenderness(double l0, double i)
     return static_cast<int>(roundHalfEven(1000 * l0 / (10 * i)));
 }
 
-// The slenderness gate of formula n: at or above the limit the formula's φ and σ are not computed.
+// The slenderness gate of formula n: at or above the limit the formula's φ and σ are not computed. The slab high
+// support writes only the message.
 bool tooSlender(FormworkContext& c, int n, int lambda)
 {
     const int limit = c.ex.LineCount == 0 ? 230 : 210;
@@ -784,7 +881,9 @@ bool tooSlender(FormworkContext& c, int n, int lambda)
                          "建议减小立杆间距,或者减小立杆步距！")
         : QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
                          "建议减小立杆间距,或者减小立杆步距！");
-    c.r.line(2, heading);
+    if (!c.slabHigh) {
+        c.r.line(2, heading);
+    }
     c.r.text(5, 2, message, "\r\n");
     c.obj.AddConclusion(heading, ReportText(message));
     return true;
@@ -795,6 +894,7 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
 {
     ReportDocument& r = c.r;
     const PoleRecord& pole = c.work.pole;
+    const bool high = c.slabHigh;
     s.phi = dm1().GetPhi(s.lambda);
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
     if (missing(s.phi)) {
@@ -806,15 +906,26 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
     }
     const double N = c.work.axial.N;
     s.sigma = 1000 * N / (s.phi * 100 * pole.A);
-    r.line(2, "由长细比 l$o$/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
-    r.line(2, n == 1 ? "钢管立杆受压强度计算值 ；σ=" : "钢管立杆受压强度计算值；σ=", 1000 * N, "/(", s.phi, "×",
-           100 * pole.A, ") = ", s.sigma, " N/mm#2#；\r\n");
     const double f = pole.f;
+    if (high) {
+        r.line(2, "由长细比 Lo/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
+        r.line(2, "钢管立杆受压强度计算值 ；σ=", 1000 * N, "/（", s.phi, "×", 100 * pole.A, "） = ", s.sigma,
+               " N/mm#2#；\r\n");
+    } else {
+        r.line(2, "由长细比 l$o$/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
+        r.line(2, n == 1 ? "钢管立杆受压强度计算值 ；σ=" : "钢管立杆受压强度计算值；σ=", 1000 * N, "/(", s.phi, "×",
+               100 * pole.A, ") = ", s.sigma, " N/mm#2#；\r\n");
+    }
     if (s.sigma < f) {
-        r.text(2, 2, "立杆稳定性计算 σ= ", s.sigma, " 小于 [f]= ", f, "满足要求！\r\n");
+        if (high) {
+            r.text(2, 2, "立杆稳定性计算 σ= ", s.sigma, " N/mm#2# 小于 [f] = ", f, "满足要求！\r\n");
+        } else {
+            r.text(2, 2, "立杆稳定性计算 σ= ", s.sigma, " 小于 [f]= ", f, "满足要求！\r\n");
+        }
         return;
     }
-    const ReportText fail("立杆稳定性计算 σ= ", s.sigma, " 大于 [f]= ", f, "不满足要求！");
+    const ReportText fail = high ? ReportText("立杆稳定性计算 σ= ", s.sigma, " N/mm#2# 大于 [f] = ", f, "不满足要求！")
+                                 : ReportText("立杆稳定性计算 σ= ", s.sigma, " 大于 [f]= ", f, "不满足要求！");
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆间距。\r\n");
     c.obj.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："));
@@ -823,28 +934,68 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
     buffer.AddText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
 }
 
+// The tables of k1 and k2 as the lookups read them.
+void pasteFactorTables(FormworkContext& c)
+{
+    const SqlRows k1 = dm1().OpenSql(QStringLiteral("select h, Value from k1 order by h"));
+    std::vector<std::pair<double, double>> rows;
+    for (int i = 0; i < k1.count(); ++i) {
+        rows.emplace_back(k1.number(i, QStringLiteral("h")), k1.number(i, QStringLiteral("Value")));
+    }
+    PasteK1Table(c.r, rows);
+    const SqlRows k2 = dm1().OpenSql(QStringLiteral("select h, Hv, Value from k2 order by h, Hv"));
+    std::vector<double> hs;
+    std::vector<double> hvs;
+    for (int i = 0; i < k2.count(); ++i) {
+        const double h = k2.number(i, QStringLiteral("h"));
+        const double hv = k2.number(i, QStringLiteral("Hv"));
+        if (std::find(hs.begin(), hs.end(), h) == hs.end()) {
+            hs.push_back(h);
+        }
+        if (std::find(hvs.begin(), hvs.end(), hv) == hvs.end()) {
+            hvs.push_back(hv);
+        }
+    }
+    std::sort(hvs.begin(), hvs.end());
+    std::vector<std::vector<double>> values(hs.size(), std::vector<double>(hvs.size(), 0));
+    for (int i = 0; i < k2.count(); ++i) {
+        const auto row = std::find(hs.begin(), hs.end(), k2.number(i, QStringLiteral("h"))) - hs.begin();
+        const auto col = std::find(hvs.begin(), hvs.end(), k2.number(i, QStringLiteral("Hv"))) - hvs.begin();
+        values[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = k2.number(i, QStringLiteral("Value"));
+    }
+    PasteK2Table(c.r, hs, hvs, values);
+}
+
 } // namespace
 
 void WritePoleStability(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& pole = c.work.pole;
+    const bool high = c.slabHigh;
+    const bool third = high && c.ex.high > 4;
     if (NotComputed(c, kPoleStability)) {
         return;
     }
     const QString check1 = QStringLiteral("公式(1)的立杆稳定性计算");
     const QString check2 = QStringLiteral("公式(2)的立杆稳定性计算");
+    const QString check3 = QStringLiteral("公式(3)的立杆稳定性计算");
     if (!lacks(c, {kTube, kGk}).isEmpty()) {
         c.obj.CheckMissing(r, check1, lacks(c, {kTube, kGk, kMu}));
         c.obj.CheckMissing(r, check2, lacks(c, {kTube, kGk}));
+        if (third) {
+            c.obj.CheckMissing(r, check3, lacks(c, {kTube, kGk, kK1, kK2}));
+        }
         return;
     }
     const double a = c.ex.StandPoleOuterLen;
     const double h = c.ex.h;
-    r.line(2, "不考虑风荷载时,立杆的稳定性计算公式");
+    r.line(2, high ? "立杆的稳定性计算公式:" : "不考虑风荷载时,立杆的稳定性计算公式");
     picture(c, QStringLiteral("formwork\\σ.bmp"));
     r.line(2, "其中  N ---- 立杆的轴心压力设计值(kN) ：N = ", c.work.axial.N, " kN；");
-    r.line(2, "      σ---- 轴心受压立杆的稳定系数,由长细比 L$o$/i 查表得到；");
+    r.line(2,
+           high ? "      σ---- 轴心受压立杆的稳定系数,由长细比 lo/i 查表得到；"
+                : "      σ---- 轴心受压立杆的稳定系数,由长细比 L$o$/i 查表得到；");
     r.line(2, "      i ---- 计算立杆的截面回转半径(cm) ：i = ", Dec{pole.iOfPole, 2}, " cm；");
     r.line(2, "      A ---- 立杆净截面面积(cm#2#)：A = ", Dec{pole.A, 2}, " cm#2#；");
     r.line(2, "      W ---- 立杆净截面模量(抵抗矩)(cm#3#)：W=", Dec{pole.W, 2}, " cm#3#；");
@@ -870,7 +1021,7 @@ void WritePoleStability(FormworkContext& c)
         f1.lambda = slenderness(f1.l0, pole.iOfPole);
         r.SetTextStyle(3);
         r.line(2, "公式(1)的计算结果：");
-        r.line(2, "立杆计算长度 L$o$ = k$1$uh = ", pole.K, "×", pole.mu, "×", h, " = ", f1.l0, " M；");
+        r.line(2, "立杆计算长度 L$o$ = k$1$uh = ", pole.K, "×", pole.mu, "×", h, " = ", f1.l0, high ? " m；" : " M；");
         r.line(4, "L$o$/i = ", 1000 * f1.l0, " / ", 10 * pole.iOfPole, " = ", Int{f1.lambda}, " ；");
         f1.slender = tooSlender(c, 1, f1.lambda);
         if (!f1.slender) {
@@ -883,14 +1034,45 @@ void WritePoleStability(FormworkContext& c)
     f2.l0 = h + 2 * a;
     f2.lambda = slenderness(f2.l0, pole.iOfPole);
     f2.slender = tooSlender(c, 2, f2.lambda);
-    if (f2.slender) {
+    if (!f2.slender) {
+        r.SetTextStyle(3);
+        r.line(2, "公式(2)的计算结果：");
+        if (high) {
+            r.line(2, "立杆计算长度 L$o$ = h+2a = ", h, "+", a, "×", "2 = ", f2.l0, " m；");
+            r.line(4, "L$o$/i = ", 1000 * f2.l0, " / ", 10 * pole.iOfPole, " = ", Int{f2.lambda}, " ；");
+        } else {
+            r.line(2, "立杆计算长度 L$o$ = h + 2a = ", h, "+", "2", "×", a, " = ", f2.l0, " m ；");
+            r.line(4, "L$o$ / i = ", 1000 * f2.l0, " / ", 10 * pole.iOfPole, "=", Int{f2.lambda}, " ；\r\n");
+        }
+        stabilityOf(c, 2, f2);
+    }
+    if (!third) {
         return;
     }
-    r.SetTextStyle(3);
-    r.line(2, "公式(2)的计算结果：");
-    r.line(2, "立杆计算长度 L$o$ = h + 2a = ", h, "+", "2", "×", a, " = ", f2.l0, " m ；");
-    r.line(4, "L$o$ / i = ", 1000 * f2.l0, " / ", 10 * pole.iOfPole, "=", Int{f2.lambda}, " ；\r\n");
-    stabilityOf(c, 2, f2);
+
+    // Formula (3) of a support higher than 4 m: l0 = k1·k2·(h + 2a), k1 by the step.
+    StabilityFormula& f3 = c.work.formula3;
+    r.line(2, "如果考虑到高支撑架的安全因素，适宜由公式(3)计算");
+    r.line(2, "l$o$ = k$1$k$2$(h+2a)              (3)");
+    if (!lackingFor(c, check3, {kK1, kK2})) {
+        const double k1 = c.work.k1;
+        const double k2 = c.work.k2;
+        r.AddFormat(QStringLiteral("k$1$ -- 计算长度附加系数按照表1取值%0.3f；"), 3, 2, {k1});
+        r.line(2, "k$2$ -- 计算长度附加系数，h+2a = ", h + 2 * a, " 按照表2取值", k2, " ；\r\n");
+        f3.l0 = k1 * k2 * (h + 2 * a);
+        f3.lambda = slenderness(f3.l0, pole.iOfPole);
+        r.line(2, "公式(3)的计算结果：");
+        r.line(2, "立杆计算长度 L$o$ = k$1$k$2$(h+2a) = ", k1, "×", k2, "×", "(", h, "+", a, "×", "2) = ", f3.l0,
+               " m；");
+        r.line(4, "L$o$/i = ", 1000 * f3.l0, " / ", 10 * pole.iOfPole, " = ", Int{f3.lambda}, " ；");
+        f3.slender = tooSlender(c, 3, f3.lambda);
+        if (!f3.slender) {
+            stabilityOf(c, 3, f3);
+        }
+    }
+    r.line(2, " 模板承重架应尽量利用剪力墙或柱作为连接连墙件，否则存在安全隐患。");
+    pasteFactorTables(c);
+    r.line(2, "以上表参照  罗简之:   《扣件式钢管模板高支撑架设计和使用安全》。\r\n");
 }
 
 // ---- Section 七: the slabs below ----
@@ -1009,6 +1191,57 @@ void WriteSlabStrength(FormworkContext& c)
             r, false,
             {.fail = ReportText("验算至第10层楼板，各层楼板强度和仍不足以承受以上楼层传递下来的荷载，不满足要求!\r\n"),
              .advice = ReportText("建议增加每层标准施工天数，或保留更多层的模板支撑并另行验算。\r\n")});
+    }
+}
+
+} // namespace FormworkSections
+
+namespace FormworkSections {
+
+void WriteHighSupportRequirements(FormworkContext& c)
+{
+    static const char* const lines[] = {
+        "除了要遵守《扣件架规范》的相关要求外，还要考虑以下内容\r\n",
+        "1.模板支架的构造要求：",
+        "  a.梁板模板高支撑架可以根据设计荷载采用单立杆或双立杆；",
+        "  b.立杆之间必须按步距满设双向水平杆，确保两方向足够的设计刚度；",
+        "  c.梁和楼板荷载相差较大时，可以采用不同的立杆间距，但只宜在一个方向变距、而另一个",
+        "    方向不变。\r\n",
+        "2.立杆步距的设计：",
+        "  a.当架体构造荷载在立杆不同高度轴力变化不大时，可以采用等步距设置；",
+        "  b.当中部有加强层或支架很高，轴力沿高度分布变化较大，可采用下小上大的变步距设置，",
+        "    但变化不要过多；",
+        "  c.高支撑架步距以0.9--1.5m为宜，不宜超过1.5m。\r\n",
+        "3.整体性构造层的设计：",
+        "  a.当支撑架高度≥20m或横向高宽比≥6时，需要设置整体性单或双水平加强层；",
+        "  b.单水平加强层可以每4--6米沿水平结构层设置水平斜杆或剪刀撑，且须与立杆连接，设置",
+        "    斜杆层数要大于水平框格总数的1/3；",
+        "  c.双水平加强层在支撑架的顶部和中部每隔10--15m设置，四周和中部每10--15m设竖向斜杆，",
+        "    使其具有较大刚度和变形约束的空间结构层；",
+        "  d.在任何情况下，高支撑架的顶部和底部（扫地杆的设置层）必须设水平加强层。\r\n",
+        "4.剪刀撑的设计：",
+        "  a.沿支架四周外立面应满足立面满设剪刀撑；",
+        "  b.中部可根据需要并依构架框格的大小，每隔10--15m设置。\r\n",
+        "5.顶部支撑点的设计：",
+        "  a.最好在立杆顶部设置支托板，其距离支架顶层横杆的高度不宜大于400mm；",
+        "  b.顶部支撑点位于顶层横杆时，应靠近立杆，且不宜大于200mm；",
+        "  c.支撑横杆与立杆的连接扣件应进行抗滑验算，当设计荷载N≤12kN时，可用双扣件；大于12kN",
+        "    时应用顶托方式。\r\n",
+        "6.支撑架搭设的要求：",
+        "  a.严格按照设计尺寸搭设，立杆和水平杆的接头均应错开在不同的框格层中设置；",
+        "  b.确保立杆的垂直偏差和横杆的水平偏差小于《扣件架规范》的要求；",
+        "  c.确保每个扣件和钢管的质量是满足要求的，每个扣件的拧紧力矩都要控制在45-60N.m，钢",
+        "    管不能选用已经长期使用发生变形的；",
+        "  d.地基支座的设计要满足承载力的要求。\r\n",
+        "7.施工使用的要求：",
+        "  a.精心设计混凝土浇筑方案，确保模板支架施工过程中均衡受载，最好采用由中部向两边扩",
+        "    展的浇筑方式；",
+        "  b.严格控制实际施工荷载不超过设计荷载，对出现的超过最大荷载要有相应的控制措施，钢",
+        "    筋等材料不能在支架上方堆放；",
+        "  c.浇筑过程中，派人检查支架和支承情况，发现下沉、松动和变形情况及时解决。\r\n",
+    };
+    for (const char* line : lines) {
+        c.r.line(2, line);
     }
 }
 

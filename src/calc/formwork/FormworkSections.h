@@ -81,7 +81,8 @@ struct FormworkWork
     MemberResult member;
     SupportResult support;
     AxialLoad axial;
-    StabilityFormula formula1, formula2;
+    StabilityFormula formula1, formula2, formula3;
+    double k1 = 0, k2 = 0; // formula (3)'s factors (slab high support above 4 m)
     SlabResult slab;
     QStringList lacking; // the reference values the tables lack, as section 一 names them
     BadEntries bad;      // wrong entries, with the parts they reach
@@ -109,8 +110,9 @@ struct FormworkContext
     TLoadParam& load;
     TFloorBoard* floor; // the slab checked in section 七, if the kind has one
     FormworkWork& work;
-    double memberSpan;
-    double tubeSpan;
+    double memberSpan;     // the 纵距
+    double tubeSpan;       // the 横距
+    bool slabHigh = false; // the slab high support's texts, its third formula and construction notes above 4 m
 };
 
 namespace FormworkSections {
@@ -119,6 +121,8 @@ namespace FormworkSections {
 inline const QString kSteelBar = QStringLiteral("钢筋强度设计值f$y$及ξ$b$");
 inline const QString kConcrete = QStringLiteral("楼板混凝土强度");
 inline const QString kFlinch = QStringLiteral("双向板弯矩系数");
+inline const QString kK1 = QStringLiteral("计算长度附加系数k$1$");
+inline const QString kK2 = QStringLiteral("计算长度附加系数k$2$");
 
 // The reference values; names of those the tables lack are kept in the work and returned.
 QStringList GetParamsFromTable(FormworkContext& c);
@@ -136,5 +140,7 @@ void WriteFastenerSlip(FormworkContext& c);
 void WriteAxialForce(FormworkContext& c);
 void WritePoleStability(FormworkContext& c);
 void WriteSlabStrength(FormworkContext& c);
+// The construction and use requirements of a support higher than 4 m.
+void WriteHighSupportRequirements(FormworkContext& c);
 
 } // namespace FormworkSections

@@ -1,12 +1,30 @@
 #pragma once
 
+#include "analysis/TBoardPara.h"
+#include "analysis/TLoadParam.h"
+#include "analysis/TScaffoldExPara.h"
+#include "analysis/TWood.h"
+#include "calc/formwork/FormworkSections.h"
 #include "report/CalculationObject.h"
 
-// 板高支撑 (kinds 6 and 13): high support under a slab.
+// 板高支撑 (kinds 6 and 13): high support under a slab. The formwork support's calculation with the spacings named
+// the other way round (Lb the 纵距, La the 横距), no slab section, a third effective-length formula and the
+// construction requirements above 4 m.
 class THighBoardScaffold : public CalculationObject
 {
 public:
     THighBoardScaffold();
     ~THighBoardScaffold() override;
     int KindCode() const override { return 6; }
+    const BindingTable<TYsObj>& Bindings() const override;
+    void WriteReport(ReportDocument& report) override;
+    FormworkContext context(ReportDocument& report);
+
+    TBoardPara BoardPara;  // not used
+    double BoardThick = 0; // not used, not stored
+    TScaffoldExPara ExParam;
+    TLoadParam LoadParam;
+    TWood Wood;
+
+    FormworkWork Work; // working records of the last report
 };

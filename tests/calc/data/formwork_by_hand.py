@@ -220,3 +220,20 @@ if __name__ == "__main__":
     NG1, N = axial("overloaded axial", 0.1292, H=4, La=2.5, Lb=2, t=0.3, c=10, k=10)
     stability("overloaded stability", N, 1.8, h=2)  # μ held to lb 1.55
     slab("overloaded slab", NG1, As=200, height=0.3, t=0.3, La=2.5, Lb=2, c=10, k=10)
+
+    # The slab high support, defaults: Lb (纵距) = La (横距) = h = 1.2 m, H 20 m, a 0.1 m, battens 50×80 at 300 mm,
+    # a 0.2 m slab under 1 + 2 kN/m². gk by the 纵距 (0.1489), μ by the 横距 (1.73); formula (3) above 4 m with
+    # k1 by the step (h 1.2: 1.185) and k2 (h + 2a = 1.4, H 20: between 1.092 and 1.072, 1.081).
+    P = timber("high timber", b=50, h=80, s=0.3, L=1.2, t=0.2, c=1, k=2)
+    R, M, V = three_spans(1.2, 0.3, P, 12.19)
+    report("high tube", R=R, Qmax=max(R), Mmax=M, Vmax=V, sigma=M * 1e6 / 5080)
+    NG1, N = axial("high axial", 0.1489, H=20, t=0.2, c=1, k=2)
+    stability("high stability", N, 1.73)
+    l0 = 1.185 * 1.081 * 1.4
+    lam = round(1000 * l0 / 15.8)
+    report("high formula 3", l0=l0, lam=lam, phi=PHI[lam], sigma=1000 * N / (PHI[lam] * 489))
+
+    # Spacings exchanged: La (横距) 1.5, Lb (纵距) 1.0, h 1.5: gk by the 纵距 (held to 1.2: 0.1291), μ by the 横距
+    # (1.75 + 0.05×0.2/0.25 = 1.79).
+    NG1, N = axial("exchanged axial", 0.1291, H=20, La=1.0, Lb=1.5, t=0.2, c=1, k=2)
+    stability("exchanged stability", N, 1.79, h=1.5)
