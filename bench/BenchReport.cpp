@@ -1,11 +1,13 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
-// its most complete book, and the two cantilever scaffolds with ropes and struts (their beam solved on the frame
-// solver, with its five sketches). Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of
-// the command line (budget: 1 s): the books, their pictures and the files.
+// its most complete book, the two cantilever scaffolds with ropes and struts (their beam solved on the frame
+// solver, with its five sketches) and the formwork support (its tube on the solver, the slabs storey by storey).
+// Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the command line (budget: 1 s):
+// the books, their pictures and the files.
 #include "Cli.h"
 #include "calc/CalcKinds.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/formwork/TFormworkScaffold.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/Messages.h"
 #include "refdata/Tdm1.h"
@@ -39,12 +41,12 @@ void BM_GroundScaffoldBook(benchmark::State& state)
 }
 BENCHMARK(BM_GroundScaffoldBook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-template<class Scaffold> void BM_CantileverBook(benchmark::State& state)
+template<class Kind> void BM_Book(benchmark::State& state)
 {
     ScriptedMessages messages;
     MessagesGuard guard(messages);
-    Scaffold obj;
-    obj.Caption = QStringLiteral("悬挑架");
+    Kind obj;
+    obj.Caption = QStringLiteral("计算书");
     ReportDocument warmUp;
     obj.WriteReport(warmUp);
     for (auto _ : state) {
@@ -53,8 +55,9 @@ template<class Scaffold> void BM_CantileverBook(benchmark::State& state)
         benchmark::DoNotOptimize(report.document().characterCount());
     }
 }
-BENCHMARK(BM_CantileverBook<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CantileverBook<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<TFormworkScaffold>)->Unit(benchmark::kMillisecond);
 
 // Runs one command line; false with its error text in `err`.
 bool cli(const QStringList& args, QString& err)

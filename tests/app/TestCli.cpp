@@ -242,11 +242,16 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
     const QString door = QString::fromUtf8(readFile(home.file(QStringLiteral("books/1-门架一.txt"))));
     EXPECT_TRUE(door.startsWith(QStringLiteral("             门架一计算书\n\n        工程名称：云杉花园")));
 
-    // The cantilever scaffolds by their names, with their whole books.
+    // The cantilever scaffolds and the formwork support by their names, with their whole books.
     const QString raised = home.file(QStringLiteral("悬挑.yss"));
     ok({"new", raised, "--name", "云杉花园"});
     ok({"add", raised, "普通悬挑架", "悬挑一"});
     ok({"add", raised, "联梁悬挑架", "悬挑二"});
+    ok({"add", raised, "模板支架", "模板一"});
+    EXPECT_TRUE(ok({"list", raised}).contains(QStringLiteral("2\t-1\t5\t模板一")));
+    const QString formwork = home.file(QStringLiteral("模板.txt"));
+    ok({"report", raised, "2", "-o", formwork, "--format", "txt"});
+    EXPECT_TRUE(QString::fromUtf8(readFile(formwork)).contains(QStringLiteral("七、楼板强度的计算:")));
     for (const char* index : {"0", "1"}) {
         const QString book = home.file(QStringLiteral("悬挑%1.txt").arg(QLatin1String(index)));
         ok({"report", raised, index, "-o", book, "--format", "txt"});
