@@ -1,6 +1,7 @@
 #include "TempHome.h"
 #include "calc/formwork/TFormworkScaffold.h"
 #include "calc/formwork/THighBoardScaffold.h"
+#include "calc/formwork/THighGirderScaffold.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -325,6 +326,34 @@ TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
                              "LoadParam.ConstructStd LoadParam.ConcreteDumpSTD"));
     EXPECT_EQ(f.ExParam.high, 20); // every component default kept
     EXPECT_EQ(f.Wood.SectionHeight, 80);
+}
+
+TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
+{
+    THighGirderScaffold g;
+    g.StoreToPropList();
+    QStringList keys;
+    for (int i = 4; i < g.PropList.Count(); ++i) {
+        keys << g.PropList.name(i);
+    }
+    EXPECT_EQ(keys.join(QLatin1Char(' ')),
+              QStringLiteral("Loadpara.ConcreteDumpSTD Loadpara.ConstructStd Loadpara.DeadWeightOfFormWorkAndWood "
+                             "Loadpara.DeadWeightOfSteelAndConcrete Loadpara.b Loadpara.d Loadpara.NumberOfPole "
+                             "Scaffoldpara.h Scaffoldpara.High Scaffoldpara.la Scaffoldpara.lb Scaffoldpara.TubeType "
+                             "Scaffoldpara.a Scaffoldpara.LbOfShpole Scaffoldpara.LayTypeOfSupportFrame "
+                             "Scaffoldpara.fastenerType Scaffoldpara.fasternerCoefficient Scaffoldpara.GirderNum "
+                             "Wood.SectionHeight Wood.IntervalDistance Wood.SectionWidth Wood.E Wood.T Wood.f "
+                             "Wood.Diameter"));
+    EXPECT_EQ(g.ScaffoldPara.LayTypeOfSupportFrame, 0); // over the component's 2
+    // What the list holds reads back into the fields.
+    g.ScaffoldPara.GirderNum = QStringLiteral("KL1(2) $1$");
+    g.LoadPara.NumberOfPole = 4;
+    g.StoreToPropList();
+    g.ScaffoldPara.GirderNum.clear();
+    g.LoadPara.NumberOfPole = 2;
+    EXPECT_TRUE(g.LoadFromPropList());
+    EXPECT_EQ(g.ScaffoldPara.GirderNum, QStringLiteral("KL1(2) $1$"));
+    EXPECT_EQ(g.LoadPara.NumberOfPole, 4);
 }
 
 // The slab high support's defaults: battens 50×80 at 300 mm on Lb (纵距) 1.2 m, a 0.2 m slab under 1 + 2 kN/m²,
