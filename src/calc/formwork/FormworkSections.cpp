@@ -1198,6 +1198,43 @@ void WriteSlabStrength(FormworkContext& c)
 
 namespace FormworkSections {
 
+void WriteIntroduction(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    if (c.ex.BoardSupportFormType == 2) {
+        r.line(2, "    由于原木两头直径不能一致，因此考虑到最不利的因素只能以原木两头直径中较小端直径");
+        r.line(2, "作为原木的计算直径。支撑圆木搁置在支撑钢管上应平整且受力均匀；如通过楔形垫块或其他");
+        r.line(2, "方法进行水平调整，应保证其充分的稳定性。本工况在国家规范中没有作出具体规定及计算方");
+        r.line(2, "式，故本计算书不作为依据只作参考。");
+    }
+    r.line(2,
+           c.slabHigh ? "    高支撑架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、"
+                      : "    模板支架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、");
+    r.line(2, "《混凝土结构设计规范》GB50010-2002、《建筑结构荷载规范》(GB 50009-2001)、");
+    r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
+    r.AddBlankLine();
+    if (c.slabHigh && c.ex.high > 4) {
+        r.line(2, "支撑高度在4米以上的模板支架被称为扣件式钢管高支撑架，对于高支撑架的计算规范存在重要");
+        r.line(2, "疏漏，使计算极容易出现不能完全确保安全的计算结果。本计算书还参照《施工技术》2002.3.");
+        r.line(2, "高支撑架设计和使用安全》，供脚手架设计人员参考。\r\n");
+    }
+}
+
+void WriteMembers(FormworkContext& c)
+{
+    const int form = c.ex.BoardSupportFormType;
+    if (form == 1) {
+        WriteTubeMembers(c);
+    } else if (form == 0 || form == 2) {
+        WriteTimberMembers(c);
+    } else {
+        // A board support out of its range: the heading, then the line that says why nothing follows.
+        c.r.SetTextStyle(1);
+        c.r.AddLine(QStringLiteral("二、模板支撑的计算:\r\n"), 1);
+        NotComputed(c, kMembersPart);
+    }
+}
+
 void WriteHighSupportRequirements(FormworkContext& c)
 {
     static const char* const lines[] = {

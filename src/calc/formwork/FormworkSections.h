@@ -130,7 +130,11 @@ QStringList GetParamsFromTable(FormworkContext& c);
 std::vector<EntryCheck> formworkEntries(const FormworkContext& c);
 void CheckEntries(FormworkContext& c);
 bool NotComputed(FormworkContext& c, unsigned part);
+// The citations (and the round-timber note, and above 4 m the slab high support's note) before section 一.
+void WriteIntroduction(FormworkContext& c);
 void WriteParameters(FormworkContext& c);
+// Section 二 by the board support: timber or steel tubes.
+void WriteMembers(FormworkContext& c);
 // Lines for lookups held to their table's edge.
 void WriteLookupNotes(FormworkContext& c);
 void WriteTimberMembers(FormworkContext& c);
