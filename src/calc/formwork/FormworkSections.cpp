@@ -1282,4 +1282,52 @@ void WriteHighSupportRequirements(FormworkContext& c)
     }
 }
 
+void WriteBook(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    CalculationObject& obj = c.obj;
+    auto heading = [&r](const char* text) {
+        r.SetTextStyle(1);
+        r.AddLine(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1);
+    };
+    runSection("ParamsGotFromTable  error!", [&] {
+        const QStringList lacking = GetParamsFromTable(c);
+        WriteIntroduction(c);
+        heading("一、参数信息:");
+        WriteParameters(c);
+        WriteLookupNotes(c);
+        CheckEntries(c);
+        obj.WriteLacking(r, lacking);
+    });
+    runSection("Members  error!", [&] { WriteMembers(c); });
+    if (!c.slabHigh) {
+        heading("三、板底支撑钢管计算:");
+    } else {
+        heading(c.ex.BoardSupportFormType == 0 ? "三、木方支撑钢管计算:" : "三、横向支撑钢管计算:");
+    }
+    runSection("SupportTube  error!", [&] { WriteSupportingTube(c); });
+    heading("四、扣件抗滑移的计算:");
+    runSection("Fastener  error!", [&] { WriteFastenerSlip(c); });
+    heading("五、模板支架荷载标准值(轴力):");
+    runSection("Axial  error!", [&] { WriteAxialForce(c); });
+    heading("六、立杆的稳定性计算:");
+    runSection("Stability  error!", [&] { WritePoleStability(c); });
+    // The slabs below (the formwork support), or above 4 m the construction requirements (the slab high support).
+    QString last = QStringLiteral("七");
+    if (c.floor) {
+        heading("七、楼板强度的计算:");
+        runSection("Slab  error!", [&] { WriteSlabStrength(c); });
+        last = QStringLiteral("八");
+    } else if (c.slabHigh && c.ex.high > 4) {
+        heading("七、梁和楼板模板高支撑架的构造和施工要求[工程经验]:");
+        WriteHighSupportRequirements(c);
+        last = QStringLiteral("八");
+    }
+    if (obj.HasConclusion) {
+        r.SetTextStyle(7);
+        r.AddLine(last + QStringLiteral("、结论和建议:\r\n"), 1);
+        obj.FlushConclusions(r);
+    }
+}
+
 } // namespace FormworkSections

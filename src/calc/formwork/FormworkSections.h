@@ -124,6 +124,9 @@ inline const QString kFlinch = QStringLiteral("双向板弯矩系数");
 inline const QString kK1 = QStringLiteral("计算长度附加系数k$1$");
 inline const QString kK2 = QStringLiteral("计算长度附加系数k$2$");
 
+// The whole book of a formwork support or a slab high support: parameters, members, supporting tube, fastener,
+// axial force, stability, then the slabs below or the construction requirements, and the conclusions.
+void WriteBook(FormworkContext& c);
 // The reference values; names of those the tables lack are kept in the work and returned.
 QStringList GetParamsFromTable(FormworkContext& c);
 // Every entry the book reads with its page's or dialog's range, the parts it reaches, and the cross-checks.

@@ -72,35 +72,5 @@ void TFormworkScaffold::WriteReport(ReportDocument& report)
     CalculationObject::WriteReport(report);
     Work = FormworkWork{};
     FormworkContext c = context(report);
-    ReportDocument& r = report;
-    using namespace FormworkSections;
-    auto heading = [&r](const char* text) {
-        r.SetTextStyle(1);
-        r.AddLine(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1);
-    };
-    runSection("ParamsGotFromTable  error!", [&] {
-        const QStringList lacking = GetParamsFromTable(c);
-        WriteIntroduction(c);
-        heading("一、参数信息:");
-        WriteParameters(c);
-        WriteLookupNotes(c);
-        CheckEntries(c);
-        WriteLacking(r, lacking);
-    });
-    runSection("Members  error!", [&] { WriteMembers(c); });
-    heading("三、板底支撑钢管计算:");
-    runSection("SupportTube  error!", [&] { WriteSupportingTube(c); });
-    heading("四、扣件抗滑移的计算:");
-    runSection("Fastener  error!", [&] { WriteFastenerSlip(c); });
-    heading("五、模板支架荷载标准值(轴力):");
-    runSection("Axial  error!", [&] { WriteAxialForce(c); });
-    heading("六、立杆的稳定性计算:");
-    runSection("Stability  error!", [&] { WritePoleStability(c); });
-    heading("七、楼板强度的计算:");
-    runSection("Slab  error!", [&] { WriteSlabStrength(c); });
-    if (HasConclusion) {
-        r.SetTextStyle(7);
-        r.AddLine(QStringLiteral("八、结论和建议:\r\n"), 1);
-        FlushConclusions(r);
-    }
+    FormworkSections::WriteBook(c);
 }
