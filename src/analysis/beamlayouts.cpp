@@ -169,9 +169,11 @@ std::optional<FrameModel> buildMultiSupportBeam(const MultiSupportBeam& b)
     const double c = (L - Lm) / 2;
     const double s = Lm / (b.n + 1);
     std::vector<Station> st{support(0), load(c, b.loads[1])};
+    // The load beyond an inner support stays short of the next support.
+    const double offset = std::min(0.03, s / 2);
     for (int k = 1; k <= b.n; ++k) {
         st.push_back(support(c + k * s));
-        st.push_back(load(c + k * s + 0.03, b.loads[static_cast<std::size_t>(k) + 1]));
+        st.push_back(load(c + k * s + offset, b.loads[static_cast<std::size_t>(k) + 1]));
     }
     st.push_back(load(L - c, b.loads[static_cast<std::size_t>(b.n) + 2]));
     st.push_back(support(L, true));

@@ -11,7 +11,8 @@
 // points apart by a small gap, so that no member has zero length.
 
 // The transverse tube under a beam's formwork: supported at both ends and on n inner supports spread evenly over
-// the middle length Lm, loaded at both edges of Lm and 0.03 m beyond each inner support.
+// the middle length Lm, loaded at both edges of Lm and 0.03 m beyond each inner support (at most half the supports'
+// spacing, so that a load never passes the next support).
 struct MultiSupportBeam
 {
     int n = 0;                 // inner supports

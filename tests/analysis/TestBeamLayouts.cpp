@@ -50,13 +50,13 @@ TEST(BeamLayouts, MultiSupportBeamWorksInMetres)
     EXPECT_EQ(l.supports, (N{1, 3, 5, 8}));
     EXPECT_EQ(l.loaded, (N{2, 4, 6, 7}));
 
-    // Inner supports 0.02 m apart: each load point (0.03 m beyond its support) falls past the next support and is
-    // placed by its coordinate.
+    // Inner supports 0.02 m apart: each load stands half the supports' spacing beyond its support (0.01 m, not
+    // 0.03 m), so none passes the next support.
     const Layout close = layoutOf(
         buildMultiSupportBeam({.n = 3, .Lm = 80, .L = 1080, .loads = {0, 1, 1, 1, 1, 1}, .A = 4.89, .I = 12.19}));
-    expectX(close.x, V{0, 0.5, 0.52, 0.54, 0.55, 0.56, 0.57, 0.58, 0.59, 1.08});
-    EXPECT_EQ(close.supports, (N{1, 3, 4, 6, 10}));
-    EXPECT_EQ(close.loaded, (N{2, 5, 7, 8, 9}));
+    expectX(close.x, V{0, 0.5, 0.52, 0.53, 0.54, 0.55, 0.56, 0.57, 0.58, 1.08});
+    EXPECT_EQ(close.supports, (N{1, 3, 5, 7, 10}));
+    EXPECT_EQ(close.loaded, (N{2, 4, 6, 8, 9}));
 
     // The beam as wide as the span: the edge loads stand on the end supports, the first sharing node 1, the last
     // 10⁻⁴ m before its support.
