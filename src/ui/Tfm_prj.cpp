@@ -8,6 +8,7 @@
 #include "TmyReScale.h"
 #include "cantilever/RaiseScaffoldPage.h"
 #include "formwork/FormworkPage.h"
+#include "formwork/HighBoardPage.h"
 #include "ground/GroundScaffoldPage.h"
 
 #include "core/Kinds.h"
@@ -212,7 +213,7 @@ void Tfm_prj::buildPages()
                                            "",
                                            "",
                                            "",
-                                           "HighBoard/SlabHigh5.bmp",
+                                           "",
                                            "HighGirder/BeamHigh1.bmp",
                                            "GroundPlat/diagram.bmp",
                                            "Door/门架正立面.bmp",
@@ -226,6 +227,8 @@ void Tfm_prj::buildPages()
                                        QString(), host, pc_ParaSet);
         } else if (page == 4) {
             ts = new FormworkPage(QString(), host, pc_ParaSet);
+        } else if (page == 5) {
+            ts = new HighBoardPage(QString(), host, pc_ParaSet);
         } else {
             ts = new ParameterPage(page, QString(), QString::fromUtf8(pictures[page]), host, pc_ParaSet);
             ts->setObjectName(QStringLiteral("ts_page%1").arg(page));

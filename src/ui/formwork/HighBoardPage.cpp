@@ -1,0 +1,390 @@
+#include "HighBoardPage.h"
+
+#include "TFm_woodPara_Hint.h"
+#include "Tfm_boardLoadPara.h"
+#include "Tfm_woodPara.h"
+#include "analysis/InputRanges.h"
+#include "calc/formwork/THighBoardScaffold.h"
+#include "core/AppPaths.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+#include "ui/InputChecks.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+using E = TScaffoldExPara;
+using K = PageControls::Check;
+namespace R = InputRanges;
+
+constexpr int kPictureHeight = 330; // the board support's picture on the page (px)
+
+} // namespace
+
+const std::vector<HighBoardPage::Binding>& HighBoardPage::bindings()
+{
+    static const std::vector<Binding> table{
+        {"ed_lb_bg",
+         QStringLiteral("纵距(m)"),
+         QStringLiteral("ExParam.Lb"),
+         &E::Lb,
+         K::Real,
+         R::formworkSpacing.min,
+         R::formworkSpacing.max,
+         {}},
+        {"ed_la_bg",
+         QStringLiteral("横向间距或排距(m)"),
+         QStringLiteral("ExParam.La"),
+         &E::La,
+         K::Real,
+         R::formworkRowSpacing.min,
+         R::formworkRowSpacing.max,
+         {}},
+        {"ed_h_bg",
+         QStringLiteral("步距(m)"),
+         QStringLiteral("ExParam.h"),
+         &E::h,
+         K::Real,
+         R::formworkRowSpacing.min,
+         R::formworkRowSpacing.max,
+         {}},
+        {"ed_StandOuterLen_bg",
+         QStringLiteral("立杆上端伸出至模板支撑点长度(m)"),
+         QStringLiteral("ExParam.StandPoleOuterLen"),
+         &E::StandPoleOuterLen,
+         K::Real,
+         R::standOuterLengthHigh.min,
+         R::standOuterLengthHigh.max,
+         {}},
+        {"ed_hs_bg",
+         QStringLiteral("脚手架搭设高度(m)"),
+         QStringLiteral("ExParam.high"),
+         &E::high,
+         K::Real,
+         R::highSupportHeight.min,
+         R::highSupportHeight.max,
+         {}},
+        {"cb_TubeType_bg",
+         QStringLiteral("钢管类型(mm)"),
+         QStringLiteral("ExParam.TubeType"),
+         &E::TubeType,
+         K::None,
+         0,
+         0,
+         {}},
+        {"cb_SupportMode",
+         QStringLiteral("板底支撑形式"),
+         QStringLiteral("ExParam.BoardSupportFormType"),
+         &E::BoardSupportFormType,
+         K::None,
+         0,
+         0,
+         {QStringLiteral("方木支撑"), QStringLiteral("钢管支撑"), QStringLiteral("圆木支撑")}},
+        // a whole number below the 纵距 in mm as well (checkOne)
+        {"Ed_IntervalDistance",
+         QStringLiteral("板底钢管的间隔距离(mm)"),
+         QStringLiteral("ExParam.BoardSupportDistance"),
+         &E::BoardSupportDistance,
+         K::Integer,
+         R::boardTubeSpacing.min,
+         R::boardTubeSpacing.max,
+         {}},
+        {"cbfastenerType_Board",
+         QStringLiteral("扣件连接方式"),
+         QStringLiteral("ExParam.fastenerType"),
+         &E::fastenerType,
+         K::None,
+         0,
+         0,
+         {QStringLiteral("单扣件"), QStringLiteral("双扣件")}},
+        {"edfasternerCoefficient_hb",
+         QStringLiteral("扣件抗滑承载力系数"),
+         QStringLiteral("ExParam.fasternerCoefficient"),
+         &E::fasternerCoefficient,
+         K::Real,
+         R::fastenerCoefficient.min,
+         R::fastenerCoefficient.max,
+         {}},
+    };
+    return table;
+}
+
+QString HighBoardPage::boardSupportPicture(int boardSupport)
+{
+    switch (boardSupport) {
+    case 1:
+        return QStringLiteral("HighBoard/SlabHigh5.bmp");
+    case 2:
+        return QStringLiteral("HighBoard/板高支架圆木支撑.bmp");
+    default:
+        return QStringLiteral("HighBoard/板高支架方木支撑.bmp");
+    }
+}
+
+HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* parent)
+    : ParameterPage(5, kindCaption, QString(), std::move(host), parent)
+{
+    setObjectName(QStringLiteral("ts_setHighBoard"));
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pn_HighBoard"));
+    auto* grid = new QGridLayout(panel);
+    grid->setVerticalSpacing(8);
+    const std::vector<Binding>& table = bindings();
+    m_controls.resize(table.size(), nullptr);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Binding& b = table[i];
+        m_controls[i] = PageControls::addRow(grid, static_cast<int>(i), b.control, b.label, b.items);
+        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i]); e && b.check != K::None) {
+            setExitHandler(e, [this, e, &b] { checkOne(e, b); });
+        }
+    }
+    grid->setRowStretch(static_cast<int>(table.size()), 1);
+    EditCheckOnControls(panel, [this] { markModified(); });
+
+    img_BoardSupport = new QLabel(this);
+    img_BoardSupport->setObjectName(QStringLiteral("img_BoardSupport"));
+    img_BoardSupport->setAlignment(Qt::AlignCenter);
+    img_BoardSupport->setMinimumHeight(kPictureHeight);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(panel);
+    columns->addSpacing(12);
+    columns->addWidget(img_BoardSupport, 1);
+    body()->addLayout(columns);
+
+    auto makeButton = [this](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    bt_WoodPara = makeButton(QStringLiteral("木方参数"), "bt_WoodPara");
+    bt_LoadPara = makeButton(QStringLiteral("荷载参数"), "bt_LoadPara");
+    bt_Diagram = makeButton(QStringLiteral("板高支撑简图"), "bt_Diagram");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {bt_WoodPara, bt_LoadPara, bt_Diagram}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    body()->addLayout(buttons);
+
+    connect(list("cb_SupportMode"), &QComboBox::currentIndexChanged, this, &HighBoardPage::boardSupportChosen);
+    connect(bt_WoodPara, &QPushButton::clicked, this, &HighBoardPage::editWood);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &HighBoardPage::editLoads);
+    connect(bt_Diagram, &QPushButton::clicked, this, [this] {
+        ShowPicture(QStringLiteral("板高支撑简图"),
+                    AppPaths::picPath() + boardSupportPicture(list("cb_SupportMode")->currentIndex()), this);
+    });
+    boardSupportChosen();
+}
+
+HighBoardPage::~HighBoardPage()
+{
+    // a window closed while an edit holds the focus takes it away: no check may run on a page half destroyed
+    for (QWidget* control : m_controls) {
+        if (auto* e = qobject_cast<QLineEdit*>(control)) {
+            setExitHandler(e, {});
+        }
+    }
+}
+
+Tfm_woodPara* HighBoardPage::woodDialog() const
+{
+    return m_wood;
+}
+
+Tfm_boardLoadPara* HighBoardPage::loadDialog() const
+{
+    return m_load;
+}
+
+QLineEdit* HighBoardPage::edit(const char* name) const
+{
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QComboBox* HighBoardPage::list(const char* name) const
+{
+    return findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+THighBoardScaffold* HighBoardPage::support() const
+{
+    return dynamic_cast<THighBoardScaffold*>(object());
+}
+
+void HighBoardPage::boardSupportChosen()
+{
+    const int boardSupport = list("cb_SupportMode")->currentIndex();
+    // timber under the slab (battens or round timber) is what the timber dialog describes
+    bt_WoodPara->setEnabled(boardSupport == 0 || boardSupport == 2);
+    m_shownPicture = boardSupportPicture(boardSupport);
+    PageControls::showPicture(img_BoardSupport, m_shownPicture, kPictureHeight);
+}
+
+double HighBoardPage::longitudinalSpacing() const
+{
+    return textToReal(edit("ed_lb_bg")->text().trimmed()).value_or(m_pagePara.Lb);
+}
+
+void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
+{
+    if (b.check == K::Real) {
+        CheckRealInput(e, b.min, b.max);
+        return;
+    }
+    const std::optional<double> distance = textToReal(e->text().trimmed());
+    // the 纵距 in mm, rid of the last bits of the metre-to-millimetre product
+    if (distance && *distance >= std::round(longitudinalSpacing() * 1e9) / 1e6) {
+        ShowWarning(spacingRefusedText());
+        e->selectAll();
+        e->setFocus();
+        setInputError(true); // last: giving the focus runs the exit check of the edit left
+        return;
+    }
+    CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
+}
+
+bool HighBoardPage::checkEntries()
+{
+    const std::vector<Binding>& table = bindings();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].check == K::None) {
+            continue;
+        }
+        setInputError(false);
+        checkOne(static_cast<QLineEdit*>(m_controls[i]), table[i]);
+        if (InputError()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HighBoardPage::readInto(TScaffoldExPara& para) const
+{
+    TScaffoldExPara read = para;
+    const std::vector<Binding>& table = bindings();
+    for (size_t i = 0; i < table.size(); ++i) {
+        double value = 0;
+        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
+            const std::optional<double> typed = textToReal(e->text().trimmed());
+            if (!typed) {
+                return false;
+            }
+            value = *typed;
+        } else {
+            const int index = static_cast<QComboBox*>(m_controls[i])->currentIndex();
+            if (index < 0) {
+                continue; // nothing chosen: the value stays
+            }
+            value = index;
+        }
+        if (!std::visit([&read, value](auto field) { return PageControls::storeNumber(read.*field, value); },
+                        table[i].field)) {
+            return false;
+        }
+    }
+    para = read;
+    return true;
+}
+
+void HighBoardPage::showStep(TYsObj& obj)
+{
+    auto* s = dynamic_cast<THighBoardScaffold*>(&obj);
+    if (!s) {
+        return;
+    }
+    m_pagePara = s->ExParam;
+    const std::vector<Binding>& table = bindings();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const double value
+            = std::visit([this](auto field) { return static_cast<double>(m_pagePara.*field); }, table[i].field);
+        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
+            e->setText(realToText(value));
+            continue;
+        }
+        auto* combo = static_cast<QComboBox*>(m_controls[i]);
+        if (table[i].items.isEmpty()) {
+            PageControls::fillTubeList(combo);
+        }
+        PageControls::selectStored(combo, value);
+    }
+    boardSupportChosen();
+}
+
+bool HighBoardPage::writeBack(TYsObj& obj)
+{
+    auto* s = dynamic_cast<THighBoardScaffold*>(&obj);
+    if (!s) {
+        return true;
+    }
+    if (!checkEntries()) {
+        return false;
+    }
+    TScaffoldExPara read = m_pagePara;
+    if (!readInto(read)) {
+        ShowWarning(writeBackFailedMessage());
+        return false;
+    }
+    m_pagePara = read;
+    s->ExParam.Assign(m_pagePara);
+    if (m_wood) {
+        s->Wood.Assign(m_wood->wood());
+    }
+    if (m_load) {
+        s->LoadParam.Assign(m_load->loadParam());
+    }
+    // the object holds what the dialogs held: the next press starts again from it
+    dropDialogs();
+    return true;
+}
+
+void HighBoardPage::dropDialogs()
+{
+    delete m_wood;
+    delete m_load;
+}
+
+void HighBoardPage::hideStep()
+{
+    // the dialogs go with their copies: what was not written back is lost
+    dropDialogs();
+    m_pagePara = TScaffoldExPara();
+}
+
+void HighBoardPage::editWood()
+{
+    THighBoardScaffold* s = support();
+    if (!s) {
+        return;
+    }
+    if (!m_wood) {
+        WoodDialogUse use;
+        use.kind = WoodDialogUse::Kind::SlabHighSupport;
+        use.arrangement = [this] { return list("cb_SupportMode")->currentIndex(); };
+        use.referenceSpacingM = [this] { return longitudinalSpacing(); };
+        m_wood = new Tfm_woodPara(s->Wood, std::move(use), this);
+    }
+    markModified();
+    m_wood->exec();
+}
+
+void HighBoardPage::editLoads()
+{
+    THighBoardScaffold* s = support();
+    if (!s) {
+        return;
+    }
+    if (!m_load) {
+        m_load = new Tfm_boardLoadPara(s->LoadParam, loadDialogCaption(), this);
+    }
+    markModified();
+    m_load->exec();
+}

@@ -1,0 +1,69 @@
+#include "PageControls.h"
+
+#include "core/AppPaths.h"
+#include "core/YsError.h"
+#include "refdata/Tdm1.h"
+#include "report/PictureStore.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace PageControls {
+
+QWidget* addRow(QGridLayout* grid, int row, const char* control, const QString& label, const QStringList& items)
+{
+    QWidget* parent = grid->parentWidget();
+    QWidget* widget = nullptr;
+    if (qstrncmp(control, "cb", 2) == 0) {
+        auto* combo = new QComboBox(parent);
+        combo->addItems(items);
+        combo->setMinimumWidth(130);
+        widget = combo;
+    } else {
+        auto* edit = new QLineEdit(parent);
+        edit->setFixedWidth(90);
+        widget = edit;
+    }
+    widget->setObjectName(QString::fromLatin1(control));
+    auto* text = new QLabel(label, parent);
+    text->setObjectName(QStringLiteral("lb_") + widget->objectName());
+    text->setBuddy(widget);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(widget, row, 1, Qt::AlignLeft);
+    return widget;
+}
+
+void fillTubeList(QComboBox* list)
+{
+    Tdm1::ListFill fill;
+    try {
+        fill = dm1().FillPoleTypes();
+    } catch (const YsError&) {
+        // the data module warned when it failed to open; the list stays empty
+    }
+    const QSignalBlocker quiet(list); // filling is not an edit
+    list->clear();
+    list->addItems(fill.items);
+}
+
+void selectStored(QComboBox* list, double index)
+{
+    const bool known = index >= 0 && index < list->count() && index == std::trunc(index);
+    list->setCurrentIndex(known ? static_cast<int>(index) : -1);
+}
+
+void showPicture(QLabel* label, const QString& picture, int height)
+{
+    const QImage image = PictureStore::load(AppPaths::picPath() + picture);
+    if (image.isNull()) {
+        label->setText(QStringLiteral("要显示的示意图的路径或者文件名错误！"));
+        return;
+    }
+    label->setPixmap(
+        QPixmap::fromImage(image.height() > height ? image.scaledToHeight(height, Qt::SmoothTransformation) : image));
+}
+
+} // namespace PageControls

@@ -1,0 +1,62 @@
+#pragma once
+// Pieces the high supports' pages share: a control table's row, the tube list, the stored choice of a list, a
+// number into a typed field, and a page's picture.
+
+#include <QString>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace PageControls {
+
+enum class Check { None, Real, Integer };
+
+// One control of a page: object name (an edit, or a list "cb…" whose item index is the value), label, the object's
+// property-list key, the field of the page's copy, the entry's check and range, a list's fixed items (none: the
+// tube sizes of the reference data).
+template<class Field> struct Binding
+{
+    const char* control;
+    QString label;
+    QString key;
+    Field field;
+    Check check = Check::None;
+    double min = 0;
+    double max = 0;
+    QStringList items;
+};
+
+// Adds label and control in row `row` of `grid` (the control named `control`, a list when the name begins with
+// "cb", else an edit) and returns the control.
+QWidget* addRow(QGridLayout* grid, int row, const char* control, const QString& label, const QStringList& items);
+// Refills a tube list from the reference data (empty when the data cannot be read: the data module warned).
+void fillTubeList(QComboBox* list);
+// Selects the stored index; one the list lacks shows no selection, so the stored value is kept at the write-back.
+void selectStored(QComboBox* list, double index);
+// Shows the picture below the pictures' folder in `label`, no higher than `height` px; a picture that cannot be
+// read is named as missing in the label's text.
+void showPicture(QLabel* label, const QString& picture, int height);
+
+// A number read from a control into a field of its type: false for a fraction in a whole field or a value its type
+// cannot hold.
+template<class T> bool storeNumber(T& field, double v)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        field = v;
+    } else {
+        if (v != std::trunc(v) || v < static_cast<double>(std::numeric_limits<T>::min())
+            || v > static_cast<double>(std::numeric_limits<T>::max())) {
+            return false;
+        }
+        field = static_cast<T>(v);
+    }
+    return true;
+}
+
+} // namespace PageControls
