@@ -56,6 +56,14 @@ inline constexpr InputRange timberDiameter{1, 1000};       // round timber's sma
 inline constexpr InputRange timberE{1000, 20000};          // whole
 inline constexpr InputRange timberBending{1, 100};         // whole
 inline constexpr InputRange timberShear{1, 20};
+// Beam high supports (m, kN/m²); the others they share with the formwork supports above.
+inline constexpr InputRange beamSupportStep{0.4, 2};  // h
+inline constexpr InputRange beamSideSpacing{0.1, 5};  // la: standing tubes on the two sides of the beam
+inline constexpr InputRange beamTubeSpacing{0.01, 2}; // transverse tubes under the beam
+inline constexpr InputRange beamWidth{0.05, 5};       // B, and not more than la
+inline constexpr InputRange beamDepth{0.1, 3};        // D, and not more than the height
+inline constexpr InputRange beamDumpingLoad{1, 5};    // kN/m²
+inline constexpr InputRange beamStandingTubes{2, 15}; // whole: load-bearing tubes added under the beam
 // Slab formwork loads and the slab below.
 inline constexpr InputRange formworkDeadWeight{0.01, 5};     // kN/m²
 inline constexpr InputRange concreteDeadWeight{20, 50};      // kN/m³

@@ -9,6 +9,7 @@
 #include "cantilever/RaiseScaffoldPage.h"
 #include "formwork/FormworkPage.h"
 #include "formwork/HighBoardPage.h"
+#include "formwork/HighGirderPage.h"
 #include "ground/GroundScaffoldPage.h"
 
 #include "core/Kinds.h"
@@ -208,16 +209,8 @@ void Tfm_prj::buildPages()
     host.markModified = [this] { MarkModified(); };
     host.refreshSaveCommands
         = [this] { m_main->SetSaveCommands(m_project->Modified || (m_curObj && m_curObj->Modified)); };
-    static const char* const pictures[] = {"",
-                                           "",
-                                           "",
-                                           "",
-                                           "",
-                                           "",
-                                           "HighGirder/BeamHigh1.bmp",
-                                           "GroundPlat/diagram.bmp",
-                                           "Door/门架正立面.bmp",
-                                           "RaisePlat/simple.bmp"};
+    static const char* const pictures[]
+        = {"", "", "", "", "", "", "", "GroundPlat/diagram.bmp", "Door/门架正立面.bmp", "RaisePlat/simple.bmp"};
     for (int page = 1; page <= 9; ++page) {
         ParameterPage* ts = nullptr;
         if (page == 1) {
@@ -229,6 +222,8 @@ void Tfm_prj::buildPages()
             ts = new FormworkPage(QString(), host, pc_ParaSet);
         } else if (page == 5) {
             ts = new HighBoardPage(QString(), host, pc_ParaSet);
+        } else if (page == 6) {
+            ts = new HighGirderPage(QString(), host, pc_ParaSet);
         } else {
             ts = new ParameterPage(page, QString(), QString::fromUtf8(pictures[page]), host, pc_ParaSet);
             ts->setObjectName(QStringLiteral("ts_page%1").arg(page));
