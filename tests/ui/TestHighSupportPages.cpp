@@ -552,6 +552,46 @@ TEST_F(BeamHighPageTest, TimberDialogFollowsTheLayoutAndReachesTheObjectAtTheWri
     EXPECT_EQ(page->woodDialog(), nullptr);
 }
 
+// A project window dropped while an edit of a formwork family's page holds a refused entry and the focus: the
+// focus leaves the edit as the page is destroyed, and no check runs on the half-destroyed page (it crashed).
+TEST(FormworkFamilyPages, ADroppedWindowRunsNoCheckOfTheEditLeft)
+{
+    const struct
+    {
+        int kind;
+        const char* edit;
+    } cases[] = {{5, "ed_lb"}, {6, "ed_lb_bg"}, {7, "Ed3_grider"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempHome home;
+        registerCalculationKinds();
+        shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
+            p.prjname = QStringLiteral("滨江花园");
+            return true;
+        };
+        const int kind = c.kind;
+        shellDialogs().chooseNewObject = [kind](QWidget*) {
+            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{kind, QStringLiteral("1号")});
+        };
+        Tfm_main main{Tfm_main::RunMode::Standalone};
+        main.show();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        main.command(QStringLiteral("Act_NewPrj"))->trigger();
+        Tfm_prj* w = main.activeProjectWindow();
+        ASSERT_NE(w, nullptr);
+        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
+        auto* e = w->page(kind - 1)->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->setText(QStringLiteral("9"));
+        w->discard();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(main.projectWindows().isEmpty());
+        resetShellDialogs();
+    }
+}
+
 } // namespace
 
 // With YUNSHAN_SCREENSHOT_DIR set: both high supports' pages in their project window, the beam page at a layout
