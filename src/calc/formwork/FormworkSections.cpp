@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <numbers>
 
 namespace FormworkSections {
@@ -934,15 +936,16 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
     buffer.AddText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
 }
 
-// The tables of k1 and k2 as the lookups read them.
-void pasteFactorTables(FormworkContext& c)
+} // namespace
+
+void PasteFactorTables(ReportDocument& r)
 {
     const SqlRows k1 = dm1().OpenSql(QStringLiteral("select h, Value from k1 order by h"));
     std::vector<std::pair<double, double>> rows;
     for (int i = 0; i < k1.count(); ++i) {
         rows.emplace_back(k1.number(i, QStringLiteral("h")), k1.number(i, QStringLiteral("Value")));
     }
-    PasteK1Table(c.r, rows);
+    PasteK1Table(r, rows);
     const SqlRows k2 = dm1().OpenSql(QStringLiteral("select h, Hv, Value from k2 order by h, Hv"));
     std::vector<double> hs;
     std::vector<double> hvs;
@@ -963,10 +966,10 @@ void pasteFactorTables(FormworkContext& c)
         const auto col = std::find(hvs.begin(), hvs.end(), k2.number(i, QStringLiteral("Hv"))) - hvs.begin();
         values[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = k2.number(i, QStringLiteral("Value"));
     }
-    PasteK2Table(c.r, hs, hvs, values);
+    PasteK2Table(r, hs, hvs, values);
 }
 
-} // namespace
+namespace { } // namespace
 
 void WritePoleStability(FormworkContext& c)
 {
@@ -1071,7 +1074,7 @@ void WritePoleStability(FormworkContext& c)
         }
     }
     r.line(2, " 模板承重架应尽量利用剪力墙或柱作为连接连墙件，否则存在安全隐患。");
-    pasteFactorTables(c);
+    PasteFactorTables(r);
     r.line(2, "以上表参照  罗简之:   《扣件式钢管模板高支撑架设计和使用安全》。\r\n");
 }
 
@@ -1235,7 +1238,7 @@ void WriteMembers(FormworkContext& c)
     }
 }
 
-void WriteHighSupportRequirements(FormworkContext& c)
+void WriteHighSupportRequirements(ReportDocument& r, bool beam)
 {
     static const char* const lines[] = {
         "除了要遵守《扣件架规范》的相关要求外，还要考虑以下内容\r\n",
@@ -1277,8 +1280,16 @@ void WriteHighSupportRequirements(FormworkContext& c)
         "    筋等材料不能在支架上方堆放；",
         "  c.浇筑过程中，派人检查支架和支承情况，发现下沉、松动和变形情况及时解决。\r\n",
     };
+    // The beam high support's book starts five continuation lines with three blanks.
+    static const char* const shorter[]
+        = {"    方向不变。\r\n", "    时应用顶托方式。\r\n", "    管不能选用已经长期使用发生变形的；",
+           "    展的浇筑方式；", "    筋等材料不能在支架上方堆放；"};
     for (const char* line : lines) {
-        c.r.line(2, line);
+        const bool cut = beam
+            && std::find_if(std::begin(shorter), std::end(shorter),
+                            [&](const char* s) { return std::strcmp(s, line) == 0; })
+                != std::end(shorter);
+        r.line(2, cut ? line + 1 : line);
     }
 }
 
@@ -1320,7 +1331,7 @@ void WriteBook(FormworkContext& c)
         last = QStringLiteral("八");
     } else if (c.slabHigh && c.ex.high > 4) {
         heading("七、梁和楼板模板高支撑架的构造和施工要求[工程经验]:");
-        WriteHighSupportRequirements(c);
+        WriteHighSupportRequirements(r, false);
         last = QStringLiteral("八");
     }
     if (obj.HasConclusion) {

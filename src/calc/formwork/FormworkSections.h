@@ -147,7 +147,10 @@ void WriteFastenerSlip(FormworkContext& c);
 void WriteAxialForce(FormworkContext& c);
 void WritePoleStability(FormworkContext& c);
 void WriteSlabStrength(FormworkContext& c);
-// The construction and use requirements of a support higher than 4 m.
-void WriteHighSupportRequirements(FormworkContext& c);
+// The construction and use requirements of a support higher than 4 m (the beam high support's own spacing of five
+// continuation lines when `beam`).
+void WriteHighSupportRequirements(ReportDocument& r, bool beam);
+// The tables of k1 and k2 as the lookups read them, drawn from the reference data.
+void PasteFactorTables(ReportDocument& r);
 
 } // namespace FormworkSections
