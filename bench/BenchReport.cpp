@@ -1,6 +1,7 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
 // its most complete book, the two cantilever scaffolds with ropes and struts (their beam solved on the frame
-// solver, with its five sketches) and the formwork support (its tube on the solver, the slabs storey by storey).
+// solver, with its five sketches), the formwork support (its tube on the solver, the slabs storey by storey) and the
+// beam high support with 15 standing tubes under the beam.
 // Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the command line (budget: 1 s):
 // the books, their pictures and the files.
 #include "Cli.h"
@@ -8,6 +9,7 @@
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "calc/formwork/TFormworkScaffold.h"
+#include "calc/formwork/THighGirderScaffold.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/Messages.h"
 #include "refdata/Tdm1.h"
@@ -58,6 +60,28 @@ template<class Kind> void BM_Book(benchmark::State& state)
 BENCHMARK(BM_Book<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TFormworkScaffold>)->Unit(benchmark::kMillisecond);
+
+// The beam high support of layout 3 with 15 standing tubes under the beam: the strip over 16 spans and the tube on 15
+// inner supports on the frame solver.
+void BM_BeamHighSupportBook(benchmark::State& state)
+{
+    ScriptedMessages messages;
+    MessagesGuard guard(messages);
+    THighGirderScaffold obj;
+    obj.Caption = QStringLiteral("梁高支撑");
+    obj.ScaffoldPara.LayTypeOfSupportFrame = 3;
+    obj.LoadPara.NumberOfPole = 15;
+    obj.LoadPara.b = 1.2;
+    obj.ScaffoldPara.la = 1.5;
+    ReportDocument warmUp;
+    obj.WriteReport(warmUp);
+    for (auto _ : state) {
+        ReportDocument report;
+        obj.WriteReport(report);
+        benchmark::DoNotOptimize(report.document().characterCount());
+    }
+}
+BENCHMARK(BM_BeamHighSupportBook)->Unit(benchmark::kMillisecond);
 
 // Runs one command line; false with its error text in `err`.
 bool cli(const QStringList& args, QString& err)

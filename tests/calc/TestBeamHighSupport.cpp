@@ -193,6 +193,40 @@ TEST_F(BeamHighSupport, LayoutsFourAndFiveAgainstTheHandCalculation)
     }
 }
 
+// A set that passes everything, with la ≠ lb: layout 3 on four added tubes, B 0.4, D 0.8, la 1.0, lb 0.6, battens
+// 80×100, h 1.5, H 4 m, a 0.1 m, double fasteners: no conclusions; gk by la (held to 1.2, h 1.5: 0.1291), μ by lb (held
+// to 1.05: 1.70), k1 by the step (1.167).
+TEST_F(BeamHighSupport, APassingSetAgainstTheHandCalculation)
+{
+    const Book b = write([](THighGirderScaffold& g) {
+        g.ScaffoldPara.LayTypeOfSupportFrame = 3;
+        g.LoadPara.NumberOfPole = 4;
+        g.LoadPara.b = 0.4;
+        g.LoadPara.d = 0.8;
+        g.ScaffoldPara.la = 1.0;
+        g.ScaffoldPara.lb = 0.6;
+        g.Wood.SectionWidth = 80;
+        g.Wood.SectionHeight = 100;
+        g.ScaffoldPara.h = 1.5;
+        g.ScaffoldPara.High = 4;
+        g.ScaffoldPara.a = 0.1;
+        g.ScaffoldPara.fastenerType = 1;
+    });
+    const HighGirderWork& w = b.w();
+    ASSERT_EQ(w.N.size(), 6u);
+    expectClose(w.Nmax, 1.977989, "Nmax");
+    expectClose(w.sigma, 0.890095, "member σ");
+    expectClose(w.T, 0.222524, "member T");
+    expectClose(w.V, 0.038059, "member V");
+    expectClose(w.R, 3.076719, "Rmax", 1e-3);
+    expectClose(w.tubeSigma, 11.031336, "tube σ", 1e-3);
+    expectClose(w.Naxial, 3.696399, "N", 1e-3);
+    expectFormula(w.formula1, 188, 37.236933, "formula (1)");
+    expectFormula(w.formula2, 108, 14.262448, "formula (2)");
+    EXPECT_FALSE(b.has("结论和建议"));
+    EXPECT_TRUE(b.has("R < 12.80 kN,所以双扣件抗滑承载力的设计计算满足要求!"));
+}
+
 // A value that bypassed the page is refused where the layout reads it; one the layout does not read is not.
 TEST_F(BeamHighSupport, EntriesAreCheckedWhereTheLayoutReadsThem)
 {

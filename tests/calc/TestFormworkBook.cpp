@@ -393,6 +393,72 @@ TEST_F(FormworkBook, SlabHighSupportDefaultsAgainstTheHandCalculation)
     EXPECT_TRUE(low.has("七、结论和建议:"));
 }
 
+// The slab high support on steel tubes (their own 300 mm as their load width, double fasteners), on round timber
+// Ø100, and overloaded (La 2.0, Lb 3.0, h 2.0, H 30 m, a 0.5 m, a 0.5 m slab under 10 + 10 kN/m², battens at 800 mm:
+// every member check and the tube fail, formulas (1) and (3) are gated by λ, formula (2) fails).
+TEST_F(FormworkBook, SlabHighSupportVariantsAgainstTheHandCalculation)
+{
+    {
+        const auto b = writeHigh([](THighBoardScaffold& f) {
+            f.ExParam.BoardSupportFormType = 1;
+            f.ExParam.fastenerType = 1;
+        });
+        const FormworkWork& w = b.w();
+        expectClose(w.member.M, 0.489629, "M");
+        expectClose(w.member.N, 4.356720, "N");
+        expectClose(w.member.sigma, 96.383622, "σ");
+        expectClose(w.member.V, 1.633011, "V");
+        expectClose(w.support.Qmax, 19.061449, "Qmax");
+        expectClose(w.support.Mmax, 1.960902, "Mmax");
+        expectClose(w.support.sigma, 386.004244, "σ");
+        EXPECT_TRUE(b.has("纵向钢管的计算强度为 96.384小于205.0 N/mm2,满足要求！"));
+        EXPECT_TRUE(b.has("三、横向支撑钢管计算:"));
+    }
+    {
+        const auto b = writeHigh([](THighBoardScaffold& f) {
+            f.ExParam.BoardSupportFormType = 2;
+            f.Wood.Diameter = 100;
+        });
+        const FormworkWork& w = b.w();
+        expectClose(w.member.W, 98.174770, "W");
+        expectClose(w.member.sigma, 8.151585, "σ");
+        expectClose(w.member.T, 0.324523, "T on the circle");
+        expectClose(w.member.V, 1.763021, "V");
+        EXPECT_TRUE(b.has("圆木的计算强度为 8.152 小13.0 N/mm2,满足要求!"));
+    }
+    {
+        const auto b = writeHigh([](THighBoardScaffold& f) {
+            f.ExParam.La = 2.0;
+            f.ExParam.Lb = 3.0;
+            f.ExParam.h = 2.0;
+            f.ExParam.high = 30;
+            f.ExParam.StandPoleOuterLen = 0.5;
+            f.LoadParam.HeightOfFloorBoard = 0.5;
+            f.LoadParam.ConcreteDumpSTD = 10;
+            f.LoadParam.ConstructStd = 10;
+            f.Wood.IntervalDistance = 800;
+        });
+        const FormworkWork& w = b.w();
+        expectClose(w.member.sigma, 1205.2125, "σ");
+        expectClose(w.member.T, 19.539, "T");
+        expectClose(w.member.V, 1867.213199, "V");
+        expectClose(w.support.Qmax, 290.947693, "Qmax");
+        expectClose(w.support.Mmax, 53.355886, "Mmax");
+        expectClose(w.axial.N, 265.1712, "N");
+        EXPECT_TRUE(w.formula1.slender);
+        EXPECT_EQ(w.formula2.lambda, 190);
+        expectClose(w.formula2.sigma, 2724.986898, "σ (2)");
+        EXPECT_EQ(w.k1, 1.163);
+        EXPECT_EQ(w.k2, 1.058);
+        EXPECT_TRUE(w.formula3.slender);
+        for (const char* c :
+             {"1.方木的计算强度为 1205.213 大于13.0", "建议加大方木截面，或减少方木间距。", "支撑钢管的计算强度大于",
+              "公式(1)的计算结果：", "公式(2)的计算结果：", "公式(3)的计算结果："}) {
+            EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(c))) << c;
+        }
+    }
+}
+
 // The spacings exchanged (La 横距 1.5, Lb 纵距 1.0, h 1.5): gk is read by the 纵距 (held to 1.2: 0.1291) and μ by
 // the 横距 (1.79), as the tables are keyed; formula (1) then gives σ = 206.98 and fails.
 TEST_F(FormworkBook, SlabHighSupportReadsEachTableByItsOwnSpacing)

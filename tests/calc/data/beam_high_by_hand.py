@@ -184,3 +184,9 @@ if __name__ == "__main__":
     q = (1.2 * (q1 + q2) + 1.4 * P1) / B
     Mmax = 0.125 * q * B * la * (2 - B / la)
     report("layout 5", q=q, Mmax=Mmax, sigma=1000 * Mmax / 5.08, RA=0.5 * q * B)
+
+    # A set that passes everything, with la ≠ lb: layout 3 with np 4 added tubes, B 0.4, D 0.8, la 1.0, lb 0.6,
+    # battens 80×100, h 1.5, H 4 m, a 0.1 m, double fasteners (12.8 kN); gk (h 1.5, la 1.0 held to 1.2) 0.1291,
+    # k1 (h 1.5) 1.167, μ (lb 0.6 held to 1.05) 1.70.
+    across("passing", 3, 4, B=0.4, D=0.8, lb=0.6, la=1.0, bw=80, hw=100, H=4, h=1.5, a=0.1, gk=0.1291, k1=1.167,
+           mu=1.70)

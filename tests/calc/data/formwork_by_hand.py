@@ -237,3 +237,18 @@ if __name__ == "__main__":
     # (1.75 + 0.05×0.2/0.25 = 1.79).
     NG1, N = axial("exchanged axial", 0.1291, H=20, La=1.0, Lb=1.5, t=0.2, c=1, k=2)
     stability("exchanged stability", N, 1.79, h=1.5)
+
+    # Slab high support with steel tubes every 300 mm under the slab (their own spacing), double fasteners.
+    N = tubes("high tubes members", 0.3, L=1.2, t=0.2, c=1, k=2)
+    R, M, V = three_spans(1.2, 0.3, N, 12.19)
+    report("high tubes tube", Qmax=max(R), Mmax=M, Vmax=V, sigma=M * 1e6 / 5080)
+    # Slab high support on round timber Ø100 at 300 mm.
+    P = timber("high round timber", d=100, s=0.3, L=1.2, t=0.2, c=1, k=2)
+    # Overloaded slab high support: La (横距) 2.0, Lb (纵距) 3.0, h 2.0, H 30 m, a 0.5 m, a 0.5 m slab under
+    # 10 + 10 kN/m², battens 50×80 at 800 mm: gk by the 纵距 held to 2.0 (h 2.0): 0.1292; μ by the 横距 held to 1.55
+    # (1.80); k1 (h 2.0): 1.163; k2 (h + 2a = 3.0 held to 2.7, H 30).
+    P = timber("overloaded high timber", b=50, h=80, s=0.8, L=3.0, t=0.5, c=10, k=10)
+    R, M, V = three_spans(2.0, 0.8, P, 12.19)
+    report("overloaded high tube", Qmax=max(R), Mmax=M, sigma=M * 1e6 / 5080)
+    NG1, N = axial("overloaded high axial", 0.1292, H=30, La=3.0, Lb=2.0, t=0.5, c=10, k=10)
+    stability("overloaded high stability", N, 1.8, h=2.0, a=0.5)
