@@ -733,6 +733,58 @@ void WriteSupportingTube(FormworkContext& c)
 
 // ---- Section 四: the fastener ----
 
+namespace {
+
+const QString kDoubleFastenerLine = QStringLiteral(
+    "按照《建筑施工扣件式钢管脚手架安全技术规范培训讲座》方柯主编，P96页，双扣件承载力设计值取%0.2fkN，\r\n"
+    "        按照扣件抗滑承载力系数%0.2f，该工程实际的旋转双扣件承载力取值为%0.2fkN 。");
+
+} // namespace
+
+double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient)
+{
+    if (twin) {
+        r.AddFormat(kDoubleFastenerLine, 2, 2, {capacity.Rc2, coefficient, capacity.Rc2 * coefficient});
+        return capacity.Rc2 * coefficient;
+    }
+    r.AddFormat(QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
+                               "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
+                2, 2, {capacity.Rc1, coefficient, capacity.Rc1 * coefficient});
+    return capacity.Rc1 * coefficient;
+}
+
+void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
+                     double coefficient)
+{
+    const double Rc2 = capacity.Rc2;
+    const double Rd = twin ? Rc2 * coefficient : capacity.Rc1 * coefficient;
+    if (twin) {
+        if (Rd > R) {
+            r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
+        } else {
+            const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
+            r.text(5, 2, text, "\r\n");
+            obj.AddConclusion(text);
+        }
+        return;
+    }
+    if (R < Rd) {
+        r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {Rd});
+    } else if (Rc2 * coefficient > R) {
+        r.AddFormat(QStringLiteral(
+                        "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
+                    5, 2, {Rd, Rc2 * coefficient});
+        r.AddFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
+        obj.AddConclusion(ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
+    } else {
+        const ReportText text(
+            "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
+        r.text(5, 2, text, "\r\n");
+        r.AddFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
+        obj.AddConclusion(text);
+    }
+}
+
 void WriteFastenerSlip(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -741,25 +793,12 @@ void WriteFastenerSlip(FormworkContext& c)
     }
     const double coefficient = c.ex.fasternerCoefficient;
     const bool twin = c.ex.fastenerType != 0;
-    const double Rc2 = c.work.fastener.Rc2;
-    const QString doubleLine = QStringLiteral(
-        "按照《建筑施工扣件式钢管脚手架安全技术规范培训讲座》方柯主编，P96页，双扣件承载力设计值取%0.2fkN，\r\n"
-        "        按照扣件抗滑承载力系数%0.2f，该工程实际的旋转双扣件承载力取值为%0.2fkN 。");
     const QString check
         = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
     if (!twin && lackingFor(c, check, {kRc})) {
         return;
     }
-    const double Rc1 = c.work.fastener.Rc1;
-    const double Rd = twin ? Rc2 * coefficient : Rc1 * coefficient;
-    if (twin) {
-        r.AddFormat(doubleLine, 2, 2, {Rc2, coefficient, Rc2 * coefficient});
-    } else {
-        r.AddFormat(
-            QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
-                           "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
-            2, 2, {Rc1, coefficient, Rd});
-    }
+    const double Rd = FastenerCapacityLine(r, twin, c.work.fastener, coefficient);
     r.AddBlankLine();
     if (!c.slabHigh) {
         r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
@@ -777,31 +816,7 @@ void WriteFastenerSlip(FormworkContext& c)
     } else {
         r.line(2, "计算中R取最大支座反力,R= ", R, " kN；\r\n");
     }
-    if (twin) {
-        if (Rd > R) {
-            r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
-        } else {
-            const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
-            r.text(5, 2, text, "\r\n");
-            c.obj.AddConclusion(text);
-        }
-        return;
-    }
-    if (R < Rd) {
-        r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {Rd});
-    } else if (Rc2 * coefficient > R) {
-        r.AddFormat(QStringLiteral(
-                        "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
-                    5, 2, {Rd, Rc2 * coefficient});
-        r.AddFormat(doubleLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        c.obj.AddConclusion(ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
-    } else {
-        const ReportText text(
-            "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
-        r.text(5, 2, text, "\r\n");
-        r.AddFormat(doubleLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        c.obj.AddConclusion(text);
-    }
+    FastenerVerdict(c.obj, r, twin, R, c.work.fastener, coefficient);
 }
 
 // ---- Section 五: the standing tube's axial force ----

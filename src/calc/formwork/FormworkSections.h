@@ -144,6 +144,11 @@ void WriteTimberMembers(FormworkContext& c);
 void WriteTubeMembers(FormworkContext& c);
 void WriteSupportingTube(FormworkContext& c);
 void WriteFastenerSlip(FormworkContext& c);
+// The fastener's capacity line (a single fastener's Rc·c, or 16·c for a double one); returns the capacity used.
+double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient);
+// The fastener's verdict under R: passes, or fails (a single fastener suggesting a double one when 16·c would hold).
+void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
+                     double coefficient);
 void WriteAxialForce(FormworkContext& c);
 void WritePoleStability(FormworkContext& c);
 void WriteSlabStrength(FormworkContext& c);

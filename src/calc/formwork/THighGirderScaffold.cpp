@@ -513,31 +513,40 @@ void membersAcrossTheBeam(Book& b)
     }
 }
 
-// Layout 4: battens across the beam spanning la, every s along it, on a tube along the beam spanning lb.
-void battensAlongTheTube(Book& b)
+// Layouts 4 and 5: the loads of the beam over the width `width` along it (a batten's spacing, or lb): its concrete,
+// its formwork round the section, the live loads over B.
+void parallelLoads(Book& b, double width)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
     const TLoadParamOfHighGrider& l = b.load;
     const double B = l.b;
     const double D = l.d;
-    const double la = b.sp.la;
-    const double s = b.wood.IntervalDistance / 1000;
     const double gamma = l.DeadWeightOfSteelAndConcrete;
     const double g = l.DeadWeightOfFormWorkAndWood;
     const double c = l.ConstructStd;
     const double k = l.ConcreteDumpSTD;
-    r.SetTextStyle(3);
+    w.q1 = gamma * B * D * width;
+    w.q2 = g * width * (2 * D + B);
+    w.P1 = (c + k) * B * width;
     r.line(2, "1.荷载的计算：");
-    w.q1 = gamma * B * D * s;
-    w.q2 = g * s * (2 * D + B);
-    w.P1 = (c + k) * B * s;
     r.line(2, "(1)钢筋混凝土梁自重(kN)：");
-    r.line(2, "   q$1$= ", gamma, "×", B, "×", D, "×", s, "=", w.q1, " kN；\r\n");
+    r.line(2, "   q$1$= ", gamma, "×", B, "×", D, "×", width, "=", w.q1, " kN；\r\n");
     r.line(2, "(2)模板的自重荷载(kN)：");
-    r.line(2, "   q$2$ = ", g, "×", s, "×", "(2", "×", D, "+", B, ") ", "=", w.q2, " kN；\r\n");
+    r.line(2, "   q$2$ = ", g, "×", width, "×", "(2", "×", D, "+", B, ") ", "=", w.q2, " kN；\r\n");
     r.line(2, "(3)活荷载为施工荷载标准值与振捣混凝土时产生的荷载(kN)：");
-    r.line(2, "   经计算得到，活荷载标准值 P$1$ = (", c, "+", k, ")", "×", B, "×", s, "=", w.P1, " kN；\r\n");
+    r.line(2, "   经计算得到，活荷载标准值 P$1$ = (", c, "+", k, ")", "×", B, "×", width, "=", w.P1, " kN；\r\n");
+}
+
+// Layout 4: battens across the beam spanning la, every s along it, on a tube along the beam spanning lb.
+void battensAlongTheTube(Book& b)
+{
+    ReportDocument& r = b.r;
+    HighGirderWork& w = b.w;
+    const double la = b.sp.la;
+    const double s = b.wood.IntervalDistance / 1000;
+    r.SetTextStyle(3);
+    parallelLoads(b, s);
     w.q = 1.2 * (w.q1 + w.q2);
     w.P = 1.4 * w.P1;
     w.Pt = w.q + w.P;
@@ -664,27 +673,12 @@ void transverseTube(Book& b)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
-    const TLoadParamOfHighGrider& l = b.load;
-    const double B = l.b;
-    const double D = l.d;
+    const double B = b.load.b;
     const double la = b.sp.la;
     const double lb = b.sp.lb;
-    const double gamma = l.DeadWeightOfSteelAndConcrete;
-    const double g = l.DeadWeightOfFormWorkAndWood;
-    const double c = l.ConstructStd;
-    const double k = l.ConcreteDumpSTD;
     r.SetTextStyle(3);
     r.line(2, "作用于支撑钢管的荷载包括梁与模板自重荷载，施工活荷载等,通过方木的集中荷载传递。\r\n");
-    r.line(2, "1.荷载的计算：");
-    w.q1 = gamma * B * D * lb;
-    w.q2 = g * lb * (2 * D + B);
-    w.P1 = (c + k) * B * lb;
-    r.line(2, "(1)钢筋混凝土梁自重(kN)：");
-    r.line(2, "   q$1$= ", gamma, "×", B, "×", D, "×", lb, "=", w.q1, " kN；\r\n");
-    r.line(2, "(2)模板的自重荷载(kN)：");
-    r.line(2, "   q$2$ = ", g, "×", lb, "×", "(2", "×", D, "+", B, ") ", "=", w.q2, " kN；\r\n");
-    r.line(2, "(3)活荷载为施工荷载标准值与振捣混凝土时产生的荷载(kN)：");
-    r.line(2, "   经计算得到，活荷载标准值 P$1$ = (", c, "+", k, ")", "×", B, "×", lb, "=", w.P1, " kN；\r\n");
+    parallelLoads(b, lb);
     w.q = (1.2 * (w.q1 + w.q2) + 1.4 * w.P1) / B;
     r.line(2, "2.木方楞的传递均布荷载计算：\r\n");
     r.line(2, "  P = (1.2×(", w.q1, "+", w.q2, ")+1.4", "×", w.P1, ")/", B, "=", w.q, " kN/m；\r\n");
@@ -721,24 +715,12 @@ void fastener(Book& b)
     HighGirderWork& w = b.w;
     const double coefficient = b.sp.fasternerCoefficient;
     const bool twin = b.sp.fastenerType != 0;
-    const double Rc2 = w.fastener.Rc2;
-    const QString doubleLine = QStringLiteral(
-        "按照《建筑施工扣件式钢管脚手架安全技术规范培训讲座》方柯主编，P96页，双扣件承载力设计值取%0.2fkN，\r\n"
-        "        按照扣件抗滑承载力系数%0.2f，该工程实际的旋转双扣件承载力取值为%0.2fkN 。");
     const QString check
         = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
     if (!twin && b.lackingFor(check, {kRc})) {
         return;
     }
-    const double Rd = twin ? Rc2 * coefficient : w.fastener.Rc1 * coefficient;
-    if (twin) {
-        r.AddFormat(doubleLine, 2, 2, {Rc2, coefficient, Rd});
-    } else {
-        r.AddFormat(
-            QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
-                           "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
-            2, 2, {w.fastener.Rc1, coefficient, Rd});
-    }
+    const double Rd = FastenerCapacityLine(r, twin, w.fastener, coefficient);
     r.AddBlankLine();
     r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
     r.line(2, "                      R ≤ Rc\r\n");
@@ -752,33 +734,8 @@ void fastener(Book& b)
         r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
         return;
     }
-    const double R = w.R;
-    r.line(2, "计算中R取最大支座反力，R=", Dec{R, 2}, " kN；\r\n");
-    if (twin) {
-        if (Rd > R) {
-            r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
-        } else {
-            const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
-            r.text(5, 2, text, "\r\n");
-            b.obj.AddConclusion(text);
-        }
-        return;
-    }
-    if (R < Rd) {
-        r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {Rd});
-    } else if (Rc2 * coefficient > R) {
-        r.AddFormat(QStringLiteral(
-                        "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
-                    5, 2, {Rd, Rc2 * coefficient});
-        r.AddFormat(doubleLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        b.obj.AddConclusion(ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
-    } else {
-        const ReportText text(
-            "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
-        r.text(5, 2, text, "\r\n");
-        r.AddFormat(doubleLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        b.obj.AddConclusion(text);
-    }
+    r.line(2, "计算中R取最大支座反力，R=", Dec{w.R, 2}, " kN；\r\n");
+    FastenerVerdict(b.obj, r, twin, w.R, w.fastener, coefficient);
 }
 
 // φ, σ and the verdict of formula n, behind the fixed slenderness gate of 210.
