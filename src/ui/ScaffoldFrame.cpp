@@ -354,3 +354,14 @@ bool ScaffoldFrame::readInto(TScaffoldExPara& para) const
     para = read;
     return true;
 }
+
+LoadDialogFrame ScaffoldFrame::loadDialogFrame(const TScaffoldExPara& shown) const
+{
+    LoadDialogFrame f;
+    f.lineCount = options("rg_LineCount")->checkedId();
+    f.stepM = textToReal(edit("ed_h")->text().trimmed()).value_or(shown.h);
+    f.spacingLaM = textToReal(edit("ed_la")->text().trimmed()).value_or(shown.La);
+    f.tubeType = list("cb_TubeType")->currentIndex();
+    f.erectionHeightText = edit("ed_high")->text();
+    return f;
+}

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "Tfm_LoadPara.h"
 // The scaffold parameters of the floor-standing and the two cantilever scaffold pages (instances Frame11..13).
 
 #include "analysis/TScaffoldExPara.h"
@@ -57,6 +59,9 @@ public:
     // The range an edit is checked against here.
     double minOf(const Binding& b) const;
     double maxOf(const Binding& b) const;
+
+    // What the load dialog reads from this frame: its entries as typed, `shown` where one is not a number.
+    LoadDialogFrame loadDialogFrame(const TScaffoldExPara& shown) const;
 
     QLineEdit* edit(const char* name) const;
     QButtonGroup* options(const char* name) const;

@@ -190,13 +190,7 @@ void RaiseScaffoldPage::hideStep()
 
 LoadDialogFrame RaiseScaffoldPage::loadDialogFrame() const
 {
-    LoadDialogFrame f;
-    f.lineCount = m_frame->options("rg_LineCount")->checkedId();
-    f.stepM = textToReal(m_frame->edit("ed_h")->text().trimmed()).value_or(m_pagePara.h);
-    f.spacingLaM = textToReal(m_frame->edit("ed_la")->text().trimmed()).value_or(m_pagePara.La);
-    f.tubeType = m_frame->list("cb_TubeType")->currentIndex();
-    f.erectionHeightText = m_frame->edit("ed_high")->text();
-    return f;
+    return m_frame->loadDialogFrame(m_pagePara);
 }
 
 void RaiseScaffoldPage::editLoads()
