@@ -132,8 +132,10 @@ TFm_AngleIron::TFm_AngleIron(TsteelWire& wire, std::function<void()> markModifie
     keepEnterForChecks(this);
 
     namespace R = InputRanges;
-    for (auto [edit, range] :
+    for (const auto& entry :
          {std::pair{LabeledEdit1, R::strutTubeDiameter}, std::pair{LabeledEdit2, R::strutTubeWall}}) {
+        QLineEdit* edit = entry.first;
+        const InputRange range = entry.second;
         EditCheckProcedure(edit);
         EditEnterChecking(edit);
         setExitHandler(edit, [edit, range] { CheckRealInput(edit, range.min, range.max); });
