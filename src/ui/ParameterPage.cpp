@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -83,7 +84,14 @@ ParameterPage::ParameterPage(int page, const QString& kindCaption, const QString
     v->addLayout(bar);
 }
 
-ParameterPage::~ParameterPage() = default;
+ParameterPage::~ParameterPage()
+{
+    // Deleting the page's children takes the focus off an edit: no check of the edit left may run on a page half
+    // destroyed (its own part is gone by now).
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        setExitHandler(edit, {});
+    }
+}
 
 void ParameterPage::markModified()
 {

@@ -105,3 +105,32 @@ private:
     LoadDialogFrame m_frame;
     DialogBindings m_bindings;
 };
+
+// A page's private copies of a scaffold's load components, kept while the load dialog edits them and assigned back by
+// the page's write-back.
+struct ScaffoldLoads
+{
+    TStaticLoad staticLoad;
+    TLiveLoad liveLoad;
+    TOtherLoad otherLoad;
+    TWindload windLoad;
+    bool windLoadValid = false;
+
+    template<class Scaffold> static ScaffoldLoads of(const Scaffold& s)
+    {
+        return {s.StaticLoad, s.LiveLoad, s.OtherLoad, s.WindLoad, s.WindLoadValid};
+    }
+    template<class Scaffold> void assignTo(Scaffold& s) const
+    {
+        s.StaticLoad = staticLoad;
+        s.LiveLoad = liveLoad;
+        s.OtherLoad = otherLoad;
+        s.WindLoad = windLoad;
+        s.WindLoadValid = windLoadValid;
+    }
+    // The load dialog on these copies.
+    bool edit(const LoadDialogFrame& frame, QWidget* parent)
+    {
+        return Tfm_LoadPara::edit(staticLoad, liveLoad, otherLoad, windLoad, windLoadValid, frame, parent);
+    }
+};

@@ -136,7 +136,6 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
     Work = CantileverWork{};
-    m_report = &report;
     ScaffoldContext c = context(report);
     ReportDocument& r = report;
 
@@ -234,7 +233,6 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
     heading(r, number++, "锚固段与楼板连接的计算: ");
     runSection("Anchorage  error!", [&] { CalAnchorage(r); });
     WriteConclusions(r, QStringLiteral(" ") + numeral(number));
-    m_report = nullptr;
 }
 
 // ---- Section 一: the beam and the ropes and struts ----
@@ -737,10 +735,6 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
     QStringList checks;
     if (struts) {
         checks << QStringLiteral("受压斜杆的稳定性计算") << QStringLiteral("对接焊缝的强度计算");
-    }
-    QStringList lacking = beamLacking();
-    if (!Work.strut.lacking.isEmpty()) {
-        lacking << Work.strut.lacking + QStringLiteral("的截面特性");
     }
     // Without the strut's section only its checks fail; the rope is sized from the beam as usual.
     if (!Work.geometryErrors.isEmpty() || Work.modelFailed || !beamLacking().isEmpty()) {

@@ -125,8 +125,6 @@ private:
     // rule. Returns true when the part is not computed.
     bool beamPartBlocked(ReportDocument& r, const QStringList& checks, const QStringList& lacking);
     QStringList beamLacking() const;
-
-    ReportDocument* m_report = nullptr;
 };
 
 template<class Variant, class AddGirder> BindingTable<TYsObj> TRaiseScaffold::variantBindings(AddGirder addGirder)

@@ -160,11 +160,7 @@ bool RaiseScaffoldPage::writeBack(TYsObj& obj)
     m_pagePara = read;
     s->Expara.Assign(m_pagePara);
     if (m_loads) {
-        s->StaticLoad = m_loads->staticLoad;
-        s->LiveLoad = m_loads->liveLoad;
-        s->OtherLoad = m_loads->otherLoad;
-        s->WindLoad = m_loads->windLoad;
-        s->WindLoadValid = m_loads->windLoadValid;
+        m_loads->assignTo(*s);
     }
     if (m_rope) {
         s->SteelWire.Assign(m_rope->wire());
@@ -200,11 +196,10 @@ void RaiseScaffoldPage::editLoads()
         return;
     }
     if (!m_loads) {
-        m_loads = Loads{s->StaticLoad, s->LiveLoad, s->OtherLoad, s->WindLoad, s->WindLoadValid};
+        m_loads = ScaffoldLoads::of(*s);
     }
     markModified();
-    Tfm_LoadPara::edit(m_loads->staticLoad, m_loads->liveLoad, m_loads->otherLoad, m_loads->windLoad,
-                       m_loads->windLoadValid, loadDialogFrame(), this);
+    m_loads->edit(loadDialogFrame(), this);
 }
 
 void RaiseScaffoldPage::editGirder()

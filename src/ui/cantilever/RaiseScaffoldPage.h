@@ -10,6 +10,7 @@
 #include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TsteelWire.h"
 #include "ui/ParameterPage.h"
+#include "ui/Tfm_LoadPara.h"
 
 #include <QPointer>
 #include <optional>
@@ -66,16 +67,6 @@ protected:
     void hideStep() override;
 
 private:
-    // The load dialog's copies of the object's load components.
-    struct Loads
-    {
-        TStaticLoad staticLoad;
-        TLiveLoad liveLoad;
-        TOtherLoad otherLoad;
-        TWindload windLoad;
-        bool windLoadValid = false;
-    };
-
     TRaiseScaffold* scaffold() const;
     const THoriHoldGirder* objectGirder() const;
     LoadDialogFrame loadDialogFrame() const;
@@ -84,7 +75,7 @@ private:
     Variant m_variant;
     ScaffoldFrame* m_frame = nullptr;
     TScaffoldExPara m_pagePara;
-    std::optional<Loads> m_loads;
+    std::optional<ScaffoldLoads> m_loads; // the load dialog's copies
     QPointer<Tfm_HoriHoldGirderA> m_girderA;
     QPointer<Tfm_HoriHoldGirderB> m_girderB;
     QPointer<Tfm_HoriGirderHold> m_rope;

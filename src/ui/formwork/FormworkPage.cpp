@@ -213,15 +213,7 @@ FormworkPage::FormworkPage(const QString& kindCaption, Host host, QWidget* paren
     boardSupportChosen();
 }
 
-FormworkPage::~FormworkPage()
-{
-    // a window closed while an edit holds the focus takes it away: no check may run on a page half destroyed
-    for (QWidget* control : m_controls) {
-        if (auto* e = qobject_cast<QLineEdit*>(control)) {
-            setExitHandler(e, {});
-        }
-    }
-}
+FormworkPage::~FormworkPage() = default;
 
 Tfm_woodPara* FormworkPage::woodDialog() const
 {

@@ -184,15 +184,7 @@ HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* par
     boardSupportChosen();
 }
 
-HighBoardPage::~HighBoardPage()
-{
-    // a window closed while an edit holds the focus takes it away: no check may run on a page half destroyed
-    for (QWidget* control : m_controls) {
-        if (auto* e = qobject_cast<QLineEdit*>(control)) {
-            setExitHandler(e, {});
-        }
-    }
-}
+HighBoardPage::~HighBoardPage() = default;
 
 Tfm_woodPara* HighBoardPage::woodDialog() const
 {

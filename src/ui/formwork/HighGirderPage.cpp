@@ -288,15 +288,7 @@ HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* p
     layoutChosen();
 }
 
-HighGirderPage::~HighGirderPage()
-{
-    // a window closed while an edit holds the focus takes it away: no check may run on a page half destroyed
-    for (QWidget* control : m_controls) {
-        if (auto* e = qobject_cast<QLineEdit*>(control)) {
-            setExitHandler(e, {});
-        }
-    }
-}
+HighGirderPage::~HighGirderPage() = default;
 
 Tfm_woodPara* HighGirderPage::woodDialog() const
 {

@@ -89,11 +89,7 @@ bool GroundScaffoldPage::writeBack(TYsObj& obj)
     m_pagePara = read;
     g->ExPara.Assign(m_pagePara);
     if (m_loads) {
-        g->StaticLoad = m_loads->staticLoad;
-        g->LiveLoad = m_loads->liveLoad;
-        g->OtherLoad = m_loads->otherLoad;
-        g->WindLoad = m_loads->windLoad;
-        g->WindLoadValid = m_loads->windLoadValid;
+        m_loads->assignTo(*g);
     }
     if (m_ground) {
         g->Groundwork = *m_ground;
@@ -120,11 +116,10 @@ void GroundScaffoldPage::editLoads()
         return;
     }
     if (!m_loads) {
-        m_loads = Loads{g->StaticLoad, g->LiveLoad, g->OtherLoad, g->WindLoad, g->WindLoadValid};
+        m_loads = ScaffoldLoads::of(*g);
     }
     markModified();
-    Tfm_LoadPara::edit(m_loads->staticLoad, m_loads->liveLoad, m_loads->otherLoad, m_loads->windLoad,
-                       m_loads->windLoadValid, loadDialogFrame(), this);
+    m_loads->edit(loadDialogFrame(), this);
 }
 
 void GroundScaffoldPage::editGround()

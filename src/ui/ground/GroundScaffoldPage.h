@@ -8,6 +8,7 @@
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
 #include "ui/ParameterPage.h"
+#include "ui/Tfm_LoadPara.h"
 
 #include <optional>
 
@@ -48,20 +49,10 @@ protected:
     void hideStep() override;
 
 private:
-    // The load dialog's copies of the object's load components.
-    struct Loads
-    {
-        TStaticLoad staticLoad;
-        TLiveLoad liveLoad;
-        TOtherLoad otherLoad;
-        TWindload windLoad;
-        bool windLoadValid = false;
-    };
-
     TGroundScaffold* scaffold() const;
 
     ScaffoldFrame* m_frame = nullptr;
     TScaffoldExPara m_pagePara;
-    std::optional<Loads> m_loads;
+    std::optional<ScaffoldLoads> m_loads; // the load dialog's copies
     std::optional<TGroundWorkPara> m_ground;
 };
