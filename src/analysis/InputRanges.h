@@ -86,6 +86,16 @@ inline constexpr InputRange safetyNetDeadWeight{0.001, 10};
 inline constexpr InputRange boardLayers{1, 100};
 inline constexpr InputRange storeysWorked{1, 100};
 
+// Door-frame scaffolds: the frame (mm, whole), its height (m), the counts of its dialog and its wind.
+inline constexpr InputRange doorHeight{0.01, 61};
+inline constexpr InputRange doorLength{20, 5000}; // b, b1, h0, h1, h2, step, span
+inline constexpr InputRange doorStepCount{1, 10}; // steps per run, and the bracing's spans: divisors
+inline constexpr InputRange doorSetCount{0, 10};  // runs set, fasteners, storeys worked: 0 means none
+inline constexpr InputRange doorConstructionLoad{0.01, 50};
+inline constexpr InputRange doorWindFactor{0.01, 100}; // w0, μz, μs of the door dialog
+inline constexpr InputRange doorAppendix{0.01, 10};    // kN/m
+inline constexpr InputRange doorHandrail{0.001, 100};  // kN/m
+
 // Foundation.
 inline constexpr InputRange bearingCapacity{0.01, 9000}; // fgk (kN/m²)
 inline constexpr InputRange baseArea{0.01, 1};           // m²

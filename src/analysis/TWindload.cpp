@@ -48,3 +48,19 @@ QStringList TWindload::scaffoldStatusNames()
     return {QStringLiteral("敞开式脚手架"), QStringLiteral("全封闭式脚手架1.0φ"),
             QStringLiteral("敞开、框架和开洞墙1.3φ")};
 }
+
+QString TWindload::placeName() const
+{
+    auto provinceAt = [](int row) {
+        const SqlRows provinces = dm1().OpenSql(QStringLiteral("select distinct Province from Wo order by Province"));
+        return provinces.value(row, 0).toString();
+    };
+    if (District.trimmed().isEmpty()) {
+        const QString province = Province < 0 ? QString() : provinceAt(Province);
+        return province.isEmpty() ? QString() : province + QStringLiteral("省");
+    }
+    const SqlRows ofCity = dm1().OpenSql(QStringLiteral("select Province from Wo where City = ?"), {District});
+    const QString province
+        = !ofCity.isEmpty() ? ofCity.text(0, QStringLiteral("Province")) : provinceAt(Province < 0 ? 0 : Province);
+    return province + QStringLiteral("省") + District + QStringLiteral("地区");
+}

@@ -31,6 +31,10 @@ public:
     double CalUs();
     // μz of the first tabulated height at or above High for the terrain, without interpolation (reference data).
     double CalUz() const;
+    // The place the book names: "浙江省杭州市地区" for a chosen city (its province from the table of cities, or the
+    // province at the stored position for a city the table does not hold), "浙江省" for a province chosen without
+    // a city, nothing when neither is chosen.
+    QString placeName() const;
 
     static QStringList coarseNames();
     static QStringList scaffoldStatusNames();

@@ -116,6 +116,22 @@ public:
             });
     }
 
+    // A field reached through `access`, a callable giving the field of an owner (a record of a component's array,
+    // for instance).
+    template<class T, class Access> BindingTable& addAccess(const QString& key, Access access)
+    {
+        return addBinding(
+            key, FieldCodec<T>::type,
+            [access](const Owner& o) { return FieldCodec<T>::toValue(access(const_cast<Owner&>(o))); },
+            [access](Owner& o, const PropValue& v) {
+                const std::optional<T> t = FieldCodec<T>::fromValue(v);
+                if (t) {
+                    access(o) = *t;
+                }
+                return t.has_value();
+            });
+    }
+
     // Marks the binding added last: a missing key reads as the empty value of its type.
     BindingTable& emptyWhenMissing()
     {

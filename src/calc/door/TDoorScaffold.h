@@ -1,12 +1,31 @@
 #pragma once
 
+#include "analysis/TGroundWorkPara.h"
+#include "analysis/TLiveLoad.h"
+#include "analysis/TOtherLoad.h"
+#include "analysis/TWindload.h"
+#include "calc/door/DoorComponents.h"
+#include "calc/door/DoorWork.h"
 #include "report/CalculationObject.h"
 
-// 门架 (kind 16): door-frame (portal) scaffold.
+// 门架 (kind 16): the portal steel-tube scaffold built from prefabricated door frames. Wind always acts on it.
 class TDoorScaffold : public CalculationObject
 {
 public:
     TDoorScaffold();
     ~TDoorScaffold() override;
     int KindCode() const override { return 16; }
+    const BindingTable<TYsObj>& Bindings() const override;
+    // Parameters, loads, the stability of one frame, the permissible height, the wall ties and the ground, then the
+    // conclusions.
+    void WriteReport(ReportDocument& report) override;
+
+    TBaseParaOfDoor BaseParaOfDoor;
+    TGroundWorkPara GroundWorkPara;
+    TLiveLoad LiveLoad;
+    TOtherLoad OtherLoad;
+    TStaticLoadOfDoor StaticLoadOfDoor;
+    TWindload WindLoad;
+
+    DoorWork Work; // working records of the last report
 };

@@ -234,23 +234,9 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("3.风荷载参数"), 4, 2);
-    // The place of the chosen city with its province; for a city the table does not hold, the province at the
-    // stored position in the list. With no city chosen (a new object) the line names no place.
-    QString place;
-    if (!c.wind.District.trimmed().isEmpty()) {
-        QString province;
-        const SqlRows ofCity
-            = dm1().OpenSql(QStringLiteral("select Province from Wo where City = ?"), {c.wind.District});
-        if (!ofCity.isEmpty()) {
-            province = ofCity.text(0, QStringLiteral("Province"));
-        } else {
-            const SqlRows provinces
-                = dm1().OpenSql(QStringLiteral("select distinct Province from Wo order by Province"));
-            const int row = c.wind.Province < 0 ? 0 : c.wind.Province;
-            province = provinces.value(row, 0).toString();
-        }
-        place = province + QStringLiteral("省") + c.wind.District + QStringLiteral("地区，");
-    }
+    // The place of the chosen city (or province alone); with neither chosen (a new object) the line names none.
+    const QString placeName = c.wind.placeName();
+    const QString place = placeName.isEmpty() ? QString() : placeName + QStringLiteral("，");
     const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : FormatFixed(texts.woDecimals, c.wind.Wo);
     r.AddFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
     r.AddFormat(texts.windUse, 3, 2, {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
