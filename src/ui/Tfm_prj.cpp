@@ -7,6 +7,7 @@
 #include "Tfm_outputfile.h"
 #include "TmyReScale.h"
 #include "cantilever/RaiseScaffoldPage.h"
+#include "door/DoorScaffoldPage.h"
 #include "formwork/FormworkPage.h"
 #include "formwork/HighBoardPage.h"
 #include "formwork/HighGirderPage.h"
@@ -210,7 +211,7 @@ void Tfm_prj::buildPages()
     host.refreshSaveCommands
         = [this] { m_main->SetSaveCommands(m_project->Modified || (m_curObj && m_curObj->Modified)); };
     static const char* const pictures[]
-        = {"", "", "", "", "", "", "", "GroundPlat/diagram.bmp", "Door/门架正立面.bmp", "RaisePlat/simple.bmp"};
+        = {"", "", "", "", "", "", "", "GroundPlat/diagram.bmp", "", "RaisePlat/simple.bmp"};
     for (int page = 1; page <= 9; ++page) {
         ParameterPage* ts = nullptr;
         if (page == 1) {
@@ -224,6 +225,8 @@ void Tfm_prj::buildPages()
             ts = new HighBoardPage(QString(), host, pc_ParaSet);
         } else if (page == 6) {
             ts = new HighGirderPage(QString(), host, pc_ParaSet);
+        } else if (page == 8) {
+            ts = new DoorScaffoldPage(QString(), host, pc_ParaSet);
         } else {
             ts = new ParameterPage(page, QString(), QString::fromUtf8(pictures[page]), host, pc_ParaSet);
             ts->setObjectName(QStringLiteral("ts_page%1").arg(page));

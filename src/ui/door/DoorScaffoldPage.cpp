@@ -1,0 +1,362 @@
+#include "DoorScaffoldPage.h"
+
+#include "Tfm_doorLoadPara.h"
+#include "analysis/InputRanges.h"
+#include "calc/door/TDoorScaffold.h"
+#include "core/AppPaths.h"
+#include "core/Messages.h"
+#include "core/NumberText.h"
+#include "core/YsError.h"
+#include "refdata/Tdm1.h"
+#include "ui/InputChecks.h"
+#include "ui/Tfm_GroundWorkPara.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+using B = TBaseParaOfDoor;
+using K = PageControls::Check;
+
+namespace R = InputRanges;
+
+constexpr int kPictureHeight = 360; // the elevation on the page (px)
+
+const char* const kFrameType = "cb_1_door";
+const char* const kStandTube = "cb_3_door";
+const char* const kStrengthTube = "cb_2_door";
+
+// The frame table's columns that fill the page's edits when a type is chosen.
+struct FrameColumn
+{
+    const char* column;
+    const char* edit;
+};
+constexpr FrameColumn kFrameColumns[] = {
+    {"b", "ed_b_door"}, {"b1", "ed_b1_door"}, {"H0", "ed_h0_door"}, {"H1", "ed_h1_door"}, {"H2", "ed_h2_door"},
+};
+
+QString sidePicture()
+{
+    return QStringLiteral("Door/门架侧立面.bmp");
+}
+QString frontPicture()
+{
+    return QStringLiteral("Door/门架正立面.bmp");
+}
+
+// A stored number keeps all its digits when shown (the key filter's limit of 10 is for typing).
+void roomForStoredNumbers(QWidget* panel)
+{
+    for (QLineEdit* edit : panel->findChildren<QLineEdit*>()) {
+        edit->setMaxLength(20);
+    }
+}
+
+} // namespace
+
+const std::vector<DoorScaffoldPage::Binding>& DoorScaffoldPage::bindings()
+{
+    auto length = [](const char* control, const char* label, const char* key, double B::*field) {
+        return Binding{control,    QString::fromUtf8(label), QString::fromUtf8(key), field,
+                       K::Integer, R::doorLength.min,        R::doorLength.max,      {}};
+    };
+    auto choice = [](const char* control, const char* label, const char* key, Field field, QStringList items) {
+        return Binding{control, QString::fromUtf8(label), QString::fromUtf8(key), field, K::None, 0,
+                       0,       std::move(items)};
+    };
+    static const std::vector<Binding> table{
+        // the frame types of the frame table
+        choice(kFrameType, "门架型号", "baseparaOfdoor.TypeName", &B::TypeName, {}),
+        Binding{"ed_1_door",
+                QStringLiteral("脚手架搭设高度(m)"),
+                QStringLiteral("baseparaOfdoor.High"),
+                &B::High,
+                K::Real,
+                R::doorHeight.min,
+                R::doorHeight.max,
+                {}},
+        length("ed_b_door", "b(mm)", "baseparaOfdoor.b", &B::b),
+        length("ed_b1_door", "b1(mm)", "baseparaOfdoor.b1", &B::b1),
+        length("ed_h0_door", "h0(mm)", "baseparaOfdoor.H0", &B::H0),
+        length("ed_h1_door", "h1(mm)", "baseparaOfdoor.H1", &B::H1),
+        length("ed_h2_door", "h2(mm)", "baseparaOfdoor.H2", &B::H2),
+        length("ed_h_door", "步距(mm)", "baseparaOfdoor.h", &B::h),
+        length("ed_La_door", "跨距(mm)", "baseparaOfdoor.la", &B::la),
+        // the tubes of door frames
+        choice(kStandTube, "立杆钢管类型(mm)", "baseparaOfdoor.StandPoleSteelTubeT", &B::StandPoleSteelTubeT, {}),
+        choice(kStrengthTube, "加强杆的钢管类型", "baseparaOfdoor.StrengthPoleSteelTubeT", &B::StrengthPoleSteelTubeT,
+               {}),
+        choice("cb_WalllinkerLay", "连墙件布置参数", "baseparaOfdoor.WalllinkerLay", &B::WalllinkerLay,
+               B::layoutNames()),
+        choice("cb_WalllinkerAgraffeType", "连墙件连接方式", "baseparaOfdoor.WalllinkerAgraffeType",
+               &B::WalllinkerAgraffeType, B::connectionNames()),
+        choice("cbfastenerType_door", "扣件连接方式", "baseparaOfdoor.fastenerType", &B::fastenerType,
+               B::fastenerNames()),
+    };
+    return table;
+}
+
+DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidget* parent)
+    : ParameterPage(8, kindCaption, QString(), std::move(host), parent)
+{
+    setObjectName(QStringLiteral("ts_SetDoor"));
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pn_Door"));
+    auto* grid = new QGridLayout(panel);
+    grid->setVerticalSpacing(6);
+    const std::vector<Binding>& table = bindings();
+    m_controls.resize(table.size(), nullptr);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const Binding& b = table[i];
+        m_controls[i] = PageControls::addRow(grid, static_cast<int>(i), b.control, b.label, b.items);
+        auto* e = qobject_cast<QLineEdit*>(m_controls[i]);
+        if (e && b.check == K::Real) {
+            setExitHandler(e, [e, &b] { CheckRealInput(e, b.min, b.max); });
+        } else if (e && b.check == K::Integer) {
+            setExitHandler(e, [e, &b] { CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max)); });
+        }
+    }
+    grid->setRowStretch(static_cast<int>(table.size()), 1);
+    EditCheckOnControls(
+        panel, [this] { markModified(); }, true);
+    roomForStoredNumbers(panel);
+
+    img_Door = new QLabel(this);
+    img_Door->setObjectName(QStringLiteral("img_Door"));
+    img_Door->setAlignment(Qt::AlignCenter);
+    img_Door->setMinimumHeight(kPictureHeight);
+    PageControls::showPicture(img_Door, frontPicture(), kPictureHeight);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(panel);
+    columns->addSpacing(12);
+    columns->addWidget(img_Door, 1);
+    body()->addLayout(columns);
+
+    auto makeButton = [this](const QString& text, const char* name) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        return button;
+    };
+    bt_LoadPara = makeButton(QStringLiteral("荷载参数"), "bt_LoadPara");
+    bt_GroundPara = makeButton(QStringLiteral("地基参数"), "bt_GroundPara");
+    bt_SideElevation = makeButton(QStringLiteral("门架侧立面"), "bt_SideElevation");
+    bt_FrontElevation = makeButton(QStringLiteral("门架正立面"), "bt_FrontElevation");
+    bt_Diagram = makeButton(QStringLiteral("简图"), "bt_Diagram");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {bt_LoadPara, bt_GroundPara, bt_SideElevation, bt_FrontElevation, bt_Diagram}) {
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    body()->addLayout(buttons);
+
+    // only the user's choice fills the frame: showing a stored object sets the list without this signal
+    connect(list(kFrameType), &QComboBox::activated, this, &DoorScaffoldPage::frameTypeChosen);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &DoorScaffoldPage::editLoads);
+    connect(bt_GroundPara, &QPushButton::clicked, this, &DoorScaffoldPage::editGround);
+    connect(bt_SideElevation, &QPushButton::clicked, this,
+            [this] { ShowPicture(QStringLiteral("门架侧立面"), AppPaths::picPath() + sidePicture(), this); });
+    connect(bt_FrontElevation, &QPushButton::clicked, this,
+            [this] { ShowPicture(QStringLiteral("门架正立面"), AppPaths::picPath() + frontPicture(), this); });
+    connect(bt_Diagram, &QPushButton::clicked, this, [this] {
+        ShowPicture(QStringLiteral("门架简图"), AppPaths::picPath() + QStringLiteral("door/CAL_DOR1.bmp"), this);
+    });
+}
+
+DoorScaffoldPage::~DoorScaffoldPage() = default;
+
+QLineEdit* DoorScaffoldPage::edit(const char* name) const
+{
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QComboBox* DoorScaffoldPage::list(const char* name) const
+{
+    return findChild<QComboBox*>(QString::fromLatin1(name));
+}
+
+Tfm_doorLoadPara* DoorScaffoldPage::loadDialog() const
+{
+    return m_load;
+}
+
+TDoorScaffold* DoorScaffoldPage::scaffold() const
+{
+    return dynamic_cast<TDoorScaffold*>(object());
+}
+
+void DoorScaffoldPage::fillLists()
+{
+    QStringList types;
+    Tdm1::ListFill tubes;
+    try {
+        m_frameTypes = dm1().OpenSql(QStringLiteral("select * from DoorFrameList order by TypeId"));
+        for (int i = 0; i < m_frameTypes.count(); ++i) {
+            types << m_frameTypes.text(i, QStringLiteral("DoorFrameName"));
+        }
+        tubes = dm1().FillDoorPoleTypes();
+    } catch (const YsError&) {
+        // the data module warned when it failed to open; the lists stay empty and the stored choices are kept
+    }
+    auto refill = [](QComboBox* combo, const QStringList& items) {
+        const QSignalBlocker quiet(combo); // filling is not an edit
+        combo->clear();
+        combo->addItems(items);
+    };
+    refill(list(kFrameType), types);
+    refill(list(kStandTube), tubes.items);
+    refill(list(kStrengthTube), tubes.items);
+}
+
+void DoorScaffoldPage::frameTypeChosen(int index)
+{
+    if (index < 0 || index >= m_frameTypes.count()) {
+        return;
+    }
+    for (const FrameColumn& c : kFrameColumns) {
+        edit(c.edit)->setText(realToText(m_frameTypes.number(index, QString::fromLatin1(c.column))));
+    }
+    PageControls::selectStored(list(kStandTube), m_frameTypes.number(index, QStringLiteral("StandPoleTypeId")));
+    PageControls::selectStored(list(kStrengthTube), m_frameTypes.number(index, QStringLiteral("StrengthPoleTypeId")));
+    markModified();
+}
+
+bool DoorScaffoldPage::checkEntries()
+{
+    const std::vector<Binding>& table = bindings();
+    for (size_t i = 0; i < table.size(); ++i) {
+        auto* e = qobject_cast<QLineEdit*>(m_controls[i]);
+        if (!e) {
+            continue;
+        }
+        const Binding& b = table[i];
+        const bool ok = b.check == K::Real ? CheckRealInput(e, b.min, b.max)
+                                           : CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DoorScaffoldPage::readInto(TBaseParaOfDoor& para) const
+{
+    TBaseParaOfDoor read = para;
+    const std::vector<Binding>& table = bindings();
+    for (size_t i = 0; i < table.size(); ++i) {
+        double value = 0;
+        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
+            const std::optional<double> typed = textToReal(e->text().trimmed());
+            if (!typed) {
+                return false;
+            }
+            value = *typed;
+        } else {
+            const int index = static_cast<QComboBox*>(m_controls[i])->currentIndex();
+            if (index < 0) {
+                continue; // nothing chosen: the value stays
+            }
+            value = index;
+        }
+        if (!std::visit([&read, value](auto field) { return PageControls::storeNumber(read.*field, value); },
+                        table[i].field)) {
+            return false;
+        }
+    }
+    para = read;
+    return true;
+}
+
+void DoorScaffoldPage::showStep(TYsObj& obj)
+{
+    auto* d = dynamic_cast<TDoorScaffold*>(&obj);
+    if (!d) {
+        return;
+    }
+    m_pagePara = d->BaseParaOfDoor;
+    fillLists();
+    const std::vector<Binding>& table = bindings();
+    for (size_t i = 0; i < table.size(); ++i) {
+        const double value
+            = std::visit([this](auto field) { return static_cast<double>(m_pagePara.*field); }, table[i].field);
+        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
+            e->setText(realToText(value));
+        } else {
+            PageControls::selectStored(static_cast<QComboBox*>(m_controls[i]), value);
+        }
+    }
+}
+
+bool DoorScaffoldPage::writeBack(TYsObj& obj)
+{
+    auto* d = dynamic_cast<TDoorScaffold*>(&obj);
+    if (!d) {
+        return true;
+    }
+    if (!checkEntries()) {
+        return false;
+    }
+    TBaseParaOfDoor read = m_pagePara;
+    if (!readInto(read)) {
+        ShowWarning(writeBackFailedMessage());
+        return false;
+    }
+    m_pagePara = read;
+    d->BaseParaOfDoor.Assign(m_pagePara);
+    if (m_ground) {
+        d->GroundWorkPara.Assign(*m_ground);
+    }
+    if (m_load) {
+        d->WindLoad.Assign(m_load->windLoad());
+        d->LiveLoad = m_load->liveLoad();
+        d->OtherLoad = m_load->otherLoad();
+        d->StaticLoadOfDoor.Assign(m_load->staticLoad());
+    }
+    return true;
+}
+
+void DoorScaffoldPage::hideStep()
+{
+    // the dialogs go with their copies: what was not written back is lost
+    delete m_load;
+    m_ground.reset();
+    m_pagePara = TBaseParaOfDoor();
+    m_frameTypes = SqlRows();
+}
+
+void DoorScaffoldPage::editLoads()
+{
+    TDoorScaffold* d = scaffold();
+    if (!d) {
+        return;
+    }
+    if (!m_load) {
+        DoorLoadDialogUse use;
+        use.erectionHeightText = [this] { return edit("ed_1_door")->text(); };
+        use.markModified = [this] { markModified(); };
+        m_load
+            = new Tfm_doorLoadPara(d->WindLoad, d->LiveLoad, d->OtherLoad, d->StaticLoadOfDoor, std::move(use), this);
+    }
+    markModified();
+    m_load->exec();
+}
+
+void DoorScaffoldPage::editGround()
+{
+    TDoorScaffold* d = scaffold();
+    if (!d) {
+        return;
+    }
+    if (!m_ground) {
+        m_ground = d->GroundWorkPara;
+    }
+    markModified();
+    Tfm_GroundWorkPara::edit(*m_ground, this);
+}

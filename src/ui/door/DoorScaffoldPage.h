@@ -1,0 +1,74 @@
+#pragma once
+// Page 8 of the project window's page area: the door-frame scaffold 门架 (kind 16).
+
+#include "analysis/TGroundWorkPara.h"
+#include "calc/door/DoorComponents.h"
+#include "refdata/SqlRows.h"
+#include "ui/ParameterPage.h"
+#include "ui/formwork/PageControls.h"
+
+#include <QPointer>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDoorScaffold;
+class Tfm_doorLoadPara;
+
+// The frame's type, geometry (mm), height (m), tubes and wall ties on a private copy of the door component; the load
+// dialog and the foundation dialog on their own copies, made on the first press and kept while the page is shown;
+// the elevations and the frame's sketch. Choosing a frame type fills the frame's dimensions and tubes from the
+// frame table; showing a stored object changes nothing of its geometry.
+class DoorScaffoldPage : public ParameterPage
+{
+    Q_OBJECT
+public:
+    using Field = std::variant<double TBaseParaOfDoor::*, quint8 TBaseParaOfDoor::*, qint32 TBaseParaOfDoor::*>;
+    using Binding = PageControls::Binding<Field>;
+
+    // The page's table, in the order of the controls.
+    static const std::vector<Binding>& bindings();
+
+    DoorScaffoldPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~DoorScaffoldPage() override;
+
+    QLineEdit* edit(const char* name) const;
+    QComboBox* list(const char* name) const;
+
+    // 荷载参数 and 地基参数: the dialogs on their copies; the object changes only at the write-back.
+    void editLoads();
+    void editGround();
+    // The load dialog while it is kept (nullptr before the first press and once the page is hidden).
+    Tfm_doorLoadPara* loadDialog() const;
+
+    // The user chose the frame type `index` (a row of the frame table): its dimensions and tubes fill the page.
+    void frameTypeChosen(int index);
+
+    QPushButton* bt_LoadPara = nullptr;       // 荷载参数
+    QPushButton* bt_GroundPara = nullptr;     // 地基参数
+    QPushButton* bt_SideElevation = nullptr;  // 门架侧立面
+    QPushButton* bt_FrontElevation = nullptr; // 门架正立面
+    QPushButton* bt_Diagram = nullptr;        // 简图
+    QLabel* img_Door = nullptr;
+
+protected:
+    void showStep(TYsObj& obj) override;
+    bool writeBack(TYsObj& obj) override;
+    void hideStep() override;
+
+private:
+    TDoorScaffold* scaffold() const;
+    void fillLists();
+    bool checkEntries();
+    bool readInto(TBaseParaOfDoor& para) const;
+
+    TBaseParaOfDoor m_pagePara;
+    std::vector<QWidget*> m_controls; // per binding
+    SqlRows m_frameTypes;             // the frame table's rows, in the order of the type list
+    QPointer<Tfm_doorLoadPara> m_load;
+    std::optional<TGroundWorkPara> m_ground;
+};
