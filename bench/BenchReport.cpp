@@ -1,13 +1,14 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
 // its most complete book, the two cantilever scaffolds with ropes and struts (their beam solved on the frame
 // solver, with its five sketches), the formwork support (its tube on the solver, the slabs storey by storey) and the
-// beam high support with 15 standing tubes under the beam.
+// beam high support with 15 standing tubes under the beam, and the door-frame scaffold.
 // Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the command line (budget: 1 s):
 // the books, their pictures and the files.
 #include "Cli.h"
 #include "calc/CalcKinds.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/door/TDoorScaffold.h"
 #include "calc/formwork/TFormworkScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
 #include "calc/ground/TGroundScaffold.h"
@@ -60,6 +61,7 @@ template<class Kind> void BM_Book(benchmark::State& state)
 BENCHMARK(BM_Book<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TFormworkScaffold>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<TDoorScaffold>)->Unit(benchmark::kMillisecond);
 
 // The beam high support of layout 3 with 15 standing tubes under the beam: the strip over 16 spans and the tube on 15
 // inner supports on the frame solver.

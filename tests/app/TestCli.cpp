@@ -96,8 +96,10 @@ TEST_F(Cli, RoundTripsFoldersEveryKindChineseCaptionsAndAPassword)
                        "ConstuctionUnit=\nFlagWriteToCal=True\n"));
     EXPECT_TRUE(ok({"get", file, "1", "--password", "s3cret"})
                     .startsWith(QStringLiteral("caption=东立面落地架\nindex=1\nP_index=0\ntypeid=2\nExPara.h=1.5\n")));
-    EXPECT_EQ(ok({"get", file, "8", "--password", "s3cret"}),
-              QStringLiteral("caption=门架一\nindex=8\nP_index=0\ntypeid=16\n"));
+    const QString door = ok({"get", file, "8", "--password", "s3cret"});
+    EXPECT_TRUE(
+        door.startsWith(QStringLiteral("caption=门架一\nindex=8\nP_index=0\ntypeid=16\nGroundWorkPara.fgk=170\n")));
+    EXPECT_TRUE(door.endsWith(QStringLiteral("\nbaseparaOfdoor.la=1830\n")));
 
     ok({"set", file, "1", "caption=西立面", "--password", "s3cret"});
     EXPECT_EQ(ok({"get", file, "1", "CAPTION", "--password", "s3cret"}), QStringLiteral("西立面\n"));
@@ -241,6 +243,8 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
                   + home.file(QStringLiteral("books/2-平台一.txt")) + QLatin1Char('\n'));
     const QString door = QString::fromUtf8(readFile(home.file(QStringLiteral("books/1-门架一.txt"))));
     EXPECT_TRUE(door.startsWith(QStringLiteral("             门架一计算书\n\n        工程名称：云杉花园")));
+    EXPECT_TRUE(door.contains(QStringLiteral("四、最大搭设高度的计算:")));
+    EXPECT_TRUE(door.contains(QStringLiteral("地基承载力的计算不满足要求!")));
 
     // The cantilever scaffolds and the formwork support by their names, with their whole books.
     const QString raised = home.file(QStringLiteral("悬挑.yss"));
