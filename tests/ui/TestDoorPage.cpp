@@ -74,7 +74,10 @@ protected:
             return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{16, QStringLiteral("1号门架")});
         };
         d.chooseSaveFile = [this](QWidget*, const QString&, const QString&) { return saveName; };
-        d.showReport = [this](Tfm_outputfile&) { ++reports; };
+        d.showReport = [this](Tfm_outputfile& w) {
+            ++reports;
+            shownReport = w.report().document().toPlainText();
+        };
         main.setFeedbackDelay(0);
         main.resize(1100, 760);
         main.show();
@@ -156,7 +159,7 @@ protected:
     Tfm_prj* w = nullptr;
     TDoorScaffold* obj = nullptr;
     DoorScaffoldPage* page = nullptr;
-    QString saveName;
+    QString saveName, shownReport;
     int reports = 0;
 };
 
@@ -341,6 +344,28 @@ TEST_F(DoorPageTest, ARefusedWriteBackStopsTheBookTheSaveAndTheMove)
     EXPECT_TRUE(QFileInfo::exists(saveName));
     EXPECT_EQ(obj->BaseParaOfDoor.High, 30);
     EXPECT_EQ(obj->BaseParaOfDoor.la, 1500);
+    EXPECT_FALSE(obj->Modified);
+}
+
+// What the page and its load dialog hold is what the next book prints: the frame type picked, the span, the height
+// and the live load.
+TEST_F(DoorPageTest, TheNextBookPrintsWhatThePageAndItsDialogHold)
+{
+    QComboBox* types = page->list("cb_1_door");
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down); // MF1217
+    enter("ed_La_door", QStringLiteral("1500"));
+    enter("ed_1_door", QStringLiteral("24"));
+    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+        d.Led_1->setText(QStringLiteral("3"));
+        EXPECT_TRUE(d.confirm());
+    });
+    calculate();
+    ASSERT_EQ(reports, 1);
+    EXPECT_TRUE(shownReport.contains(QStringLiteral("计算的脚手架搭设高度为24.0米，门架型号采用MF1217")));
+    EXPECT_TRUE(shownReport.contains(QStringLiteral("门架的高度 ho = 1.700米")));
+    EXPECT_TRUE(shownReport.contains(QStringLiteral("跨距 l = 1.500米")));
+    EXPECT_TRUE(shownReport.contains(QStringLiteral("施工均布荷载为3.000kN/m")));
     EXPECT_FALSE(obj->Modified);
 }
 
