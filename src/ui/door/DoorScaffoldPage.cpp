@@ -248,30 +248,7 @@ bool DoorScaffoldPage::checkEntries()
 
 bool DoorScaffoldPage::readInto(TBaseParaOfDoor& para) const
 {
-    TBaseParaOfDoor read = para;
-    const std::vector<Binding>& table = bindings();
-    for (size_t i = 0; i < table.size(); ++i) {
-        double value = 0;
-        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
-            const std::optional<double> typed = textToReal(e->text().trimmed());
-            if (!typed) {
-                return false;
-            }
-            value = *typed;
-        } else {
-            const int index = static_cast<QComboBox*>(m_controls[i])->currentIndex();
-            if (index < 0) {
-                continue; // nothing chosen: the value stays
-            }
-            value = index;
-        }
-        if (!std::visit([&read, value](auto field) { return PageControls::storeNumber(read.*field, value); },
-                        table[i].field)) {
-            return false;
-        }
-    }
-    para = read;
-    return true;
+    return PageControls::readControls(m_controls, bindings(), para);
 }
 
 void DoorScaffoldPage::showStep(TYsObj& obj)
@@ -282,16 +259,7 @@ void DoorScaffoldPage::showStep(TYsObj& obj)
     }
     m_pagePara = d->BaseParaOfDoor;
     fillLists();
-    const std::vector<Binding>& table = bindings();
-    for (size_t i = 0; i < table.size(); ++i) {
-        const double value
-            = std::visit([this](auto field) { return static_cast<double>(m_pagePara.*field); }, table[i].field);
-        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
-            e->setText(realToText(value));
-        } else {
-            PageControls::selectStored(static_cast<QComboBox*>(m_controls[i]), value);
-        }
-    }
+    PageControls::showControls(m_controls, bindings(), m_pagePara);
 }
 
 bool DoorScaffoldPage::writeBack(TYsObj& obj)

@@ -1,5 +1,6 @@
 #include "FormworkPage.h"
 
+#include "PageControls.h"
 #include "TFm_woodPara_Hint.h"
 #include "Tfm_boardLoadPara.h"
 #include "Tfm_floorBoardPara.h"
@@ -311,41 +312,7 @@ bool FormworkPage::checkEntries()
 
 bool FormworkPage::readInto(TScaffoldExPara& para) const
 {
-    TScaffoldExPara read = para;
-    const std::vector<Binding>& table = bindings();
-    for (size_t i = 0; i < table.size(); ++i) {
-        const Binding& b = table[i];
-        std::optional<double> value;
-        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
-            value = textToReal(e->text().trimmed());
-            if (!value) {
-                return false;
-            }
-        } else {
-            const int index = static_cast<QComboBox*>(m_controls[i])->currentIndex();
-            if (index < 0) {
-                continue; // nothing chosen: the value stays
-            }
-            value = index;
-        }
-        const bool fits = std::visit(
-            [&read, v = *value](auto field) {
-                using T = std::remove_reference_t<decltype(read.*field)>;
-                if constexpr (!std::is_floating_point_v<T>) {
-                    if (v != std::trunc(v) || v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
-                        return false;
-                    }
-                }
-                read.*field = static_cast<T>(v);
-                return true;
-            },
-            b.field);
-        if (!fits) {
-            return false;
-        }
-    }
-    para = read;
-    return true;
+    return PageControls::readControls(m_controls, bindings(), para);
 }
 
 void FormworkPage::showStep(TYsObj& obj)
@@ -357,27 +324,13 @@ void FormworkPage::showStep(TYsObj& obj)
     m_pagePara = s->ExParam;
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
-        const Binding& b = table[i];
-        const double value = std::visit([this](auto field) { return static_cast<double>(m_pagePara.*field); }, b.field);
-        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
-            e->setText(realToText(value));
-            continue;
+        auto* combo = qobject_cast<QComboBox*>(m_controls[i]);
+        if (combo && table[i].items.isEmpty()) { // the tube sizes of the reference data
+            PageControls::fillTubeList(combo);
         }
-        auto* combo = static_cast<QComboBox*>(m_controls[i]);
-        if (b.items.isEmpty()) { // the tube sizes of the reference data
-            Tdm1::ListFill fill;
-            try {
-                fill = dm1().FillPoleTypes();
-            } catch (const YsError&) {
-                // the data module warned when it failed to open; the list stays empty
-            }
-            combo->clear();
-            combo->addItems(fill.items);
-        }
-        // a stored choice the list lacks shows no selection and keeps the stored value
-        const int index = static_cast<int>(value);
-        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
     }
+    // a stored choice a list lacks shows no selection and keeps the stored value
+    PageControls::showControls(m_controls, table, m_pagePara);
     boardSupportChosen();
 }
 

@@ -261,30 +261,7 @@ bool HighBoardPage::checkEntries()
 
 bool HighBoardPage::readInto(TScaffoldExPara& para) const
 {
-    TScaffoldExPara read = para;
-    const std::vector<Binding>& table = bindings();
-    for (size_t i = 0; i < table.size(); ++i) {
-        double value = 0;
-        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
-            const std::optional<double> typed = textToReal(e->text().trimmed());
-            if (!typed) {
-                return false;
-            }
-            value = *typed;
-        } else {
-            const int index = static_cast<QComboBox*>(m_controls[i])->currentIndex();
-            if (index < 0) {
-                continue; // nothing chosen: the value stays
-            }
-            value = index;
-        }
-        if (!std::visit([&read, value](auto field) { return PageControls::storeNumber(read.*field, value); },
-                        table[i].field)) {
-            return false;
-        }
-    }
-    para = read;
-    return true;
+    return PageControls::readControls(m_controls, bindings(), para);
 }
 
 void HighBoardPage::showStep(TYsObj& obj)
@@ -296,18 +273,12 @@ void HighBoardPage::showStep(TYsObj& obj)
     m_pagePara = s->ExParam;
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
-        const double value
-            = std::visit([this](auto field) { return static_cast<double>(m_pagePara.*field); }, table[i].field);
-        if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
-            e->setText(realToText(value));
-            continue;
-        }
-        auto* combo = static_cast<QComboBox*>(m_controls[i]);
-        if (table[i].items.isEmpty()) {
+        auto* combo = qobject_cast<QComboBox*>(m_controls[i]);
+        if (combo && table[i].items.isEmpty()) {
             PageControls::fillTubeList(combo);
         }
-        PageControls::selectStored(combo, value);
     }
+    PageControls::showControls(m_controls, table, m_pagePara);
     boardSupportChosen();
 }
 

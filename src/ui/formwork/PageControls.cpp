@@ -1,6 +1,7 @@
 #include "PageControls.h"
 
 #include "core/AppPaths.h"
+#include "core/NumberText.h"
 #include "core/YsError.h"
 #include "refdata/Tdm1.h"
 #include "report/PictureStore.h"
@@ -64,6 +65,33 @@ void showPicture(QLabel* label, const QString& picture, int height)
     }
     label->setPixmap(
         QPixmap::fromImage(image.height() > height ? image.scaledToHeight(height, Qt::SmoothTransformation) : image));
+}
+
+Held heldValue(const QWidget* control, double& value)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(control)) {
+        const std::optional<double> typed = textToReal(e->text().trimmed());
+        if (!typed) {
+            return Held::NotANumber;
+        }
+        value = *typed;
+        return Held::Value;
+    }
+    const int index = static_cast<const QComboBox*>(control)->currentIndex();
+    if (index < 0) {
+        return Held::Unchosen; // nothing chosen: the value stays
+    }
+    value = index;
+    return Held::Value;
+}
+
+void showValue(QWidget* control, double value)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        e->setText(realToText(value));
+    } else {
+        selectStored(static_cast<QComboBox*>(control), value);
+    }
 }
 
 } // namespace PageControls

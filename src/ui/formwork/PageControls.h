@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <variant>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -56,6 +58,45 @@ template<class T> bool storeNumber(T& field, double v)
         }
         field = static_cast<T>(v);
     }
+    return true;
+}
+
+// What a control holds: an edit's number, a list's item index, or neither.
+enum class Held { Value, Unchosen, NotANumber };
+Held heldValue(const QWidget* control, double& value);
+// Shows a value in a control: an edit's text, or the list item of that index.
+void showValue(QWidget* control, double value);
+
+// The page's copy into its controls, one control per row of the table.
+template<class Para, class Row>
+void showControls(const std::vector<QWidget*>& controls, const std::vector<Row>& table, const Para& para)
+{
+    for (size_t i = 0; i < table.size(); ++i) {
+        showValue(controls[i],
+                  std::visit([&para](auto field) { return static_cast<double>(para.*field); }, table[i].field));
+    }
+}
+
+// The controls into `para`: false (and `para` unchanged) when an edit holds no number or a value its field cannot
+// take; a list with nothing chosen leaves its field as it is.
+template<class Para, class Row>
+bool readControls(const std::vector<QWidget*>& controls, const std::vector<Row>& table, Para& para)
+{
+    Para read = para;
+    for (size_t i = 0; i < table.size(); ++i) {
+        double value = 0;
+        const Held held = heldValue(controls[i], value);
+        if (held == Held::NotANumber) {
+            return false;
+        }
+        if (held == Held::Unchosen) {
+            continue;
+        }
+        if (!std::visit([&read, value](auto field) { return storeNumber(read.*field, value); }, table[i].field)) {
+            return false;
+        }
+    }
+    para = read;
     return true;
 }
 
