@@ -96,6 +96,33 @@ inline constexpr InputRange doorWindFactor{0.01, 100}; // w0, μz, μs of the do
 inline constexpr InputRange doorAppendix{0.01, 10};    // kN/m
 inline constexpr InputRange doorHandrail{0.001, 100};  // kN/m
 
+// Floor-standing platform (m, mm, kN/m², kN/m).
+inline constexpr InputRange platTransverse{0.2, 2};   // Lb, la on the page
+inline constexpr InputRange platLongitudinal{0.2, 2}; // La, lb on the page
+inline constexpr InputRange platStep{0.5, 2};
+inline constexpr InputRange platHeight{0.1, 100};
+inline constexpr InputRange platOuterLength{0.01, 1};
+inline constexpr InputRange platTubeSpacing{30, 1000}; // mm, and below 1000·Lb
+inline constexpr InputRange platBoardWeight{0.01, 5};
+inline constexpr InputRange platHandrail{0.01, 5};
+inline constexpr InputRange platMaterial{1, 1000};
+inline constexpr InputRange platConstruction{1, 10};
+// Unloading platform (kN/m², kN, m, mm).
+inline constexpr InputRange raiseBoardWeight{0.001, 10};
+inline constexpr InputRange raiseHandrail{0.001, 10};
+inline constexpr InputRange raiseConstruction{0.001, 10};
+inline constexpr InputRange raisePiling{0.001, 1000};
+inline constexpr InputRange raiseInnerRope{0.1, 10};    // Li
+inline constexpr InputRange raiseRopeGap{0.1, 5};       // Lio
+inline constexpr InputRange raiseAnchorHeight{0.5, 10}; // lw
+inline constexpr InputRange raiseEmbedded{1, 50};       // d, whole
+inline constexpr InputRange raiseProjection{0.1, 10};   // Lraise
+inline constexpr InputRange raiseAnchorage{0.1, 10};    // Lanchor
+inline constexpr InputRange raiseWidth{0.5, 10};        // calWidth
+inline constexpr InputRange raiseSpacing{0.1, 10};      // Lsecgirder
+inline constexpr InputRange raiseRemainder{0.001, 2};   // Lsecgirder2 on the page; 0 stored means none
+inline constexpr InputRange raiseRopeSafety{3, 10};     // K, whole
+
 // Foundation.
 inline constexpr InputRange bearingCapacity{0.01, 9000}; // fgk (kN/m²)
 inline constexpr InputRange baseArea{0.01, 1};           // m²

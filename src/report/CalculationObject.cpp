@@ -174,3 +174,9 @@ void writeReportOf(TYsObj& obj, ReportDocument& report)
         CalculationObject::writeReportHeader(obj, report);
     }
 }
+
+QString refusalOf(const TYsObj& obj)
+{
+    const auto* calc = dynamic_cast<const CalculationObject*>(&obj);
+    return calc ? calc->Refusal() : QString();
+}

@@ -23,6 +23,9 @@ public:
     // Clears the report, writes the title and the project block, and empties the conclusions. Every kind calls it
     // first and then appends its calculation.
     virtual void WriteReport(ReportDocument& report);
+    // The message that refuses to write the book (an entry the book cannot be computed with), or nothing. The
+    // window and the command line ask before they write.
+    virtual QString Refusal() const { return {}; }
 
     // Made on first use: a project holds many objects, few of which write a book in a session.
     ReportDocument& ConclusionBuffer();
@@ -89,6 +92,9 @@ template<class Writer> void runSection(const char* message, Writer&& writer)
 
 // The project information block, written only when the project asks for it (工程基本信息写入计算书).
 void WriteProjectInfo(ReportDocument& report, const TYsProject* project);
+
+// The refusal of a calculation object's book (nothing for other objects).
+QString refusalOf(const TYsObj& obj);
 
 // The book of any object of a project: its kind's WriteReport, or the title and project block for an object of
 // a kind this program does not calculate.

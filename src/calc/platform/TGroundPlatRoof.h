@@ -1,12 +1,24 @@
 #pragma once
 
+#include "calc/platform/PlatformComponents.h"
+#include "calc/platform/PlatformWork.h"
 #include "report/CalculationObject.h"
 
-// 落地平台 (kinds 8 and 15): floor-standing operating platform.
+// 落地平台 (kinds 8 and 15): a floor-standing operating platform on a steel-tube fastener frame.
 class TGroundPlatRoof : public CalculationObject
 {
 public:
     TGroundPlatRoof();
     ~TGroundPlatRoof() override;
     int KindCode() const override { return 8; }
+    const BindingTable<TYsObj>& Bindings() const override;
+    // The deck's longitudinal and transverse tubes, the fasteners, the standing tube's load and stability, then the
+    // conclusions.
+    void WriteReport(ReportDocument& report) override;
+
+    TBaseParaOfPlat BasePara;
+    TLoadParamOfplat LoadParam;
+    bool WindLoadValid = false; // stored; wind does not act on this calculation
+
+    GroundPlatWork Work; // working records of the last report
 };

@@ -1,5 +1,98 @@
 #include "TRaisePlat.h"
 
+#include "RaisePlatBook.h"
+#include "analysis/InputRanges.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+
 TRaisePlat::TRaisePlat() = default;
 
 TRaisePlat::~TRaisePlat() = default;
+
+QStringList TRaisePlat::boardKinds()
+{
+    return {QStringLiteral("冲压钢脚手板"), QStringLiteral("竹串片脚手板"), QStringLiteral("木脚手板"),
+            QStringLiteral("竹笆片脚手板")};
+}
+
+QStringList TRaisePlat::handrailKinds()
+{
+    return {QStringLiteral("栏杆冲压钢"), QStringLiteral("栏杆竹串片"), QStringLiteral("栏杆木"),
+            QStringLiteral("栏杆竹笆片")};
+}
+
+const BindingTable<TYsObj>& TRaisePlat::Bindings() const
+{
+    using T = TRaisePlat;
+    static const BindingTable<TYsObj> table = [] {
+        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+        t.add(QStringLiteral("ScaffoldBoardTypeS"), &T::ScaffoldBoardTypeS);
+        t.add(QStringLiteral("STDofScaffoldBoard"), &T::STDofScaffoldBoard);
+        t.add(QStringLiteral("HandrailTypeS"), &T::HandrailTypeS);
+        t.add(QStringLiteral("STDofHandrail"), &T::STDofHandrail);
+        t.add(QStringLiteral("ConstructSTD"), &T::ConstructSTD);
+        t.add(QStringLiteral("PilingupLoad"), &T::PilingupLoad);
+        t.add(QStringLiteral("Li"), &T::Li);
+        t.add(QStringLiteral("Lio"), &T::Lio);
+        t.add(QStringLiteral("lw"), &T::Lw);
+        t.add(QStringLiteral("CalConditionS"), &T::CalConditionS);
+        t.add(QStringLiteral("d"), &T::D);
+        t.add(QStringLiteral("Lraise"), &T::Lraise);
+        t.add(QStringLiteral("Lanchor"), &T::Lanchor);
+        t.add(QStringLiteral("calWidth"), &T::calWidth);
+        t.add(QStringLiteral("PriGirderTypeS"), &T::PriGirderTypeS);
+        t.add(QStringLiteral("SecGirderTypeS"), &T::SecGirderTypeS);
+        t.add(QStringLiteral("PriGirderTypeS2"), &T::PriGirderTypeS2);
+        t.add(QStringLiteral("SecGirderTypeS2"), &T::SecGirderTypeS2);
+        t.add(QStringLiteral("Lsecgirder"), &T::Lsecgirder);
+        t.add(QStringLiteral("Lsecgirder2"), &T::Lsecgirder2);
+        t.add(QStringLiteral("K"), &T::K);
+        return t;
+    }();
+    return table;
+}
+
+QString TRaisePlat::Refusal() const
+{
+    // The lengths the beam and the ropes are built from, and the rope's safety factor, within the page's ranges.
+    struct Length
+    {
+        const char* label;
+        double value;
+        InputRange range;
+    };
+    namespace R = InputRanges;
+    const Length lengths[] = {
+        {"内侧钢绳与墙的距离(m)", Li, R::raiseInnerRope},
+        {"外侧钢绳与内侧钢绳之间的距离(m)", Lio, R::raiseRopeGap},
+        {"上部拉绳点与墙支点的距离(m)", Lw, R::raiseAnchorHeight},
+        {"水平钢梁悬挑长度(m)", Lraise, R::raiseProjection},
+        {"计算宽度(m)", calWidth, R::raiseWidth},
+        {"次梁槽钢距(m)", Lsecgirder, R::raiseSpacing},
+    };
+    for (const Length& l : lengths) {
+        if (!l.range.holds(l.value)) {
+            return QString::fromUtf8(l.label) + QStringLiteral("：请输入 ") + realToText(l.range.min)
+                + QStringLiteral(" 到 ") + realToText(l.range.max) + QStringLiteral(" 之间的数！");
+        }
+    }
+    // A larger safety factor than the page offers is on the safe side and stays.
+    if (!(K >= R::raiseRopeSafety.min)) {
+        return QStringLiteral("钢丝绳安全系数K：请输入 ") + realToText(R::raiseRopeSafety.min) + QStringLiteral(" 到 ")
+            + realToText(R::raiseRopeSafety.max) + QStringLiteral(" 之间的整数！");
+    }
+    if (Li + Lio >= Lraise) {
+        return QStringLiteral("内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!");
+    }
+    if (Lraise <= Lsecgirder) {
+        return QStringLiteral("次梁槽钢距<水平钢梁悬挑长度");
+    }
+    return {};
+}
+
+void TRaisePlat::WriteReport(ReportDocument& report)
+{
+    CalculationObject::WriteReport(report);
+    WriteRaisePlatBook(*this, report);
+}

@@ -1,0 +1,5 @@
+#include "GroundPlatBook.h"
+
+#include "TGroundPlatRoof.h"
+
+void WriteGroundPlatBook(TGroundPlatRoof&, ReportDocument&) { }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The frame of a floor-standing operating platform: spacings, step and height in m, the deck tubes' spacing in mm.
+struct TBaseParaOfPlat
+{
+    double h = 1.5;                    // step of the frame
+    double High = 20;                  // erection height H
+    double La = 1.2;                   // longitudinal spacing of the standing tubes (lb on the page)
+    double Lb = 1.2;                   // transverse spacing of the standing tubes (la on the page)
+    double StandPoleOuterLen = 0.3;    // a: the standing tube above the top horizontal tube
+    quint8 SteelTubeType = 0;          // typeid of the tube in TraitOfPole
+    double BoardSupportDistance = 300; // spacing of the longitudinal tubes under the deck (mm)
+    qint32 fastenerType = 0;           // 0 single fastener, any other value double fasteners
+    double fasternerCoefficient = 0.8; // reduction of the fastener's anti-slip capacity
+
+    void Assign(const TBaseParaOfPlat& source) { *this = source; }
+};
+
+// The loads on a floor-standing operating platform.
+struct TLoadParamOfplat
+{
+    double ConstructStd = 1.0;            // construction load (kN/m²)
+    double HandrailW = 0.15;              // handrail on every longitudinal tube (kN/m)
+    double MaterialDumpStd = 5.0;         // largest stacked material (kN/m²)
+    double ScaffoldBoardDeadWeight = 0.3; // deck boards (kN/m²)
+
+    void Assign(const TLoadParamOfplat& source) { *this = source; }
+};

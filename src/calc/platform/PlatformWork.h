@@ -1,0 +1,61 @@
+#pragma once
+
+#include "analysis/Tarry_ShearingForce.h"
+#include "refdata/TPoleTrait.h"
+#include "report/EntryChecks.h"
+
+#include <QStringList>
+#include <vector>
+
+// The working records of a floor-standing platform's book, rewritten by every report and never persisted.
+struct GroundPlatWork
+{
+    TPoleTrait tube;
+    double E = 0, f = 0, gk = 0, mu = 0, k1 = 0, k2 = 0;
+    double Rc1 = 0, Rc2 = 16; // single and double fastener (kN)
+    // The longitudinal tube: span (m), loads (kN/m), moment (kN·m), largest support force (kN), stress (N/mm²),
+    // deflection (mm).
+    double l = 0, q11 = 0, q12 = 0, p1 = 0, q1 = 0, q2 = 0, M = 0, N = 0, sigma = 0, q = 0, p = 0, V = 0;
+    // The transverse tube over three spans of Lb under the longitudinal tubes' forces.
+    bool beamSolved = false;
+    double P = 0, Mmax = 0, Qmax = 0, Vmax = 0, sigmaT = 0;
+    double Rd = 0; // the fastener's capacity used (kN)
+    double NG1 = 0, NG2 = 0, NG3 = 0, NG4 = 0, NG = 0, NQ = 0, Npole = 0;
+    // The three effective-length formulas: l0 (m), slenderness, φ, σ; λ ≥ 210 leaves φ and σ unset.
+    struct Formula
+    {
+        double l0 = 0;
+        int lambda = 0;
+        double phi = 0, sigma = 0;
+        bool written = false;
+    };
+    Formula formulas[3];
+    QStringList lacking;
+};
+
+// A channel's section as a beam of the platform uses it: area (cm²), flange width, depth and flange thickness (mm),
+// mass (kg/m), and I (cm⁴), W (cm³), i (cm) about the bending axis of its orientation.
+struct ChannelSection
+{
+    double A = 0, b = 0, h = 0, t = 0, g = 0, I = 0, W = 0, i = 0;
+    bool found = false;
+};
+
+// The working records of an unloading platform's book.
+struct RaisePlatWork
+{
+    ChannelSection secondary, main;
+    double f = 0;
+    static constexpr double gammaX = 1.05, fy = 235;
+    // Secondary beam: loads (kN/m, kN), moment (kN·m), strength, stability.
+    double Q1 = 0, Q2 = 0, Q3 = 0, SecQ = 0, SecP = 0, M = 0, sigma = 0, phiB0 = 0, phiB = 0, sigmaB = 0;
+    // Main beam.
+    double mQ1 = 0, mQ2 = 0, mq = 0, mP = 0;
+    bool beamSolved = false;
+    std::vector<double> R; // reactions: 0 the free end, 1 the rope point, 2 the wall
+    double Rmax = 0, Mmax = 0, Vmax = 0, Naxial = 0, mSigma = 0, mPhiB0 = 0, mPhiB = 0, mSigmaB = 0;
+    Tarry_ShearingForce shear, moment, deflection;
+    // Rope and ring.
+    double RopeSupport = 0, RopeForce = 0, d = 0, ringN = 0, ringD = 0;
+    QStringList lacking;
+};

@@ -1,0 +1,5 @@
+#include "RaisePlatBook.h"
+
+#include "TRaisePlat.h"
+
+void WriteRaisePlatBook(TRaisePlat&, ReportDocument&) { }
