@@ -297,15 +297,32 @@ std::optional<FrameModel> buildPlatformBeam(const PlatformBeam& b)
         }
     }
     // Node 1 at the wall, then the secondary beams and the rope points merged in order (a secondary beam first
-    // when it is not beyond the rope point).
+    // when it is not beyond the rope point). A secondary beam on a rope point or at the wall (a position below 0 by
+    // rounding is at the wall) is carried at that support's node, which takes its load: two nodes 10⁻⁵ m apart would
+    // make the stiffness ill-conditioned.
     std::vector<Station> st{support(0, true)};
     st.back().code[2] = b.end == 1 ? 0 : 1;
+    auto carry = [&b](Station& at) {
+        at.loaded = true;
+        at.load += b.P;
+    };
     std::size_t i = 0;
     int k = 0;
     while (i < secondary.size() || k < b.m) {
         const double rope = b.x1 + b.s * k;
         if (k >= b.m || (i < secondary.size() && secondary[i] <= rope)) {
-            st.push_back(load(std::max(secondary[i++], 0.0), b.P));
+            const double x = std::max(secondary[i++], 0.0);
+            if (x <= kMinGap) {
+                carry(st.front());
+            } else if (k < b.m && std::abs(rope - x) <= kMinGap) {
+                st.push_back(support(rope));
+                carry(st.back());
+                ++k;
+            } else if (st.back().support && !st.back().code[0] && x - st.back().x <= kMinGap) {
+                carry(st.back()); // just beyond the rope point passed last
+            } else {
+                st.push_back(load(x, b.P));
+            }
         } else {
             st.push_back(support(rope));
             ++k;

@@ -1,3 +1,4 @@
+#include "analysis/Tsubframe.h"
 #include "analysis/beamlayouts.h"
 
 #include <cmath>
@@ -150,15 +151,15 @@ TEST(BeamLayouts, CantileverBeamRunsFromItsFreeEnd)
 TEST(BeamLayouts, PlatformBeamComparesTheRemainingLengthWithE)
 {
     // Lt = 5 m, f = 2 m: secondary beams at the free end and every 2 m back, 1 m (r·f, r = 0.5) left at the wall.
-    // With e = 0.6 that remainder is longer than e and gets a secondary beam at the wall, 10⁻⁵ m off it.
+    // With e = 0.6 that remainder is longer than e and gets a secondary beam at the wall, carried by the wall's node.
     const PlatformBeam b{
         .m = 1, .end = 1, .Lt = 5, .s = 0, .x1 = 3.3, .f = 2, .e = 0.6, .A = 25.15, .I = 1272.7, .P = 5, .q = 0.3};
     const std::optional<FrameModel> m = buildPlatformBeam(b);
     const Layout l = layoutOf(m);
-    expectX(l.x, V{0, 1.7, 2, 4, 5 - 1e-5, 5});
-    EXPECT_EQ(l.supports, (N{1, 2, 6}));
+    expectX(l.x, V{0, 1.7, 2, 4, 5});
+    EXPECT_EQ(l.supports, (N{1, 2, 5}));
     EXPECT_EQ(l.loaded, (N{1, 3, 4, 5}));
-    EXPECT_EQ(m->restraints[3].code, (std::array<int, 3>{1, 1, 0}));
+    EXPECT_EQ(m->restraints.back().code, (std::array<int, 3>{1, 1, 0}));
 
     // With e = 1.2 the remainder is not longer than e: no beam at the wall. A fixed wall holds the rotation too.
     PlatformBeam shortRest = b;
@@ -168,15 +169,50 @@ TEST(BeamLayouts, PlatformBeamComparesTheRemainingLengthWithE)
     const Layout ls = layoutOf(s);
     expectX(ls.x, V{0, 1.7, 2, 4, 5});
     EXPECT_EQ(ls.loaded, (N{1, 3, 4}));
-    EXPECT_EQ(s->restraints[3].code, (std::array<int, 3>{1, 1, 1}));
+    EXPECT_EQ(s->restraints.back().code, (std::array<int, 3>{1, 1, 1}));
 
-    // A rope point under a secondary beam: the two nodes are parted by 10⁻⁵ m, the one nearer the free end moved.
-    PlatformBeam under = b;
-    under.x1 = 3.0;
-    const Layout lu = layoutOf(buildPlatformBeam(under));
-    expectX(lu.x, V{0, 2 - 1e-5, 2, 4, 5 - 1e-5, 5});
-    EXPECT_EQ(lu.supports, (N{1, 2, 6}));
-    EXPECT_EQ(lu.loaded, (N{1, 3, 4, 5}));
+    // A rope point under a secondary beam, or within 10⁻⁶ m of it: the rope's node carries the beam.
+    for (const double x1 : {3.0, 3.0 + 5e-7, 3.0 - 5e-7}) {
+        PlatformBeam under = b;
+        under.x1 = x1;
+        const Layout lu = layoutOf(buildPlatformBeam(under));
+        expectX(lu.x, V{0, 5 - x1, 4, 5});
+        EXPECT_EQ(lu.supports, (N{1, 2, 4})) << x1;
+        EXPECT_EQ(lu.loaded, (N{1, 2, 3, 4})) << x1;
+    }
+}
+
+// The reactions of a platform beam balance its loads, with secondary beams between, on and next to the supports.
+TEST(BeamLayouts, PlatformBeamReactionsBalanceTheLoads)
+{
+    struct Case
+    {
+        double Lt, x1, f, e;
+        int end;
+    };
+    for (const Case c : {Case{2.5, 1.5, 1, 0, 1}, Case{2.5, 1.5, 1, 0, 2}, Case{5, 3.3, 2, 0.6, 1},
+                         Case{4.999, 2, 2.5, 0, 2}, Case{3.2, 1.7, 0.8, 0.1, 1}}) {
+        const PlatformBeam b{.m = 1,
+                             .end = c.end,
+                             .Lt = c.Lt,
+                             .s = 0,
+                             .x1 = c.x1,
+                             .f = c.f,
+                             .e = c.e,
+                             .A = 6.93,
+                             .I = 26,
+                             .P = 6.3,
+                             .q = 0.2};
+        Tsubframe frame;
+        ASSERT_EQ(frame.CalPlatformBeam(b), SolveStatus::Solved) << c.Lt;
+        const std::optional<FrameModel> model = buildPlatformBeam(b);
+        const double total
+            = static_cast<double>(model->jointLoads.size() - 1) * b.P + b.q * b.Lt; // entry 0 holds nothing
+        // Entry 0 is the free end's record, which holds nothing.
+        const std::vector<double>& R = frame.Reaction();
+        ASSERT_EQ(R.size(), 3u);
+        EXPECT_NEAR(R[1] + R[2], total, 1e-9 * total) << c.Lt << " " << c.f << " " << R[0];
+    }
 }
 
 } // namespace
