@@ -272,6 +272,17 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
         EXPECT_TRUE(text.contains(QStringLiteral("锚固段与楼板连接的计算"))) << index;
     }
 
+    // An unloading platform its pre-check refuses: no book, the message on stderr; a batch writes the others.
+    ok({"set", other, "2", "Li=2"});
+    const CliRun refused = run({"report", other, "2", "-o", home.file(QStringLiteral("平台.txt"))});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, QStringLiteral("内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!\n"));
+    EXPECT_FALSE(QFile::exists(home.file(QStringLiteral("平台.txt"))));
+    const CliRun batch = run({"report", other, "--all", "-o", home.file(QStringLiteral("books2")), "--format", "txt"});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.out, home.file(QStringLiteral("books2/1-门架一.txt")) + QLatin1Char('\n'));
+    EXPECT_TRUE(batch.err.contains(QStringLiteral("编号2（平台一）的计算书未生成")));
+
     EXPECT_EQ(run({"report", file, "0"}).err, QStringLiteral("编号0是文件夹，没有计算书\n"));
     EXPECT_EQ(run({"report", file, "2", "--format", "docx"}).status, 2);
     // Without -o the book goes into the program folder's 我的计算书.

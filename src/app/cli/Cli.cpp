@@ -464,7 +464,16 @@ int cmdReport(const Options& o, QTextStream& out)
         }
         auto project = openProject(o.positional[1]);
         BookSaver saver(out);
+        bool refused = false; // an object whose book its own pre-check refuses: the others are written
         for (const TYsProject::TreeNode& node : project->tree()) {
+            const QString refusal = node.obj->isFolder() ? QString() : refusalOf(*node.obj);
+            if (!refusal.isEmpty()) {
+                ShowWarning(QStringLiteral("编号%1（%2）的计算书未生成：%3")
+                                .arg(node.obj->Index)
+                                .arg(node.obj->Caption, refusal));
+                refused = true;
+                continue;
+            }
             if (!node.obj->isFolder()) {
                 const QString name = QStringLiteral("%1-%2.%3")
                                          .arg(node.obj->Index)
@@ -481,13 +490,16 @@ int cmdReport(const Options& o, QTextStream& out)
             }
         }
         saver.finish();
-        return kOk;
+        return refused ? kFailed : kOk;
     }
     const qint32 index = parseIndex(o.positional[2]);
     auto project = openProject(o.positional[1]);
     TYsObj& obj = liveObject(*project, index);
     if (obj.isFolder()) {
         failed(QStringLiteral("编号%1是文件夹，没有计算书").arg(index));
+    }
+    if (const QString refusal = refusalOf(obj); !refusal.isEmpty()) {
+        failed(refusal);
     }
     const QString path
         = o.output.value_or(QDir(AppPaths::homeDir() + QStringLiteral("/我的计算书"))

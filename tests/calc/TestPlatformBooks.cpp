@@ -1,0 +1,270 @@
+#include "TempHome.h"
+#include "calc/platform/TGroundPlatRoof.h"
+#include "calc/platform/TRaisePlat.h"
+#include "refdata/Tdm1.h"
+#include "report/ReportDocument.h"
+#include "report/ReportDump.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The platforms' books against the hand calculations in data/raise_plat_by_hand.py and data/ground_plat_by_hand.py.
+namespace {
+
+void expectClose(double actual, double expected, const char* what, const std::string& where, double relative = 2e-4)
+{
+    const double tolerance = std::max(std::abs(expected) * relative, 5e-5);
+    EXPECT_NEAR(actual, expected, tolerance) << what << " — " << where;
+}
+
+template<class Kind> struct Book
+{
+    std::unique_ptr<Kind> obj = std::make_unique<Kind>();
+    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
+    QString text;
+    QString conclusions() const
+    {
+        const int at = text.indexOf(QStringLiteral("、结论和建议:"));
+        return at < 0 ? QString() : text.mid(at);
+    }
+    bool has(const QString& line) const { return text.contains(line); }
+};
+
+template<class Kind> Book<Kind> write(const std::function<void(Kind&)>& setUp)
+{
+    Book<Kind> b;
+    b.obj->Caption = QStringLiteral("平台");
+    setUp(*b.obj);
+    b.obj->WriteReport(*b.report);
+    b.text = b.report->plainText();
+    return b;
+}
+
+Book<TRaisePlat> writeRaise(const std::function<void(TRaisePlat&)>& setUp)
+{
+    return write<TRaisePlat>(setUp);
+}
+
+class PlatformBooks : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
+    TempHome home;
+};
+
+void checkPinned(const QString& dump, const char* file)
+{
+    QFile f(QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(file));
+    if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dump.toUtf8());
+        f.close();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+    EXPECT_EQ(dump, QString::fromUtf8(f.readAll())) << file;
+}
+
+TEST_F(PlatformBooks, UnloadingPlatformKeysAndDefaults)
+{
+    TRaisePlat p;
+    ASSERT_TRUE(p.StoreToPropList());
+    QStringList keys;
+    for (int i = 4; i < p.PropList.Count(); ++i) {
+        keys << p.PropList.name(i);
+    }
+    EXPECT_EQ(keys.join(QLatin1Char(' ')),
+              QStringLiteral("ScaffoldBoardTypeS STDofScaffoldBoard HandrailTypeS STDofHandrail ConstructSTD "
+                             "PilingupLoad Li Lio lw CalConditionS d Lraise Lanchor calWidth PriGirderTypeS "
+                             "SecGirderTypeS PriGirderTypeS2 SecGirderTypeS2 Lsecgirder Lsecgirder2 K"));
+    EXPECT_EQ(p.K, 10); // a rope sized with K = 0 would be 0 mm thick
+    EXPECT_EQ(p.Lsecgirder2, 0);
+    EXPECT_EQ(p.PriGirderTypeS, QStringLiteral("5   号槽钢"));
+}
+
+struct RaiseCase
+{
+    const char* name;
+    std::function<void(TRaisePlat&)> setUp;
+    // SecQ, SecP, M, σ, φb (unreduced), φb, σ (stability); main: q, P, R[1], R[2], Mmax, V, Rmax, σ, φb (unreduced),
+    // φb, σ (stability); the rope force, the rope's and the ring's least diameters.
+    double v[21];
+    int failed; // conclusions
+    std::vector<const char*> lines;
+};
+
+void passingSet(TRaisePlat& p)
+{
+    p.PriGirderTypeS = QStringLiteral("16a 号槽钢");
+    p.SecGirderTypeS = QStringLiteral("10  号槽钢");
+    p.SecGirderTypeS2 = QStringLiteral("槽口水平[");
+    p.calWidth = 2.0;
+    p.Lraise = 3.0;
+    p.Lsecgirder = 0.8;
+    p.Li = 1.2;
+    p.Lio = 1.3;
+    p.Lw = 3.5;
+    p.PilingupLoad = 8;
+}
+
+TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
+{
+    const RaiseCase cases[] = {
+        {"default: No. 5 channels, a secondary beam on the rope point and one at the wall",
+         [](TRaisePlat&) {},
+         {2.023951,   8.400000, 8.576945,  2300.991211, 0.984200,  0.783473,  3083.758047,
+          0.243951,   7.235926, 22.216010, 7.337573,    7.357902,  98.639335, 22.216010,
+          683.420624, 1.181040, 0.831227,  851.139604,  23.194195, 23.784703, 17.184809},
+         4,
+         {"N=RU=23194.195N。", "最大支座反力为 Rmax=22.216kN；", "栏杆、挡板脚手板自重标准值(kN/m)：0.15；",
+          "钢丝绳最小直径必须大于24.000mm才能满足要求！", "    R[1] = 22.216 kN； ", "    R[2] = 7.338 kN。 "}},
+        {"a set that passes, fixed at the wall, a remainder beam at the wall",
+         [](TRaisePlat& p) {
+             passingSet(p);
+             p.Lsecgirder2 = 0.5;
+             p.CalConditionS = QStringLiteral("固支");
+         },
+         {1.685682,  4.480000, 3.082841,  73.955647, 1.162800,  0.827482,  93.843051,
+          0.382742,  3.925682, 10.718715, 10.057923, 3.190465,  0.404613,  10.718715,
+          31.620734, 0.748125, 0.693058,  42.624652, 13.172268, 17.924141, 12.950464},
+         0,
+         {"次梁槽钢的抗弯强度计算  σ < [f],满足要求!", "次梁槽钢的稳定性计算 σ< [f],满足要求!",
+          "主梁的抗弯计算强度 31.621小于[f]=205.00，满足要求!", "主梁槽钢的稳定性计算  σ=42.62 < [f]=205.00,满足要求!",
+          "计算得到 φb=0.693；"}},
+        {"the same pinned, no beam at the wall",
+         [](TRaisePlat& p) {
+             passingSet(p);
+             p.Lsecgirder2 = 0.7;
+         },
+         {1.685682,  4.480000, 3.082841,  73.955647, 1.162800,  0.827482,  93.843051,
+          0.382742,  3.925682, 11.994901, 4.856055,  3.282836,  1.102281,  11.994901,
+          32.850356, 0.748125, 0.693058,  43.858730, 14.740578, 18.961178, 13.699740},
+         0,
+         {}},
+        {"overloaded, fixed at the wall",
+         [](TRaisePlat& p) {
+             p.PriGirderTypeS = QStringLiteral("12.6号槽钢");
+             p.SecGirderTypeS = QStringLiteral("8   号槽钢");
+             p.SecGirderTypeS2 = QStringLiteral("槽口水平[");
+             p.calWidth = 2.5;
+             p.Lraise = 4.0;
+             p.Li = 1.5;
+             p.Lio = 1.0;
+             p.Lw = 3.0;
+             p.PilingupLoad = 30;
+             p.ConstructSTD = 3;
+             p.CalConditionS = QStringLiteral("固支");
+         },
+         {4.054609,   10.500000, 9.730163,  366.277562, 0.980400,  0.782362,  491.577163,
+          0.324860,   10.318261, 43.439817, 9.450929,   21.001990, 34.324467, 43.439817,
+          345.160696, 0.539464,  0.539464,  626.911378, 56.545969, 37.137178, 26.832176},
+         4,
+         {}},
+        {"a narrow platform: φ′b held to 1.0",
+         [](TRaisePlat& p) {
+             p.PriGirderTypeS = QStringLiteral("14a号槽钢");
+             p.SecGirderTypeS = QStringLiteral("18a号槽钢");
+             p.SecGirderTypeS2 = QStringLiteral("槽口水平[");
+             p.calWidth = 0.5;
+             p.Lraise = 2.0;
+             p.Lsecgirder = 0.5;
+             p.Li = 0.8;
+             p.Lio = 0.7;
+             p.PilingupLoad = 2;
+         },
+         {1.617246, 0.700000, 0.138039, 0.932381, 4.522000, 1.000000, 0.979000, 0.350932, 0.754312, 2.982281, 1.491140,
+          0.421022, 0.047812, 2.982281, 5.464233, 1.121679, 0.818591, 6.389136, 3.113592, 8.714429, 6.296308},
+         0,
+         {"得到 φb=1.000；"}},
+    };
+    const char* names[] = {"SecQ", "SecP", "M",    "σ",      "φb0", "φb", "σb", "q",  "P", "R1", "R2",
+                           "Mmax", "V",    "Rmax", "σ main", "φb0", "φb", "σb", "RU", "d", "D"};
+    for (const RaiseCase& c : cases) {
+        const auto b = writeRaise(c.setUp);
+        const RaisePlatWork& w = b.obj->Work;
+        ASSERT_EQ(w.R.size(), 3u) << c.name;
+        const double got[]
+            = {w.SecQ, w.SecP, w.M,    w.sigma,  w.phiB0,  w.phiB,  w.sigmaB,  w.mq,        w.mP, w.R[1], w.R[2],
+               w.Mmax, w.Vmax, w.Rmax, w.mSigma, w.mPhiB0, w.mPhiB, w.mSigmaB, w.RopeForce, w.d,  w.ringD};
+        for (int i = 0; i < 21; ++i) {
+            expectClose(got[i], c.v[i], names[i], c.name, i == 12 ? 1e-3 : 2e-4);
+        }
+        EXPECT_EQ(b.conclusions().count(QStringLiteral("不满足要求")), c.failed) << c.name;
+        for (const char* line : c.lines) {
+            EXPECT_TRUE(b.has(QString::fromUtf8(line))) << c.name << ": " << line;
+        }
+    }
+}
+
+// The pre-check refuses what the book cannot be computed with, in the calculation object, so the window and the
+// command line run the same one; a refused object's book says why and computes nothing.
+TEST_F(PlatformBooks, UnloadingPlatformPreCheck)
+{
+    struct Refused
+    {
+        std::function<void(TRaisePlat&)> setUp;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {[](TRaisePlat& p) { p.Li = 2.0; }, "内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!"},
+        {[](TRaisePlat& p) { p.Lsecgirder = 2.5; }, "次梁槽钢距<水平钢梁悬挑长度"},
+        {[](TRaisePlat& p) { p.K = 0; }, "钢丝绳安全系数K：请输入 3 到 10 之间的整数！"},
+        {[](TRaisePlat& p) { p.Lw = 0; }, "上部拉绳点与墙支点的距离(m)：请输入 0.5 到 10 之间的数！"},
+        {[](TRaisePlat& p) { p.calWidth = 20; }, "计算宽度(m)：请输入 0.5 到 10 之间的数！"},
+    };
+    for (const Refused& r : refused) {
+        TRaisePlat p;
+        r.setUp(p);
+        EXPECT_EQ(p.Refusal(), QString::fromUtf8(r.message));
+        const auto b = writeRaise(r.setUp);
+        EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(r.message))) << r.message;
+        EXPECT_FALSE(b.has(QStringLiteral("二、次梁的计算:")));
+    }
+    TRaisePlat larger;
+    larger.K = 12; // a larger safety factor stays
+    EXPECT_TRUE(larger.Refusal().isEmpty());
+    // A secondary beam just beyond the wall by rounding is carried at the wall.
+    const auto rounding = writeRaise([](TRaisePlat& p) {
+        p.Lraise = 4.999;
+        p.Lsecgirder = 2.5;
+    });
+    EXPECT_TRUE(rounding.obj->Work.beamSolved);
+    EXPECT_FALSE(rounding.has(QStringLiteral("nan")));
+}
+
+// A channel or an orientation the tables lack fails every check it reaches, through the loads too; Lsecgirder2
+// out of its range stops the main beam and the rope.
+TEST_F(PlatformBooks, UnloadingPlatformMissingSectionsAndWrongEntries)
+{
+    {
+        const auto b = writeRaise([](TRaisePlat& p) { p.SecGirderTypeS = QStringLiteral("99号槽钢"); });
+        EXPECT_TRUE(b.has(QStringLiteral("参考数据表中缺少次梁99号槽钢槽口竖向U的截面特性的取值")));
+        for (const char* check :
+             {"次梁槽钢的抗弯强度计算无法进行", "次梁槽钢的稳定性计算无法进行", "主梁的抗弯强度计算无法进行",
+              "主梁槽钢的稳定性计算无法进行", "钢丝拉绳的内力计算无法进行", "钢丝拉绳的强度计算无法进行",
+              "钢丝拉绳吊环的强度计算无法进行"}) {
+            EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(check))) << check;
+        }
+        EXPECT_FALSE(b.has(QStringLiteral("R[1] =")));
+        EXPECT_FALSE(b.has(QStringLiteral("nan")));
+    }
+    {
+        const auto b = writeRaise([](TRaisePlat& p) { p.PriGirderTypeS2 = QStringLiteral("槽口斜向"); });
+        EXPECT_TRUE(b.has(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f],不满足要求!")));
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("主梁的抗弯强度计算无法进行")));
+        EXPECT_TRUE(b.conclusions().contains(QStringLiteral("钢丝拉绳的强度计算无法进行")));
+    }
+    {
+        const auto b = writeRaise([](TRaisePlat& p) { p.Lsecgirder2 = 3; });
+        EXPECT_TRUE(b.has(QStringLiteral("参数“最近次梁与墙的最大允许距离(Lsecgirder2)”的值3超出允许范围0～2")));
+        EXPECT_TRUE(b.has(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f]")));
+        EXPECT_FALSE(b.has(QStringLiteral("R[1] =")));
+    }
+}
+
+TEST_F(PlatformBooks, PinnedBooks)
+{
+    checkPinned(dumpReport(writeRaise([](TRaisePlat&) {}).report->document()), "raise-plat-default.txt");
+}
+
+} // namespace
