@@ -6,6 +6,7 @@
 #include "report/ReportDump.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -262,9 +263,169 @@ TEST_F(PlatformBooks, UnloadingPlatformMissingSectionsAndWrongEntries)
     }
 }
 
+Book<TGroundPlatRoof> writeGround(const std::function<void(TGroundPlatRoof&)>& setUp)
+{
+    return write<TGroundPlatRoof>(setUp);
+}
+
+TEST_F(PlatformBooks, FloorStandingPlatformKeysAndDefaults)
+{
+    TGroundPlatRoof p;
+    ASSERT_TRUE(p.StoreToPropList());
+    QStringList keys;
+    for (int i = 4; i < p.PropList.Count(); ++i) {
+        keys << p.PropList.name(i);
+    }
+    EXPECT_EQ(keys.join(QLatin1Char(' ')),
+              QStringLiteral("WindLoadValid LoadParam.ScaffoldBoardDeadWeight LoadParam.HandrailW "
+                             "LoadParam.MaterialDumpStd LoadParam.ConstructStd Basepara.La Basepara.Lb Basepara.h "
+                             "Basepara.High Basepara.StandPoleOuterLen Basepara.SteelTubeType "
+                             "Basepara.BoardSupportDistance Basepara.fastenerType Basepara.fasternerCoefficient"));
+    EXPECT_EQ(p.BasePara.BoardSupportDistance, 300);
+    EXPECT_EQ(p.LoadParam.MaterialDumpStd, 5.0);
+}
+
+struct GroundCase
+{
+    const char* name;
+    std::function<void(TGroundPlatRoof&)> setUp;
+    // q11, q12, p1, q1, q2, M, N, σ, V; the transverse tube's Mmax, Vmax, Qmax, σ; the fastener's capacity; gk, μ,
+    // k1, k2; N of the standing tube; σ of formulas (1) to (3) (0: too slender or not written).
+    double v[23];
+    int lambdas[3];
+    std::vector<const char*> failed; // conclusions, in order
+};
+
+TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
+{
+    const GroundCase cases[] = {
+        {"default: the transverse tube and the fastener fail",
+         [](TGroundPlatRoof&) {},
+         {0.240000, 1.500000, 0.300000,  2.088000,   0.420000,   0.371434,  3.360960, 73.116850,
+          1.217980, 1.512634, 6.114386,  14.704368,  297.762528, 6.400000,  0.129100, 1.730000,
+          1.167000, 1.043000, 14.488800, 151.945886, 77.767580,  110.557641},
+         {192, 133, 162},
+         {"1.水平支撑梁的计算强度大于205.000 N/mm2,不满足要求!",
+          "2.单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!"}},
+        {"the same with double fasteners: 16·c is still short",
+         [](TGroundPlatRoof& p) { p.BasePara.fastenerType = 3; },
+         {0.240000, 1.500000, 0.300000,  2.088000,   0.420000,   0.371434,  3.360960, 73.116850,
+          1.217980, 1.512634, 6.114386,  14.704368,  297.762528, 12.800000, 0.129100, 1.730000,
+          1.167000, 1.043000, 14.488800, 151.945886, 77.767580,  110.557641},
+         {192, 133, 162},
+         {"1.水平支撑梁的计算强度大于", "2.双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!"}},
+        {"a set that passes at 4 m: no formula (3)",
+         [](TGroundPlatRoof& p) {
+             p.BasePara.Lb = 1.05;
+             p.BasePara.BoardSupportDistance = 150;
+             p.LoadParam.MaterialDumpStd = 2;
+             p.BasePara.fastenerType = 1;
+             p.BasePara.fasternerCoefficient = 1;
+             p.BasePara.High = 4;
+         },
+         {0.195000, 0.300000, 0.150000, 0.594000,  0.210000,   0.120917,  1.086480, 23.802520,
+          0.399350, 0.782331, 2.382642, 8.350437,  154.002123, 16.000000, 0.129100, 1.700000,
+          1.167000, 1.000000, 6.050280, 60.949560, 32.474438,  0},
+         {188, 133, 0},
+         {}},
+        {"overloaded: the transverse tube, the fastener and all three formulas too slender",
+         [](TGroundPlatRoof& p) {
+             p.BasePara.h = 1.8;
+             p.BasePara.StandPoleOuterLen = 0.8;
+             p.LoadParam.MaterialDumpStd = 10;
+             p.LoadParam.ConstructStd = 3;
+             p.BasePara.High = 30;
+         },
+         {0.240000, 3.000000, 0.900000,  3.888000,  1.260000,   0.772157, 6.946560, 151.999370,
+          2.547041, 3.126369, 12.637446, 30.391547, 615.426921, 6.400000, 0.116100, 1.730000,
+          1.163000, 1.058000, 28.242000, 0,         0,          0},
+         {229, 215, 265},
+         {"1.水平支撑梁的计算强度大于", "2.支撑钢管的最大挠度大于1200.000/150与10 mm,不满足要求!",
+          "3.单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件", "4.公式(1)的计算结果：", "5.公式(2)的计算结果：",
+          "6.公式(3)的计算结果："}},
+    };
+    const char* names[] = {"q11",  "q12", "p1", "q1", "q2", "M",  "N",  "σ",      "V",  "Mmax", "Vmax",
+                           "Qmax", "σT",  "Rd", "gk", "μ",  "k1", "k2", "N pole", "σ1", "σ2",   "σ3"};
+    for (const GroundCase& c : cases) {
+        const auto b = write<TGroundPlatRoof>(c.setUp);
+        const GroundPlatWork& w = b.obj->Work;
+        const double got[] = {w.q11,
+                              w.q12,
+                              w.p1,
+                              w.q1,
+                              w.q2,
+                              w.M,
+                              w.N,
+                              w.sigma,
+                              w.V,
+                              w.Mmax,
+                              w.Vmax,
+                              w.Qmax,
+                              w.sigmaT,
+                              w.Rd,
+                              w.gk,
+                              w.mu,
+                              w.k1,
+                              w.k2,
+                              w.Npole,
+                              w.formulas[0].sigma,
+                              w.formulas[1].sigma,
+                              w.formulas[2].sigma};
+        for (int i = 0; i < 22; ++i) {
+            // The solver's deflection is its largest over the points it samples along each member (about 0.2 % short
+            // of the curve's peak between loads 150 mm apart).
+            expectClose(got[i], c.v[i], names[i], c.name, i == 10 ? 2.5e-3 : 2e-4);
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(w.formulas[k].lambda, c.lambdas[k]) << c.name << " formula " << k + 1;
+        }
+        const QString conclusions = b.conclusions();
+        for (const char* failed : c.failed) {
+            EXPECT_TRUE(conclusions.contains(QString::fromUtf8(failed))) << c.name << ": " << failed;
+        }
+        EXPECT_EQ(conclusions.count(QRegularExpression(QStringLiteral("\\n *\\d+\\."))), int(c.failed.size()))
+            << c.name;
+        EXPECT_EQ(b.has(QStringLiteral("支撑高度在4米以上的模板支架")), b.obj->BasePara.High > 4) << c.name;
+    }
+}
+
+// A tube the tables lack fails every check it reaches, the fastener's too (R is the transverse tube's); entries out
+// of the page's ranges or its cross-check stop what they reach.
+TEST_F(PlatformBooks, FloorStandingPlatformMissingTubeAndWrongEntries)
+{
+    {
+        const auto b = writeGround([](TGroundPlatRoof& p) { p.BasePara.SteelTubeType = 99; });
+        EXPECT_TRUE(b.has(QStringLiteral("参考数据表中缺少钢管截面特性的取值")));
+        for (const char* check :
+             {"纵向钢管的强度计算无法进行", "纵向钢管的挠度计算无法进行", "支撑钢管的强度计算无法进行",
+              "单扣件抗滑承载力的设计计算无法进行", "公式(1)的立杆稳定性计算无法进行",
+              "公式(2)的立杆稳定性计算无法进行", "公式(3)的立杆稳定性计算无法进行"}) {
+            EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(check))) << check;
+        }
+        EXPECT_FALSE(b.has(QStringLiteral("nan")));
+    }
+    {
+        // The deck tubes' spacing not shorter than the transverse tube's span.
+        const auto b = writeGround([](TGroundPlatRoof& p) {
+            p.BasePara.Lb = 0.5;
+            p.BasePara.BoardSupportDistance = 500;
+        });
+        EXPECT_TRUE(b.has(QStringLiteral("平台底钢管间距离500mm不小于立柱横向间距500mm，依赖它的计算未进行！")));
+        EXPECT_EQ(b.text.count(QStringLiteral("的输入有误，本项未作计算。")), 3);
+        EXPECT_TRUE(b.has(QStringLiteral("N = 1.2NG + 1.4NQ")));
+    }
+    {
+        const auto b = writeGround([](TGroundPlatRoof& p) { p.BasePara.Lb = 0; });
+        EXPECT_TRUE(b.has(QStringLiteral("参数“立柱横向间距或排距la(Basepara.Lb)”的值0超出允许范围0.2～2")));
+        EXPECT_TRUE(b.has(QStringLiteral("纵向钢管的计算强度 73.117")));
+        EXPECT_FALSE(b.has(QStringLiteral("nan")));
+    }
+}
+
 TEST_F(PlatformBooks, PinnedBooks)
 {
     checkPinned(dumpReport(writeRaise([](TRaisePlat&) {}).report->document()), "raise-plat-default.txt");
+    checkPinned(dumpReport(writeGround([](TGroundPlatRoof&) {}).report->document()), "ground-plat-default.txt");
 }
 
 } // namespace

@@ -631,6 +631,36 @@ void WriteTubeMembers(FormworkContext& c)
 
 // ---- Section 三: the supporting tube ----
 
+bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TPoleTrait& tube,
+                         SupportResult& sr)
+{
+    Tsubframe solver;
+    const SolveStatus status
+        = solver.CalThreeSpanBeam({.span = span, .spacing = sr.spacing, .A = tube.A, .I = tube.I, .P = sr.P});
+    if (status != SolveStatus::Solved) {
+        obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与荷载间距不能构成梁的计算模型，无法计算！")),
+                       ReportText(QStringLiteral("请检查横向间距与板底支撑的间隔距离。")));
+        return false;
+    }
+    sr.solved = true;
+    PasteThreeSpanSketch(r, span, sr.spacing / 1000);
+    r.line(2, "                       支撑钢管计算简图   \r\n\r\n");
+    PasteForceDiagram(r, solver.BendingMoment(), false, span);
+    r.line(2, "                       支撑钢管计算弯矩图(kN.m) \r\n\r\n");
+    PasteDeflectionDiagram(r, solver.Deflection(), span);
+    r.line(2, "                       支撑钢管计算变形图(mm) \r\n\r\n");
+    PasteForceDiagram(r, solver.ShearingForce(), true, span);
+    r.line(2, "                       支撑钢管计算剪力图(kN)   \r\n\r\n");
+    sr.Mmax = solver.MaxMoment();
+    sr.Vmax = solver.MaxDeflection();
+    sr.Qmax = solver.MaxReaction();
+    sr.sigma = sr.Mmax * 1e6 / (tube.W * 1e3);
+    r.line(2, "最大弯矩 M$max$ = ", sr.Mmax, " kN.m ；");
+    r.line(2, "最大变形 V$max$ = ", sr.Vmax, " mm ；");
+    r.line(2, "最大支座力 Q$max$ = ", sr.Qmax, " kN ；");
+    return true;
+}
+
 void WriteSupportingTube(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -667,31 +697,10 @@ void WriteSupportingTube(FormworkContext& c)
         return;
     }
     const PoleRecord& pole = c.work.pole;
-    Tsubframe solver;
-    const SolveStatus status
-        = solver.CalThreeSpanBeam({.span = c.tubeSpan, .spacing = sr.spacing, .A = pole.A, .I = pole.I, .P = sr.P});
     r.line(2, "  \r\n");
-    if (status != SolveStatus::Solved) {
-        c.obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与荷载间距不能构成梁的计算模型，无法计算！")),
-                         ReportText(QStringLiteral("请检查横向间距与板底支撑的间隔距离。")));
+    if (!SolveSupportingTube(c.obj, r, c.tubeSpan, pole, sr)) {
         return;
     }
-    sr.solved = true;
-    PasteThreeSpanSketch(r, c.tubeSpan, sr.spacing / 1000);
-    r.line(2, "                       支撑钢管计算简图   \r\n\r\n");
-    PasteForceDiagram(r, solver.BendingMoment(), false, c.tubeSpan);
-    r.line(2, "                       支撑钢管计算弯矩图(kN.m) \r\n\r\n");
-    PasteDeflectionDiagram(r, solver.Deflection(), c.tubeSpan);
-    r.line(2, "                       支撑钢管计算变形图(mm) \r\n\r\n");
-    PasteForceDiagram(r, solver.ShearingForce(), true, c.tubeSpan);
-    r.line(2, "                       支撑钢管计算剪力图(kN)   \r\n\r\n");
-    sr.Mmax = solver.MaxMoment();
-    sr.Vmax = solver.MaxDeflection();
-    sr.Qmax = solver.MaxReaction();
-    sr.sigma = sr.Mmax * 1e6 / (pole.W * 1e3);
-    r.line(2, "最大弯矩 M$max$ = ", sr.Mmax, " kN.m ；");
-    r.line(2, "最大变形 V$max$ = ", sr.Vmax, " mm ；");
-    r.line(2, "最大支座力 Q$max$ = ", sr.Qmax, " kN ；");
     if (c.slabHigh) {
         r.line(2, "截面应力 σ= ", sr.Mmax, "×", "10#6#", "/", 1000 * pole.W, "=", sr.sigma, " N/mm#2# ；\r\n");
     } else {

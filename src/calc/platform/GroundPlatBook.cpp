@@ -1,5 +1,493 @@
 #include "GroundPlatBook.h"
 
 #include "TGroundPlatRoof.h"
+#include "analysis/InputRanges.h"
+#include "calc/formwork/FormworkSections.h"
+#include "core/NumberText.h"
+#include "refdata/Tdm1.h"
+#include "report/CalculationObject.h"
+#include "report/ReportDocument.h"
 
-void WriteGroundPlatBook(TGroundPlatRoof&, ReportDocument&) { }
+#include <cmath>
+
+namespace {
+
+using ScaffoldSections::kE;
+using ScaffoldSections::kF;
+using ScaffoldSections::kGk;
+using ScaffoldSections::kMu;
+using ScaffoldSections::kRc;
+using ScaffoldSections::kTube;
+const QString kK1 = FormworkSections::kK1;
+const QString kK2 = FormworkSections::kK2;
+
+// The parts of the book an entry reaches.
+enum GroundPlatPart : unsigned {
+    kLongitudinalPart = 1, // 二
+    kTransversePart = 2,   // 三
+    kFastenerPart = 4,     // 四
+    kAxialPart = 8,        // 五
+    kStabilityPart = 16,   // 六
+};
+
+constexpr double kSlendernessLimit = 210;
+
+class GroundPlatBook
+{
+public:
+    GroundPlatBook(TGroundPlatRoof& o, ReportDocument& r)
+        : o(o)
+        , r(r)
+        , w(o.Work)
+        , b(o.BasePara)
+        , l(o.LoadParam)
+    { }
+    void write();
+
+private:
+    TGroundPlatRoof& o;
+    ReportDocument& r;
+    GroundPlatWork& w;
+    const TBaseParaOfPlat& b;
+    const TLoadParamOfplat& l;
+    BadEntries badEntries;
+    SupportResult support;
+
+    void lookUp();
+    void checkEntries();
+    void writeParameters();
+    void writeLongitudinal();
+    void writeTransverse();
+    void writeFastener();
+    void writeAxial();
+    void writeStability();
+    void evaluate(int n, GroundPlatWork::Formula& formula);
+
+    QStringList lacks(std::initializer_list<QString> names) const { return lackingAmong(w.lacking, names); }
+    bool notComputed(unsigned part) { return NotComputed(r, badEntries, part); }
+    void picture(const char* name, int indent = 4) { r.AddPicture(o.PicPath + QString::fromUtf8(name), indent); }
+    // A check resting on values the tables lack fails by the missing-data rule; returns whether it did.
+    bool missing(const QString& check, std::initializer_list<QString> names)
+    {
+        const QStringList lacking = lacks(names);
+        return !lacking.isEmpty() && !o.CheckMissing(r, check, lacking);
+    }
+};
+
+void GroundPlatBook::lookUp()
+{
+    Tdm1& dm = dm1();
+    dm.GetPoleTrait(b.SteelTubeType, w.tube);
+    w.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
+    w.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
+    w.gk = dm.GetGk(1, b.h, b.La, w.tube.d);
+    w.mu = dm.GetMu(1, 1, b.Lb);
+    w.Rc1 = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    w.k1 = dm.GetK1(b.h);
+    w.k2 = dm.GetK2(b.h + 2 * b.StandPoleOuterLen, b.High);
+    auto need = [this](double v, const QString& name) {
+        if (missingValue(v)) {
+            w.lacking << name;
+        }
+    };
+    need(w.tube.A, kTube);
+    need(w.E, kE);
+    need(w.f, kF);
+    need(w.gk, kGk);
+    need(w.mu, kMu);
+    if (b.fastenerType == 0) {
+        need(w.Rc1, kRc);
+    }
+    need(w.k1, kK1);
+    if (b.High > 4) {
+        need(w.k2, kK2);
+    }
+}
+
+// The entries against the page's ranges and its cross-check, with the parts they reach.
+void GroundPlatBook::checkEntries()
+{
+    namespace R = InputRanges;
+    constexpr unsigned kLoads = kLongitudinalPart | kTransversePart | kFastenerPart | kAxialPart | kStabilityPart;
+    constexpr unsigned kFrame = kAxialPart | kStabilityPart;
+    const std::vector<EntryCheck> entries = {
+        {QStringLiteral("立柱横向间距或排距la(Basepara.Lb)"), b.Lb, R::platTransverse,
+         kTransversePart | kFastenerPart | kFrame},
+        {QStringLiteral("立柱纵向间距lb(Basepara.La)"), b.La, R::platLongitudinal, kLoads},
+        {QStringLiteral("脚手架步距h(Basepara.h)"), b.h, R::platStep, kFrame},
+        {QStringLiteral("脚手架搭设高度H(Basepara.High)"), b.High, R::platHeight, kFrame},
+        {QStringLiteral("立杆上端伸出至模板支撑点的长度a(Basepara.StandPoleOuterLen)"), b.StandPoleOuterLen,
+         R::platOuterLength, kStabilityPart},
+        {QStringLiteral("平台底钢管间距离(Basepara.BoardSupportDistance)"), b.BoardSupportDistance, R::platTubeSpacing,
+         kLongitudinalPart | kTransversePart | kFastenerPart},
+        {QStringLiteral("扣件抗滑承载力系数(Basepara.fasternerCoefficient)"), b.fasternerCoefficient,
+         R::fastenerCoefficient, kFastenerPart},
+        {QStringLiteral("脚手板自重(LoadParam.ScaffoldBoardDeadWeight)"), l.ScaffoldBoardDeadWeight, R::platBoardWeight,
+         kLoads},
+        {QStringLiteral("栏杆自重(LoadParam.HandrailW)"), l.HandrailW, R::platHandrail, kLoads},
+        {QStringLiteral("材料堆放最大荷载(LoadParam.MaterialDumpStd)"), l.MaterialDumpStd, R::platMaterial, kLoads},
+        {QStringLiteral("施工均布荷载标准值(LoadParam.ConstructStd)"), l.ConstructStd, R::platConstruction, kLoads},
+    };
+    CheckEntries(o, r, entries, badEntries);
+    // The deck tubes lie on the transverse tube: their spacing is shorter than its span.
+    if (R::platTubeSpacing.holds(b.BoardSupportDistance) && R::platTransverse.holds(b.Lb)
+        && !(b.BoardSupportDistance < 1000 * b.Lb)) {
+        EntryError(o, r, QStringLiteral("平台底钢管间距离(Basepara.BoardSupportDistance)"),
+                   QStringLiteral("平台底钢管间距离") + realToText(b.BoardSupportDistance)
+                       + QStringLiteral("mm不小于立柱横向间距") + realToText(1000 * b.Lb)
+                       + QStringLiteral("mm，依赖它的计算未进行！"),
+                   kLongitudinalPart | kTransversePart | kFastenerPart, badEntries);
+    }
+}
+
+void GroundPlatBook::writeParameters()
+{
+    r.AddText(QStringLiteral("1.基本参数"), 4, 2);
+    r.AddFormat(QStringLiteral("立柱横向间距或排距l$a$(m):%0.2f，脚手架步距h(m)：%0.2f；"), 3, 2, {b.Lb, b.h});
+    r.AddFormat(QStringLiteral("立杆纵向间距l$b$(m):%0.2f，脚手架搭设高度H(m)：%0.2f；"), 3, 2, {b.La, b.High});
+    r.AddFormat(QStringLiteral("立杆上端伸出至模板支撑点的长度a(m):%0.2f，平台底钢管间距离(mm)：%0.2f；"), 3, 2,
+                {b.StandPoleOuterLen, b.BoardSupportDistance});
+    const QString tube = lacks({kTube}).isEmpty()
+        ? QStringLiteral("Φ") + FormatFixed(0, w.tube.d) + QStringLiteral("×") + FormatShort(w.tube.t)
+        : QStringLiteral("缺少取值");
+    r.AddFormat(
+        QStringLiteral("钢管类型(mm):%s，扣件连接方式：%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
+        {tube, b.fastenerType == 0 ? QStringLiteral("单扣件") : QStringLiteral("双扣件"), b.fasternerCoefficient});
+    r.AddBlankLine();
+    r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+    r.AddFormat(QStringLiteral("脚手板自重(kN/m#2#):%0.3f；"), 3, 2, {l.ScaffoldBoardDeadWeight});
+    r.AddFormat(QStringLiteral("栏杆自重(kN/m):%0.3f；"), 3, 2, {l.HandrailW});
+    r.AddFormat(QStringLiteral("材料堆放最大荷载(kN/m#2#):%0.3f；"), 3, 2, {l.MaterialDumpStd});
+    r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+    r.AddBlankLine();
+}
+
+void GroundPlatBook::writeLongitudinal()
+{
+    const QString strength = QStringLiteral("纵向钢管的强度计算");
+    const QString deflection = QStringLiteral("纵向钢管的挠度计算");
+    if (missing(strength, {kTube})) {
+        o.CheckMissing(r, deflection, lacks({kTube}));
+        return;
+    }
+    const TPoleTrait& t = w.tube;
+    const double s = b.BoardSupportDistance / 1000;
+    const double L = w.l = b.La;
+    r.line(2, "纵向钢管按照均布荷载下连续梁计算，截面力学参数为");
+    r.line(2, "截面抵抗矩 W = ", Dec{t.W, 2}, " cm#3#；");
+    r.line(2, "截面惯性矩 I = ", Dec{t.I, 2}, "cm#4#；");
+    picture("GroundPlat\\BigRailDiagram2.bmp", 2);
+    r.line(2, "                     纵向钢管计算简图\r\n");
+
+    w.q11 = l.HandrailW + l.ScaffoldBoardDeadWeight * s;
+    w.q12 = l.MaterialDumpStd * s;
+    w.p1 = l.ConstructStd * s;
+    r.line(2, "1.荷载的计算：");
+    r.line(2, "(1)脚手板与栏杆自重(kN/m)：");
+    r.line(4, "q$11$ = ", l.HandrailW, " + ", l.ScaffoldBoardDeadWeight, "×", s, " = ", w.q11, " kN/m；", "\r\n");
+    r.line(2, "(2)堆放材料的自重线荷载(kN/m)：");
+    r.line(4, "q$12$ = ", l.MaterialDumpStd, "×", s, " = ", w.q12, " kN/m；", "\r\n");
+    r.line(2, "(3)活荷载为施工荷载标准值(kN/m)：");
+    r.line(4, "p$1$ = ", l.ConstructStd, "×", s, " = ", w.p1, " kN/m", "\r\n");
+
+    w.q1 = 1.2 * w.q11 + 1.2 * w.q12;
+    w.q2 = 1.4 * w.p1;
+    w.M = 0.1 * w.q1 * L * L + 0.117 * w.q2 * L * L;
+    w.N = 1.1 * w.q1 * L + 1.2 * w.q2 * L;
+    w.sigma = 1e6 * w.M / (1000 * t.W);
+    r.line(2, "2.强度计算:");
+    r.line(2, "最大弯矩考虑为三跨连续梁均布荷载作用下的弯矩。");
+    r.line(2, "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的弯矩和；\r\n");
+    r.line(2, "最大弯矩计算公式如下:");
+    picture("GroundPlat\\M2max.bmp");
+    r.line(2, "最大支座力计算公式如下:");
+    picture("GroundPlat\\CAL_1_5.bmp");
+    r.line(2, "均布恒载：q$1$ = 1.2 × q$11$+ 1.2 × q$12$ = 1.2×", w.q11, "+ 1.2", "×", w.q12, " = ", w.q1, " kN/m；");
+    r.line(2, "均布活载：q$2$ = 1.4×", w.p1, " = ", w.q2, " kN/m；", "\r\n");
+    r.line(2, "最大弯距 M$max$ = 0.1×", w.q1, "×", L, "#2#", " + 0.117 ", "×", w.q2, "×", L, "#2#", " = ", w.M,
+           " kN.m ；");
+    r.line(2, "最大支座力 N = 1.1×", w.q1, "×", L, " +  1.2", "×", w.q2, "×", L, " = ", w.N, " kN；");
+    r.line(2, "截面应力 σ= ", w.M, "×", "10#6#", " / (", Dec{1000 * t.W, 1}, ") = ", w.sigma, " N/mm#2#；", "\r\n");
+    const ReportText advice(QStringLiteral("建议减少落地架纵向钢管间距。\r\n"));
+    if (!missing(strength, {kF})) {
+        o.Check(r, w.sigma < w.f,
+                {ReportText("纵向钢管的计算强度 ", w.sigma, " 小于  ", w.f, "  N/mm#2#,满足要求!", "\r\n"),
+                 ReportText("纵向钢管的计算强度 ", w.sigma, " 大于  ", w.f, "  N/mm#2#,不满足要求!", "\r\n"), advice});
+    }
+
+    w.q = w.q11 + w.q12;
+    w.p = w.p1;
+    r.line(2, "3.挠度计算:");
+    r.line(2, "最大挠度考虑为三跨连续梁均布荷载作用下的挠度；\r\n");
+    r.line(2, "计算公式如下:");
+    picture("GroundPlat\\Vmax.bmp");
+    r.line(2, "均布恒载:");
+    r.line(2, "       q = q$11$ + q$12$ = ", w.q, " kN/m；", "\r\n");
+    r.line(2, "均布活载：");
+    r.line(2, "       p = ", w.p, " kN/m；");
+    if (missing(deflection, {kE})) {
+        return;
+    }
+    // q in kN/m is N/mm; E in N/mm² and I in cm⁴ (10⁴ mm⁴).
+    w.V = (0.677 * w.q + 0.990 * w.p) * std::pow(1000 * L, 4) / (100 * w.E * 1e4 * t.I);
+    r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
+           w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
+    const double limit = 1000 * L;
+    o.Check(r, w.V < limit / 250 && w.V < 10,
+            {ReportText("纵向钢管的最大挠度小于 ", limit, " /250 与 10,满足要求!", "\r\n"),
+             ReportText("纵向钢管的最大挠度大于 ", limit, " /250 与 10,不满足要求!", "\r\n"), advice});
+}
+
+void GroundPlatBook::writeTransverse()
+{
+    const QString strength = QStringLiteral("支撑钢管的强度计算");
+    const QString deflection = QStringLiteral("支撑钢管的挠度计算");
+    if (missing(strength, {kTube})) {
+        o.CheckMissing(r, deflection, lacks({kTube}));
+        return;
+    }
+    // The transverse tube spans the transverse spacing of the standing tubes, under the longitudinal tubes.
+    const double span = b.Lb;
+    support.P = w.P = w.N;
+    support.spacing = b.BoardSupportDistance;
+    r.line(2, "支撑钢管按照集中荷载作用下的三跨连续梁计算；");
+    r.line(2, "集中荷载P取纵向板底支撑传递力，P =", w.P, " kN； ", "\r\n");
+    if (!FormworkSections::SolveSupportingTube(o, r, span, w.tube, support)) {
+        return;
+    }
+    w.beamSolved = true;
+    w.Mmax = support.Mmax;
+    w.Vmax = support.Vmax;
+    w.Qmax = support.Qmax;
+    w.sigmaT = support.sigma;
+    r.line(2, "截面应力 σ= ", w.sigmaT, " N/mm#2# ；", "\r\n");
+    const ReportText advice(QStringLiteral("建议减少落地架横向钢管间距。\r\n"));
+    if (!missing(strength, {kF})) {
+        o.Check(r, w.sigmaT < w.f,
+                {ReportText("横向钢管的计算强度小于 ", w.f, " N/mm#2#,满足要求!", "\r\n"),
+                 ReportText("水平支撑梁的计算强度大于", w.f, " N/mm#2#,不满足要求!", "\r\n"), advice});
+    }
+    const double limit = 1000 * span;
+    o.Check(r, w.Vmax < limit / 150 && w.Vmax < 10,
+            {ReportText("支撑钢管的最大挠度小于", limit, "/150与10 mm,满足要求!", "\r\n"),
+             ReportText("支撑钢管的最大挠度大于", limit, "/150与10 mm,不满足要求!", "\r\n"), advice});
+}
+
+void GroundPlatBook::writeFastener()
+{
+    const bool twin = b.fastenerType != 0;
+    const QString check
+        = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
+    // R is the transverse tube's reaction: without the tube's section, or without a beam, there is none.
+    if (missing(check, {kTube}) || (!twin && missing(check, {kRc}))) {
+        return;
+    }
+    FastenerCapacity capacity;
+    capacity.Rc1 = w.Rc1;
+    capacity.Rc2 = w.Rc2;
+    const double c = b.fasternerCoefficient;
+    w.Rd = FormworkSections::FastenerCapacityLine(r, twin, capacity, c);
+    r.AddBlankLine();
+    r.line(4, "R ≤Rc");
+    r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {w.Rd});
+    if (!w.beamSolved) {
+        r.AddText(ReportText(QStringLiteral("支撑钢管未能计算，竖向作用力R无法得到，"), check,
+                             QStringLiteral("无法进行，不满足要求！\r\n")),
+                  5, 2);
+        o.AddConclusion(ReportText(check, QStringLiteral("无法进行：支撑钢管未能计算。")));
+        return;
+    }
+    r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", w.Qmax, " kN；", "\r\n");
+    FormworkSections::FastenerVerdict(o, r, twin, w.Qmax, capacity, c);
+}
+
+void GroundPlatBook::writeAxial()
+{
+    r.line(2, "作用于模板支架的荷载包括静荷载、活荷载和风荷载。");
+    r.line(2, "1.静荷载标准值包括以下内容：");
+    r.line(2, "(1)脚手架的自重(kN)：\r\n");
+    if (lacks({kGk}).isEmpty()) {
+        w.NG1 = w.gk * b.High;
+        r.line(4, "N$G1$ = ", w.gk, "×", b.High, " = ", w.NG1, " kN；", "\r\n");
+    } else {
+        r.line(4, "N$G1$：参考数据表中缺少", lacks({kGk}).join(QStringLiteral("、")), "的取值，无法计算；");
+    }
+    r.line(2, "钢管的自重计算参照《扣件式规范》附录A 双排架自重标准值，设计人员可根据情况修改。");
+    w.NG2 = l.HandrailW * b.Lb;
+    w.NG3 = l.ScaffoldBoardDeadWeight * b.La * b.Lb;
+    w.NG4 = l.MaterialDumpStd * b.La * b.Lb;
+    r.line(2, "(2)栏杆的自重(kN)：");
+    r.line(4, "N$G2$ = ", l.HandrailW, "×", b.Lb, " = ", w.NG2, " kN；", "\r\n");
+    r.line(2, "(3)脚手板自重(kN)：");
+    r.line(4, "N$G3$ = ", l.ScaffoldBoardDeadWeight, "×", b.La, "×", b.Lb, " = ", w.NG3, " kN；", "\r\n");
+    r.line(2, "(4)堆放荷载(kN)：");
+    r.line(4, "N$G4$ = ", l.MaterialDumpStd, "×", b.La, "×", b.Lb, " = ", w.NG4, " kN；", "\r\n");
+    w.NQ = l.ConstructStd * b.La * b.Lb;
+    if (lacks({kGk}).isEmpty()) {
+        w.NG = w.NG1 + w.NG2 + w.NG3 + w.NG4;
+        r.line(2, " 经计算得到，静荷载标准值 N$G$ = N$G1$+N$G2$+N$G3$+N$G4$ = ", w.NG, " kN；", "\r\n");
+    }
+    r.line(2, "2.活荷载为施工荷载标准值产生的荷载。\r\n");
+    r.line(2, " 经计算得到，活荷载标准值 N$Q$ = ", l.ConstructStd, "×", b.La, "×", b.Lb, " = ", w.NQ, " kN；", "\r\n");
+    r.line(2, "3.不考虑风荷载时,立杆的轴向压力设计值计算公式\r\n");
+    if (lacks({kGk}).isEmpty()) {
+        w.Npole = 1.2 * w.NG + 1.4 * w.NQ;
+        r.line(2, "        N = 1.2N$G$ + 1.4N$Q$ = 1.2×", w.NG, "+ 1.4", "×", w.NQ, " = ", w.Npole, " kN；", "\r\n");
+    }
+}
+
+// φ, σ and the verdict of formula n, or the slenderness verdict.
+void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
+{
+    const TPoleTrait& t = w.tube;
+    s.lambda = static_cast<int>(roundHalfEven(1000 * s.l0 / (10 * t.iOfPole)));
+    s.written = true;
+    r.line(4, "Lo/i = ", 1000 * s.l0, " / ", 10 * t.iOfPole, " = ", static_cast<double>(s.lambda), " ；", "\r\n");
+    if (s.lambda >= kSlendernessLimit) {
+        const QString message = QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
+                                               "建议减小立杆间距,或者减小立杆步距！");
+        r.text(5, 2, message, "\r\n");
+        o.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："), ReportText(message));
+        return;
+    }
+    const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
+    s.phi = dm1().GetPhi(s.lambda);
+    if (missingValue(s.phi)) {
+        o.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        return;
+    }
+    if (missing(check, {kF})) {
+        return;
+    }
+    s.sigma = 1000 * w.Npole / (s.phi * 100 * t.A);
+    r.line(2, "由长细比 lo/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
+    r.line(2, "钢管立杆受压强度计算值 ； σ =", 1000 * w.Npole, " /( ", s.phi, "×", 100 * t.A, " )= ", s.sigma,
+           " N/mm#2#；", "\r\n");
+    o.Check(r, s.sigma < w.f,
+            {ReportText("立杆稳定性计算 σ = ", s.sigma, " 小于 [f] = ", w.f, "满足要求！", "\r\n"),
+             ReportText("立杆稳定性计算 σ = ", s.sigma, " 大于 [f] = ", w.f, "不满足要求！", "\r\n"),
+             ReportText(QStringLiteral("建议减少立杆间距，或减少脚手架步距。\r\n"))});
+}
+
+void GroundPlatBook::writeStability()
+{
+    const TPoleTrait& t = w.tube;
+    const bool third = b.High > 4;
+    const double a = b.StandPoleOuterLen;
+    const QString checks[3] = {QStringLiteral("公式(1)的立杆稳定性计算"), QStringLiteral("公式(2)的立杆稳定性计算"),
+                               QStringLiteral("公式(3)的立杆稳定性计算")};
+    // Every formula rests on the tube and the axial force (gk).
+    if (!lacks({kTube, kGk}).isEmpty()) {
+        o.CheckMissing(r, checks[0], lacks({kTube, kGk, kK1, kMu}));
+        o.CheckMissing(r, checks[1], lacks({kTube, kGk}));
+        if (third) {
+            o.CheckMissing(r, checks[2], lacks({kTube, kGk, kK1, kK2}));
+        }
+        return;
+    }
+    r.line(2, "立杆的稳定性计算公式:");
+    picture("GroundPlat\\σ.bmp");
+    r.line(2, "其中  N ---- 立杆的轴心压力设计值(kN) ：N = ", w.Npole, " kN；");
+    r.line(2, "      σ---- 轴心受压立杆的稳定系数,由长细比 L$o$/i 查表得到；");
+    r.line(2, "      i ---- 计算立杆的截面回转半径(cm) ：i = ", Dec{t.iOfPole, 2}, " cm；");
+    r.line(2, "      A ---- 立杆净截面面积(cm#2#)：A = ", Dec{t.A, 2}, " cm#2#；");
+    r.line(2, "      W ---- 立杆净截面模量(抵抗矩)(cm#3#)：W=", Dec{t.W, 2}, " cm#3#；");
+    r.line(2, "      σ-------- 钢管立杆抗压强度计算值 (N/mm#2#)；");
+    if (lacks({kF}).isEmpty()) {
+        r.line(2, "     [f]---- 钢管立杆抗压强度设计值 ：[f] =", Dec{w.f, 2}, " N/mm#2#；");
+    }
+    r.line(2, "      L$o$---- 计算长度 (m)；\r\n");
+    r.line(2, "如果完全参照《扣件式规范》，由公式(1)或(2)计算\r\n");
+    r.line(4, "       l$o$ = k$1$uh                    (1)");
+    r.line(4, "       l$o$ = (h+2a)                  (2)");
+    r.AddBlankLine();
+    if (lacks({kK1}).isEmpty()) {
+        r.line(2, "      k$1$---- 计算长度附加系数，取值为", w.k1, "；");
+    }
+    if (lacks({kMu}).isEmpty()) {
+        r.line(2, "      u ---- 计算长度系数，参照《扣件式规范》表5.3.3；u = ", w.mu, "；");
+    }
+    r.line(2, "      a ---- 立杆上端伸出顶层横杆中心线至模板支撑点的长度；a = ", a, " m；", "\r\n");
+
+    if (!missing(checks[0], {kK1, kMu})) {
+        GroundPlatWork::Formula& f1 = w.formulas[0];
+        f1.l0 = w.k1 * w.mu * b.h;
+        r.line(2, "公式(1)的计算结果：");
+        r.line(2, "立杆计算长度 L$o$ = k$1$uh = ", w.k1, "×", w.mu, "×", b.h, " = ", f1.l0, " m；");
+        evaluate(1, f1);
+    }
+    GroundPlatWork::Formula& f2 = w.formulas[1];
+    f2.l0 = b.h + 2 * a;
+    r.line(2, "公式(2)的计算结果：");
+    evaluate(2, f2);
+    if (!third) {
+        return;
+    }
+    r.line(2, "如果考虑到高支撑架的安全因素，适宜由公式(3)计算");
+    r.line(2, "l$o$ = k$1$k$2$(h+2a)              (3)");
+    if (!missing(checks[2], {kK1, kK2})) {
+        r.line(2, "k$2$ -- 计算长度附加系数，按照表2取值", w.k2, " ；", "\r\n");
+        GroundPlatWork::Formula& f3 = w.formulas[2];
+        f3.l0 = w.k1 * w.k2 * (b.h + 2 * a);
+        r.line(2, "公式(3)的计算结果：");
+        evaluate(3, f3);
+    }
+    r.line(2, " 模板承重架应尽量利用剪力墙或柱作为连接连墙件，否则存在安全隐患。\r\n");
+    FormworkSections::PasteFactorTables(r);
+    r.line(2, "以上表参照  罗简之:   《扣件式钢管模板高支撑架设计和使用安全》\r\n");
+}
+
+void GroundPlatBook::write()
+{
+    w = GroundPlatWork{};
+    lookUp();
+    r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
+    r.line(2, "《建筑地基基础设计规范》(GB 50007-2002)、《建筑结构荷载规范》(GB 50009-2001)、");
+    r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
+    r.AddBlankLine();
+    if (b.High > 4) {
+        r.line(2, "支撑高度在4米以上的模板支架被称为扣件式钢管高支撑架，对于高支撑架的计算规范存在重要");
+        r.line(2, "疏漏，使计算极容易出现不能完全确保安全的计算结果。本计算书还参照《施工技术》2002.3.");
+        r.line(2, "《扣件式钢管模板高支撑架设计和使用安全》，供脚手架设计人员参考。");
+    }
+    picture("GroundPlat\\diagram.bmp");
+    r.line(5, "落地平台支撑架立面简图");
+    picture("GroundPlat\\Loadunit.bmp");
+    r.line(5, "落地平台支撑架立杆稳定性荷载计算单元\r\n");
+    auto heading = [this](const char* text) { r.AddText(QString::fromUtf8(text), 1, 1); };
+    heading("一、参数信息:\r\n");
+    writeParameters();
+    checkEntries();
+    o.WriteLacking(r, w.lacking);
+    heading("二、纵向支撑钢管计算:\r\n");
+    if (!notComputed(kLongitudinalPart)) {
+        runSection("CalLongitudinalTube  error!", [&] { writeLongitudinal(); });
+    }
+    heading("三、横向支撑钢管计算:\r\n");
+    if (!notComputed(kTransversePart)) {
+        runSection("CalTransverseTube  error!", [&] { writeTransverse(); });
+    }
+    heading("四、扣件抗滑移的计算:\r\n");
+    if (!notComputed(kFastenerPart)) {
+        runSection("CalFastenerSlip  error!", [&] { writeFastener(); });
+    }
+    heading("五、模板支架荷载标准值(轴力):\r\n");
+    if (!notComputed(kAxialPart)) {
+        runSection("CalAxialForce  error!", [&] { writeAxial(); });
+    }
+    heading("六、立杆的稳定性计算:\r\n");
+    if (!notComputed(kStabilityPart)) {
+        runSection("CalPoleStability  error!", [&] { writeStability(); });
+    }
+    if (o.HasConclusion) {
+        r.AddText(QStringLiteral("七、结论和建议:\r\n"), 7, 1);
+        o.FlushConclusions(r);
+    }
+}
+
+} // namespace
+
+void WriteGroundPlatBook(TGroundPlatRoof& obj, ReportDocument& report)
+{
+    GroundPlatBook(obj, report).write();
+}
