@@ -12,6 +12,8 @@
 #include "formwork/HighBoardPage.h"
 #include "formwork/HighGirderPage.h"
 #include "ground/GroundScaffoldPage.h"
+#include "platform/GroundPlatPage.h"
+#include "platform/RaisePlatPage.h"
 
 #include "core/Kinds.h"
 #include "core/Messages.h"
@@ -202,7 +204,7 @@ void Tfm_prj::buildPages()
     comLayout->addStretch(2);
     pc_ParaSet->addWidget(ts_com);
 
-    // Pages 1-9: the kinds' parameter pages; a kind whose page is not built yet shows its title and picture.
+    // Pages 1-9: the kinds' parameter pages.
     ParameterPage::Host host;
     host.calculate = calculate;
     host.saveDefault = saveDefault;
@@ -210,8 +212,6 @@ void Tfm_prj::buildPages()
     host.markModified = [this] { MarkModified(); };
     host.refreshSaveCommands
         = [this] { m_main->SetSaveCommands(m_project->Modified || (m_curObj && m_curObj->Modified)); };
-    static const char* const pictures[]
-        = {"", "", "", "", "", "", "", "GroundPlat/diagram.bmp", "", "RaisePlat/simple.bmp"};
     for (int page = 1; page <= 9; ++page) {
         ParameterPage* ts = nullptr;
         if (page == 1) {
@@ -225,11 +225,12 @@ void Tfm_prj::buildPages()
             ts = new HighBoardPage(QString(), host, pc_ParaSet);
         } else if (page == 6) {
             ts = new HighGirderPage(QString(), host, pc_ParaSet);
+        } else if (page == 7) {
+            ts = new GroundPlatPage(QString(), host, pc_ParaSet);
         } else if (page == 8) {
             ts = new DoorScaffoldPage(QString(), host, pc_ParaSet);
         } else {
-            ts = new ParameterPage(page, QString(), QString::fromUtf8(pictures[page]), host, pc_ParaSet);
-            ts->setObjectName(QStringLiteral("ts_page%1").arg(page));
+            ts = new RaisePlatPage(QString(), host, pc_ParaSet);
         }
         m_pages[static_cast<size_t>(page)] = ts;
         pc_ParaSet->addWidget(ts);
@@ -611,6 +612,14 @@ void Tfm_prj::GenerateReport()
             return;
         }
         markProjectModified();
+        // the kind's own pre-check, the same the command line runs: no book with entries it cannot be computed with
+        if (const QString refusal = refusalOf(*obj); !refusal.isEmpty()) {
+            progress->setValue(0);
+            QApplication::restoreOverrideCursor();
+            showStatusOfSelection();
+            ShowWarning(refusal);
+            return;
+        }
         window = std::make_unique<Tfm_outputfile>(m_main->standalone(), m_main);
         obj->myActivePrj = m_project.get();
         writeReportOf(*obj, window->report());
