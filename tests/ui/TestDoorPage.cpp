@@ -1,5 +1,4 @@
-#include "TempHome.h"
-#include "WhenModal.h"
+#include "PageTestSupport.h"
 #include "calc/CalcKinds.h"
 #include "calc/door/TDoorScaffold.h"
 #include "core/AppPaths.h"
@@ -35,143 +34,16 @@
 
 namespace {
 
+using namespace PageTests;
 using Answer = Messages::Answer;
 
-QStringList itemsOf(const QComboBox* list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) {
-        items << list->itemText(i);
-    }
-    return items;
-}
-
-QWidget* shownPictureWindow(const QString& title)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->windowTitle() == title) {
-            return top;
-        }
-    }
-    return nullptr;
-}
-
-// A project window holding the door-frame scaffold "1号门架" (defaults of a new object) and a folder "一区", page 8
-// shown.
-class DoorPageTest : public ::testing::Test
+// A project window holding the door-frame scaffold "1号门架" (defaults of a new object), page 8 shown.
+class DoorPageTest : public PageTest<TDoorScaffold, DoorScaffoldPage, 16>
 {
 protected:
-    void SetUp() override
-    {
-        registerCalculationKinds();
-        ShellDialogs& d = shellDialogs();
-        d.editAttributes = [](TYsProject& p, QWidget*) {
-            p.prjname = QStringLiteral("滨江花园");
-            return true;
-        };
-        d.askFolderName = [](QWidget*) { return std::optional<QString>(QStringLiteral("一区")); };
-        d.chooseNewObject = [](QWidget*) {
-            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{16, QStringLiteral("1号门架")});
-        };
-        d.chooseSaveFile = [this](QWidget*, const QString&, const QString&) { return saveName; };
-        d.showReport = [this](Tfm_outputfile& w) {
-            ++reports;
-            shownReport = w.report().document().toPlainText();
-        };
-        main.setFeedbackDelay(0);
-        main.resize(1100, 760);
-        main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.command(QStringLiteral("Act_NewPrj"))->trigger();
-        w = main.activeProjectWindow();
-        ASSERT_NE(w, nullptr);
-        main.command(QStringLiteral("Act_AddFileFolder"))->trigger();
-        w->tree()->setCurrentItem(w->rootItem());
-        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
-        obj = dynamic_cast<TDoorScaffold*>(w->CurObj());
-        ASSERT_NE(obj, nullptr);
-        ASSERT_EQ(w->pageIndex(), 8);
-        page = dynamic_cast<DoorScaffoldPage*>(w->page(8));
-        ASSERT_NE(page, nullptr);
-        home.messages().clear();
-    }
-
-    void TearDown() override
-    {
-        for (Tfm_prj* p : main.projectWindows()) {
-            p->discard();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetShellDialogs();
-    }
-
-    // Types `text` over the page edit's text, as the user does; Enter then runs its check.
-    QLineEdit* type(const char* name, const QString& text)
-    {
-        QLineEdit* e = page->edit(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        return e;
-    }
-    QLineEdit* enter(const char* name, const QString& text)
-    {
-        QLineEdit* e = type(name, text);
-        QTest::keyClick(e, Qt::Key_Return);
-        return e;
-    }
-
-    // Presses `button` and runs `act` on the dialog of type D while it is shown; closes it if `act` left it open.
-    template<class D> void withDialog(QPushButton* button, const std::function<void(D&)>& act)
-    {
-        bool ran = false;
-        whenModal([act, &ran](QWidget* modal) {
-            auto* d = qobject_cast<D*>(modal);
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            act(*d);
-            if (d->isVisible()) {
-                d->QDialog::reject();
-            }
-        });
-        button->click();
-        EXPECT_TRUE(ran);
-    }
-
-    // Selects the tree node of the folder, then the object again: the page is shown afresh from the object.
-    void showAgain()
-    {
-        w->tree()->setCurrentItem(
-            w->tree()->findItems(QStringLiteral("一区"), Qt::MatchExactly | Qt::MatchRecursive)[0]);
-        w->tree()->setCurrentItem(
-            w->tree()->findItems(QStringLiteral("1号门架"), Qt::MatchExactly | Qt::MatchRecursive)[0]);
-        ASSERT_EQ(page->object(), obj);
-    }
-
-    double realOf(const QString& key) const { return *obj->Bindings().find(key)->get(*obj).toReal(); }
-    void calculate() { main.findChild<QAction*>(QStringLiteral("Calculate"))->trigger(); }
-    QStringList texts() { return home.messages().texts(); }
-
-    TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
-    TDoorScaffold* obj = nullptr;
-    DoorScaffoldPage* page = nullptr;
-    QString saveName, shownReport;
-    int reports = 0;
-};
-
-// An edit's refused and accepted entries and the key the accepted one reaches.
-struct EditCase
-{
-    const char* control;
-    const char* key;
-    const char* accepted;
-    double expected;
-    const char* rejected;
-    const char* message;
+    DoorPageTest()
+        : PageTest(QStringLiteral("1号门架"))
+    { }
 };
 
 // Every control of the page: shown from the object without marking it, the lists from the reference data, each

@@ -1,5 +1,4 @@
-#include "TempHome.h"
-#include "WhenModal.h"
+#include "PageTestSupport.h"
 #include "calc/CalcKinds.h"
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
@@ -30,6 +29,8 @@
 
 namespace {
 
+using namespace PageTests;
+
 const QString kTimberSpacingRefused = QStringLiteral("该项数据不能大于脚手架纵距或者跨度方向间距！");
 const QString kTubeSpacingRefused = QStringLiteral("该项数据不能大于脚手架纵距！");
 const QString kWidthRefused = QStringLiteral("梁截面宽度不能超过梁两侧立柱间距！");
@@ -52,109 +53,13 @@ void typeText(QWidget* target, const QString& text)
     }
 }
 
-QWidget* shownPictureWindow(const QString& title)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->windowTitle() == title) {
-            return top;
-        }
-    }
-    return nullptr;
-}
-
-// A project window with one object of `Kind` (defaults of a new object), its page `Page` shown.
-template<class Object, class Page, int Kind> class HighSupportTest : public ::testing::Test
+// A project window with one object of `Kind` (defaults of a new object), its page shown.
+template<class Object, class Page, int Kind> class HighSupportTest : public PageTest<Object, Page, Kind>
 {
 protected:
-    void SetUp() override
-    {
-        registerCalculationKinds();
-        ShellDialogs& d = shellDialogs();
-        d.editAttributes = [](TYsProject& p, QWidget*) {
-            p.prjname = QStringLiteral("滨江花园");
-            return true;
-        };
-        d.chooseNewObject = [](QWidget*) {
-            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{Kind, QStringLiteral("1号高支撑")});
-        };
-        d.showReport = [this](Tfm_outputfile&) { ++reports; };
-        main.setFeedbackDelay(0);
-        main.resize(1100, 760);
-        main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.command(QStringLiteral("Act_NewPrj"))->trigger();
-        w = main.activeProjectWindow();
-        ASSERT_NE(w, nullptr);
-        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
-        obj = dynamic_cast<Object*>(w->CurObj());
-        ASSERT_NE(obj, nullptr);
-        ASSERT_EQ(w->pageIndex(), Kind - 1);
-        page = dynamic_cast<Page*>(w->page(Kind - 1));
-        ASSERT_NE(page, nullptr);
-        home.messages().clear();
-    }
-
-    void TearDown() override
-    {
-        for (Tfm_prj* p : main.projectWindows()) {
-            p->discard();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetShellDialogs();
-    }
-
-    // Types `text` over the page edit's text and presses Enter, which runs its check.
-    QLineEdit* enter(const char* name, const QString& text)
-    {
-        QLineEdit* e = page->edit(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-        return e;
-    }
-
-    // Presses `button` and runs `act` on the dialog of type D while it is shown; closes it if `act` left it open.
-    template<class D> void withDialog(QPushButton* button, const std::function<void(D&)>& act)
-    {
-        bool ran = false;
-        whenModal([act, &ran](QWidget* modal) {
-            auto* d = qobject_cast<D*>(modal);
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            act(*d);
-            if (d->isVisible()) {
-                d->QDialog::reject();
-            }
-        });
-        button->click();
-        EXPECT_TRUE(ran);
-    }
-
-    PropValue valueOf(const QString& key) const { return obj->Bindings().find(key)->get(*obj); }
-    double realOf(const QString& key) const { return *valueOf(key).toReal(); }
-    void calculate() { main.findChild<QAction*>(QStringLiteral("Calculate"))->trigger(); }
-    QStringList texts() { return home.messages().texts(); }
-
-    TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
-    Object* obj = nullptr;
-    Page* page = nullptr;
-    int reports = 0;
-};
-
-// An edit's refused and accepted entries and the key the accepted one reaches.
-struct EditCase
-{
-    const char* control;
-    const char* key;
-    const char* accepted;
-    double expected;
-    const char* rejected;
-    const char* message;
+    HighSupportTest()
+        : PageTest<Object, Page, Kind>(QStringLiteral("1号高支撑"))
+    { }
 };
 
 using SlabHighPageTest = HighSupportTest<THighBoardScaffold, HighBoardPage, 6>;
