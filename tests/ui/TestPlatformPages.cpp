@@ -201,16 +201,20 @@ TEST_F(GroundPlatformPageTest, AFailedWriteBackSaysSoAndStopsTheBookTheSaveAndTh
     EXPECT_EQ(obj->LoadParam.ConstructStd, 2);
 }
 
-// Any stored fastener type but 0 is a double fastener: shown as 双扣件 and kept as stored until the user picks one.
-TEST_F(GroundPlatformPageTest, AnyStoredFastenerTypeButZeroIsShownAsDouble)
+// Stored values are shown and kept as they are: a number longer than the typing limit whole, any fastener type but
+// 0 as 双扣件, kept as stored until the user picks one.
+TEST_F(GroundPlatformPageTest, StoredValuesAreShownAndKeptAsTheyAre)
 {
     obj->BasePara.fastenerType = 2;
+    obj->BasePara.High = 12.3456789012345;
     showAgain();
     QComboBox* fastener = page->list("cbfastenerType_plat");
     EXPECT_EQ(fastener->currentText(), QStringLiteral("双扣件"));
+    EXPECT_EQ(page->edit("ed4")->text(), QStringLiteral("12.3456789012345"));
     enter("Edit4", QStringLiteral("2"));
     ASSERT_TRUE(w->CommitPage(obj->TypeId));
     EXPECT_EQ(obj->BasePara.fastenerType, 2);
+    EXPECT_EQ(obj->BasePara.High, 12.3456789012345);
 
     fastener->setCurrentIndex(0);
     ASSERT_TRUE(w->CommitPage(obj->TypeId));
