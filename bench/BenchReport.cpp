@@ -1,7 +1,8 @@
 // Writing one calculation book in memory (budget: 25 ms, pictures cached): the floor-standing scaffold with wind,
 // its most complete book, the two cantilever scaffolds with ropes and struts (their beam solved on the frame
 // solver, with its five sketches), the formwork support (its tube on the solver, the slabs storey by storey) and the
-// beam high support with 15 standing tubes under the beam, and the door-frame scaffold.
+// beam high support with 15 standing tubes under the beam, the door-frame scaffold and the two platforms (the
+// transverse tube and the main beam on the solver, with their sketches).
 // Writing the books of a project of 100 floor-standing scaffolds to RTF in one run of the command line (budget: 1 s):
 // the books, their pictures and the files.
 #include "Cli.h"
@@ -12,6 +13,8 @@
 #include "calc/formwork/TFormworkScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
 #include "calc/ground/TGroundScaffold.h"
+#include "calc/platform/TGroundPlatRoof.h"
+#include "calc/platform/TRaisePlat.h"
 #include "core/Messages.h"
 #include "refdata/Tdm1.h"
 #include "report/PngCache.h"
@@ -62,6 +65,8 @@ BENCHMARK(BM_Book<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TFormworkScaffold>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Book<TDoorScaffold>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<TGroundPlatRoof>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<TRaisePlat>)->Unit(benchmark::kMillisecond);
 
 // The beam high support of layout 3 with 15 standing tubes under the beam: the strip over 16 spans and the tube on 15
 // inner supports on the frame solver.

@@ -120,7 +120,7 @@ inline constexpr InputRange raiseProjection{0.1, 10};   // Lraise
 inline constexpr InputRange raiseAnchorage{0.1, 10};    // Lanchor
 inline constexpr InputRange raiseWidth{0.5, 10};        // calWidth
 inline constexpr InputRange raiseSpacing{0.1, 10};      // Lsecgirder
-inline constexpr InputRange raiseRemainder{0.001, 2};   // Lsecgirder2 on the page; 0 stored means none
+inline constexpr InputRange raiseRemainder{0, 2};       // Lsecgirder2; 0 means no remainder beam
 inline constexpr InputRange raiseRopeSafety{3, 10};     // K, whole
 
 // Foundation.

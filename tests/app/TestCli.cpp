@@ -256,10 +256,19 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
     const QString formwork = home.file(QStringLiteral("模板.txt"));
     ok({"report", raised, "2", "-o", formwork, "--format", "txt"});
     EXPECT_TRUE(QString::fromUtf8(readFile(formwork)).contains(QStringLiteral("七、楼板强度的计算:")));
+    // The two platforms by their names.
+    ok({"add", raised, "落地平台", "平台一"});
+    ok({"add", raised, "悬挑卸料平台", "平台二"});
+    for (const auto& [index, line] :
+         {std::pair{"3", "六、立杆的稳定性计算:"}, std::pair{"4", "六、钢丝拉绳吊环的强度计算:"}}) {
+        const QString book = home.file(QStringLiteral("平台%1.txt").arg(QLatin1String(index)));
+        ok({"report", raised, index, "-o", book, "--format", "txt"});
+        EXPECT_TRUE(QString::fromUtf8(readFile(book)).contains(QString::fromUtf8(line))) << index;
+    }
     ok({"add", raised, "板高支撑", "板高一"});
     ok({"add", raised, "梁高支撑", "梁高一"});
     for (const auto& [index, line] :
-         {std::pair{"3", "六、立杆的稳定性计算:"}, std::pair{"4", "五、立杆的稳定性计算:"}}) {
+         {std::pair{"5", "六、立杆的稳定性计算:"}, std::pair{"6", "五、立杆的稳定性计算:"}}) {
         const QString book = home.file(QStringLiteral("高支撑%1.txt").arg(QLatin1String(index)));
         ok({"report", raised, index, "-o", book, "--format", "txt"});
         EXPECT_TRUE(QString::fromUtf8(readFile(book)).contains(QString::fromUtf8(line))) << index;

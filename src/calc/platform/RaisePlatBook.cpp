@@ -140,7 +140,7 @@ void RaisePlatBook::checkEntries()
         {QStringLiteral("堆放荷载(PilingupLoad)"), o.PilingupLoad, R::raisePiling, kAll},
         {QStringLiteral("预埋件的直径(d)"), o.D, R::raiseEmbedded, 0, true},
         {QStringLiteral("水平钢梁锚固长度(Lanchor)"), o.Lanchor, R::raiseAnchorage, 0},
-        {QStringLiteral("最近次梁与墙的最大允许距离(Lsecgirder2)"), o.Lsecgirder2, InputRange{0, R::raiseRemainder.max},
+        {QStringLiteral("最近次梁与墙的最大允许距离(Lsecgirder2)"), o.Lsecgirder2, R::raiseRemainder,
          kMainPart | kRopePart},
         // A safety factor above the page's 10 is on the safe side; a fraction is not a factor the page takes.
         {QStringLiteral("钢丝绳安全系数K(K)"), o.K, InputRange{R::raiseRopeSafety.min, 1e9}, kRopeSizePart, true},

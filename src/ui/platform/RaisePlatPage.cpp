@@ -41,9 +41,6 @@ QString diagramPicture()
     return QStringLiteral("RaisePlat/simple.bmp");
 }
 
-// 0 is a platform without a remainder beam at the wall.
-constexpr InputRange kRemainder{0, R::raiseRemainder.max};
-
 // The groups of the page: caption, object name and the number of rows of the table they take.
 struct Group
 {
@@ -126,7 +123,8 @@ const std::vector<Binding>& RaisePlatPage::bindings()
         text(kSecGirder, "次梁槽钢型号", "SecGirderTypeS", &T::SecGirderTypeS),
         text("cb_SecGirderTypeS2", "", "SecGirderTypeS2", &T::SecGirderTypeS2, T::orientations()),
         number("ed_Lsecgirder", "次梁槽钢距(m)", "Lsecgirder", &T::Lsecgirder, K::Real, R::raiseSpacing),
-        number("ed_LSecGirder2", "最近次梁与墙的最大允许距离(m)", "Lsecgirder2", &T::Lsecgirder2, K::Real, kRemainder),
+        number("ed_LSecGirder2", "最近次梁与墙的最大允许距离(m)", "Lsecgirder2", &T::Lsecgirder2, K::Real,
+               R::raiseRemainder),
     };
     return table;
 }
