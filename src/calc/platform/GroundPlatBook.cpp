@@ -253,6 +253,11 @@ void GroundPlatBook::writeTransverse()
     r.line(2, "支撑钢管按照集中荷载作用下的三跨连续梁计算；");
     r.line(2, "集中荷载P取纵向板底支撑传递力，P =", w.P, " kN； ", "\r\n");
     if (!FormworkSections::SolveSupportingTube(o, r, span, w.tube, support)) {
+        // No beam, no forces: both checks of the tube fail, and the fastener's after them.
+        for (const QString& check : {strength, deflection}) {
+            r.AddText(ReportText(check, QStringLiteral("无法进行，不满足要求！\r\n")), 5, 2);
+            o.AddConclusion(ReportText(check, QStringLiteral("无法进行：支撑钢管的计算模型无法建立。")));
+        }
         return;
     }
     w.beamSolved = true;
