@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "BookTestSupport.h"
 #include "calc/formwork/THighGirderScaffold.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
@@ -12,28 +12,11 @@
 // the transverse tube as continuous beams by the force method, everything else by the code formulas.
 namespace {
 
-void expectClose(double actual, double expected, const char* what, double relative = 2e-4)
-{
-    EXPECT_NEAR(actual, expected, std::max(std::abs(expected) * relative, 5e-5)) << what;
-}
-
-struct Book
-{
-    std::unique_ptr<THighGirderScaffold> obj = std::make_unique<THighGirderScaffold>();
-    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
-    QString text;
-    const HighGirderWork& w() const { return obj->Work; }
-    bool has(const char* s) const { return text.contains(QString::fromUtf8(s)); }
-};
+using Book = BookOf<THighGirderScaffold>;
 
 Book write(const std::function<void(THighGirderScaffold&)>& setUp)
 {
-    Book b;
-    b.obj->Caption = QStringLiteral("梁高支撑");
-    setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
-    b.text = b.report->plainText();
-    return b;
+    return writeBook<THighGirderScaffold>(QStringLiteral("梁高支撑"), setUp);
 }
 
 void expectFormula(const StabilityFormula& f, int lambda, double sigma, const char* what)
@@ -42,11 +25,8 @@ void expectFormula(const StabilityFormula& f, int lambda, double sigma, const ch
     expectClose(f.sigma, sigma, what);
 }
 
-class BeamHighSupport : public ::testing::Test
+class BeamHighSupport : public BookTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
-    TempHome home;
 };
 
 // Layout 0, the defaults (B = D = 1 m, lb = la = h = 1.2 m, a 0.3 m, H 20 m, battens 50×80): the strip is one
@@ -246,15 +226,7 @@ TEST_F(BeamHighSupport, EntriesAreCheckedWhereTheLayoutReadsThem)
 
 TEST_F(BeamHighSupport, PinnedBook)
 {
-    const QString dump = dumpReport(write([](THighGirderScaffold&) {}).report->document());
-    QFile f(QStringLiteral(YUNSHAN_TEST_DATA "/beam-high-default.txt"));
-    if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dump.toUtf8());
-        f.close();
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
+    checkPinned(*write([](THighGirderScaffold&) {}).report, "beam-high-default.txt");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "BookTestSupport.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "refdata/Tdm1.h"
@@ -13,34 +13,11 @@
 // or struts solved there by the force method, everything else by the design-code formulas as the book prints them.
 namespace {
 
-void expectClose(double actual, double expected, const char* what)
-{
-    const double tolerance = std::max(std::abs(expected) * 2e-4, 5e-5);
-    EXPECT_NEAR(actual, expected, tolerance) << what;
-}
-
-template<class Scaffold> struct Book
-{
-    std::unique_ptr<Scaffold> obj = std::make_unique<Scaffold>();
-    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
-    QString text;
-    const CantileverWork& w() const { return obj->Work; }
-    // The conclusions, after their heading.
-    QString conclusions() const
-    {
-        const int at = text.indexOf(QStringLiteral("、结论和建议:"));
-        return at < 0 ? QString() : text.mid(at);
-    }
-};
+template<class Kind> using Book = BookOf<Kind>;
 
 template<class Scaffold> Book<Scaffold> write(const std::function<void(Scaffold&)>& setUp)
 {
-    Book<Scaffold> b;
-    b.obj->Caption = QStringLiteral("悬挑架");
-    setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
-    b.text = b.report->plainText();
-    return b;
+    return writeBook<Scaffold>(QStringLiteral("悬挑架"), setUp);
 }
 
 Book<TRaiseScaffoldA> writeA(const std::function<void(TRaiseScaffoldA&)>& setUp)
@@ -69,11 +46,8 @@ void neither(TsteelWire& w)
     w.IsDownHoldPole = false;
 }
 
-class CantileverBook : public ::testing::Test
+class CantileverBook : public BookTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
-    TempHome home;
 };
 
 // A's defaults: la 1.2, lb 1.05, h 1.5, H 15 m, so NG = 3.2625, NQ = 3.78 and P = 1.2NG + 1.4NQ = 9.207 kN at the
@@ -452,23 +426,12 @@ TEST_F(CantileverBook, MissingReferenceDataFailsTheChecksItReaches)
 // One complete book of each variant, pinned as its text dump.
 TEST_F(CantileverBook, PinnedBooks)
 {
-    auto check = [](const QString& dump, const char* file) {
-        const QString path = QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(file);
-        QFile f(path);
-        if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(dump.toUtf8());
-            f.close();
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-        EXPECT_EQ(dump, QString::fromUtf8(f.readAll())) << file;
-    };
-    check(dumpReport(writeA([](TRaiseScaffoldA&) {}).report->document()), "cantilever-a-default.txt");
-    check(dumpReport(writeB([](TRaiseScaffoldB& s) {
-                         s.WindLoadValid = true;
-                         s.WindLoad.District = QStringLiteral("杭州市");
-                     }).report->document()),
-          "cantilever-b-wind.txt");
+    checkPinned(*writeA([](TRaiseScaffoldA&) {}).report, "cantilever-a-default.txt");
+    checkPinned(*writeB([](TRaiseScaffoldB& s) {
+                     s.WindLoadValid = true;
+                     s.WindLoad.District = QStringLiteral("杭州市");
+                 }).report,
+                "cantilever-b-wind.txt");
 }
 
 } // namespace

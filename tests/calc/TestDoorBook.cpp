@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "BookTestSupport.h"
 #include "calc/door/TDoorScaffold.h"
 #include "core/AppPaths.h"
 #include "refdata/Tdm1.h"
@@ -15,41 +15,15 @@
 // reference tables' values).
 namespace {
 
-void expectClose(double actual, double expected, const char* what, const std::string& where)
-{
-    const double tolerance = std::max(std::abs(expected) * 2e-4, 5e-5);
-    EXPECT_NEAR(actual, expected, tolerance) << what << " — " << where;
-}
-
-struct Book
-{
-    std::unique_ptr<TDoorScaffold> obj = std::make_unique<TDoorScaffold>();
-    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
-    QString text;
-    const DoorWork& w() const { return obj->Work; }
-    QString conclusions() const
-    {
-        const int at = text.indexOf(QStringLiteral("七、结论和建议:"));
-        return at < 0 ? QString() : text.mid(at);
-    }
-    bool has(const QString& line) const { return text.contains(line); }
-};
+using Book = BookOf<TDoorScaffold>;
 
 Book write(const std::function<void(TDoorScaffold&)>& setUp)
 {
-    Book b;
-    b.obj->Caption = QStringLiteral("门架");
-    setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
-    b.text = b.report->plainText();
-    return b;
+    return writeBook<TDoorScaffold>(QStringLiteral("门架"), setUp);
 }
 
-class DoorBook : public ::testing::Test
+class DoorBook : public BookTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
-    TempHome home;
 };
 
 TEST_F(DoorBook, PropertyListKeysInTheirStoredOrder)
@@ -246,7 +220,7 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
         const char* names[] = {"T", "NGk1", "NGk2", "NG", "NQ", "Wk", "N1", "N2", "Nd",
                                "φ", "Hs",   "[H]",  "Nw", "Nl", "Nf", "σw", "p",  "fg"};
         for (int i = 0; i < 18; ++i) {
-            expectClose(got[i], c.v[i], names[i], c.name);
+            expectClose(got[i], c.v[i], std::string(names[i]) + " — " + c.name);
         }
         EXPECT_EQ(w.used.lambda, c.lambda) << c.name;
         for (const char* line : c.lines) {
@@ -272,9 +246,9 @@ TEST_F(DoorBook, PermissibleHeightByBand)
             d.OtherLoad.ConstructFloor = 1;
             d.BaseParaOfDoor.High = H;
         });
-        expectClose(b.w().heights.Hs, 53.561180, "Hs", "one storey");
-        expectClose(b.w().heightsHigh.Hs, 48.732509, "Hs′", "one storey");
-        expectClose(b.w().Hallowed, 48.732509, "[H]", "one storey");
+        expectClose(b.w().heights.Hs, 53.561180, "Hs, one storey");
+        expectClose(b.w().heightsHigh.Hs, 48.732509, "Hs′, one storey");
+        expectClose(b.w().Hallowed, 48.732509, "[H], one storey");
         EXPECT_EQ(b.w().used.k, H > 45 ? 1.22 : 1.17);
         EXPECT_TRUE(b.has(QStringLiteral("允许搭设高度 [H] = 48.73 米，满足要求！")));
     }
@@ -321,7 +295,7 @@ TEST_F(DoorBook, EntriesThatBypassedThePages)
             d.BaseParaOfDoor.WalllinkerAgraffeType = 7;
         });
         EXPECT_TRUE(b.has(QStringLiteral("连墙件的布置或连接方式设置有误，按三步三跨计算！")));
-        expectClose(b.w().VD, 5.85, "VD", "layout 5");
+        expectClose(b.w().VD, 5.85, "VD, layout 5");
         EXPECT_TRUE(b.has(QStringLiteral("连墙件的设计计算满足要求!")));
         EXPECT_TRUE(b.conclusions().contains(
             QStringLiteral("连墙件连接方式(baseparaOfdoor.WalllinkerAgraffeType = 7)设置有误，无法进行连接计算！")));
@@ -374,7 +348,7 @@ TEST_F(DoorBook, MissingReferenceValues)
             d.WindLoad.District = QStringLiteral("杭州市");
         });
         EXPECT_TRUE(hangzhou.has(QStringLiteral("浙江省杭州市地区，基本风压为0.45，")));
-        expectClose(hangzhou.w().Wk, 0.7 * 0.45 * 1.2, "Wk", "杭州市");
+        expectClose(hangzhou.w().Wk, 0.7 * 0.45 * 1.2, "Wk, 杭州市");
         const Book calm = write([](TDoorScaffold& d) { d.WindLoad.Wo = 0; });
         EXPECT_EQ(calm.w().Wk, 0);
         EXPECT_TRUE(calm.has(QStringLiteral("基本风压为0.00，")));
@@ -431,15 +405,7 @@ TEST_F(DoorBook, PlaceOfTheWind)
 
 TEST_F(DoorBook, PinnedBook)
 {
-    const QString dump = dumpReport(write([](TDoorScaffold&) {}).report->document());
-    QFile f(QStringLiteral(YUNSHAN_TEST_DATA "/door-default.txt"));
-    if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dump.toUtf8());
-        f.close();
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(dump, QString::fromUtf8(f.readAll()));
+    checkPinned(*write([](TDoorScaffold&) {}).report, "door-default.txt");
 }
 
 } // namespace

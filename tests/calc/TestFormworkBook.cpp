@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "BookTestSupport.h"
 #include "calc/formwork/TFormworkScaffold.h"
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
@@ -14,34 +14,11 @@
 // three spans by the force method there, everything else by the design-code formulas as the book prints them.
 namespace {
 
-void expectClose(double actual, double expected, const char* what, double relative = 2e-4)
-{
-    const double tolerance = std::max(std::abs(expected) * relative, 5e-5);
-    EXPECT_NEAR(actual, expected, tolerance) << what;
-}
-
-template<class Kind> struct Book
-{
-    std::unique_ptr<Kind> obj = std::make_unique<Kind>();
-    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
-    QString text;
-    const FormworkWork& w() const { return obj->Work; }
-    QString conclusions() const
-    {
-        const int at = text.indexOf(QStringLiteral("、结论和建议:"));
-        return at < 0 ? QString() : text.mid(at);
-    }
-    bool has(const char* line) const { return text.contains(QString::fromUtf8(line)); }
-};
+template<class Kind> using Book = BookOf<Kind>;
 
 template<class Kind> Book<Kind> write(const std::function<void(Kind&)>& setUp)
 {
-    Book<Kind> b;
-    b.obj->Caption = QStringLiteral("模板支架");
-    setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
-    b.text = b.report->plainText();
-    return b;
+    return writeBook<Kind>(QStringLiteral("模板支架"), setUp);
 }
 
 Book<TFormworkScaffold> write(const std::function<void(TFormworkScaffold&)>& setUp)
@@ -49,11 +26,8 @@ Book<TFormworkScaffold> write(const std::function<void(TFormworkScaffold&)>& set
     return write<TFormworkScaffold>(setUp);
 }
 
-class FormworkBook : public ::testing::Test
+class FormworkBook : public BookTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
-    TempHome home;
 };
 
 TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
@@ -480,18 +454,8 @@ TEST_F(FormworkBook, SlabHighSupportReadsEachTableByItsOwnSpacing)
 // One complete book of each kind, pinned as its text dump.
 TEST_F(FormworkBook, PinnedBooks)
 {
-    auto check = [](const QString& dump, const char* file) {
-        QFile f(QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(file));
-        if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(dump.toUtf8());
-            f.close();
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-        EXPECT_EQ(dump, QString::fromUtf8(f.readAll())) << file;
-    };
-    check(dumpReport(write([](TFormworkScaffold&) {}).report->document()), "formwork-default.txt");
-    check(dumpReport(writeHigh([](THighBoardScaffold&) {}).report->document()), "slab-high-default.txt");
+    checkPinned(*write([](TFormworkScaffold&) {}).report, "formwork-default.txt");
+    checkPinned(*writeHigh([](THighBoardScaffold&) {}).report, "slab-high-default.txt");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "BookTestSupport.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/TYsProject.h"
 #include "refdata/Tdm1.h"
@@ -13,35 +13,15 @@
 
 namespace {
 
-// Relative tolerance for the hand-calculated values (they are given to four or five figures).
-void expectClose(double actual, double expected, const char* what)
-{
-    const double tolerance = std::max(std::abs(expected) * 2e-4, 5e-5);
-    EXPECT_NEAR(actual, expected, tolerance) << what;
-}
-
-struct Book
-{
-    std::unique_ptr<TGroundScaffold> obj = std::make_unique<TGroundScaffold>();
-    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
-    QString text;
-};
+using Book = BookOf<TGroundScaffold>;
 
 Book write(const std::function<void(TGroundScaffold&)>& setUp)
 {
-    Book b;
-    b.obj->Caption = QStringLiteral("落地架");
-    setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
-    b.text = b.report->plainText();
-    return b;
+    return writeBook<TGroundScaffold>(QStringLiteral("落地架"), setUp);
 }
 
-class GroundScaffold : public ::testing::Test
+class GroundScaffold : public BookTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
-    TempHome home;
 };
 
 // Default object: h 1.5, la 1.2, lb 1.05, double row, Φ48×3.5 (A 4.89 cm², I 12.19 cm⁴, W 5.08 cm³, i 1.58 cm,
@@ -472,13 +452,7 @@ TEST_F(GroundScaffold, PinnedBooks)
          }},
     };
     for (const Case& c : cases) {
-        const Book b = write(c.setUp);
-        const QString dump = dumpReport(b.report->document());
-        const QString path = QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(c.file);
-        if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-            writeFile(path, dump.toUtf8());
-        }
-        EXPECT_EQ(dump, QString::fromUtf8(readFile(path))) << c.file;
+        checkPinned(*write(c.setUp).report, c.file);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "TempHome.h"
+#include "BookTestSupport.h"
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
 #include "refdata/Tdm1.h"
@@ -13,33 +13,11 @@
 // The platforms' books against the hand calculations in data/raise_plat_by_hand.py and data/ground_plat_by_hand.py.
 namespace {
 
-void expectClose(double actual, double expected, const char* what, const std::string& where, double relative = 2e-4)
-{
-    const double tolerance = std::max(std::abs(expected) * relative, 5e-5);
-    EXPECT_NEAR(actual, expected, tolerance) << what << " — " << where;
-}
-
-template<class Kind> struct Book
-{
-    std::unique_ptr<Kind> obj = std::make_unique<Kind>();
-    std::unique_ptr<ReportDocument> report = std::make_unique<ReportDocument>();
-    QString text;
-    QString conclusions() const
-    {
-        const int at = text.indexOf(QStringLiteral("、结论和建议:"));
-        return at < 0 ? QString() : text.mid(at);
-    }
-    bool has(const QString& line) const { return text.contains(line); }
-};
+template<class Kind> using Book = BookOf<Kind>;
 
 template<class Kind> Book<Kind> write(const std::function<void(Kind&)>& setUp)
 {
-    Book<Kind> b;
-    b.obj->Caption = QStringLiteral("平台");
-    setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
-    b.text = b.report->plainText();
-    return b;
+    return writeBook<Kind>(QStringLiteral("平台"), setUp);
 }
 
 Book<TRaisePlat> writeRaise(const std::function<void(TRaisePlat&)>& setUp)
@@ -47,24 +25,9 @@ Book<TRaisePlat> writeRaise(const std::function<void(TRaisePlat&)>& setUp)
     return write<TRaisePlat>(setUp);
 }
 
-class PlatformBooks : public ::testing::Test
+class PlatformBooks : public BookTest
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
-    TempHome home;
 };
-
-void checkPinned(const QString& dump, const char* file)
-{
-    QFile f(QStringLiteral(YUNSHAN_TEST_DATA "/") + QString::fromLatin1(file));
-    if (qEnvironmentVariableIsSet("YUNSHAN_UPDATE_DUMPS")) {
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dump.toUtf8());
-        f.close();
-    }
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-    EXPECT_EQ(dump, QString::fromUtf8(f.readAll())) << file;
-}
 
 TEST_F(PlatformBooks, UnloadingPlatformKeysAndDefaults)
 {
@@ -188,7 +151,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
             = {w.SecQ, w.SecP, w.M,    w.sigma,  w.phiB0,  w.phiB,  w.sigmaB,  w.mq,        w.mP, w.R[1], w.R[2],
                w.Mmax, w.Vmax, w.Rmax, w.mSigma, w.mPhiB0, w.mPhiB, w.mSigmaB, w.RopeForce, w.d,  w.ringD};
         for (int i = 0; i < 21; ++i) {
-            expectClose(got[i], c.v[i], names[i], c.name, i == 12 ? 1e-3 : 2e-4);
+            expectClose(got[i], c.v[i], std::string(names[i]) + " — " + c.name, i == 12 ? 1e-3 : 2e-4);
         }
         EXPECT_EQ(b.conclusions().count(QStringLiteral("不满足要求")), c.failed) << c.name;
         for (const char* line : c.lines) {
@@ -374,7 +337,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
         for (int i = 0; i < 22; ++i) {
             // The solver's deflection is its largest over the points it samples along each member (about 0.2 % short
             // of the curve's peak between loads 150 mm apart).
-            expectClose(got[i], c.v[i], names[i], c.name, i == 10 ? 2.5e-3 : 2e-4);
+            expectClose(got[i], c.v[i], std::string(names[i]) + " — " + c.name, i == 10 ? 2.5e-3 : 2e-4);
         }
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(w.formulas[k].lambda, c.lambdas[k]) << c.name << " formula " << k + 1;
@@ -424,8 +387,8 @@ TEST_F(PlatformBooks, FloorStandingPlatformMissingTubeAndWrongEntries)
 
 TEST_F(PlatformBooks, PinnedBooks)
 {
-    checkPinned(dumpReport(writeRaise([](TRaisePlat&) {}).report->document()), "raise-plat-default.txt");
-    checkPinned(dumpReport(writeGround([](TGroundPlatRoof&) {}).report->document()), "ground-plat-default.txt");
+    checkPinned(*writeRaise([](TRaisePlat&) {}).report, "raise-plat-default.txt");
+    checkPinned(*writeGround([](TGroundPlatRoof&) {}).report, "ground-plat-default.txt");
 }
 
 } // namespace
