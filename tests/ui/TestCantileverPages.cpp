@@ -1,3 +1,4 @@
+#include "ScreenshotSupport.h"
 #include "TempHome.h"
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
@@ -708,65 +709,39 @@ TEST_F(CantileverPageTest, StrutChoiceGoesThroughTheRopeDialogsCopy)
 
 } // namespace
 
+using namespace ScreenshotTests;
+
 // With YUNSHAN_SCREENSHOT_DIR set: both cantilever pages in their project window, and every dialog they open.
 TEST(Screenshots, CantileverPagesAndDialogs)
 {
-    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty()) {
         GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
     }
-    installReportFonts();
-    registerCalculationKinds();
-    TempHome home;
-    QDir().mkpath(dir);
-    int kind = 3;
-    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
-        p.prjname = QStringLiteral("滨江花园三期");
-        return true;
-    };
-    shellDialogs().chooseNewObject = [&kind](QWidget*) {
-        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{
-            kind, kind == 3 ? QStringLiteral("2号楼悬挑架") : QStringLiteral("3号楼联梁悬挑架")});
-    };
-    Tfm_main m;
-    m.resize(1100, 760);
-    m.show();
-    Tfm_prj* w = m.newProject();
-    auto save = [&dir](QWidget& widget, const char* name) {
-        widget.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(widget.grab().save(QDir(dir).filePath(QLatin1String(name))));
-    };
+    ScreenshotProject shots(dir);
     for (int k : {3, 4}) {
-        kind = k;
-        w->tree()->setCurrentItem(w->rootItem());
-        m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-        w->showMaximized();
-        QCoreApplication::processEvents();
-        save(m, k == 3 ? "cantilever-page-a.png" : "cantilever-page-b.png");
+        shots.addObject(k, k == 3 ? QStringLiteral("2号楼悬挑架") : QStringLiteral("3号楼联梁悬挑架"));
+        EXPECT_TRUE(shots.save(shots.main, k == 3 ? "cantilever-page-a.png" : "cantilever-page-b.png"));
     }
     // the dialogs as the pages make them, for the scaffold shown last
-    auto* page = dynamic_cast<RaiseScaffoldPage*>(w->page(3));
+    auto* page = dynamic_cast<RaiseScaffoldPage*>(shots.w->page(3));
     ASSERT_NE(page, nullptr);
-    auto* b = dynamic_cast<TRaiseScaffoldB*>(w->CurObj());
+    auto* b = dynamic_cast<TRaiseScaffoldB*>(shots.w->CurObj());
     ASSERT_NE(b, nullptr);
-    Tfm_HoriHoldGirderB girderB(b->HoriHoldGirder, {}, {}, &m);
-    save(girderB, "dialog-cantilever-beam-b.png");
+    Tfm_HoriHoldGirderB girderB(b->HoriHoldGirder, {}, {}, &shots.main);
+    EXPECT_TRUE(shots.save(girderB, "dialog-cantilever-beam-b.png"));
     girderB.showHint();
-    save(*girderB.hintWindow(), "dialog-cantilever-beam-b-hint.png");
-    Tfm_HoriHoldGirderA girderA(THoriHoldGirderA{}, {}, {}, &m);
-    save(girderA, "dialog-cantilever-beam-a.png");
+    EXPECT_TRUE(shots.save(*girderB.hintWindow(), "dialog-cantilever-beam-b-hint.png"));
+    Tfm_HoriHoldGirderA girderA(THoriHoldGirderA{}, {}, {}, &shots.main);
+    EXPECT_TRUE(shots.save(girderA, "dialog-cantilever-beam-a.png"));
     TsteelWire wire;
     wire.Holdcount = 2;
     wire.HoldDis = 0.9;
     RopeDialogContext context;
     context.beam = [] { return THoriHoldGirder(); };
     context.rowSpacing = [] { return 1.05; };
-    Tfm_HoriGirderHold rope(wire, 0.3, context, &m);
-    save(rope, "dialog-cantilever-ropes.png");
-    TFm_AngleIron strut(wire, {}, &m);
-    save(strut, "dialog-cantilever-strut.png");
-    w->discard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetShellDialogs();
+    Tfm_HoriGirderHold rope(wire, 0.3, context, &shots.main);
+    EXPECT_TRUE(shots.save(rope, "dialog-cantilever-ropes.png"));
+    TFm_AngleIron strut(wire, {}, &shots.main);
+    EXPECT_TRUE(shots.save(strut, "dialog-cantilever-strut.png"));
 }

@@ -1,4 +1,5 @@
 #include "PageTestSupport.h"
+#include "ScreenshotSupport.h"
 #include "calc/CalcKinds.h"
 #include "calc/door/TDoorScaffold.h"
 #include "core/AppPaths.h"
@@ -628,46 +629,24 @@ TEST_F(DoorPageTest, FittingsReachTheCopyOnConfirmAndLeaveModifiedAsItWas)
 
 } // namespace
 
+using namespace ScreenshotTests;
+
 // With YUNSHAN_SCREENSHOT_DIR set: the door page in its project window, its load dialog and the fittings table.
 TEST(Screenshots, DoorPageAndDialogs)
 {
-    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty()) {
         GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
     }
-    installReportFonts();
-    registerCalculationKinds();
-    TempHome home;
-    QDir().mkpath(dir);
-    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
-        p.prjname = QStringLiteral("滨江花园三期");
-        return true;
-    };
-    shellDialogs().chooseNewObject = [](QWidget*) {
-        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{16, QStringLiteral("5号楼门架")});
-    };
-    Tfm_main m;
-    m.resize(1100, 760);
-    m.show();
-    Tfm_prj* w = m.newProject();
-    m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-    w->showMaximized();
-    QCoreApplication::processEvents();
-    auto save = [&dir](QWidget& widget, const char* name) {
-        widget.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(widget.grab().save(QDir(dir).filePath(QLatin1String(name))));
-    };
-    save(m, "door-page.png");
-    auto* door = dynamic_cast<TDoorScaffold*>(w->CurObj());
+    ScreenshotProject shots(dir);
+    shots.addObject(16, QStringLiteral("5号楼门架"));
+    EXPECT_TRUE(shots.save(shots.main, "door-page.png"));
+    auto* door = dynamic_cast<TDoorScaffold*>(shots.w->CurObj());
     ASSERT_NE(door, nullptr);
     DoorLoadDialogUse use;
     use.erectionHeightText = [] { return QStringLiteral("40"); };
-    Tfm_doorLoadPara loads(door->WindLoad, door->LiveLoad, door->OtherLoad, door->StaticLoadOfDoor, use, &m);
-    save(loads, "dialog-door-loads.png");
-    Tfm_fittingsPara fittings(door->StaticLoadOfDoor.FittingsWPerStep, {}, &m);
-    save(fittings, "dialog-door-fittings.png");
-    w->discard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetShellDialogs();
+    Tfm_doorLoadPara loads(door->WindLoad, door->LiveLoad, door->OtherLoad, door->StaticLoadOfDoor, use, &shots.main);
+    EXPECT_TRUE(shots.save(loads, "dialog-door-loads.png"));
+    Tfm_fittingsPara fittings(door->StaticLoadOfDoor.FittingsWPerStep, {}, &shots.main);
+    EXPECT_TRUE(shots.save(fittings, "dialog-door-fittings.png"));
 }

@@ -1,3 +1,4 @@
+#include "ScreenshotSupport.h"
 #include "TempHome.h"
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
@@ -514,56 +515,34 @@ TEST_F(FormworkPageTest, WriteBackTakesTheCopiesAndThePouringThicknessLast)
 
 } // namespace
 
+using namespace ScreenshotTests;
+
 // With YUNSHAN_SCREENSHOT_DIR set: the formwork support's page in its project window and every dialog it opens.
 TEST(Screenshots, FormworkPageAndDialogs)
 {
-    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty()) {
         GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
     }
-    installReportFonts();
-    registerCalculationKinds();
-    TempHome home;
-    QDir().mkpath(dir);
-    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
-        p.prjname = QStringLiteral("滨江花园三期");
-        return true;
-    };
-    shellDialogs().chooseNewObject = [](QWidget*) {
-        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{5, QStringLiteral("3号楼模板支架")});
-    };
-    Tfm_main m;
-    m.resize(1100, 760);
-    m.show();
-    Tfm_prj* w = m.newProject();
-    m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-    w->showMaximized();
-    QCoreApplication::processEvents();
-    auto save = [&dir](QWidget& widget, const char* name) {
-        widget.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(widget.grab().save(QDir(dir).filePath(QLatin1String(name))));
-    };
-    save(m, "formwork-page.png");
-    auto* obj = dynamic_cast<TFormworkScaffold*>(w->CurObj());
+    ScreenshotProject shots(dir);
+    shots.addObject(5, QStringLiteral("3号楼模板支架"));
+    EXPECT_TRUE(shots.save(shots.main, "formwork-page.png"));
+    auto* obj = dynamic_cast<TFormworkScaffold*>(shots.w->CurObj());
     ASSERT_NE(obj, nullptr);
     for (int board : {0, 2}) {
         WoodDialogUse use;
         use.arrangement = [board] { return board; };
         use.referenceSpacingM = [] { return 1.2; };
-        Tfm_woodPara wood(obj->Wood, use, &m);
-        save(wood, board == 0 ? "dialog-formwork-timber.png" : "dialog-formwork-round-timber.png");
+        Tfm_woodPara wood(obj->Wood, use, &shots.main);
+        EXPECT_TRUE(shots.save(wood, board == 0 ? "dialog-formwork-timber.png" : "dialog-formwork-round-timber.png"));
         if (board == 0) {
             wood.showHint();
-            save(*wood.hintWindow(), "dialog-formwork-timber-hint.png");
+            EXPECT_TRUE(shots.save(*wood.hintWindow(), "dialog-formwork-timber-hint.png"));
         }
     }
-    Tfm_boardLoadPara loads(obj->LoadParam, QStringLiteral("模板支架荷载参数"), &m);
-    save(loads, "dialog-formwork-loads.png");
+    Tfm_boardLoadPara loads(obj->LoadParam, QStringLiteral("模板支架荷载参数"), &shots.main);
+    EXPECT_TRUE(shots.save(loads, "dialog-formwork-loads.png"));
     Tfm_floorBoardPara slab(
-        obj->FloorBoard, [] { return 0.12; }, &m);
-    save(slab, "dialog-formwork-slab.png");
-    w->discard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetShellDialogs();
+        obj->FloorBoard, [] { return 0.12; }, &shots.main);
+    EXPECT_TRUE(shots.save(slab, "dialog-formwork-slab.png"));
 }

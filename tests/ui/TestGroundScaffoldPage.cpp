@@ -1,3 +1,4 @@
+#include "ScreenshotSupport.h"
 #include "TempHome.h"
 #include "calc/CalcKinds.h"
 #include "calc/ground/TGroundScaffold.h"
@@ -359,33 +360,16 @@ TEST_F(GroundScaffoldPageTest, HidingThePageClosesItsPictureWindow)
 
 } // namespace
 
+using namespace ScreenshotTests;
+
 TEST(Screenshots, GroundScaffoldPage)
 {
-    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty()) {
         GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
     }
-    installReportFonts();
-    registerCalculationKinds();
-    TempHome home;
-    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
-        p.prjname = QStringLiteral("滨江花园三期");
-        return true;
-    };
-    shellDialogs().chooseNewObject = [](QWidget*) {
-        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{2, QStringLiteral("1号楼落地架")});
-    };
-    Tfm_main m;
-    m.resize(1100, 760);
-    m.show();
-    Tfm_prj* w = m.newProject();
-    m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-    w->showMaximized();
-    QCoreApplication::processEvents();
-    QDir().mkpath(dir);
-    ASSERT_TRUE(m.grab().save(QDir(dir).filePath(QStringLiteral("ground-scaffold-page.png"))));
-    ASSERT_TRUE(w->page(1)->grab().save(QDir(dir).filePath(QStringLiteral("ground-scaffold-page-only.png"))));
-    w->discard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetShellDialogs();
+    ScreenshotProject shots(dir);
+    shots.addObject(2, QStringLiteral("1号楼落地架"));
+    ASSERT_TRUE(shots.save(shots.main, "ground-scaffold-page.png"));
+    ASSERT_TRUE(shots.save(*shots.w->page(1), "ground-scaffold-page-only.png"));
 }

@@ -1,4 +1,5 @@
 #include "PageTestSupport.h"
+#include "ScreenshotSupport.h"
 #include "calc/CalcKinds.h"
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
@@ -499,61 +500,36 @@ TEST(FormworkFamilyPages, ADroppedWindowRunsNoCheckOfTheEditLeft)
 
 } // namespace
 
+using namespace ScreenshotTests;
+
 // With YUNSHAN_SCREENSHOT_DIR set: both high supports' pages in their project window, the beam page at a layout
 // with added tubes, and the timber dialog as each page arranges it.
 TEST(Screenshots, HighSupportPagesAndDialogs)
 {
-    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty()) {
         GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
     }
-    installReportFonts();
-    registerCalculationKinds();
-    TempHome home;
-    QDir().mkpath(dir);
-    int kind = 6;
-    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
-        p.prjname = QStringLiteral("滨江花园三期");
-        return true;
-    };
-    shellDialogs().chooseNewObject = [&kind](QWidget*) {
-        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{
-            kind, kind == 6 ? QStringLiteral("3号楼板高支撑") : QStringLiteral("3号楼KL-3梁高支撑")});
-    };
-    Tfm_main m;
-    m.resize(1100, 760);
-    m.show();
-    Tfm_prj* w = m.newProject();
-    auto save = [&dir](QWidget& widget, const char* name) {
-        widget.show();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(widget.grab().save(QDir(dir).filePath(QLatin1String(name))));
-    };
+    ScreenshotProject shots(dir);
     for (int k : {6, 7}) {
-        kind = k;
-        w->tree()->setCurrentItem(w->rootItem());
-        m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-        w->showMaximized();
-        QCoreApplication::processEvents();
-        save(m, k == 6 ? "high-board-page.png" : "high-girder-page.png");
+        shots.addObject(k, k == 6 ? QStringLiteral("3号楼板高支撑") : QStringLiteral("3号楼KL-3梁高支撑"));
+        EXPECT_TRUE(shots.save(shots.main, k == 6 ? "high-board-page.png" : "high-girder-page.png"));
     }
-    auto* page = dynamic_cast<HighGirderPage*>(w->page(6));
+    auto* page = dynamic_cast<HighGirderPage*>(shots.w->page(6));
     ASSERT_NE(page, nullptr);
     page->list("cb_sup_grider")->setCurrentIndex(6);
-    save(m, "high-girder-page-layout-7.png");
-    auto* beam = dynamic_cast<THighGirderScaffold*>(w->CurObj());
+    EXPECT_TRUE(shots.save(shots.main, "high-girder-page-layout-7.png"));
+    auto* beam = dynamic_cast<THighGirderScaffold*>(shots.w->CurObj());
     ASSERT_NE(beam, nullptr);
     for (int layout : {4, 9}) {
         WoodDialogUse use;
         use.kind = WoodDialogUse::Kind::BeamHighSupport;
         use.arrangement = [layout] { return layout; };
         use.referenceSpacingM = [] { return 1.2; };
-        Tfm_woodPara wood(beam->Wood, use, &m);
-        save(wood, layout == 4 ? "dialog-high-girder-timber.png" : "dialog-high-girder-round-timber.png");
+        Tfm_woodPara wood(beam->Wood, use, &shots.main);
+        EXPECT_TRUE(
+            shots.save(wood, layout == 4 ? "dialog-high-girder-timber.png" : "dialog-high-girder-round-timber.png"));
     }
-    Tfm_boardLoadPara loads(TLoadParam{}, HighBoardPage::loadDialogCaption(), &m);
-    save(loads, "dialog-high-board-loads.png");
-    w->discard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetShellDialogs();
+    Tfm_boardLoadPara loads(TLoadParam{}, HighBoardPage::loadDialogCaption(), &shots.main);
+    EXPECT_TRUE(shots.save(loads, "dialog-high-board-loads.png"));
 }

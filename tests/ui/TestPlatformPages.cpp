@@ -1,4 +1,5 @@
 #include "PageTestSupport.h"
+#include "ScreenshotSupport.h"
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
 #include "core/AppPaths.h"
@@ -497,39 +498,18 @@ TEST_F(GroundPlatformPageTest, PictureButtonsOfBothPlatformsShowTheirPictures)
 
 } // namespace
 
+using namespace ScreenshotTests;
+
 // With YUNSHAN_SCREENSHOT_DIR set: the two platforms' pages in their project window.
 TEST(Screenshots, PlatformPages)
 {
-    const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty()) {
         GTEST_SKIP() << "YUNSHAN_SCREENSHOT_DIR not set";
     }
-    installReportFonts();
-    registerCalculationKinds();
-    TempHome home;
-    QDir().mkpath(dir);
-    int kind = 8;
-    shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
-        p.prjname = QStringLiteral("滨江花园三期");
-        return true;
-    };
-    shellDialogs().chooseNewObject = [&kind](QWidget*) {
-        return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{
-            kind, kind == 8 ? QStringLiteral("3号楼落地平台") : QStringLiteral("3号楼卸料平台")});
-    };
-    Tfm_main m;
-    m.resize(1100, 760);
-    m.show();
-    Tfm_prj* w = m.newProject();
-    w->showMaximized();
+    ScreenshotProject shots(dir);
     for (const auto& [k, name] : {std::pair{8, "page-ground-platform.png"}, std::pair{17, "page-raise-platform.png"}}) {
-        kind = k;
-        w->tree()->setCurrentItem(w->rootItem());
-        m.command(QStringLiteral("Act_AddYsObj"))->trigger();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(m.grab().save(QDir(dir).filePath(QLatin1String(name))));
+        shots.addObject(k, k == 8 ? QStringLiteral("3号楼落地平台") : QStringLiteral("3号楼卸料平台"));
+        EXPECT_TRUE(shots.save(shots.main, name));
     }
-    w->discard();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    resetShellDialogs();
 }
