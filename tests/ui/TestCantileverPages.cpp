@@ -1,17 +1,11 @@
+#include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "TempHome.h"
-#include "WhenModal.h"
-#include "calc/CalcKinds.h"
 #include "calc/cantilever/CantileverGeometry.h"
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
-#include "core/TYsProject.h"
-#include "report/ReportFonts.h"
 #include "ui/InputChecks.h"
 #include "ui/ScaffoldFrame.h"
-#include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
 #include "ui/Tfm_prj.h"
 #include "ui/cantilever/RaiseScaffoldPage.h"
 #include "ui/cantilever/TFm_AngleIron.h"
@@ -20,12 +14,10 @@
 #include "ui/cantilever/Tfm_HoriHoldGirderA.h"
 #include "ui/cantilever/Tfm_HoriHoldGirderB.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +29,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace PageTests;
 
 const QString kTubesBeyond = QStringLiteral("设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！");
 const QString kOutermostPage
@@ -52,31 +46,14 @@ void showActive(QWidget& w)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
-// A project window with one cantilever scaffold "1号悬挑架" (defaults of a new object of `kind`), its page shown.
-class CantileverPageTest : public ::testing::Test
+// A project window; `open` adds one cantilever scaffold "1号悬挑架" (defaults of a new object of `kind`) and shows
+// its page.
+class CantileverPageTest : public ProjectWindowTest
 {
 protected:
     void open(int kind)
     {
-        registerCalculationKinds();
-        ShellDialogs& d = shellDialogs();
-        d.editAttributes = [](TYsProject& p, QWidget*) {
-            p.prjname = QStringLiteral("滨江花园");
-            return true;
-        };
-        d.chooseNewObject = [kind](QWidget*) {
-            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{kind, QStringLiteral("1号悬挑架")});
-        };
-        d.showReport = [this](Tfm_outputfile&) { ++reports; };
-        main.setFeedbackDelay(0);
-        main.resize(1100, 760);
-        main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.command(QStringLiteral("Act_NewPrj"))->trigger();
-        w = main.activeProjectWindow();
-        ASSERT_NE(w, nullptr);
-        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
+        addObject(kind, QStringLiteral("1号悬挑架"));
         obj = dynamic_cast<TRaiseScaffold*>(w->CurObj());
         ASSERT_NE(obj, nullptr);
         page = dynamic_cast<RaiseScaffoldPage*>(w->page(w->pageIndex()));
@@ -85,52 +62,21 @@ protected:
         home.messages().clear();
     }
 
-    void TearDown() override
-    {
-        for (Tfm_prj* p : main.projectWindows()) {
-            p->discard();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetShellDialogs();
-    }
-
     // Types `text` over the frame edit's text and presses Enter, which runs its range check.
-    void enter(const char* name, const QString& text)
-    {
-        QLineEdit* e = frame->edit(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-    }
+    void enter(const char* name, const QString& text) { enterInto(frame->edit(name), text); }
 
     // The page shows the object's values again (as after selecting it anew).
     void reshow() { w->RefreshPage(obj); }
-    void calculate() { main.findChild<QAction*>(QStringLiteral("Calculate"))->trigger(); }
-    QStringList texts() { return home.messages().texts(); }
 
     // Presses the rope dialog's button and runs `act` on the dialog while it is shown.
     void withRopeDialog(const std::function<void(Tfm_HoriGirderHold&)>& act)
     {
-        whenModal([act](QWidget* modal) {
-            auto* d = qobject_cast<Tfm_HoriGirderHold*>(modal);
-            ASSERT_NE(d, nullptr);
-            act(*d);
-            if (d->isVisible()) {
-                d->QDialog::reject();
-            }
-        });
-        page->bt_HoriGirderHold->click();
+        withDialog<Tfm_HoriGirderHold>(page->bt_HoriGirderHold, act);
     }
 
-    TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
     TRaiseScaffold* obj = nullptr;
     RaiseScaffoldPage* page = nullptr;
     ScaffoldFrame* frame = nullptr;
-    int reports = 0;
 };
 
 TEST_F(CantileverPageTest, PagesShowTheFrameWithTheCantileverRangesAndTheWallDistanceElsewhere)

@@ -1,31 +1,21 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "calc/CalcKinds.h"
 #include "calc/door/TDoorScaffold.h"
-#include "core/AppPaths.h"
-#include "core/TYsProject.h"
 #include "refdata/Tdm1.h"
-#include "report/PictureStore.h"
-#include "report/ReportFonts.h"
 #include "ui/InputChecks.h"
-#include "ui/ShellDialogs.h"
 #include "ui/Tfm_GroundWorkPara.h"
 #include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
 #include "ui/Tfm_prj.h"
 #include "ui/door/DoorScaffoldPage.h"
 #include "ui/door/Tfm_doorLoadPara.h"
 #include "ui/door/Tfm_fittingsPara.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -43,7 +33,7 @@ class DoorPageTest : public PageTest<TDoorScaffold, DoorScaffoldPage, 16>
 {
 protected:
     DoorPageTest()
-        : PageTest(QStringLiteral("1号门架"))
+        : PageTest(QStringLiteral("1号门架"), 8)
     { }
 };
 
@@ -89,18 +79,7 @@ TEST_F(DoorPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
         {"ed_h_door", "baseparaOfdoor.h", "1700", 1700, "10", "请输入 20 到 5000 之间的整数！"},
         {"ed_La_door", "baseparaOfdoor.la", "1524", 1524, "5100", "请输入 20 到 5000 之间的整数！"},
     };
-    for (const EditCase& c : cases) {
-        SCOPED_TRACE(c.control);
-        home.messages().clear();
-        QLineEdit* e = enter(c.control, QString::fromUtf8(c.rejected));
-        EXPECT_EQ(texts(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(e->hasFocus());
-        EXPECT_TRUE(InputError());
-        home.messages().clear();
-        enter(c.control, QString::fromUtf8(c.accepted));
-        EXPECT_TRUE(texts().isEmpty());
-        EXPECT_FALSE(InputError());
-    }
+    enterCases(cases);
     // the lists by item index; a tube chosen by hand is not undone by the frame type
     const std::vector<std::pair<const char*, int>> choices{
         {"cb_3_door", 0},           {"cb_2_door", 4}, {"cb_WalllinkerLay", 1}, {"cb_WalllinkerAgraffeType", 3},
@@ -320,15 +299,7 @@ TEST_F(DoorPageTest, PictureButtonsShowTheirPictureOrSayItIsMissing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
         QTest::mouseClick(c.button, Qt::LeftButton);
-        QWidget* window = shownPictureWindow(c.title);
-        ASSERT_NE(window, nullptr);
-        auto* label = window->findChild<QLabel*>();
-        ASSERT_NE(label, nullptr);
-        if (PictureStore::load(AppPaths::picPath() + c.file).isNull()) {
-            EXPECT_EQ(label->text(), QStringLiteral("要显示的示意图的路径或者文件名错误！"));
-        } else {
-            EXPECT_FALSE(label->pixmap().isNull());
-        }
+        ASSERT_NO_FATAL_FAILURE(expectPictureWindow(c.title, c.file));
     }
     EXPECT_TRUE(texts().isEmpty());
     w->tree()->setCurrentItem(w->rootItem());

@@ -1,14 +1,8 @@
+#include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "TempHome.h"
-#include "WhenModal.h"
-#include "calc/CalcKinds.h"
 #include "calc/formwork/TFormworkScaffold.h"
-#include "core/TYsProject.h"
-#include "report/ReportFonts.h"
 #include "ui/InputChecks.h"
-#include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
 #include "ui/Tfm_prj.h"
 #include "ui/formwork/FormworkPage.h"
 #include "ui/formwork/TFm_woodPara_Hint.h"
@@ -16,10 +10,8 @@
 #include "ui/formwork/Tfm_floorBoardPara.h"
 #include "ui/formwork/Tfm_woodPara.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,98 +21,19 @@
 
 namespace {
 
+using namespace PageTests;
+
 const QString kTimberSpacingRefused = QStringLiteral("该项数据不能大于脚手架纵距或者跨度方向间距！");
 const QString kTubeSpacingRefused = QStringLiteral("该项数据不能大于脚手架纵距！");
 const QString kThicknessMismatch = QStringLiteral("楼板浇筑厚度要与楼板计算厚度要相等！");
 
-// Puts `text` into a dialog's edit and leaves it: its exit check runs.
-void leaveWith(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    runExitHandler(edit);
-}
-
 // A project window with one formwork support "1号模板支架" (defaults of a new object), page 4 shown.
-class FormworkPageTest : public ::testing::Test
+class FormworkPageTest : public PageTest<TFormworkScaffold, FormworkPage, 5>
 {
 protected:
-    void SetUp() override
-    {
-        registerCalculationKinds();
-        ShellDialogs& d = shellDialogs();
-        d.editAttributes = [](TYsProject& p, QWidget*) {
-            p.prjname = QStringLiteral("滨江花园");
-            return true;
-        };
-        d.chooseNewObject = [](QWidget*) {
-            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{5, QStringLiteral("1号模板支架")});
-        };
-        d.showReport = [this](Tfm_outputfile&) { ++reports; };
-        main.setFeedbackDelay(0);
-        main.resize(1100, 760);
-        main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.command(QStringLiteral("Act_NewPrj"))->trigger();
-        w = main.activeProjectWindow();
-        ASSERT_NE(w, nullptr);
-        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
-        obj = dynamic_cast<TFormworkScaffold*>(w->CurObj());
-        ASSERT_NE(obj, nullptr);
-        ASSERT_EQ(w->pageIndex(), 4);
-        page = dynamic_cast<FormworkPage*>(w->page(4));
-        ASSERT_NE(page, nullptr);
-        home.messages().clear();
-    }
-
-    void TearDown() override
-    {
-        for (Tfm_prj* p : main.projectWindows()) {
-            p->discard();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetShellDialogs();
-    }
-
-    // Types `text` over the page edit's text and presses Enter, which runs its check.
-    QLineEdit* enter(const char* name, const QString& text)
-    {
-        QLineEdit* e = page->edit(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
-        return e;
-    }
-
-    // Presses `button` and runs `act` on the dialog of type D while it is shown; closes it if `act` left it open.
-    template<class D> void withDialog(QPushButton* button, const std::function<void(D&)>& act)
-    {
-        bool ran = false;
-        whenModal([act, &ran](QWidget* modal) {
-            auto* d = qobject_cast<D*>(modal);
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            act(*d);
-            if (d->isVisible()) {
-                d->QDialog::reject();
-            }
-        });
-        button->click();
-        EXPECT_TRUE(ran);
-    }
-
-    double valueOf(const QString& key) const { return *obj->Bindings().find(key)->get(*obj).toReal(); }
-    void calculate() { main.findChild<QAction*>(QStringLiteral("Calculate"))->trigger(); }
-    QStringList texts() { return home.messages().texts(); }
-
-    TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
-    TFormworkScaffold* obj = nullptr;
-    FormworkPage* page = nullptr;
-    int reports = 0;
+    FormworkPageTest()
+        : PageTest(QStringLiteral("1号模板支架"), 4)
+    { }
 };
 
 // Every control of the page: shown from the object without marking it, each edit held to its range, every
@@ -136,16 +49,7 @@ TEST_F(FormworkPageTest, EachControlChecksItsEntryAndReachesItsKey)
     EXPECT_GT(page->list("cb_TubeType")->count(), 1);
     EXPECT_FALSE(obj->Modified);
 
-    struct Case
-    {
-        const char* control;
-        const char* key;
-        const char* accepted;
-        double expected;
-        const char* rejected;
-        const char* message;
-    };
-    const Case cases[] = {
+    const EditCase cases[] = {
         {"ed_lb", "ExPara.Lb", "0.9", 0.9, "2.1", "请输入 0.1 到 2 之间的数！"},
         {"ed_h", "ExPara.h", "1.5", 1.5, "0.05", "请输入 0.1 到 2 之间的数！"},
         {"ed_la", "ExPara.La", "1.5", 1.5, "3.5", "请输入 0.1 到 3 之间的数！"},
@@ -155,7 +59,7 @@ TEST_F(FormworkPageTest, EachControlChecksItsEntryAndReachesItsKey)
         {"edfasternerCoefficient_fm", "ExParam.fasternerCoefficient", "0.9", 0.9, "1.5",
          "请输入 0.001 到 1 之间的数！"},
     };
-    for (const Case& c : cases) {
+    for (const EditCase& c : cases) {
         SCOPED_TRACE(c.control);
         home.messages().clear();
         QLineEdit* e = enter(c.control, QString::fromUtf8(c.rejected));
@@ -173,12 +77,12 @@ TEST_F(FormworkPageTest, EachControlChecksItsEntryAndReachesItsKey)
 
     ASSERT_TRUE(w->CommitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(valueOf(QString::fromUtf8(c.key)), c.expected) << c.control;
+    for (const EditCase& c : cases) {
+        EXPECT_DOUBLE_EQ(realOf(QString::fromUtf8(c.key)), c.expected) << c.control;
     }
-    EXPECT_EQ(valueOf(QStringLiteral("ExPara.TubeType")), 2);
-    EXPECT_EQ(valueOf(QStringLiteral("ExParam.BoardSupportFormType")), 2);
-    EXPECT_EQ(valueOf(QStringLiteral("ExParam.fastenerType")), 1);
+    EXPECT_EQ(realOf(QStringLiteral("ExPara.TubeType")), 2);
+    EXPECT_EQ(realOf(QStringLiteral("ExParam.BoardSupportFormType")), 2);
+    EXPECT_EQ(realOf(QStringLiteral("ExParam.fastenerType")), 1);
 }
 
 // The board tubes' spacing stays below the 纵距 in mm, on leaving the edit and again at the write-back, where a
@@ -240,14 +144,6 @@ TEST_F(FormworkPageTest, BoardSupportChoiceSetsTheTimberButtonAndThePicture)
         {2, true, QStringLiteral("FormWork/模板支架圆木支撑.bmp")},
         {0, true, QStringLiteral("FormWork/模板支架方木支撑.bmp")},
     };
-    auto pictureWindow = [](const QString& title) {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->windowTitle() == title) {
-                return top;
-            }
-        }
-        return static_cast<QWidget*>(nullptr);
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         page->list("cb_boardsupport")->setCurrentIndex(c.index);
@@ -255,10 +151,10 @@ TEST_F(FormworkPageTest, BoardSupportChoiceSetsTheTimberButtonAndThePicture)
         EXPECT_EQ(page->shownPicture(), c.picture);
         EXPECT_FALSE(page->img_BoardSupport->pixmap().isNull());
         page->bt_Diagram->click();
-        EXPECT_NE(pictureWindow(QStringLiteral("模板支架简图")), nullptr);
+        EXPECT_NE(shownPictureWindow(QStringLiteral("模板支架简图")), nullptr);
     }
     page->bt_Diagram2->click();
-    EXPECT_NE(pictureWindow(QStringLiteral("板底支撑简图")), nullptr);
+    EXPECT_NE(shownPictureWindow(QStringLiteral("板底支撑简图")), nullptr);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString(); // every picture was found
     EXPECT_TRUE(obj->Modified);
 }

@@ -1,26 +1,20 @@
+#include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "TempHome.h"
-#include "calc/CalcKinds.h"
 #include "calc/ground/TGroundScaffold.h"
-#include "core/TYsProject.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
-#include "report/ReportFonts.h"
 #include "ui/InputChecks.h"
 #include "ui/ScaffoldFrame.h"
 #include "ui/ShellDialogs.h"
 #include "ui/Tfm_LoadPara.h"
 #include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
 #include "ui/Tfm_prj.h"
 #include "ui/ground/GroundScaffoldPage.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,40 +27,27 @@
 
 namespace {
 
+using namespace PageTests;
 using Answer = Messages::Answer;
 
 // A project window holding the scaffold "1号架" (defaults of a new object) and a folder "一区", page 1 shown.
-class GroundScaffoldPageTest : public ::testing::Test
+class GroundScaffoldPageTest : public ProjectWindowTest
 {
 protected:
+    GroundScaffoldPageTest()
+        : ProjectWindowTest(QStringLiteral("桥梁工程"), QSize(1000, 700))
+    { }
+
     void SetUp() override
     {
-        registerCalculationKinds();
-        ShellDialogs& d = shellDialogs();
-        d.editAttributes = [](TYsProject& p, QWidget*) {
-            p.prjname = QStringLiteral("桥梁工程");
-            return true;
-        };
-        d.askFolderName = [](QWidget*) { return std::optional<QString>(QStringLiteral("一区")); };
-        d.chooseNewObject = [](QWidget*) {
-            return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{2, QStringLiteral("1号架")});
-        };
-        d.chooseSaveFile = [this](QWidget*, const QString&, const QString&) { return saveName; };
-        d.showReport = [this](Tfm_outputfile& w) {
-            ++reports;
-            shownReport = w.report().document().toPlainText();
-        };
-        main.setFeedbackDelay(0);
-        main.resize(1000, 700);
-        main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        main.command(QStringLiteral("Act_NewPrj"))->trigger();
-        w = main.activeProjectWindow();
-        ASSERT_NE(w, nullptr);
+        ProjectWindowTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        shellDialogs().askFolderName = [](QWidget*) { return std::optional<QString>(QStringLiteral("一区")); };
         main.command(QStringLiteral("Act_AddFileFolder"))->trigger();
         w->tree()->setCurrentItem(w->rootItem());
-        main.command(QStringLiteral("Act_AddYsObj"))->trigger();
+        addObject(2, QStringLiteral("1号架"));
         obj = dynamic_cast<TGroundScaffold*>(w->CurObj());
         ASSERT_NE(obj, nullptr);
         page = dynamic_cast<GroundScaffoldPage*>(w->page(1));
@@ -76,39 +57,19 @@ protected:
         home.messages().clear();
     }
 
-    void TearDown() override
-    {
-        for (Tfm_prj* p : main.projectWindows()) {
-            p->discard();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetShellDialogs();
-    }
-
     // Types `text` over the edit's text and presses Enter, which runs its range check.
     QLineEdit* enter(const char* name, const QString& text)
     {
         QLineEdit* e = frame->edit(name);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return);
+        enterInto(e, text);
         return e;
     }
 
     double valueOf(const QString& key) const { return *obj->Bindings().find(key)->get(*obj).toReal(); }
-    void calculate() { main.findChild<QAction*>(QStringLiteral("Calculate"))->trigger(); }
-    QStringList texts() { return home.messages().texts(); }
 
-    TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
     TGroundScaffold* obj = nullptr;
     GroundScaffoldPage* page = nullptr;
     ScaffoldFrame* frame = nullptr;
-    QString saveName, shownReport;
-    int reports = 0;
 };
 
 TEST_F(GroundScaffoldPageTest, ShowingSetsEveryControlFromTheObjectWithoutMarkingIt)
@@ -343,19 +304,11 @@ TEST_F(GroundScaffoldPageTest, LoadDialogEntriesReachTheObjectOnlyThroughTheWrit
 // The picture window a page opened goes with the page: selecting another node hides the page and closes it.
 TEST_F(GroundScaffoldPageTest, HidingThePageClosesItsPictureWindow)
 {
-    auto pictureWindow = [] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->windowTitle() == QStringLiteral("落地架正立面图")) {
-                return top;
-            }
-        }
-        return static_cast<QWidget*>(nullptr);
-    };
     QTest::mouseClick(page->bt_FrontElevation, Qt::LeftButton);
-    ASSERT_NE(pictureWindow(), nullptr);
+    ASSERT_NE(shownPictureWindow(QStringLiteral("落地架正立面图")), nullptr);
     w->tree()->setCurrentItem(w->rootItem());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(pictureWindow(), nullptr);
+    EXPECT_EQ(shownPictureWindow(QStringLiteral("落地架正立面图")), nullptr);
 }
 
 } // namespace

@@ -4,11 +4,9 @@
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
 #include "core/TYsProject.h"
-#include "report/ReportFonts.h"
 #include "ui/InputChecks.h"
 #include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
 #include "ui/Tfm_prj.h"
 #include "ui/formwork/HighBoardPage.h"
 #include "ui/formwork/HighGirderPage.h"
@@ -16,10 +14,8 @@
 #include "ui/formwork/Tfm_boardLoadPara.h"
 #include "ui/formwork/Tfm_woodPara.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,12 +33,6 @@ const QString kTubeSpacingRefused = QStringLiteral("该项数据不能大于脚�
 const QString kWidthRefused = QStringLiteral("梁截面宽度不能超过梁两侧立柱间距！");
 const QString kDepthRefused = QStringLiteral("梁截面高度不能超过脚手架搭设高度！");
 
-void leaveWith(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    runExitHandler(edit);
-}
-
 // Types `text` key by key, Chinese included.
 void typeText(QWidget* target, const QString& text)
 {
@@ -54,12 +44,12 @@ void typeText(QWidget* target, const QString& text)
     }
 }
 
-// A project window with one object of `Kind` (defaults of a new object), its page shown.
+// A project window with one object of `Kind` (defaults of a new object), its page (index Kind - 1) shown.
 template<class Object, class Page, int Kind> class HighSupportTest : public PageTest<Object, Page, Kind>
 {
 protected:
     HighSupportTest()
-        : PageTest<Object, Page, Kind>(QStringLiteral("1号高支撑"))
+        : PageTest<Object, Page, Kind>(QStringLiteral("1号高支撑"), Kind - 1)
     { }
 };
 

@@ -2,15 +2,11 @@
 #include "ScreenshotSupport.h"
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
-#include "core/AppPaths.h"
 #include "refdata/Tdm1.h"
-#include "report/PictureStore.h"
-#include "report/ReportFonts.h"
 #include "ui/InputChecks.h"
 #include "ui/platform/GroundPlatPage.h"
 #include "ui/platform/RaisePlatPage.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -480,15 +476,7 @@ TEST_F(GroundPlatformPageTest, PictureButtonsOfBothPlatformsShowTheirPictures)
         }
         QWidget* shown = w->page(w->pageIndex());
         QTest::mouseClick(shown->findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);
-        QWidget* window = shownPictureWindow(c.title);
-        ASSERT_NE(window, nullptr);
-        auto* label = window->findChild<QLabel*>();
-        ASSERT_NE(label, nullptr);
-        if (PictureStore::load(AppPaths::picPath() + c.file).isNull()) {
-            EXPECT_EQ(label->text(), QStringLiteral("要显示的示意图的路径或者文件名错误！"));
-        } else {
-            EXPECT_FALSE(label->pixmap().isNull());
-        }
+        ASSERT_NO_FATAL_FAILURE(expectPictureWindow(c.title, c.file));
     }
     EXPECT_TRUE(texts().isEmpty());
     w->tree()->setCurrentItem(w->rootItem());
