@@ -723,7 +723,6 @@ void DoorBook::writeHeight()
     if (from > kHeightCap) {
         r.line(2, "脚手架搭设高度 H > 60米，取60米。\r\n");
     }
-    const ReportText cmp(Dec{H, 2});
     o.Check(
         r, H <= w.Hallowed,
         {ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，不大于允许搭设高度 [H] = "),
