@@ -581,7 +581,22 @@ SqlRows Tdm1::SectionByCaption(const QString& table, const QString& caption)
 
 namespace {
 
-std::unique_ptr<Tdm1> g_dm1;
+// The module, closed by the application's post routine. A process without an application object (a fuzz target, a
+// tool) has no post routine, and at its exit the SQL driver's own statics may be gone before this one: the module
+// is then left open for the process's end, still reachable.
+Tdm1* g_leftOpen = nullptr;
+struct DataModuleHolder
+{
+    std::unique_ptr<Tdm1> module;
+    ~DataModuleHolder()
+    {
+        if (module && !QCoreApplication::instance()) {
+            g_leftOpen = module.release();
+        }
+    }
+};
+DataModuleHolder g_holder;
+std::unique_ptr<Tdm1>& g_dm1 = g_holder.module;
 
 } // namespace
 
