@@ -123,6 +123,11 @@ bool missingValue(double v)
     return !(v > 0) || !std::isfinite(v);
 }
 
+void WriteMissingLine(ReportDocument& report, const ReportText& symbol, const QStringList& lacking, int indent)
+{
+    report.line(indent, symbol, "：参考数据表中缺少", lacking.join(QStringLiteral("、")), "的取值，无法计算；");
+}
+
 QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QString> names)
 {
     QStringList out;

@@ -76,6 +76,9 @@ private:
 
 // A reference value the tables did not give: a lookup's sentinel (negative), zero, or nothing finite.
 bool missingValue(double v);
+// A value of a formula that the reference tables cannot give: the symbol (or what it stands for) and the values the
+// tables lack, in place of the number.
+void WriteMissingLine(ReportDocument& report, const ReportText& symbol, const QStringList& lacking, int indent = 2);
 // Which of `names` stand in `lacking` (the values a report's tables lack), in the order of `names`.
 QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QString> names);
 

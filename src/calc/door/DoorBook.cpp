@@ -111,10 +111,9 @@ private:
     QStringList lacks(const QStringList& names) const;
     bool notComputed(unsigned part) { return NotComputed(r, w.badEntries, part); }
     void picture(const char* name) { r.AddPicture(o.PicPath + QString::fromUtf8(name), 4); }
-    // A value of a formula the tables cannot give: its symbol and what they lack instead of a number.
     void missingLine(const char* symbol, const QStringList& lacking)
     {
-        r.line(2, symbol, "：参考数据表中缺少", lacking.join(QStringLiteral("、")), "的取值，无法计算；");
+        WriteMissingLine(r, ReportText(symbol), lacking);
     }
     QStringList deadLacking() const { return lacks(kDeadValues); }
     QStringList windLacking() const { return lacks({kWo}); }
@@ -339,11 +338,6 @@ void DoorBook::lookUp()
 void DoorBook::computeLoads()
 {
     const double h = base.h / 1000, la = base.la / 1000;
-    w.b = base.b;
-    w.h = base.h;
-    w.la = base.la;
-    w.H0 = base.H0;
-    w.A = A;
     const TTheFittingsOfDoor& fit = st.FittingsWPerStep;
     double T = 0;
     for (int f = 0; f < kFittingCount; ++f) {

@@ -30,9 +30,6 @@ struct DoorHeights
 // The working records of one door-frame book, rewritten by every report and never persisted.
 struct DoorWork
 {
-    // The geometry and counts the book uses, after entries that would divide by zero were held to their minimum.
-    double b = 0, h = 0, la = 0, H0 = 0, A = 0;
-
     DoorTube stand, strength, bracing, horizontal;
     double wR = 0, wS = 0; // weights of one right-angle and one swivel fastener (kN)
 

@@ -108,7 +108,7 @@ bool tubeLacking(ScaffoldContext& c, const QString& bar)
 // A value of a formula that cannot be computed: the symbol and what the tables lack, instead of a number.
 void notComputed(ScaffoldContext& c, const char* symbol, std::initializer_list<QString> names)
 {
-    c.r.line(2, symbol, "：参考数据表中缺少", lacks(c, names).join(QStringLiteral("、")), "的取值，无法计算；");
+    WriteMissingLine(c.r, ReportText(symbol), lacks(c, names));
 }
 
 // The layout the effective-length table is looked up with: two steps two spans counts as two steps three spans.

@@ -51,7 +51,6 @@ private:
     const TBaseParaOfPlat& b;
     const TLoadParamOfplat& l;
     BadEntries badEntries;
-    SupportResult support;
 
     void lookUp();
     void checkEntries();
@@ -82,7 +81,8 @@ void GroundPlatBook::lookUp()
     w.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
     w.gk = dm.GetGk(1, b.h, b.La, w.tube.d);
     w.mu = dm.GetMu(1, 1, b.Lb);
-    w.Rc1 = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    w.fastener.Rc1
+        = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
     w.k1 = dm.GetK1(b.h);
     w.k2 = dm.GetK2(b.h + 2 * b.StandPoleOuterLen, b.High);
     auto need = [this](double v, const QString& name) {
@@ -96,7 +96,7 @@ void GroundPlatBook::lookUp()
     need(w.gk, kGk);
     need(w.mu, kMu);
     if (b.fastenerType == 0) {
-        need(w.Rc1, kRc);
+        need(w.fastener.Rc1, kRc);
     }
     need(w.k1, kK1);
     if (b.High > 4) {
@@ -248,11 +248,12 @@ void GroundPlatBook::writeTransverse()
     }
     // The transverse tube spans the transverse spacing of the standing tubes, under the longitudinal tubes.
     const double span = b.Lb;
-    support.P = w.P = w.N;
-    support.spacing = b.BoardSupportDistance;
+    SupportResult& t = w.transverse;
+    t.P = w.N;
+    t.spacing = b.BoardSupportDistance;
     r.line(2, "支撑钢管按照集中荷载作用下的三跨连续梁计算；");
-    r.line(2, "集中荷载P取纵向板底支撑传递力，P =", w.P, " kN； ", "\r\n");
-    if (!FormworkSections::SolveSupportingTube(o, r, span, w.tube, support)) {
+    r.line(2, "集中荷载P取纵向板底支撑传递力，P =", t.P, " kN； ", "\r\n");
+    if (!FormworkSections::SolveSupportingTube(o, r, span, w.tube, t)) {
         // No beam, no forces: both checks of the tube fail, and the fastener's after them.
         for (const QString& check : {strength, deflection}) {
             r.AddText(ReportText(check, QStringLiteral("无法进行，不满足要求！\r\n")), 5, 2);
@@ -260,20 +261,15 @@ void GroundPlatBook::writeTransverse()
         }
         return;
     }
-    w.beamSolved = true;
-    w.Mmax = support.Mmax;
-    w.Vmax = support.Vmax;
-    w.Qmax = support.Qmax;
-    w.sigmaT = support.sigma;
-    r.line(2, "截面应力 σ= ", w.sigmaT, " N/mm#2# ；", "\r\n");
+    r.line(2, "截面应力 σ= ", t.sigma, " N/mm#2# ；", "\r\n");
     const ReportText advice(QStringLiteral("建议减少落地架横向钢管间距。\r\n"));
     if (!missing(strength, {kF})) {
-        o.Check(r, w.sigmaT < w.f,
+        o.Check(r, t.sigma < w.f,
                 {ReportText("横向钢管的计算强度小于 ", w.f, " N/mm#2#,满足要求!", "\r\n"),
                  ReportText("水平支撑梁的计算强度大于", w.f, " N/mm#2#,不满足要求!", "\r\n"), advice});
     }
     const double limit = 1000 * span;
-    o.Check(r, w.Vmax < limit / 150 && w.Vmax < 10,
+    o.Check(r, t.Vmax < limit / 150 && t.Vmax < 10,
             {ReportText("支撑钢管的最大挠度小于", limit, "/150与10 mm,满足要求!", "\r\n"),
              ReportText("支撑钢管的最大挠度大于", limit, "/150与10 mm,不满足要求!", "\r\n"), advice});
 }
@@ -287,23 +283,20 @@ void GroundPlatBook::writeFastener()
     if (missing(check, {kTube}) || (!twin && missing(check, {kRc}))) {
         return;
     }
-    FastenerCapacity capacity;
-    capacity.Rc1 = w.Rc1;
-    capacity.Rc2 = w.Rc2;
     const double c = b.fasternerCoefficient;
-    w.Rd = FormworkSections::FastenerCapacityLine(r, twin, capacity, c);
+    w.Rd = FormworkSections::FastenerCapacityLine(r, twin, w.fastener, c);
     r.AddBlankLine();
     r.line(4, "R ≤Rc");
     r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {w.Rd});
-    if (!w.beamSolved) {
+    if (!w.transverse.solved) {
         r.AddText(ReportText(QStringLiteral("支撑钢管未能计算，竖向作用力R无法得到，"), check,
                              QStringLiteral("无法进行，不满足要求！\r\n")),
                   5, 2);
         o.AddConclusion(ReportText(check, QStringLiteral("无法进行：支撑钢管未能计算。")));
         return;
     }
-    r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", w.Qmax, " kN；", "\r\n");
-    FormworkSections::FastenerVerdict(o, r, twin, w.Qmax, capacity, c);
+    r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", w.transverse.Qmax, " kN；", "\r\n");
+    FormworkSections::FastenerVerdict(o, r, twin, w.transverse.Qmax, w.fastener, c);
 }
 
 void GroundPlatBook::writeAxial()
@@ -315,7 +308,7 @@ void GroundPlatBook::writeAxial()
         w.NG1 = w.gk * b.High;
         r.line(4, "N$G1$ = ", w.gk, "×", b.High, " = ", w.NG1, " kN；", "\r\n");
     } else {
-        r.line(4, "N$G1$：参考数据表中缺少", lacks({kGk}).join(QStringLiteral("、")), "的取值，无法计算；");
+        WriteMissingLine(r, ReportText("N$G1$"), lacks({kGk}), 4);
     }
     r.line(2, "钢管的自重计算参照《扣件式规范》附录A 双排架自重标准值，设计人员可根据情况修改。");
     w.NG2 = l.HandrailW * b.Lb;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/Tarry_ShearingForce.h"
+#include "calc/formwork/FormworkSections.h"
 #include "refdata/TPoleTrait.h"
 #include "report/EntryChecks.h"
 
@@ -12,14 +13,12 @@ struct GroundPlatWork
 {
     TPoleTrait tube;
     double E = 0, f = 0, gk = 0, mu = 0, k1 = 0, k2 = 0;
-    double Rc1 = 0, Rc2 = 16; // single and double fastener (kN)
+    FastenerCapacity fastener; // single and double fastener (kN)
     // The longitudinal tube: span (m), loads (kN/m), moment (kN·m), largest support force (kN), stress (N/mm²),
     // deflection (mm).
     double l = 0, q11 = 0, q12 = 0, p1 = 0, q1 = 0, q2 = 0, M = 0, N = 0, sigma = 0, q = 0, p = 0, V = 0;
-    // The transverse tube over three spans of Lb under the longitudinal tubes' forces.
-    bool beamSolved = false;
-    double P = 0, Mmax = 0, Qmax = 0, Vmax = 0, sigmaT = 0;
-    double Rd = 0; // the fastener's capacity used (kN)
+    SupportResult transverse; // the transverse tube over three spans of Lb under the longitudinal tubes' forces
+    double Rd = 0;            // the fastener's capacity used (kN)
     double NG1 = 0, NG2 = 0, NG3 = 0, NG4 = 0, NG = 0, NQ = 0, Npole = 0;
     // The three effective-length formulas: l0 (m), slenderness, φ, σ; λ ≥ 210 leaves φ and σ unset.
     struct Formula

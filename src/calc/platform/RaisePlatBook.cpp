@@ -76,7 +76,7 @@ private:
     }
     void missingLine(const QString& what, const QStringList& lacking)
     {
-        r.line(2, what, "：参考数据表中缺少", lacking.join(QStringLiteral("、")), "的取值，无法计算；");
+        WriteMissingLine(r, ReportText(what), lacking);
     }
     bool notComputed(unsigned part) { return NotComputed(r, badEntries, part); }
     BadEntries badEntries;
