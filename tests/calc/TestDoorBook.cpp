@@ -237,6 +237,19 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
     }
 }
 
+// The bracing's and the wind's intermediate values of the default set against the hand calculation.
+TEST_F(DoorBook, BracingAndWindValuesAgainstTheHandCalculation)
+{
+    const Book b = write([](TDoorScaffold&) {});
+    const DoorWork& w = b.w();
+    expectClose(w.tanA, 1.065574, "tgα");
+    expectClose(w.gBr, 0.066924, "bracing per metre");
+    expectClose(w.gHs, 0.091594, "horizontal tubes per metre");
+    expectClose(w.gF, 0.036718, "fasteners per metre");
+    expectClose(w.qk, 0.845460, "qk");
+    expectClose(w.Lw, M_PI * 26.8, "the tie's outline");
+}
+
 // [H] takes the k of the band it lands in whatever height is entered; the stability check the k of the entered
 // height.
 TEST_F(DoorBook, PermissibleHeightByBand)

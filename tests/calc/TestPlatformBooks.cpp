@@ -160,6 +160,17 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
     }
 }
 
+// The loads of the default unloading platform's secondary beam and the rope's horizontal force in the main beam.
+TEST_F(PlatformBooks, UnloadingPlatformLoadsAgainstTheHandCalculation)
+{
+    const auto b = writeRaise([](TRaisePlat&) {});
+    const RaisePlatWork& w = b.obj->Work;
+    expectClose(w.Q1, 0.300000, "Q1");
+    expectClose(w.Q2, 1.333333, "Q2");
+    expectClose(w.Q3, 0.053292, "Q3");
+    expectClose(w.Naxial, 6664.802988, "N from the rope");
+}
+
 // The pre-check refuses what the book cannot be computed with, in the calculation object, so the window and the
 // command line run the same one; a refused object's book says why and computes nothing.
 TEST_F(PlatformBooks, UnloadingPlatformPreCheck)
@@ -350,6 +361,17 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
             << c.name;
         EXPECT_EQ(b.has(QStringLiteral("支撑高度在4米以上的模板支架")), b.obj->BasePara.High > 4) << c.name;
     }
+}
+
+// The default floor-standing platform's axial loads against the hand calculation.
+TEST_F(PlatformBooks, FloorStandingPlatformAxialLoadsAgainstTheHandCalculation)
+{
+    const auto b = writeGround([](TGroundPlatRoof&) {});
+    const GroundPlatWork& w = b.obj->Work;
+    expectClose(w.NG, 10.394000, "NG");
+    expectClose(w.NQ, 1.440000, "NQ");
+    expectClose(w.NG1, 0.1291 * 20, "NG1");
+    expectClose(w.NG4, 5.0 * 1.2 * 1.2, "NG4");
 }
 
 // A tube the tables lack fails every check it reaches, the fastener's too (R is the transverse tube's); entries out

@@ -119,6 +119,7 @@ def platform(**kw):
     v["gk"], v["mu"], v["k1"], v["k2"] = gk, mu, k1, k2
     NG = gk * p["High"] + p["rail"] * p["Lb"] + (p["board"] + p["dump"]) * p["La"] * p["Lb"]
     NQ = p["live"] * p["La"] * p["Lb"]
+    v["NG"], v["NQ"] = NG, NQ
     N = v["Npole"] = 1.2 * NG + 1.4 * NQ
     hh = p["h"]
     l0s = [k1 * mu * hh, hh + 2 * p["a"]] + ([k1 * k2 * (hh + 2 * p["a"])] if p["High"] > 4 else [])

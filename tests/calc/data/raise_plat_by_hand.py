@@ -39,6 +39,7 @@ def platform(**kw):
     Q1 = p["board"] * p["f"]
     Q2 = p["pile"] / p["Lraise"] / L * p["f"]
     Q3 = s["g"] * 9.8e-3
+    v["Q1"], v["Q2"], v["Q3"] = Q1, Q2, Q3
     q = v["SecQ"] = 1.2 * (Q1 + Q2 + Q3)
     P = v["SecP"] = 1.4 * p["live"] * p["f"] * L
     M = v["M"] = q * L ** 2 / 8 + P * L / 4
@@ -96,7 +97,7 @@ def platform(**kw):
         defl = [d + c * x for d, x in zip(defl, xs)]
     v["V"] = max(abs(d) for d in defl) * 1000
     v["Rmax"] = max(abs(v["R1"]), abs(v["R2"]))
-    N = (a * 1000 * v["Rmax"]) / p["Lw"]
+    N = v["Naxial"] = (a * 1000 * v["Rmax"]) / p["Lw"]
     v["mSigma"] = 1e6 * v["Mmax"] / (1.05 * 1000 * m["W"]) + N / (100 * m["A"])
     v["mPhiB0"], v["mPhiB"] = phi_b(m["t"], m["b"], m["h"], Lt)
     v["mSigmaB"] = 1e6 * v["Mmax"] / (v["mPhiB"] * 1000 * m["W"])
