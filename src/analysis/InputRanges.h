@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/NumberText.h"
+
+#include <QString>
+
 // The ranges the parameter pages and dialogs hold their entries to. The calculations check the same ranges, since
 // a value can also arrive from a project file, update.ini or the command line without passing a page.
 struct InputRange
@@ -9,6 +13,13 @@ struct InputRange
 
     constexpr bool holds(double v) const { return v >= min && v <= max; }
 };
+
+// What a page says of an entry out of its range: "请输入 0.1 到 10 之间的数！" (之间的整数 for a whole number).
+inline QString rangeMessage(double min, double max, bool whole)
+{
+    return QStringLiteral("请输入 ") + realToText(min) + QStringLiteral(" 到 ") + realToText(max)
+        + (whole ? QStringLiteral(" 之间的整数！") : QStringLiteral(" 之间的数！"));
+}
 
 namespace InputRanges {
 

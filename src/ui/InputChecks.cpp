@@ -1,6 +1,7 @@
 #include "InputChecks.h"
 
 #include "TYsEdit.h"
+#include "analysis/InputRanges.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "report/PictureStore.h"
@@ -191,9 +192,7 @@ bool CheckRealInput(QLineEdit* edit, double min, double max)
         return false;
     }
     if (*v < min || *v > max) {
-        reject(edit,
-               QStringLiteral("请输入 ") + realToText(min) + QStringLiteral(" 到 ") + realToText(max)
-                   + QStringLiteral(" 之间的数！"));
+        reject(edit, rangeMessage(min, max, false));
         return false;
     }
     return true;
@@ -214,9 +213,7 @@ bool CheckIntInput(QLineEdit* edit, int min, int max)
         return false;
     }
     if (n < min || n > max) {
-        reject(edit,
-               QStringLiteral("请输入 ") + integerToText(min) + QStringLiteral(" 到 ") + integerToText(max)
-                   + QStringLiteral(" 之间的整数！"));
+        reject(edit, rangeMessage(min, max, true));
         return false;
     }
     return true;

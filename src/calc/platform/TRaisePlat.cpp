@@ -73,14 +73,12 @@ QString TRaisePlat::Refusal() const
     };
     for (const Length& l : lengths) {
         if (!l.range.holds(l.value)) {
-            return QString::fromUtf8(l.label) + QStringLiteral("：请输入 ") + realToText(l.range.min)
-                + QStringLiteral(" 到 ") + realToText(l.range.max) + QStringLiteral(" 之间的数！");
+            return QString::fromUtf8(l.label) + QStringLiteral("：") + rangeMessage(l.range.min, l.range.max, false);
         }
     }
     // A larger safety factor than the page offers is on the safe side and stays.
     if (!(K >= R::raiseRopeSafety.min)) {
-        return QStringLiteral("钢丝绳安全系数K：请输入 ") + realToText(R::raiseRopeSafety.min) + QStringLiteral(" 到 ")
-            + realToText(R::raiseRopeSafety.max) + QStringLiteral(" 之间的整数！");
+        return QStringLiteral("钢丝绳安全系数K：") + rangeMessage(R::raiseRopeSafety.min, R::raiseRopeSafety.max, true);
     }
     if (Li + Lio >= Lraise) {
         return QStringLiteral("内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!");
