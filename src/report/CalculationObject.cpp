@@ -27,6 +27,24 @@ ReportText withoutLineEnd(const ReportText& t)
 
 } // namespace
 
+QString withoutMarkup(const ReportText& t)
+{
+    const QString& s = t.text();
+    QString out;
+    out.reserve(s.size());
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar ch = s[i];
+        if (!t.isVerbatim(i) && (ch == QLatin1Char('$') || ch == QLatin1Char('#'))) {
+            continue;
+        }
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) {
+            continue;
+        }
+        out += ch;
+    }
+    return out;
+}
+
 CalculationObject::CalculationObject() = default;
 
 ReportDocument& CalculationObject::ConclusionBuffer()
@@ -54,6 +72,7 @@ void CalculationObject::WriteReport(ReportDocument& report)
     ConclusionBuffer().Clear();
     HasConclusion = false;
     ConclusionCount = 0;
+    m_outcome = {};
 }
 
 QString CalculationObject::NextConclusionNo()
@@ -81,12 +100,13 @@ void CalculationObject::AddConclusion(const ReportText& statement, const ReportT
     }
 }
 
-bool CalculationObject::Check(ReportDocument& report, bool ok, const Verdict& v)
+bool CalculationObject::Check(ReportDocument& report, const QString& name, bool ok, const Verdict& v)
 {
     if (ok) {
         report.AddText(v.pass, 2, v.indent);
         return true;
     }
+    m_outcome.failed << name;
     report.AddText(v.fail, 5, v.indent);
     if (!v.advice.text().isEmpty()) {
         report.AddText(v.advice, 5, v.indent);
@@ -95,10 +115,17 @@ bool CalculationObject::Check(ReportDocument& report, bool ok, const Verdict& v)
     return false;
 }
 
+void CalculationObject::FailCheck(const QString& name, const ReportText& statement, const ReportText& advice)
+{
+    m_outcome.failed << name;
+    AddConclusion(statement, advice);
+}
+
 bool CalculationObject::CheckMissing(ReportDocument& report, const QString& check, const QStringList& values,
                                      int indent)
 {
     const QString lacking = values.join(QStringLiteral("、"));
+    m_outcome.failed << check;
     report.AddText(ReportText(QStringLiteral("参考数据表中缺少"), lacking, QStringLiteral("的取值，"), check,
                               QStringLiteral("无法进行，不满足要求！\r\n")),
                    5, indent);
@@ -115,6 +142,8 @@ void CalculationObject::WriteLacking(ReportDocument& report, const QStringList& 
     const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
                           QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
     report.AddText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
+    m_outcome.errors << withoutMarkup(
+        ReportText(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")), QStringLiteral("的取值")));
     AddConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
 }
 
@@ -142,6 +171,7 @@ QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QStri
 void CalculationObject::InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent)
 {
     report.AddText(ReportText(text, QStringLiteral("\r\n")), 5, indent);
+    m_outcome.errors << withoutMarkup(text);
     AddConclusion(text, advice);
 }
 

@@ -26,6 +26,19 @@ public:
     // The message that refuses to write the book (an entry the book cannot be computed with), or nothing. The
     // window and the command line ask before they write.
     virtual QString Refusal() const { return {}; }
+    // Whether the kind computes anything: a kind kept only so that projects can hold it writes the header alone.
+    virtual bool HasCalculation() const { return true; }
+
+    // What the last written book found, recorded by the verdict operations below as they write: the names of the
+    // failed checks and the reasons parts of the book could not be computed, each in book order.
+    struct Outcome
+    {
+        QStringList failed;
+        QStringList errors;
+    };
+    const Outcome& LastOutcome() const { return m_outcome; }
+    // Records a reason the book could not be computed that no verdict operation writes (a section that stopped).
+    void RecordError(const QString& reason) { m_outcome.errors << reason; }
 
     // Made on first use: a project holds many objects, few of which write a book in a session.
     ReportDocument& ConclusionBuffer();
@@ -49,8 +62,12 @@ public:
         int indent = 2;
     };
     // The pass line in style 2, or the failure line and advice in style 5 with a numbered conclusion in the
-    // buffer. Returns `ok`.
-    bool Check(ReportDocument& report, bool ok, const Verdict& verdict);
+    // buffer; a failure is recorded under `name` (the words of the failure line that name the check). Returns `ok`.
+    bool Check(ReportDocument& report, const QString& name, bool ok, const Verdict& verdict);
+    // A failed check whose lines the caller writes itself: recorded under `name`, with its numbered conclusion.
+    void FailCheck(const QString& name, const ReportText& statement, const ReportText& advice = {});
+    // A failed check whose conclusion another failure's shares.
+    void RecordFailure(const QString& name) { m_outcome.failed << name; }
     // A check that values the reference tables lack make impossible: one failure line (style 5) naming the values
     // and the check, and a numbered conclusion saying which check could not be made. No number resting on the
     // missing values is printed by the caller. Returns false.
@@ -61,8 +78,6 @@ public:
     void InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent = 2);
     // Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
     void WriteLacking(ReportDocument& report, const QStringList& lacking);
-    // Adds a numbered conclusion (style 5) and, when given, its advice line under it.
-    void AddConclusion(const ReportText& statement, const ReportText& advice = {});
     // At the end of a report with conclusions: a blank line and the heading ("十" gives "十、结论和建议:") in
     // style 7, then the conclusions.
     void WriteConclusions(ReportDocument& report, const QString& numeral);
@@ -71,8 +86,15 @@ public:
     static void writeReportHeader(const TYsObj& obj, ReportDocument& report);
 
 private:
+    // Adds a numbered conclusion (style 5) and, when given, its advice line under it.
+    void AddConclusion(const ReportText& statement, const ReportText& advice = {});
+
     std::unique_ptr<ReportDocument> m_conclusions;
+    Outcome m_outcome;
 };
+
+// The text of a line without its markup ("$", "#" outside verbatim pieces) and line ends.
+QString withoutMarkup(const ReportText& text);
 
 // A reference value the tables did not give: a lookup's sentinel (negative), zero, or nothing finite.
 bool missingValue(double v);

@@ -3,6 +3,8 @@
 #include "DialogFace.h"
 #include "ProductArt.h"
 
+#include "core/ProgramVersion.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
@@ -28,7 +30,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     picture->setCursor(Qt::PointingHandCursor);
     picture->installEventFilter(this);
 
-    productName = new QLabel(QStringLiteral("云杉脚手架智能计算软件"), this);
+    productName = new QLabel(programName(), this);
     QFont nameFont = productName->font();
     nameFont.setPixelSize(16);
     nameFont.setBold(true);
@@ -69,8 +71,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 QString TAboutBox::versionText()
 {
-    const QString v = QCoreApplication::applicationVersion();
-    return v.isEmpty() ? QStringLiteral("V1.1") : v;
+    return programVersion();
 }
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)

@@ -119,10 +119,11 @@ public:
         CalculationObject::WriteReport(report);
         report.line(2, "σ = 250.000 N/mm#2#\r\n");
         Check(
-            report, false,
+            report, QStringLiteral("强度"), false,
             {ReportText("强度满足要求!\r\n"), ReportText("强度不满足要求!\r\n"), ReportText("建议减小立杆间距。\r\n")});
-        Check(report, true, {ReportText("挠度满足要求!\r\n"), ReportText("挠度不满足要求!\r\n"), ReportText()});
-        Check(report, false,
+        Check(report, QStringLiteral("挠度"), true,
+              {ReportText("挠度满足要求!\r\n"), ReportText("挠度不满足要求!\r\n"), ReportText()});
+        Check(report, QStringLiteral("稳定"), false,
               {ReportText("稳定不满足要求!\r\n"), ReportText("稳定不满足要求!\r\n"), ReportText(),
                ReportText("立杆稳定性不满足要求!")});
         WriteConclusions(report, QStringLiteral("十"));
@@ -149,6 +150,9 @@ TEST(ReportConclusions, NumberedFromOneInEveryReport)
     obj.WriteReport(second);
     EXPECT_EQ(dump(second), expected);
     EXPECT_FALSE(obj.HasConclusion);
+    // The outcome is the last book's alone: the failed checks by name, in book order, not those of the first too.
+    EXPECT_EQ(obj.LastOutcome().failed, (QStringList{QStringLiteral("强度"), QStringLiteral("稳定")}));
+    EXPECT_TRUE(obj.LastOutcome().errors.isEmpty());
 }
 
 TEST(ReportHeader, TitleAndTheProjectBlock)

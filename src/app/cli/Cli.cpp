@@ -6,15 +6,20 @@
 #include "core/AtomicFile.h"
 #include "core/Kinds.h"
 #include "core/Messages.h"
+#include "core/ProgramVersion.h"
 #include "core/ProjectFile.h"
 #include "core/TYsObj.h"
 #include "core/TYsProject.h"
 #include "core/YsError.h"
 #include "report/CalculationObject.h"
+#include "report/ProjectVerdicts.h"
 #include "report/ReportExport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <future>
 #include <optional>
@@ -25,15 +30,53 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-const char* const kUsageText = "用法: yunshan-cli [--home DIR] [--password TEXT] 命令 ...\n"
-                               "  new FILE.yss [--name NAME]\n"
-                               "  add FILE.yss KIND NAME [--parent INDEX]\n"
-                               "  list FILE.yss\n"
-                               "  get FILE.yss INDEX|project [KEY]\n"
-                               "  set FILE.yss INDEX|project KEY=VALUE...\n"
-                               "  report FILE.yss INDEX [-o OUT] [--format rtf|odt|pdf|html|txt]\n"
-                               "  report FILE.yss --all -o DIR [--format ...]\n"
-                               "  beam OPERATION ARG...\n";
+const char* const kUsageHead = "用法: yunshan-cli [--home DIR] [--password TEXT] 命令 ...\n";
+
+// Each command's usage lines, in the order of the general usage.
+struct CommandUsage
+{
+    const char* command;
+    const char* lines;
+};
+const CommandUsage kCommandUsage[] = {
+    {"new", "  new FILE.yss [--name NAME]\n"},
+    {"add", "  add FILE.yss KIND NAME [--parent INDEX]\n"},
+    {"list", "  list FILE.yss\n"},
+    {"get", "  get FILE.yss INDEX|project [KEY]\n"},
+    {"set", "  set FILE.yss INDEX|project KEY=VALUE...\n"},
+    {"report",
+     "  report FILE.yss INDEX [-o OUT] [--format rtf|odt|pdf|html|txt]\n"
+     "  report FILE.yss --all -o DIR [--format ...]\n"},
+    {"check", "  check FILE.yss [INDEX...] [--format tsv|json]\n"},
+    {"beam", "  beam OPERATION ARG...\n"},
+};
+const char* const kUsageTail = "  --help, -h            本说明；命令后加--help为该命令的说明\n"
+                               "  --version             程序名称和版本\n";
+
+// The general usage, or that of one command.
+QString usageText(const QString& command = QString())
+{
+    QString text = QString::fromUtf8(kUsageHead);
+    for (const CommandUsage& u : kCommandUsage) {
+        if (command.isEmpty() || command == QLatin1String(u.command)) {
+            text += QString::fromUtf8(u.lines);
+        }
+    }
+    if (command.isEmpty()) {
+        text += QString::fromUtf8(kUsageTail);
+    }
+    return text;
+}
+
+bool knownCommand(const QString& command)
+{
+    for (const CommandUsage& u : kCommandUsage) {
+        if (command == QLatin1String(u.command)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 struct Options
 {
@@ -44,6 +87,8 @@ struct Options
     std::optional<QString> output;
     std::optional<QString> format;
     bool all = false;
+    bool help = false;
+    bool version = false;
 };
 
 // Thrown for a usage error (exit 2) or a failed operation (exit 1), with the text to print.
@@ -87,6 +132,10 @@ Options parseOptions(const QStringList& args)
             o.format = value();
         } else if (a == QLatin1String("--all")) {
             o.all = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.help = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
         } else if (a.startsWith(QLatin1String("--"))) {
             usage(QStringLiteral("未知的选项%1").arg(a));
         } else {
@@ -508,6 +557,66 @@ int cmdReport(const Options& o, QTextStream& out)
     return kOk;
 }
 
+QJsonObject verdictJson(const ObjectVerdict& v)
+{
+    static const char* const outcomes[] = {"", "pass", "fail", "error"};
+    QJsonObject o;
+    o.insert(QStringLiteral("index"), v.index);
+    o.insert(QStringLiteral("kind"), v.kind);
+    o.insert(QStringLiteral("caption"), v.caption);
+    o.insert(QStringLiteral("edition"), v.edition.isEmpty() ? QJsonValue() : QJsonValue(v.edition));
+    o.insert(QStringLiteral("verdict"), QString::fromLatin1(outcomes[static_cast<int>(v.outcome)]));
+    o.insert(QStringLiteral("failed"), QJsonArray::fromStringList(v.failed));
+    o.insert(QStringLiteral("reason"), v.reason);
+    return o;
+}
+
+// The verdict of every calculation object (or of those named), computed as their books are and written nowhere.
+int cmdCheck(const Options& o, QTextStream& out)
+{
+    if (o.positional.size() < 2) {
+        usage(QStringLiteral("check需要文件名"));
+    }
+    const QString format = o.format.value_or(QStringLiteral("tsv"));
+    if (format != QLatin1String("tsv") && format != QLatin1String("json")) {
+        usage(QStringLiteral("未知的格式%1").arg(format));
+    }
+    QList<qint32> named;
+    for (int i = 2; i < o.positional.size(); ++i) {
+        named << parseIndex(o.positional[i]);
+    }
+    auto project = openProject(o.positional[1]);
+    for (const qint32 index : named) {
+        liveObject(*project, index);
+    }
+    std::vector<ObjectVerdict> verdicts;
+    for (const TYsProject::TreeNode& node : project->tree()) {
+        if (named.isEmpty() || named.contains(node.obj->Index)) {
+            verdicts.push_back(verdictOf(*project, *node.obj));
+        }
+    }
+    bool allPass = true;
+    for (const ObjectVerdict& v : verdicts) {
+        allPass = allPass && (v.outcome == ObjectVerdict::Outcome::Pass || v.outcome == ObjectVerdict::Outcome::None);
+    }
+    if (format == QLatin1String("json")) {
+        QJsonArray array;
+        for (const ObjectVerdict& v : verdicts) {
+            if (v.outcome != ObjectVerdict::Outcome::None) {
+                array.append(verdictJson(v));
+            }
+        }
+        out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    } else {
+        for (const ObjectVerdict& v : verdicts) {
+            out << v.index << '\t' << v.kind << '\t' << v.caption << '\t' << v.edition << '\t' << outcomeWord(v.outcome)
+                << '\t' << verdictDetail(v) << '\n';
+        }
+        out << verdictTotals(verdicts) << '\n';
+    }
+    return allPass ? kOk : kFailed;
+}
+
 } // namespace
 
 int runCli(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -517,6 +626,18 @@ int runCli(const QStringList& args, QTextStream& out, QTextStream& err)
     try {
         const Options o = parseOptions(args);
         messages.setPassword(o.password);
+        if (o.version) {
+            out << programName() << ' ' << programVersion() << '\n';
+            return kOk;
+        }
+        if (o.help) {
+            const QString command = o.positional.isEmpty() ? QString() : o.positional[0];
+            if (!command.isEmpty() && !knownCommand(command)) {
+                usage(QStringLiteral("未知的命令%1").arg(command));
+            }
+            out << usageText(command);
+            return kOk;
+        }
         if (o.positional.isEmpty()) {
             usage(QString());
         }
@@ -542,13 +663,16 @@ int runCli(const QStringList& args, QTextStream& out, QTextStream& err)
         if (command == QLatin1String("report")) {
             return cmdReport(o, out);
         }
+        if (command == QLatin1String("check")) {
+            return cmdCheck(o, out);
+        }
         usage(QStringLiteral("未知的命令%1").arg(command));
     } catch (const CliFailure& f) {
         if (!f.text.isEmpty()) {
             err << f.text << '\n';
         }
         if (f.status == kUsage) {
-            err << QString::fromUtf8(kUsageText);
+            err << usageText();
         }
         return f.status;
     } catch (const YsError& e) {

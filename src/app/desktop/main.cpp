@@ -8,12 +8,22 @@
 #include "ui/Tfm_start.h"
 #include "ui/YsApplication.h"
 
+#include "core/ProgramVersion.h"
+
+#include <QTextStream>
 #include <QTimer>
+#include <cstring>
 
 // The desktop program: run mode, splash, main window, reference data, event loop. With YUNSHAN_QUIT_WHEN_READY
 // set it quits once the main window is shown and the command-line file is open (to time the start-up).
 int main(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) { // answered without a window or a screen
+            QTextStream(stdout) << programName() << ' ' << programVersion() << '\n';
+            return 0;
+        }
+    }
     YsApplication app(argc, argv);
     installQtTranslations(); // before any window, so the standard buttons and dialogs speak Chinese
     const Tfm_main::RunMode mode = Tfm_main::runModeFrom(QStringLiteral("setm.dll"));

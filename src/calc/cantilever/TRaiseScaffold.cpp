@@ -404,7 +404,7 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
                " /8= ", f.Mmax, " kN.m\r\n");
     }
     r.line(2, "截面应力 = ", f.Mmax, "×", "10#6#", " / ", Dec{1e3 * Work.link.Wx, 1}, " = ", f.sigma, " N/mm#2#\r\n");
-    Check(r, f.sigma < 205,
+    Check(r, QStringLiteral("联梁的强度计算"), f.sigma < 205,
           {.pass = ReportText("水平支撑梁的计算强度 ", f.sigma, " 小于 205.0N/mm#2#,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 ", f.sigma, " 大于 205.0N/mm#2#,不满足要求!\r\n"),
            .advice = ReportText("建议减少主梁间距或加大联梁尺寸。\r\n")});
@@ -480,7 +480,7 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     r.line(2, "支座反力 RB = ", f.RB, " kN");
     r.line(2, "最大弯矩 MA = ", f.MA, " kN.m ");
     r.line(2, "截面应力 σ= ", 1e6 * f.MA, " /( 1.05 ×", 1e3 * s.W, " )= ", sigma, " N/mm#2#\r\n");
-    Check(r, sigma < s.f,
+    Check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
           {.pass = ReportText("水平支撑梁的计算强度 ", sigma, " 小于 ", s.f, " N/mm#2#,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 ", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求!\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -505,7 +505,7 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     r.line(2, "按照《钢结构设计规范》(GB50017-2003)附录A结构变形规定，受弯构件的跨度对悬臂梁为");
     const double span = 2000 * b.m;
     r.line(2, "悬伸长度的两倍，即 ", span, " mm\r\n");
-    Check(r, span / 400 > V,
+    Check(r, QStringLiteral("悬挑梁的挠度计算"), span / 400 > V,
           {.pass = ReportText("水平支撑梁的最大挠度小于 ", span, " / 400 ,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的最大挠度大于 ", span, " / 400 ,不满足要求!\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -589,7 +589,7 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
     Work.sigma = sigma;
     r.line(2, "截面应力  σ =M/1.05W+N/A= ", m.Mmax, "×", "10#6#", " /( 1.05 ", "×", Dec{1e3 * s.W, 1}, " )+ ");
     r.line(2, "           ", axial, "×", "10#3#", " / ", Dec{1e2 * s.A, 1}, " = ", sigma, " N/mm#2#；");
-    Check(r, sigma < s.f,
+    Check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
           {.pass = ReportText("水平支撑梁的计算强度 σ =", sigma, " 小于 ", s.f, " N/mm#2#,满足要求！\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 σ =", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求！\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -622,7 +622,7 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
         }
         r.line(2, "经过计算得到强度 σ = ", M, "×", "10#6#", " /( ", phi, "×", Dec{1e3 * s.Wx, 2}, " )= ", sigma,
                " N/mm#2#；\r\n");
-        Check(r, sigma < s.f,
+        Check(r, QStringLiteral("悬挑梁的整体稳定性计算"), sigma < s.f,
               {.pass = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
                .fail = ReportText("水平钢梁的稳定性计算σ = ", sigma, " 大于 [f] = ", s.f, " N/mm#2# ,不满足要求!\r\n"),
                .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -634,7 +634,7 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
         }
         r.line(2, "经过计算得到强度σ= ", Dec{M, 2}, "×", "10#6# /( ", phi, "×", s.Wx, "×", 1e3, " )=", sigma,
                " N/mm#2#；");
-        Check(r, sigma < s.f,
+        Check(r, QStringLiteral("悬挑梁的整体稳定性计算"), sigma < s.f,
               {.pass = ReportText("水平钢梁的稳定性计算 σ小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
                .fail = ReportText("水平钢梁的稳定性计算 σ大于 [f] = ", s.f, " N/mm#2#,不满足要求!\r\n"),
                .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -698,13 +698,13 @@ void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
     for (std::size_t i = 0; i < f.RU.size(); ++i) {
         const QString j = QString::number(i + 1);
         if (ropes && f.RU[i] < 0) {
-            Check(r, false,
+            Check(r, QStringLiteral("拉绳的受力计算"), false,
                   {.fail = ReportText("第", j, "道拉绳的拉力R$U", j, "$=", f.RU[i],
                                       "kN 为负值，拉绳不能受压，计算模型不成立，不满足要求!\r\n"),
                    .advice = ReportText("建议调整拉绳的位置、角度或数量。\r\n")});
         }
         if (struts && f.RD[i] < 0) {
-            Check(r, false,
+            Check(r, QStringLiteral("支杆的受力计算"), false,
                   {.fail = ReportText("第", j, "道支杆的轴力R$D", j, "$=", f.RD[i],
                                       "kN 为拉力，支杆不能受拉，计算模型不成立，不满足要求!\r\n"),
                    .advice = ReportText("建议调整支杆的位置、角度或数量。\r\n")});
@@ -809,7 +809,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         // The slenderness the φ lookup uses, held to the limit of compression members before the stability.
         auto slenderness = [&] {
             Check(
-                r, st.lambda <= 150,
+                r, QStringLiteral("受压斜杆的长细比"), st.lambda <= 150,
                 {.pass = ReportText("受压斜杆的长细比 λ = l/i = ", Int{st.lambda}, " 不大于 [λ] = 150，满足要求!\r\n"),
                  .fail = ReportText("受压斜杆的长细比 λ = l/i = ", Int{st.lambda}, " 大于 [λ] = 150，不满足要求!\r\n"),
                  .advice = ReportText(kStrutAdvice, "\r\n")});
@@ -828,7 +828,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         r.line(2, "      σ -- 受压斜杆受压强度计算值，经计算得到结果是", st.sigma, " N/mm#2#； ");
         r.line(2, "      [f] -- 受压斜杆抗压强度设计值，f = ", Dec{f, 0}, "N/mm#2#；");
         slenderness();
-        Check(r, st.sigma < f,
+        Check(r, check, st.sigma < f,
               {.pass = ReportText("受压斜杆的稳定性计算σ< [f],满足要求!\r\n"),
                .fail = ReportText("受压斜杆的稳定性计算σ>=[f],不满足要求!\r\n"),
                .advice = ReportText(kStrutAdvice, "\r\n")});
@@ -851,7 +851,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         r.line(2, "     t为斜撑支杆的厚度，t=", t, "mm；");
         r.line(2, "     f$t$或f$c$为对接焊缝的抗拉或抗压强度，取", ft, "N/mm#2#；");
         r.line(2, "经过计算得到焊缝抗拉强度  = ", 1e3 * RD, "/(", lw, "×", t, ") = ", sigma, "N/mm#2#。");
-        Check(r, sigma < ft,
+        Check(r, QStringLiteral("对接焊缝的强度计算"), sigma < ft,
               {.pass = ReportText("对接焊缝的抗拉或抗压强度计算满足要求!\r\n\r\n"),
                .fail = ReportText("对接焊缝的抗拉或抗压强度计算不满足要求!\r\n"),
                .advice = ReportText("建议增大拉杆型号。\r\n")});
@@ -891,7 +891,7 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
     Work.anchorage = a;
     // A negative reaction at the wall support: the beam would have to be held down at the slab's edge.
     if (braced() && Work.multi.liftsOffWall) {
-        Check(r, false,
+        Check(r, QStringLiteral("墙支点A的支座反力"), false,
               {.fail = ReportText("墙支点A的支座反力R$A$=", Work.multi.RA,
                                   "kN 为负值，悬挑梁在墙支点处向上脱离，计算模型不成立，不满足要求!\r\n"),
                .advice = ReportText("建议调整支杆或拉绳的位置，或在楼板边缘增设压点。\r\n")});
@@ -938,7 +938,7 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
     const double C = a.capacity;
     const QString capacity = FormatFixed(2, C);
     const QString force = FormatFixed(2, R);
-    Check(r, R < C,
+    Check(r, bearingCheck, R < C,
           {.pass = ReportText("经过计算得到公式右边等于", capacity, " kN 大于锚固力 N=", force,
                               " kN ，楼板混凝土局部承压计算满足要求!"),
            .fail = ReportText("经过计算得到公式右边等于", capacity, "kN 小于锚固力 N=", force,

@@ -680,7 +680,7 @@ void DoorBook::writeStability()
         o.CheckMissing(r, QStringLiteral("立杆的稳定性计算"), all);
         return;
     }
-    o.Check(r, w.N < w.used.Nd,
+    o.Check(r, QStringLiteral("立杆的稳定性计算"), w.N < w.used.Nd,
             {ReportText(QStringLiteral("立杆的稳定性计算 N < N$d$,满足要求!\r\n")),
              ReportText(QStringLiteral("立杆的稳定性计算 N > N$d$,不满足要求!\r\n")),
              ReportText(QStringLiteral("建议增加立杆或加强杆截面。\r\n"))});
@@ -718,7 +718,7 @@ void DoorBook::writeHeight()
         r.line(2, "脚手架搭设高度 H > 60米，取60米。\r\n");
     }
     o.Check(
-        r, H <= w.Hallowed,
+        r, QStringLiteral("脚手架搭设高度的验算"), H <= w.Hallowed,
         {ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，不大于允许搭设高度 [H] = "),
                     Dec{w.Hallowed, 2}, QStringLiteral(" 米，满足要求！")),
          ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，大于允许搭设高度 [H] = "),
@@ -763,7 +763,7 @@ void DoorBook::writeTie()
     if (!stability.isEmpty()) {
         o.CheckMissing(r, QStringLiteral("连墙件的设计计算"), stability);
     } else {
-        o.Check(r, w.Nl <= w.Nf,
+        o.Check(r, QStringLiteral("连墙件的设计计算"), w.Nl <= w.Nf,
                 {ReportText(QStringLiteral("连墙件的设计计算满足要求!\r\n")),
                  ReportText(QStringLiteral("连墙件的设计计算不满足要求!\r\n")),
                  ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
@@ -791,7 +791,7 @@ void DoorBook::writeTie()
                 v.conclusionAdvice
                     = ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接或采用其他连接方式。"));
             }
-            o.Check(r, w.Nl < capacityOf, v);
+            o.Check(r, QStringLiteral("连墙件扣件的抗滑计算"), w.Nl < capacityOf, v);
         }
         picture("Door\\link.bmp");
         r.line(2, "                              扣件连接示意图");
@@ -811,7 +811,7 @@ void DoorBook::writeTie()
             r.line(2, "f$t$或f$c$为对接焊缝的抗拉或抗压强度，取185.0 N/mm#2#；");
             r.line(2, "经过焊缝抗拉强度 σ=", 1e3 * w.Nl, " /( ", w.Lw, "×", w.strength.t, ")= ", w.sigmaW, " N/mm#2#；",
                    "\r\n");
-            o.Check(r, w.sigmaW < kWeldStrength,
+            o.Check(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"), w.sigmaW < kWeldStrength,
                     {ReportText(QStringLiteral("经过焊缝抗拉强度σ="), w.sigmaW, QStringLiteral("小于f$t$="),
                                 Dec{kWeldStrength, 2}, QStringLiteral("； 对接焊缝的抗拉或抗压强度计算满足要求!")),
                      ReportText(QStringLiteral("经过焊缝抗拉强度σ="), w.sigmaW, QStringLiteral("大于f$t$="),
@@ -864,7 +864,7 @@ void DoorBook::writeFoundation()
         o.CheckMissing(r, QStringLiteral("地基承载力的计算"), forces);
         return;
     }
-    o.Check(r, w.p <= w.fg,
+    o.Check(r, QStringLiteral("地基承载力的计算"), w.p <= w.fg,
             {ReportText(QStringLiteral("地基承载力的计算满足要求!")),
              ReportText(QStringLiteral("地基承载力的计算不满足要求!")),
              ReportText(QStringLiteral("建议减少搭设高度，或加固地基土。\r\n"))});

@@ -448,7 +448,7 @@ void WriteTimberMembers(FormworkContext& c)
                " N/mm#2#；\r\n");
     }
     c.obj.Check(
-        r, m.sigma <= f,
+        r, name + QStringLiteral("的计算强度"), m.sigma <= f,
         memberVerdict(
             c, ReportText(name, "的计算强度为 ", m.sigma, high ? " 小" : " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
             ReportText(name, "的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
@@ -478,11 +478,11 @@ void WriteTimberMembers(FormworkContext& c)
     }
     r.line(2, "    截面抗剪强度设计值 [T] = ", c.wood.T, " N/mm#2#；\r\n");
     if (high) {
-        c.obj.Check(r, m.T < c.wood.T,
+        c.obj.Check(r, name + QStringLiteral("的抗剪强度"), m.T < c.wood.T,
                     memberVerdict(c, ReportText(name, "的抗剪强度为", m.T, "小于 ", c.wood.T, " ，满足要求!\r\n"),
                                   ReportText(name, "的抗剪强度为", m.T, "大于 ", c.wood.T, " ，不满足要求!\r\n")));
     } else {
-        c.obj.Check(r, m.T < c.wood.T,
+        c.obj.Check(r, name + QStringLiteral("的抗剪强度"), m.T < c.wood.T,
                     memberVerdict(c, ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
                                   ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n")));
     }
@@ -508,7 +508,7 @@ void WriteTimberMembers(FormworkContext& c)
     r.line(2, "    最大变形   V= 5×", qk, "×", Dec{l, 1}, "#4#", " /(384", "×", E, "×", 1e4 * m.I, ") ", "+");
     r.line(2, high ? "    " : "        ", 1000 * pk, "×", Dec{l, 1}, "#3#", " /( 48", "×", E, "×", Dec{1e4 * m.I, 1},
            ")", "  = ", m.V, " mm；\r\n");
-    c.obj.Check(r, m.V <= l / 250,
+    c.obj.Check(r, name + QStringLiteral("的最大挠度"), m.V <= l / 250,
                 memberVerdict(c, ReportText(name, "的最大挠度 ", m.V, " 小于 ", l, "/250,满足要求!\r\n"),
                               ReportText(name, "的最大挠度 ", m.V, " 大于 ", l, "/250,不满足要求!\r\n")));
 }
@@ -594,7 +594,7 @@ void WriteTubeMembers(FormworkContext& c)
            m.sigma, " N/mm#2#；\r\n");
     if (!lackingFor(c, strength, {kF})) {
         const double f = pole.f;
-        c.obj.Check(r, m.sigma <= f,
+        c.obj.Check(r, strength, m.sigma <= f,
                     {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, high ? "小于" : " 小于", Dec{f, 1},
                                         " N/mm#2#,满足要求", mark, "\r\n"),
                      .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求",
@@ -623,7 +623,7 @@ void WriteTubeMembers(FormworkContext& c)
     m.V = (0.677 * q1k + 0.990 * m.q2k) * std::pow(l, 4) / (100 * E * m.I * 1e4);
     r.line(2, "V= (0.677×", q1k, "+0.990", "×", m.q2k, ")", "×", Dec{l, 1}, "#4#/", "( 100", "×", Dec{E / 1e5, 2}, "×",
            "10#5#", "×", Dec{1e4 * m.I, 1}, " ) =", m.V, " mm；\r\n");
-    c.obj.Check(r, m.V < l / 150 && m.V < 10,
+    c.obj.Check(r, deflection, m.V < l / 150 && m.V < 10,
                 {.pass = ReportText("支撑钢管的最大挠度小于", l, "/150与10 mm,满足要求", mark, "\r\n"),
                  .fail = ReportText("支撑钢管的最大挠度大于", l, "/150与10 mm,不满足要求", mark, "\r\n"),
                  .advice = ReportText(advice)});
@@ -716,7 +716,7 @@ void WriteSupportingTube(FormworkContext& c)
         } else {
             const ReportText text("支撑钢管的计算强度大于 ", f, " N/mm#2#,不满足要求!");
             r.text(5, 2, text, "\r\n");
-            c.obj.AddConclusion(text);
+            c.obj.FailCheck(strength, text);
             failed = true;
         }
     }
@@ -728,9 +728,10 @@ void WriteSupportingTube(FormworkContext& c)
         r.text(5, 2, text, "\r\n");
         // Both failures share one conclusion.
         if (failed) {
+            c.obj.RecordFailure(deflection);
             c.obj.ConclusionBuffer().AddText(ReportText(QStringLiteral("  "), text), 5, 2);
         } else {
-            c.obj.AddConclusion(text);
+            c.obj.FailCheck(deflection, text);
         }
         failed = true;
     }
@@ -773,7 +774,7 @@ void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
         } else {
             const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
             r.text(5, 2, text, "\r\n");
-            obj.AddConclusion(text);
+            obj.FailCheck(QStringLiteral("双扣件抗滑承载力的设计计算"), text);
         }
         return;
     }
@@ -784,13 +785,14 @@ void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
                         "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
                     5, 2, {Rd, Rc2 * coefficient});
         r.AddFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        obj.AddConclusion(ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
+        obj.FailCheck(QStringLiteral("单扣件抗滑承载力的设计计算"),
+                      ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
     } else {
         const ReportText text(
             "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
         r.text(5, 2, text, "\r\n");
         r.AddFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        obj.AddConclusion(text);
+        obj.FailCheck(QStringLiteral("单扣件抗滑承载力的设计计算"), text);
     }
 }
 
@@ -911,7 +913,7 @@ bool tooSlender(FormworkContext& c, int n, int lambda)
         c.r.line(2, heading);
     }
     c.r.text(5, 2, message, "\r\n");
-    c.obj.AddConclusion(heading, ReportText(message));
+    c.obj.FailCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), heading, ReportText(message));
     return true;
 }
 
@@ -954,7 +956,7 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
                                  : ReportText("立杆稳定性计算 σ= ", s.sigma, " 大于 [f]= ", f, "不满足要求！");
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆间距。\r\n");
-    c.obj.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："));
+    c.obj.FailCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
     ReportDocument& buffer = c.obj.ConclusionBuffer();
     buffer.AddText(ReportText(QStringLiteral("  "), fail), 5, 2);
     buffer.AddText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
@@ -1215,7 +1217,7 @@ void WriteSlabStrength(FormworkContext& c)
     }
     if (!sufficient) {
         c.obj.Check(
-            r, false,
+            r, QStringLiteral("楼板强度的计算"), false,
             {.fail = ReportText("验算至第10层楼板，各层楼板强度和仍不足以承受以上楼层传递下来的荷载，不满足要求!\r\n"),
              .advice = ReportText("建议增加每层标准施工天数，或保留更多层的模板支撑并另行验算。\r\n")});
     }

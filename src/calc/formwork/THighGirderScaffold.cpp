@@ -379,7 +379,7 @@ void supportingTube(Book& b)
         return;
     }
     const double f = w.pole.f;
-    b.obj.Check(r, w.tubeSigma < f,
+    b.obj.Check(r, strength, w.tubeSigma < f,
                 {.pass = ReportText("支撑钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                  .advice = ReportText("建议增加梁底支撑根数。\r\n")});
@@ -476,7 +476,7 @@ void membersAcrossTheBeam(Book& b)
     r.line(2, "  最大弯距   M =0.1ql#2#= 0.1×", w.qm, "×", lb, "×", lb, "= ", w.M, " kN.m；");
     r.line(2, "  截面应力   σ= M / W = ", w.M, "×", "10#6#", "/", Dec{1000 * w.W, 1}, " = ", w.sigma, " N/mm#2#；\r\n");
     const double f = b.wood.f;
-    b.obj.Check(r, w.sigma <= f,
+    b.obj.Check(r, m + QStringLiteral("的计算强度"), w.sigma <= f,
                 memberVerdict(b, ReportText(m, "的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                               ReportText(m, "的计算强度 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
     w.Q = 0.6 * w.qm * lb;
@@ -496,7 +496,7 @@ void membersAcrossTheBeam(Book& b)
     }
     r.line(2, "      截面抗剪强度设计值 [T] = ", b.wood.T, " N/mm#2#； \r\n");
     b.obj.Check(
-        r, w.T < b.wood.T,
+        r, m + QStringLiteral("的抗剪强度计算"), w.T < b.wood.T,
         memberVerdict(b, ReportText(m, "的抗剪强度计算满足要求!\r\n"), ReportText(m, "的抗剪强度计算不满足要求!\r\n")));
     const double ell = 1000 * lb;
     const double E = b.wood.E;
@@ -505,7 +505,7 @@ void membersAcrossTheBeam(Book& b)
     r.line(2, "  最大挠度考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:");
     r.line(2, "  最大变形 V= 0.677×", w.qm / 1.2, "×", ell, "#4#", " /(", "100", "×", E, "×", w.I, "×", "10#4#",
            ")=", w.V, " mm；\r\n");
-    b.obj.Check(r, w.V <= ell / 250,
+    b.obj.Check(r, m + QStringLiteral("的最大挠度"), w.V <= ell / 250,
                 memberVerdict(b, ReportText(m, "的最大挠度小于 ", Dec{ell, 1}, "/250,满足要求!\r\n"),
                               ReportText(m, "的最大挠度大于 ", Dec{ell, 1}, "/250,不满足要求!\r\n")));
     if (layout != 6) {
@@ -561,14 +561,14 @@ void battensAlongTheTube(Book& b)
     w.W = bw * hw * hw / 6;
     w.I = bw * hw * hw * hw / 12;
     const QString advice = QStringLiteral("建议增大木方的截面尺寸或者减小梁两侧立柱间距！");
-    auto verdict = [&](bool ok, const QString& pass, const QString& fail) {
+    auto verdict = [&](const QString& name, bool ok, const QString& pass, const QString& fail) {
         if (ok) {
             r.text(2, 2, pass);
             return;
         }
         r.text(5, 2, fail);
         r.text(5, 2, advice);
-        b.obj.AddConclusion(ReportText(fail), ReportText(advice));
+        b.obj.FailCheck(name, ReportText(fail), ReportText(advice));
     };
     auto text = [](const char* format, std::initializer_list<double> values) {
         QVariantList args;
@@ -586,7 +586,7 @@ void battensAlongTheTube(Book& b)
     r.AddFormat(QStringLiteral("跨中最大弯距(kN.m)M=%0.3f×%0.3f/4=%0.3f；"), 3, 2, {w.Pt, la, w.M});
     r.AddFormat(QStringLiteral("木方抗弯强度(N/mm#2#)σ=%0.3f/%0.3f=%0.3f；"), 3, 2, {1e6 * w.M, w.W, w.sigma});
     const double f = b.wood.f;
-    verdict(w.sigma < f,
+    verdict(QStringLiteral("木方抗弯强度"), w.sigma < f,
             text("木方抗弯强度%0.3fN/mm#2#小于木方抗弯强度设计值[f]=%0.3fN/mm#2#，所以满足要求！", {w.sigma, f}),
             text("木方抗弯强度%0.3fN/mm#2#大于木方抗弯强度设计值[f]=%0.3fN/mm#2#，所以不满足要求！", {w.sigma, f}));
     r.AddBlankLine();
@@ -601,7 +601,7 @@ void battensAlongTheTube(Book& b)
     r.AddFormat(QStringLiteral("截面抗剪强度计算值(N/mm#2#)T=3×%0.2f/(2×%0.2f×%0.2f)=%0.3f；"), 3, 2,
                 {1000 * w.Q, bw, hw, w.T});
     const double Tt = b.wood.T;
-    verdict(w.T < Tt,
+    verdict(QStringLiteral("截面抗剪强度"), w.T < Tt,
             text("截面抗剪强度计算值%0.3fN/mm#2#小于截面抗剪强度设计值[T]=%0.3fN/mm#2#，所以满足要求！", {w.T, Tt}),
             text("截面抗剪强度计算值%0.3fN/mm#2#大于截面抗剪强度设计值[T]=%0.3fN/mm#2#，所以不满足要求！", {w.T, Tt}));
     r.AddBlankLine();
@@ -614,7 +614,7 @@ void battensAlongTheTube(Book& b)
     r.AddFormat(QStringLiteral("集中荷载   P = q1 + q2 + p1 = %0.3fkN；"), 3, 2, {w.Pk});
     r.AddFormat(QStringLiteral("最大挠度(mm)Vmax=%0.3f×%0.2f#3#/(48×%0.2f×%0.2f)=%0.3f；"), 3, 2,
                 {1000 * w.Pk, span, E, w.I, w.V});
-    verdict(w.V < span / 250,
+    verdict(QStringLiteral("木方的最大挠度"), w.V < span / 250,
             text("木方的最大挠度(mm)%0.3f小于l/250=%0.2f/250=%0.3f，所以满足要求！", {w.V, span, span / 250}),
             text("木方的最大挠度(mm)%0.3f大于l/250=%0.2f/250=%0.3f，所以不满足要求！", {w.V, span, span / 250}));
     r.AddBlankLine();
@@ -661,7 +661,7 @@ void tubeAlongTheBeam(Book& b)
     w.tubeSigma = 1000 * w.tubeM / w.pole.W;
     r.line(2, "截面应力     σ=", w.tubeM, "×", "10#6#", "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；\r\n");
     const double f = w.pole.f;
-    b.obj.Check(r, w.tubeSigma < f,
+    b.obj.Check(r, strength, w.tubeSigma < f,
                 {.pass = ReportText("支撑钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                  .advice = ReportText("建议减少立杆跨度方向间距。\r\n")});
@@ -698,7 +698,7 @@ void transverseTube(Book& b)
         w.tubeSigma = 1000 * w.tubeM / w.pole.W;
         r.line(2, "截面应力     σ=", 1e6 * w.tubeM, "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；");
         const double f = w.pole.f;
-        b.obj.Check(r, w.tubeSigma < f,
+        b.obj.Check(r, strength, w.tubeSigma < f,
                     {.pass = ReportText("水平钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                      .fail = ReportText("水平钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                      .advice = ReportText("建议减少梁两侧立杆间距，或减少立杆跨度方向间距。\r\n")});
@@ -748,7 +748,8 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
         const QString message = QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
                                                "建议减小立杆间距,或者减小立杆步距！");
         r.text(5, 2, message, "\r\n");
-        b.obj.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："), ReportText(message));
+        b.obj.FailCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), ReportText("公式(", Int{n}, ")的计算结果："),
+                        ReportText(message));
         return;
     }
     s.phi = dm1().GetPhi(s.lambda);
@@ -773,7 +774,7 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
     const ReportText fail("立杆稳定性计算 σ = ", s.sigma, " N/mm#2# 大于 [f] = ", Dec{f, 2}, "不满足要求！");
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆跨度方向间距,或增加立杆根数。\r\n");
-    b.obj.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："));
+    b.obj.FailCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
     ReportDocument& buffer = b.obj.ConclusionBuffer();
     buffer.AddText(ReportText(QStringLiteral("  "), fail), 5, 2);
     buffer.AddText(QStringLiteral("  建议减少立杆跨度方向间距,或增加立杆根数。"), 5, 2);

@@ -90,7 +90,7 @@ bool verdict(ScaffoldContext& c, bool ok, const QStringList& lacking, const QStr
     if (!lacking.isEmpty()) {
         return c.obj.CheckMissing(c.r, check, lacking, v.indent);
     }
-    return c.obj.Check(c.r, ok, v);
+    return c.obj.Check(c.r, check, ok, v);
 }
 
 // Without the tube's section nothing of a bar can be computed: both its checks fail by the missing-data rule.
@@ -412,7 +412,7 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     picture(c, "Ground\\Vqmax.bmp");
     r.line(2, "最大挠度 V = 5.0×", qk, "×", Dec{L, 1}, "#4#", "/(384", "×", p.E / 1e5, "×", "10#5#", "×",
            Dec{1e4 * p.I, 1}, ")", "=", s.V, " mm；", "\r\n");
-    c.obj.Check(c.r, s.V < L / 150 && s.V < 10,
+    c.obj.Check(c.r, QStringLiteral("小横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("小横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", L / 150, " 与10 mm,满足要求！", "\r\n"),
                  ReportText("小横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", L / 150, " 与10mm,不满足要求！", "\r\n"),
                  ReportText(kGeneralAdvice)});
@@ -499,7 +499,7 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     }
     s.V = s.V1 + s.V2;
     r.line(2, "最大挠度和：V= V$max$ + V$pmax$ = ", s.V1, "+", s.V2, "=", s.V, " mm；", "\r\n");
-    c.obj.Check(c.r, s.V < L / 150 && s.V < 10,
+    c.obj.Check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ",
                             "mm,满足要求！", "\r\n"),
                  ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ",
@@ -577,7 +577,7 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2, "   ×", Dec{L, 1}, "#4#", "/(100", "×", Dec{p.E / 1e5, 2}, "×", "10#5#", "×", Dec{1e4 * p.I, 1},
            ") = ", s.V, " mm；", "\r\n");
     r.line(2, "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm 请参考规范表5.1.8。\r\n");
-    c.obj.Check(c.r, s.V < L / 150 && s.V < 10,
+    c.obj.Check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, "/150", " mm 或者 10 mm,满足要求!", "\r\n"),
                  ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, "/150", " mm或者 10 mm,不满足要求!", "\r\n"),
                  ReportText(kGeneralAdvice)});
@@ -667,7 +667,7 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     }
     s.V = s.V1 + s.V2;
     r.line(2, "最大挠度和 V = V$qmax$ + V$pmax$ = ", s.V1, "+", s.V2, " = ", s.V, " mm；", "\r\n");
-    c.obj.Check(c.r, !(s.V >= L / 150 || s.V >= 10),
+    c.obj.Check(c.r, QStringLiteral("小横杆的挠度计算"), !(s.V >= L / 150 || s.V >= 10),
                 {ReportText("小横杆的最大挠度小于 (", L, "/150)=", L / 150, " 与 10 mm,满足要求!；", "\r\n"),
                  ReportText("小横杆的最大挠度大于 (", L, "/150)=", L / 150, " 与 10 mm,不满足要求! ；", "\r\n"),
                  ReportText(kGeneralAdvice)});
@@ -739,7 +739,7 @@ void CalFastenerSlip(ScaffoldContext& c)
         } else {
             const QString text = QStringLiteral("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
             r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-            c.obj.AddConclusion(ReportText(text));
+            c.obj.FailCheck(check, ReportText(text));
         }
     } else if (fl.R < cf * Rc1) {
         r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {cf * Rc1});
@@ -748,14 +748,14 @@ void CalFastenerSlip(ScaffoldContext& c)
                         "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
                     5, 2, {cf * Rc1, cf * Rc2});
         doubleFastenerSentence(c);
-        c.obj.AddConclusion(
-            ReportText(QStringLiteral("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!")));
+        c.obj.FailCheck(
+            check, ReportText(QStringLiteral("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!")));
     } else {
         const QString text = QStringLiteral(
             "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
         r.AddText(text + QStringLiteral("\r\n"), 5, 2);
         doubleFastenerSentence(c);
-        c.obj.AddConclusion(ReportText(text));
+        c.obj.FailCheck(check, ReportText(text));
     }
 }
 
@@ -869,14 +869,14 @@ bool slendernessWithinLimit(ScaffoldContext& c, int lambda)
         const QString text = QStringLiteral(
             "杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！建议减小立杆间距,或者减小立杆步距！");
         c.r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-        c.obj.AddConclusion(ReportText(text));
+        c.obj.FailCheck(QStringLiteral("杆件长细比"), ReportText(text));
         return false;
     }
     if (!doubleRow && lambda > 230) {
         const QString text = QStringLiteral(
             "杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>230，不满足要求！建议减小立杆间距,或者减小立杆步距！");
         c.r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-        c.obj.AddConclusion(ReportText(text));
+        c.obj.FailCheck(QStringLiteral("杆件长细比"), ReportText(text));
         return false;
     }
     return true;
@@ -949,7 +949,7 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
         r.line(2, "σ = ", 1e3 * (std::round(p.N * 1e3) / 1e3), "/(", p.phi, "×", 1e2 * p.A, ")=", p.sigma, " N/mm#2#；",
                "\r\n");
     }
-    c.obj.Check(c.r, !(p.sigma > p.f),
+    c.obj.Check(c.r, check, !(p.sigma > p.f),
                 {ReportText("立杆稳定性计算 σ = ", p.sigma, " 小于 [f] = ", p.f, " N/mm#2# 满足要求！", "\r\n"),
                  ReportText("立杆稳定性计算 σ = ", p.sigma, " 大于 [f] = ", p.f, " N/mm#2# 不满足要求！", "\r\n"),
                  ReportText(kStabilityAdvice)});
@@ -971,11 +971,14 @@ namespace {
 void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
 {
     ReportDocument& r = c.r;
+    const QString check
+        = withWind ? QStringLiteral("考虑风荷载时最大搭设高度的计算") : QStringLiteral("最大搭设高度的计算");
     if (!(Hs > 0)) {
         limit = 0;
         const QString text = QStringLiteral("计算得到的可搭设高度 H$s$ 不大于零，按此参数不能搭设脚手架！");
         r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-        c.obj.AddConclusion(ReportText(text), ReportText(QStringLiteral("建议减小立杆间距或步距，或减轻脚手架荷载。")));
+        c.obj.FailCheck(check, ReportText(text),
+                        ReportText(QStringLiteral("建议减小立杆间距或步距，或减轻脚手架荷载。")));
         return;
     }
     double adjusted = Hs;
@@ -994,7 +997,7 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
            limit, " m。", "\r\n");
     const double H = c.ex.high;
     c.obj.Check(
-        r, H <= limit,
+        r, check, H <= limit,
         {ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 不大于搭设高度限值 [H] = ", limit, " m，满足要求！\r\n"),
          ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 大于搭设高度限值 [H] = ", limit, " m，不满足要求！\r\n"),
          ReportText(QStringLiteral("建议降低脚手架搭设高度，或采用双立管、分段卸荷等措施。\r\n"))});
@@ -1094,7 +1097,7 @@ void CalWallTie(ScaffoldContext& c)
         t.Nf = 1e2 * t.phi * p.A * p.f * 1e-3;
         r.text(2, 2, "连墙件轴向力设计值 N$f$=φ×A×[f]=", t.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", " = ",
                t.Nf, " kN；", "\r\n");
-        c.obj.Check(r, t.NL < t.Nf,
+        c.obj.Check(r, QStringLiteral("连墙件的计算"), t.NL < t.Nf,
                     {ReportText("N$l$=", t.NL, "<N$f$=", t.Nf, ",连墙件的设计计算满足要求！", "\r\n"),
                      ReportText("N$l$=", t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
                      ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
@@ -1144,7 +1147,7 @@ void CalWallTie(ScaffoldContext& c)
         r.text(2, 2, "经过焊缝抗拉强度 σ=", 1e3 * t.NL, " /( ", lw, "×", thickness, ")= ", t.sigmaW, " N/mm#2#；",
                "\r\n");
         c.obj.Check(
-            r, t.sigmaW < ft,
+            r, QStringLiteral("连墙件对接焊缝强度的计算"), t.sigmaW < ft,
             {ReportText("经过焊缝抗拉强度σ=", t.sigmaW, "<f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算满足要求!"),
              ReportText("经过焊缝抗拉强度σ=", t.sigmaW, ">=f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算不满足要求!"),
              ReportText(otherWay)});
@@ -1186,7 +1189,7 @@ void CalFoundation(ScaffoldContext& c)
     r.line(2, "立杆基础底面的平均压力 ，p = N/A =", g.p, " kN/m#2# ；", "\r\n");
     r.line(2, "其中，上部结构传至基础顶面的轴向力设计值 ：N = ", g.N, " kN；");
     r.line(2, "基础底面面积 (m#2#)：A = ", g.A, " m#2# 。", "\r\n");
-    c.obj.Check(r, g.p < g.fg,
+    c.obj.Check(r, QStringLiteral("立杆的地基承载力计算"), g.p < g.fg,
                 {ReportText("p=", g.p, " ≤ f$g$=", g.fg, " kN/m#2# 。地基承载力的计算满足要求！"),
                  ReportText("p=", g.p, " ≥ f$g$=", g.fg, " kN/m#2# 。地基承载力的计算不满足要求！"),
                  ReportText(QStringLiteral("建议减少脚手架搭设高度。\r\n"))});

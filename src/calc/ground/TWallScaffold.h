@@ -11,6 +11,7 @@ public:
     TWallScaffold();
     ~TWallScaffold() override;
     int KindCode() const override { return 18; }
+    bool HasCalculation() const override { return false; }
 
     qint32 Aarea = 0;
     qint32 AresistForPull = 0;

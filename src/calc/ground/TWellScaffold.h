@@ -11,6 +11,7 @@ public:
     TWellScaffold();
     ~TWellScaffold() override;
     int KindCode() const override { return 19; }
+    bool HasCalculation() const override { return false; }
 
     qint32 Eccentricity = 0;
     TGroundWorkPara GroundWorkPara;

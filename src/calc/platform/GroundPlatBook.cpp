@@ -210,7 +210,7 @@ void GroundPlatBook::writeLongitudinal()
     r.line(2, "截面应力 σ= ", w.M, "×", "10#6#", " / (", Dec{1000 * t.W, 1}, ") = ", w.sigma, " N/mm#2#；", "\r\n");
     const ReportText advice(QStringLiteral("建议减少落地架纵向钢管间距。\r\n"));
     if (!missing(strength, {kF})) {
-        o.Check(r, w.sigma < w.f,
+        o.Check(r, strength, w.sigma < w.f,
                 {ReportText("纵向钢管的计算强度 ", w.sigma, " 小于  ", w.f, "  N/mm#2#,满足要求!", "\r\n"),
                  ReportText("纵向钢管的计算强度 ", w.sigma, " 大于  ", w.f, "  N/mm#2#,不满足要求!", "\r\n"), advice});
     }
@@ -233,7 +233,7 @@ void GroundPlatBook::writeLongitudinal()
     r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
            w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
     const double limit = 1000 * L;
-    o.Check(r, w.V < limit / 250 && w.V < 10,
+    o.Check(r, deflection, w.V < limit / 250 && w.V < 10,
             {ReportText("纵向钢管的最大挠度小于 ", limit, " /250 与 10,满足要求!", "\r\n"),
              ReportText("纵向钢管的最大挠度大于 ", limit, " /250 与 10,不满足要求!", "\r\n"), advice});
 }
@@ -257,19 +257,19 @@ void GroundPlatBook::writeTransverse()
         // No beam, no forces: both checks of the tube fail, and the fastener's after them.
         for (const QString& check : {strength, deflection}) {
             r.AddText(ReportText(check, QStringLiteral("无法进行，不满足要求！\r\n")), 5, 2);
-            o.AddConclusion(ReportText(check, QStringLiteral("无法进行：支撑钢管的计算模型无法建立。")));
+            o.FailCheck(check, ReportText(check, QStringLiteral("无法进行：支撑钢管的计算模型无法建立。")));
         }
         return;
     }
     r.line(2, "截面应力 σ= ", t.sigma, " N/mm#2# ；", "\r\n");
     const ReportText advice(QStringLiteral("建议减少落地架横向钢管间距。\r\n"));
     if (!missing(strength, {kF})) {
-        o.Check(r, t.sigma < w.f,
+        o.Check(r, strength, t.sigma < w.f,
                 {ReportText("横向钢管的计算强度小于 ", w.f, " N/mm#2#,满足要求!", "\r\n"),
                  ReportText("水平支撑梁的计算强度大于", w.f, " N/mm#2#,不满足要求!", "\r\n"), advice});
     }
     const double limit = 1000 * span;
-    o.Check(r, t.Vmax < limit / 150 && t.Vmax < 10,
+    o.Check(r, deflection, t.Vmax < limit / 150 && t.Vmax < 10,
             {ReportText("支撑钢管的最大挠度小于", limit, "/150与10 mm,满足要求!", "\r\n"),
              ReportText("支撑钢管的最大挠度大于", limit, "/150与10 mm,不满足要求!", "\r\n"), advice});
 }
@@ -292,7 +292,7 @@ void GroundPlatBook::writeFastener()
         r.AddText(ReportText(QStringLiteral("支撑钢管未能计算，竖向作用力R无法得到，"), check,
                              QStringLiteral("无法进行，不满足要求！\r\n")),
                   5, 2);
-        o.AddConclusion(ReportText(check, QStringLiteral("无法进行：支撑钢管未能计算。")));
+        o.FailCheck(check, ReportText(check, QStringLiteral("无法进行：支撑钢管未能计算。")));
         return;
     }
     r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", w.transverse.Qmax, " kN；", "\r\n");
@@ -345,7 +345,8 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
         const QString message = QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
                                                "建议减小立杆间距,或者减小立杆步距！");
         r.text(5, 2, message, "\r\n");
-        o.AddConclusion(ReportText("公式(", Int{n}, ")的计算结果："), ReportText(message));
+        o.FailCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), ReportText("公式(", Int{n}, ")的计算结果："),
+                    ReportText(message));
         return;
     }
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
@@ -361,7 +362,7 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
     r.line(2, "由长细比 lo/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
     r.line(2, "钢管立杆受压强度计算值 ； σ =", 1000 * w.Npole, " /( ", s.phi, "×", 100 * t.A, " )= ", s.sigma,
            " N/mm#2#；", "\r\n");
-    o.Check(r, s.sigma < w.f,
+    o.Check(r, check, s.sigma < w.f,
             {ReportText("立杆稳定性计算 σ = ", s.sigma, " 小于 [f] = ", w.f, "满足要求！", "\r\n"),
              ReportText("立杆稳定性计算 σ = ", s.sigma, " 大于 [f] = ", w.f, "不满足要求！", "\r\n"),
              ReportText(QStringLiteral("建议减少立杆间距，或减少脚手架步距。\r\n"))});

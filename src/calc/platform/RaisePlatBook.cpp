@@ -252,7 +252,7 @@ void RaisePlatBook::writeSecondary()
         r.AddFormat(QStringLiteral("经过计算得到强度 σ =") + FormatSci(1000 * w.M)
                         + QStringLiteral("/(%0.2f×%0.2f)=%0.2fN/mm#2#；"),
                     3, 2, {RaisePlatWork::gammaX, s.W, w.sigma});
-        o.Check(r, w.sigma < w.f,
+        o.Check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), w.sigma < w.f,
                 {ReportText(QStringLiteral("次梁槽钢的抗弯强度计算  σ < [f],满足要求!")),
                  ReportText(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f],不满足要求!")), advice});
     }
@@ -279,7 +279,7 @@ void RaisePlatBook::writeSecondary()
     r.AddFormat(QStringLiteral("经过计算得到强度 σ=") + FormatSci(1000 * w.M)
                     + QStringLiteral("/(%0.3f×%0.3f)=%0.2fN/mm#2#；"),
                 3, 2, {w.phiB, s.W, w.sigmaB});
-    o.Check(r, w.sigmaB < w.f,
+    o.Check(r, QStringLiteral("次梁槽钢的稳定性计算"), w.sigmaB < w.f,
             {ReportText(QStringLiteral("次梁槽钢的稳定性计算 σ< [f],满足要求!")),
              ReportText(QStringLiteral("次梁槽钢的稳定性计算 σ> [f],不满足要求!")), advice});
     r.AddBlankLine();
@@ -405,7 +405,7 @@ void RaisePlatBook::writeMain()
                     + FormatSci(w.Naxial) + QStringLiteral("/%0.3f=%0.3fN/mm#2#；"),
                 3, 2, {RaisePlatWork::gammaX, 1000 * s.W, 100 * s.A, w.mSigma});
     r.AddBlankLine();
-    o.Check(r, w.mSigma < w.f,
+    o.Check(r, QStringLiteral("主梁的抗弯强度计算"), w.mSigma < w.f,
             {ReportText(QStringLiteral("主梁的抗弯计算强度 "), Dec{w.mSigma, 3}, QStringLiteral("小于[f]="),
                         Dec{w.f, 2}, QStringLiteral("，满足要求!")),
              ReportText(QStringLiteral("主梁的抗弯计算强度 "), Dec{w.mSigma, 3}, QStringLiteral("大于[f]="),
@@ -431,7 +431,7 @@ void RaisePlatBook::writeMain()
     r.AddFormat(QStringLiteral("经过计算得到强度  σ=") + FormatSci(1e6 * w.Mmax)
                     + QStringLiteral("/(%0.3f×%0.2f)=%0.2fN/mm#2#；"),
                 3, 2, {w.mPhiB, 1000 * s.W, w.mSigmaB});
-    o.Check(r, w.mSigmaB < w.f,
+    o.Check(r, QStringLiteral("主梁槽钢的稳定性计算"), w.mSigmaB < w.f,
             {ReportText(QStringLiteral("主梁槽钢的稳定性计算  σ="), Dec{w.mSigmaB, 2}, QStringLiteral(" < [f]="),
                         Dec{w.f, 2}, QStringLiteral(",满足要求!")),
              ReportText(QStringLiteral("主梁槽钢的稳定性计算  σ="), Dec{w.mSigmaB, 2}, QStringLiteral(" > [f]="),
@@ -456,7 +456,7 @@ void RaisePlatBook::writeRopeForce()
     r.AddFormat(QStringLiteral("RU1=%0.2fkN；"), 3, 2, {w.RopeForce});
     if (!(w.RopeSupport > 0)) {
         // A rope cannot push: the beam is not held by it, and the model of a beam hung from the rope does not hold.
-        o.Check(r, false,
+        o.Check(r, QStringLiteral("钢丝拉绳的内力计算"), false,
                 {ReportText(),
                  ReportText(QStringLiteral("外侧钢丝绳的支座力 R[1] = "), Dec{w.RopeSupport, 3},
                             QStringLiteral(" kN，钢丝绳不受拉，悬挂式卸料平台的计算不成立，不满足要求！\r\n")),

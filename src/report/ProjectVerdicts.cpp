@@ -1,0 +1,111 @@
+#include "ProjectVerdicts.h"
+
+#include "CalculationObject.h"
+#include "ReportDocument.h"
+#include "core/Kinds.h"
+#include "core/TYsObj.h"
+#include "core/TYsProject.h"
+#include "core/YsError.h"
+
+namespace {
+
+const QString kSeparator = QStringLiteral("；");
+
+QString kindCaption(const TYsObj& obj)
+{
+    const KindInfo* info = kindInfo(obj.TypeId);
+    if (!info) {
+        return QString::number(obj.TypeId);
+    }
+    return info->kindName.isEmpty() ? info->className : info->kindName;
+}
+
+} // namespace
+
+ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj)
+{
+    ObjectVerdict v;
+    v.index = obj.Index;
+    v.typeId = obj.TypeId;
+    v.kind = kindCaption(obj);
+    v.caption = obj.Caption;
+    auto* calc = dynamic_cast<CalculationObject*>(&obj);
+    if (!calc || obj.isFolder() || !calc->HasCalculation()) {
+        return v;
+    }
+    if (const QString refusal = calc->Refusal(); !refusal.isEmpty()) {
+        v.outcome = ObjectVerdict::Outcome::Error;
+        v.reason = refusal;
+        return v;
+    }
+    obj.myActivePrj = &project;
+    ReportDocument report;
+    try {
+        calc->WriteReport(report);
+    } catch (const YsError& e) {
+        // A section that stopped the book: what it found so far stands, the rest is not computed.
+        calc->RecordError(e.text().simplified());
+    }
+    const CalculationObject::Outcome& found = calc->LastOutcome();
+    v.failed = found.failed;
+    if (!found.errors.isEmpty()) {
+        v.outcome = ObjectVerdict::Outcome::Error;
+        v.reason = found.errors.join(kSeparator);
+    } else {
+        v.outcome = found.failed.isEmpty() ? ObjectVerdict::Outcome::Pass : ObjectVerdict::Outcome::Fail;
+    }
+    return v;
+}
+
+std::vector<ObjectVerdict> projectVerdicts(TYsProject& project)
+{
+    std::vector<ObjectVerdict> out;
+    for (const TYsProject::TreeNode& node : project.tree()) {
+        out.push_back(verdictOf(project, *node.obj));
+    }
+    return out;
+}
+
+QString outcomeWord(ObjectVerdict::Outcome outcome)
+{
+    switch (outcome) {
+    case ObjectVerdict::Outcome::Pass:
+        return QStringLiteral("满足");
+    case ObjectVerdict::Outcome::Fail:
+        return QStringLiteral("不满足");
+    case ObjectVerdict::Outcome::Error:
+        return QStringLiteral("无法计算");
+    case ObjectVerdict::Outcome::None:
+        break;
+    }
+    return QStringLiteral("-");
+}
+
+QString verdictDetail(const ObjectVerdict& v)
+{
+    switch (v.outcome) {
+    case ObjectVerdict::Outcome::Fail:
+        return v.failed.join(kSeparator);
+    case ObjectVerdict::Outcome::Error:
+        return v.reason;
+    default:
+        return QString();
+    }
+}
+
+QString verdictTotals(const std::vector<ObjectVerdict>& verdicts)
+{
+    int pass = 0;
+    int fail = 0;
+    int error = 0;
+    for (const ObjectVerdict& v : verdicts) {
+        pass += v.outcome == ObjectVerdict::Outcome::Pass;
+        fail += v.outcome == ObjectVerdict::Outcome::Fail;
+        error += v.outcome == ObjectVerdict::Outcome::Error;
+    }
+    return QStringLiteral("共%1个计算对象：满足%2个，不满足%3个，无法计算%4个")
+        .arg(pass + fail + error)
+        .arg(pass)
+        .arg(fail)
+        .arg(error);
+}
