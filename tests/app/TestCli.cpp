@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -378,3 +381,119 @@ TEST_F(Cli, ABatchStopsAtTheFirstBookItCannotSave)
 }
 
 } // namespace
+
+namespace {
+
+// The fields of each line `check` prints (index, kind, caption, edition, verdict, detail), the totals line apart.
+QList<QStringList> checkRows(const QString& out)
+{
+    QList<QStringList> rows;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        rows << line.split(QLatin1Char('\t'));
+    }
+    return rows;
+}
+
+} // namespace
+
+// The project's verdict: one line per object in tree order, the totals, and an exit status a script can gate on.
+TEST_F(Cli, CheckGivesEveryObjectsVerdictAndFailsWhenOneFails)
+{
+    ok({"new", file});
+    ok({"add", file, "文件夹", "一号楼"});
+    ok({"add", file, "落地架", "东立面", "--parent", "0"});
+    ok({"add", file, "门架", "门架一"});
+    ok({"add", file, "落地架", "错误"});
+    ok({"set", file, "3", "ExPara.LineCount=5"});
+    const QByteArray before = readFile(file);
+
+    const CliRun all = run({"check", file});
+    EXPECT_EQ(all.status, 1);
+    const QList<QStringList> rows = checkRows(all.out);
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[0], (QStringList{"0", "文件夹", "一号楼", "", "-", ""}));
+    EXPECT_EQ(rows[1], (QStringList{"1", "落地架", "东立面", "", "满足", ""}));
+    EXPECT_EQ(rows[2], (QStringList{"2", "门架", "门架一", "", "不满足", "连墙件扣件的抗滑计算；地基承载力的计算"}));
+    ASSERT_EQ(rows[3].size(), 6);
+    EXPECT_EQ(rows[3][4], QStringLiteral("无法计算"));
+    EXPECT_TRUE(rows[3][5].contains(QStringLiteral("ExPara.LineCount"))) << rows[3][5].toStdString();
+    EXPECT_EQ(rows[4], (QStringList{"共3个计算对象：满足1个，不满足1个，无法计算1个"}));
+    // Nothing is written: not the project, not a book.
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("我的计算书"))));
+
+    // Only the objects named, in tree order; a passing selection exits 0.
+    const CliRun passing = run({"check", file, "1", "0"});
+    EXPECT_EQ(passing.status, 0) << passing.err.toStdString();
+    EXPECT_EQ(passing.out,
+              QStringLiteral("0\t文件夹\t一号楼\t\t-\t\n1\t落地架\t东立面\t\t满足\t\n"
+                             "共1个计算对象：满足1个，不满足0个，无法计算0个\n"));
+    EXPECT_EQ(run({"check", file, "9"}).status, 1);
+    EXPECT_EQ(run({"check", file, "x"}).status, 2);
+    EXPECT_EQ(run({"check", file, "--format", "xml"}).status, 2);
+    EXPECT_EQ(run({"check"}).status, 2);
+}
+
+TEST_F(Cli, CheckAsJsonListsTheCalculationObjects)
+{
+    ok({"new", file});
+    ok({"add", file, "文件夹", "一号楼"});
+    ok({"add", file, "门架", "门架一", "--parent", "0"});
+    ok({"add", file, "落地架", "东立面"});
+    const CliRun r = run({"check", file, "--format", "json"});
+    EXPECT_EQ(r.status, 1);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out.toStdString();
+    const QJsonArray array = doc.array();
+    ASSERT_EQ(array.size(), 2); // the folder has no verdict
+    const QJsonObject door = array[0].toObject();
+    EXPECT_EQ(door.value("index").toInt(), 1);
+    EXPECT_EQ(door.value("kind").toString(), QStringLiteral("门架"));
+    EXPECT_EQ(door.value("caption").toString(), QStringLiteral("门架一"));
+    EXPECT_TRUE(door.value("edition").isNull());
+    EXPECT_EQ(door.value("verdict").toString(), QStringLiteral("fail"));
+    EXPECT_EQ(door.value("failed").toArray().toVariantList(),
+              (QVariantList{QStringLiteral("连墙件扣件的抗滑计算"), QStringLiteral("地基承载力的计算")}));
+    EXPECT_EQ(door.value("reason").toString(), QString());
+    EXPECT_EQ(array[1].toObject().value("verdict").toString(), QStringLiteral("pass"));
+}
+
+// The example project holds failing objects; its every object is checked.
+TEST_F(Cli, CheckOfTheExampleProject)
+{
+    const CliRun r = run({"check", QStringLiteral(YUNSHAN_EXAMPLES "/云杉花园一期.yss")});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    const QList<QStringList> rows = checkRows(r.out);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.back(), (QStringList{"共11个计算对象：满足9个，不满足2个，无法计算0个"}));
+}
+
+// --help and -h answer on standard output with status 0, the whole usage or one command's; --version names the
+// program; an unknown option or command is still a usage error on standard error.
+TEST_F(Cli, HelpAndVersion)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        const CliRun r = run({flag});
+        EXPECT_EQ(r.status, 0) << flag;
+        EXPECT_TRUE(r.out.startsWith(QStringLiteral("用法: yunshan-cli"))) << flag;
+        EXPECT_TRUE(r.out.contains(QStringLiteral("  check FILE.yss"))) << flag;
+        EXPECT_TRUE(r.err.isEmpty()) << flag;
+    }
+    const CliRun report = run({"report", "--help"});
+    EXPECT_EQ(report.status, 0);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("  report FILE.yss --all")));
+    EXPECT_FALSE(report.out.contains(QStringLiteral("  list FILE.yss")));
+
+    const CliRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, QStringLiteral("云杉脚手架智能计算软件 V1.1\n"));
+
+    for (const QStringList& args :
+         {QStringList{"--frobnicate"}, QStringList{"frobnicate"}, QStringList{"frobnicate", "--help"}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains(QStringLiteral("用法: yunshan-cli")));
+    }
+}
