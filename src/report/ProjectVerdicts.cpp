@@ -40,6 +40,7 @@ ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj)
     }
     obj.myActivePrj = &project;
     ReportDocument report;
+    report.setPicturesOmitted(true); // the verdict needs none of them
     try {
         calc->WriteReport(report);
     } catch (const YsError& e) {

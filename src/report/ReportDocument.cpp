@@ -219,6 +219,9 @@ void ReportDocument::AddBlankLine()
 
 void ReportDocument::AddPicture(const QString& path, int indent)
 {
+    if (m_picturesOmitted) {
+        return;
+    }
     const QImage image = PictureStore::load(path);
     if (image.isNull()) {
         throw YsError(QStringLiteral("计算书图片%1无法读取！").arg(path));
@@ -228,6 +231,9 @@ void ReportDocument::AddPicture(const QString& path, int indent)
 
 void ReportDocument::AddImage(const QImage& image, int indent)
 {
+    if (m_picturesOmitted) {
+        return;
+    }
     EditBlock edit(*m_document);
     appendPlain(QString(indentBlanks(indent), QLatin1Char(' ')), m_current);
     const QString name = newImageName();

@@ -52,6 +52,9 @@ public:
     void AddPicture(const QString& path, int indent);
     // The same with a picture drawn by the program (a sketch, a diagram).
     void AddImage(const QImage& image, int indent);
+    // A book written only for its verdict leaves its pictures out: none is loaded, drawn or inserted.
+    void setPicturesOmitted(bool omitted) { m_picturesOmitted = omitted; }
+    bool picturesOmitted() const { return m_picturesOmitted; }
     // Appends all of `other`, formats and pictures included.
     void appendDocument(const ReportDocument& other);
 
@@ -73,4 +76,5 @@ private:
     std::unique_ptr<QTextDocument> m_document;
     QTextCharFormat m_base;
     QTextCharFormat m_current;
+    bool m_picturesOmitted = false;
 };

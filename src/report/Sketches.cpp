@@ -139,6 +139,9 @@ QImage renderSketch(const Sketch& sketch)
 
 void pasteSketch(ReportDocument& report, const Sketch& sketch)
 {
+    if (report.picturesOmitted()) {
+        return;
+    }
     report.AddImage(renderSketch(sketch), kPictureIndent);
 }
 

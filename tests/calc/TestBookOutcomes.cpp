@@ -95,6 +95,10 @@ TEST_F(BookOutcomes, TheExampleProjectsBooksNumberOneConclusionPerRecordedFailur
         EXPECT_EQ(conclusionCount(w.text), w.outcome.failed.size() + w.outcome.errors.size())
             << obj->Caption.toStdString();
         failing += !w.outcome.failed.isEmpty();
+        // The verdict, written without pictures, finds what the whole book found.
+        const ObjectVerdict v = verdictOf(*read.project, *obj);
+        EXPECT_EQ(v.failed, w.outcome.failed) << obj->Caption.toStdString();
+        EXPECT_EQ(v.outcome, w.outcome.failed.isEmpty() ? ObjectVerdict::Outcome::Pass : ObjectVerdict::Outcome::Fail);
     }
     EXPECT_EQ(failing, 2);
 }
