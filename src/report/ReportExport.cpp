@@ -11,6 +11,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QUrl>
@@ -37,6 +38,55 @@ QByteArray htmlWithPictures(const QTextDocument& document)
     out += QStringView(html).mid(last);
     return out.toUtf8();
 }
+
+// Qt's ODF writer encodes every picture anew, but keeps a resource that is already PNG bytes as it is: while it
+// writes, each picture is put in as the PNG it would make of it (from PngCache), and put back after. The file is
+// the same; the document is as it was.
+class PicturesAsPng
+{
+public:
+    explicit PicturesAsPng(const QTextDocument& document)
+        : m_document(const_cast<QTextDocument&>(document))
+    {
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat()) {
+                    continue;
+                }
+                const QTextImageFormat format = f.toImageFormat();
+                const QUrl url(format.name());
+                const QVariant resource = m_document.resource(QTextDocument::ImageResource, url);
+                if (resource.metaType() != QMetaType::fromType<QImage>()) {
+                    continue;
+                }
+                const QImage image = resource.value<QImage>();
+                // The writer's own choice between PNG and JPEG.
+                const int quality = format.quality();
+                if (quality > 0 && quality < 100 && !image.hasAlphaChannel()) {
+                    continue;
+                }
+                const QByteArray png = PngCache::encode(image);
+                if (!png.isEmpty()) {
+                    m_swapped.append({url, resource});
+                    m_document.addResource(QTextDocument::ImageResource, url, QVariant(png));
+                }
+            }
+        }
+    }
+    ~PicturesAsPng()
+    {
+        for (const auto& [url, image] : m_swapped) {
+            m_document.addResource(QTextDocument::ImageResource, url, image);
+        }
+    }
+    PicturesAsPng(const PicturesAsPng&) = delete;
+    PicturesAsPng& operator=(const PicturesAsPng&) = delete;
+
+private:
+    QTextDocument& m_document;
+    QList<std::pair<QUrl, QVariant>> m_swapped;
+};
 
 QByteArray pdfOf(const QTextDocument& document)
 {
@@ -113,6 +163,7 @@ QByteArray exportBytes(const QTextDocument& document, ExportFormat format)
         QBuffer buffer(&odt);
         buffer.open(QIODevice::WriteOnly);
         QTextDocumentWriter writer(&buffer, "odf");
+        const PicturesAsPng pictures(document);
         writer.write(&document);
         return odt;
     }
