@@ -109,7 +109,8 @@ void BM_HundredBooksToRtf(benchmark::State& state)
     const QString books = dir.filePath(QStringLiteral("books"));
     QDir().mkpath(home);
     QString err;
-    bool made = cli({"new", project, "--home", home}, err);
+    bool made = cli({"new", project, "--home", home}, err)
+        && cli({"set", project, "project", "CodeEdition=2001", "--home", home}, err); // books computed in full
     for (int i = 1; made && i <= 100; ++i) {
         made = cli({"add", project, "落地架", QStringLiteral("落地架%1").arg(i), "--home", home}, err);
     }

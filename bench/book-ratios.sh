@@ -22,9 +22,12 @@ export YUNSHAN_CACHE="$work/cache"
 mkdir -p "$YUNSHAN_HOME"
 cd "$work"
 
+# The books of the 2001 set, computed in full.
 "$cli" new one.yss --name 云杉花园 >/dev/null
+"$cli" set one.yss project CodeEdition=2001 >/dev/null
 "$cli" add one.yss 落地架 东立面 >/dev/null
 "$cli" new many.yss --name 云杉花园 >/dev/null
+"$cli" set many.yss project CodeEdition=2001 >/dev/null
 for i in $(seq 1 100); do
     "$cli" add many.yss 落地架 "立面$i" >/dev/null
 done

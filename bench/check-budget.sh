@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 cli="$bin/yunshan-cli --home $work"
 project="$work/P.yss"
 $cli new "$project" >/dev/null
+$cli set "$project" project CodeEdition=2001 >/dev/null # the books of the 2001 set, computed in full
 kinds=(落地架 普通悬挑架 联梁悬挑架 模板支架 板高支撑 梁高支撑 落地平台 门架 悬挑卸料平台)
 for i in $(seq 0 99); do
     $cli add "$project" "${kinds[$((i % ${#kinds[@]}))]}" "对象$i" >/dev/null

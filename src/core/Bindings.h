@@ -69,6 +69,8 @@ template<class Owner> struct PropertyBinding
     ValueType type;
     // A key the list lacks reads as the empty value of its type (0, "", False) instead of keeping the field.
     bool emptyWhenMissing = false;
+    // A key the per-kind defaults (update.ini) neither write nor read: it belongs to the object alone.
+    bool notADefault = false;
     std::function<PropValue(const Owner&)> get;
     // False when the value does not convert to the field's type; the field is then untouched.
     std::function<bool(Owner&, const PropValue&)> set;
@@ -139,6 +141,13 @@ public:
         return *this;
     }
 
+    // Marks the binding added last: the per-kind defaults leave its key out.
+    BindingTable& notADefault()
+    {
+        m_entries.back().notADefault = true;
+        return *this;
+    }
+
     const std::vector<Binding>& entries() const { return m_entries; }
 
     const Binding* find(const QString& key) const
@@ -183,7 +192,7 @@ private:
     BindingTable& addBinding(const QString& key, ValueType type, std::function<PropValue(const Owner&)> get,
                              std::function<bool(Owner&, const PropValue&)> set)
     {
-        m_entries.push_back(Binding{key, TMyList::matchKey(key), type, false, std::move(get), std::move(set)});
+        m_entries.push_back(Binding{key, TMyList::matchKey(key), type, false, false, std::move(get), std::move(set)});
         m_index.insert(m_entries.back().matchKey, static_cast<int>(m_entries.size()) - 1); // the last one wins
         return *this;
     }

@@ -5,6 +5,17 @@
 #include "Kinds.h"
 #include "YsError.h"
 
+namespace {
+
+// Whether the per-kind defaults leave the key out (it belongs to the object alone).
+bool notADefault(const TYsObj& obj, const QString& name)
+{
+    const PropertyBinding<TYsObj>* b = obj.Bindings().find(name);
+    return b && b->notADefault;
+}
+
+} // namespace
+
 TYsObj::TYsObj()
     : Caption(QStringLiteral("脚手架"))
 {
@@ -72,6 +83,9 @@ bool TYsObj::LoadDefaults(QString* error)
     const int n = PropList.Count();
     for (int i = 0; i < n; ++i) {
         const QString name = PropList.name(i);
+        if (notADefault(*this, name)) {
+            continue;
+        }
         const QString text = ini.value(kind->readSection, name);
         if (!text.isEmpty()) {
             PropList.AddValue(name, text);
@@ -103,6 +117,9 @@ bool TYsObj::SaveDefaults(QString* error)
     }
     for (int i = 0; i < PropList.Count(); ++i) {
         const QString& name = PropList.name(i);
+        if (notADefault(*this, name)) {
+            continue;
+        }
         ini.setValue(kind->writeSection, name, PropList.FindItem(name)->Value.toText());
     }
     return ini.save(error);

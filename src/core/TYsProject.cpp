@@ -45,6 +45,8 @@ const BindingTable<TYsProject>& TYsProject::Bindings()
         t.add(QStringLiteral("TimeOfProject"), &TYsProject::TimeOfProject).emptyWhenMissing();
         t.add(QStringLiteral("ConstuctionUnit"), &TYsProject::ConstuctionUnit).emptyWhenMissing();
         t.add(QStringLiteral("FlagWriteToCal"), &TYsProject::FlagWriteToCal).emptyWhenMissing();
+        // A project stored before editions existed keeps the constructor's 2022 for its new objects.
+        t.add(codeEditionKey(), &TYsProject::CodeEdition);
         return t;
     }();
     return table;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bindings.h"
+#include "CodeEdition.h"
 #include "TMyList.h"
 
 #include <QString>
@@ -36,6 +37,8 @@ public:
     double TimeOfProject = 0;    // 总工期 (days)
     QString ConstuctionUnit;     // 施工单位
     bool FlagWriteToCal = false; // write the project block into every report
+    // The code edition a new object takes (kEdition2001, kEdition2022); a project read without it offers 2022.
+    qint32 CodeEdition = kEdition2022;
 
     TMyList PropList;
     // Every folder and object in creation order, deleted ones included until the project is closed.

@@ -175,6 +175,66 @@ void CalculationObject::InputError(ReportDocument& report, const ReportText& tex
     AddConclusion(text, advice);
 }
 
+bool CalculationObject::UnknownEdition(ReportDocument& report)
+{
+    if (isKnownEdition(CodeEdition)) {
+        return false;
+    }
+    InputError(
+        report,
+        ReportText(QStringLiteral("执行规范版本"), Int{CodeEdition}, QStringLiteral("无法识别，本计算书不作计算。")),
+        ReportText(QStringLiteral("请在参数页面的“执行规范”中选择2001版或2022版。")));
+    WriteConclusions(report, QStringLiteral("二"));
+    return true;
+}
+
+bool CalculationObject::refuseEdition(ReportDocument& report)
+{
+    if (UnknownEdition(report)) {
+        return true;
+    }
+    if (CodeEdition != kEdition2022) {
+        return false;
+    }
+    report.AddText(QStringLiteral("本计算书的2022版计算尚未实现，未作计算。\r\n"), 5, 2);
+    m_outcome.errors << QStringLiteral("2022版计算尚未实现");
+    AddConclusion(ReportText(QStringLiteral("请将执行规范改为2001版，或待本程序提供该类型的2022版计算。")));
+    WriteConclusions(report, QStringLiteral("二"));
+    return true;
+}
+
+void addEditionBinding(BindingTable<TYsObj>& table)
+{
+    table.add(codeEditionKey(), &CalculationObject::CodeEdition).notADefault();
+}
+
+bool takeProjectEdition(TYsObj& obj, const TYsProject& project, QString* error)
+{
+    auto* calc = dynamic_cast<CalculationObject*>(&obj);
+    if (!calc || obj.isFolder()) {
+        return true;
+    }
+    if (!isKnownEdition(project.CodeEdition)) {
+        if (error) {
+            *error = QStringLiteral("工程的执行规范版本%1无法识别").arg(project.CodeEdition);
+        }
+        return false;
+    }
+    calc->CodeEdition = project.CodeEdition;
+    calc->ApplyEditionDefaults();
+    return true;
+}
+
+const BindingTable<TYsObj>& baseBindingsWithEdition()
+{
+    static const BindingTable<TYsObj> table = [] {
+        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+        addEditionBinding(t);
+        return t;
+    }();
+    return table;
+}
+
 void CalculationObject::WriteConclusions(ReportDocument& report, const QString& numeral)
 {
     if (!HasConclusion) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ReportDocument.h"
+#include "core/Bindings.h"
+#include "core/CodeEdition.h"
 #include "core/TYsObj.h"
 #include "core/YsError.h"
 
@@ -28,6 +30,14 @@ public:
     virtual QString Refusal() const { return {}; }
     // Whether the kind computes anything: a kind kept only so that projects can hold it writes the header alone.
     virtual bool HasCalculation() const { return true; }
+
+    // The set of design codes the book follows (kEdition2001, kEdition2022); stored as "CodeEdition", the last key
+    // of every kind's list, so a file without it reads as 2001 and its book does not change. A value that names no
+    // edition is kept as stored and its book computes nothing.
+    qint32 CodeEdition = kEdition2001;
+    // The values a new object of the edition starts from, before the user's saved defaults (update.ini) overlay
+    // them. Nothing by default: every kind starts from its constructor's values.
+    virtual void ApplyEditionDefaults() { }
 
     // What the last written book found, recorded by the verdict operations below as they write: the names of the
     // failed checks and the reasons parts of the book could not be computed, each in book order.
@@ -78,6 +88,12 @@ public:
     void InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent = 2);
     // Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
     void WriteLacking(ReportDocument& report, const QStringList& lacking);
+    // An edition no rules exist for: section 一's place holds one input-error line naming it, with its conclusion.
+    // Returns true then; the caller computes nothing.
+    bool UnknownEdition(ReportDocument& report);
+    // The same, and for a kind whose 2022 book is not built yet the line saying so with its conclusion: a 2022
+    // object never gets a 2001 book under its label. Returns true when the book stops here.
+    bool refuseEdition(ReportDocument& report);
     // At the end of a report with conclusions: a blank line and the heading ("十" gives "十、结论和建议:") in
     // style 7, then the conclusions.
     void WriteConclusions(ReportDocument& report, const QString& numeral);
@@ -95,6 +111,15 @@ private:
 
 // The text of a line without its markup ("$", "#" outside verbatim pieces) and line ends.
 QString withoutMarkup(const ReportText& text);
+
+// Adds "CodeEdition" as the last key of a kind's table, left out of the per-kind defaults.
+void addEditionBinding(BindingTable<TYsObj>& table);
+// A new object of `project` takes the project's code edition and that edition's built-in values, before the
+// user's saved defaults (update.ini) overlay them. False, with the message in `error`, when the project's edition
+// names no edition; folders and kinds without an edition are left as they are.
+bool takeProjectEdition(TYsObj& obj, const TYsProject& project, QString* error);
+// The base keys and "CodeEdition": the table of a kind that stores nothing else.
+const BindingTable<TYsObj>& baseBindingsWithEdition();
 
 // A reference value the tables did not give: a lookup's sentinel (negative), zero, or nothing finite.
 bool missingValue(double v);

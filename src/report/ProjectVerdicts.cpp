@@ -30,7 +30,11 @@ ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj)
     v.kind = kindCaption(obj);
     v.caption = obj.Caption;
     auto* calc = dynamic_cast<CalculationObject*>(&obj);
-    if (!calc || obj.isFolder() || !calc->HasCalculation()) {
+    if (!calc || obj.isFolder()) {
+        return v;
+    }
+    v.edition = QString::number(calc->CodeEdition);
+    if (!calc->HasCalculation()) {
         return v;
     }
     if (const QString refusal = calc->Refusal(); !refusal.isEmpty()) {

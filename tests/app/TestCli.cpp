@@ -96,13 +96,13 @@ TEST_F(Cli, RoundTripsFoldersEveryKindChineseCaptionsAndAPassword)
         project,
         QStringLiteral("prjname=云杉花园\nprjdirector=张工\nscheduleMaker=\nprjdate=\ndescmemo=\npassword=s3cret\n"
                        "StructureType=0\nBuildHigh=54.6\nFloorHigh=0\nStructureArea=0\nTimeOfProject=0\n"
-                       "ConstuctionUnit=\nFlagWriteToCal=True\n"));
+                       "ConstuctionUnit=\nFlagWriteToCal=True\nCodeEdition=2022\n"));
     EXPECT_TRUE(ok({"get", file, "1", "--password", "s3cret"})
                     .startsWith(QStringLiteral("caption=东立面落地架\nindex=1\nP_index=0\ntypeid=2\nExPara.h=1.5\n")));
     const QString door = ok({"get", file, "8", "--password", "s3cret"});
     EXPECT_TRUE(
         door.startsWith(QStringLiteral("caption=门架一\nindex=8\nP_index=0\ntypeid=16\nGroundWorkPara.fgk=170\n")));
-    EXPECT_TRUE(door.endsWith(QStringLiteral("\nbaseparaOfdoor.la=1830\n")));
+    EXPECT_TRUE(door.endsWith(QStringLiteral("\nbaseparaOfdoor.la=1830\nCodeEdition=2022\n")));
 
     ok({"set", file, "1", "caption=西立面", "--password", "s3cret"});
     EXPECT_EQ(ok({"get", file, "1", "CAPTION", "--password", "s3cret"}), QStringLiteral("西立面\n"));
@@ -191,6 +191,7 @@ namespace {
 TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
 {
     ok({"new", file, "--name", "云杉花园"});
+    ok({"set", file, "project", "CodeEdition=2001"}); // the books of the 2001 set, computed in full
     ok({"add", file, "文件夹", "一号楼"});
     ok({"add", file, "落地架", "东立面落地架", "--parent", "0"});
     ok({"add", file, "门架", "门架一"});
@@ -235,6 +236,7 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
 
     const QString other = home.file(QStringLiteral("其它.yss"));
     ok({"new", other, "--name", "云杉花园"});
+    ok({"set", other, "project", "CodeEdition=2001"});
     ok({"add", other, "文件夹", "一号楼"});
     ok({"add", other, "门架", "门架一", "--parent", "0"});
     ok({"add", other, "悬挑卸料平台", "平台一"});
@@ -252,6 +254,7 @@ TEST_F(Cli, ReportWritesTheTitleAndProjectBlockInEveryFormat)
     // The cantilever scaffolds and the formwork support by their names, with their whole books.
     const QString raised = home.file(QStringLiteral("悬挑.yss"));
     ok({"new", raised, "--name", "云杉花园"});
+    ok({"set", raised, "project", "CodeEdition=2001"});
     ok({"add", raised, "普通悬挑架", "悬挑一"});
     ok({"add", raised, "联梁悬挑架", "悬挑二"});
     ok({"add", raised, "模板支架", "模板一"});
@@ -400,24 +403,29 @@ QList<QStringList> checkRows(const QString& out)
 TEST_F(Cli, CheckGivesEveryObjectsVerdictAndFailsWhenOneFails)
 {
     ok({"new", file});
+    ok({"set", file, "project", "CodeEdition=2001"});
     ok({"add", file, "文件夹", "一号楼"});
     ok({"add", file, "落地架", "东立面", "--parent", "0"});
     ok({"add", file, "门架", "门架一"});
     ok({"add", file, "落地架", "错误"});
     ok({"set", file, "3", "ExPara.LineCount=5"});
+    ok({"add", file, "门架", "新规范"});
+    ok({"set", file, "4", "CodeEdition=2022"});
     const QByteArray before = readFile(file);
 
     const CliRun all = run({"check", file});
     EXPECT_EQ(all.status, 1);
     const QList<QStringList> rows = checkRows(all.out);
-    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0], (QStringList{"0", "文件夹", "一号楼", "", "-", ""}));
-    EXPECT_EQ(rows[1], (QStringList{"1", "落地架", "东立面", "", "满足", ""}));
-    EXPECT_EQ(rows[2], (QStringList{"2", "门架", "门架一", "", "不满足", "连墙件扣件的抗滑计算；地基承载力的计算"}));
+    EXPECT_EQ(rows[1], (QStringList{"1", "落地架", "东立面", "2001", "满足", ""}));
+    EXPECT_EQ(rows[2],
+              (QStringList{"2", "门架", "门架一", "2001", "不满足", "连墙件扣件的抗滑计算；地基承载力的计算"}));
     ASSERT_EQ(rows[3].size(), 6);
     EXPECT_EQ(rows[3][4], QStringLiteral("无法计算"));
     EXPECT_TRUE(rows[3][5].contains(QStringLiteral("ExPara.LineCount"))) << rows[3][5].toStdString();
-    EXPECT_EQ(rows[4], (QStringList{"共3个计算对象：满足1个，不满足1个，无法计算1个"}));
+    EXPECT_EQ(rows[4], (QStringList{"4", "门架", "新规范", "2022", "无法计算", "2022版计算尚未实现"}));
+    EXPECT_EQ(rows[5], (QStringList{"共4个计算对象：满足1个，不满足1个，无法计算2个"}));
     // Nothing is written: not the project, not a book.
     EXPECT_EQ(readFile(file), before);
     EXPECT_FALSE(QFileInfo::exists(home.file(QStringLiteral("我的计算书"))));
@@ -426,7 +434,7 @@ TEST_F(Cli, CheckGivesEveryObjectsVerdictAndFailsWhenOneFails)
     const CliRun passing = run({"check", file, "1", "0"});
     EXPECT_EQ(passing.status, 0) << passing.err.toStdString();
     EXPECT_EQ(passing.out,
-              QStringLiteral("0\t文件夹\t一号楼\t\t-\t\n1\t落地架\t东立面\t\t满足\t\n"
+              QStringLiteral("0\t文件夹\t一号楼\t\t-\t\n1\t落地架\t东立面\t2001\t满足\t\n"
                              "共1个计算对象：满足1个，不满足0个，无法计算0个\n"));
     EXPECT_EQ(run({"check", file, "9"}).status, 1);
     EXPECT_EQ(run({"check", file, "x"}).status, 2);
@@ -437,6 +445,7 @@ TEST_F(Cli, CheckGivesEveryObjectsVerdictAndFailsWhenOneFails)
 TEST_F(Cli, CheckAsJsonListsTheCalculationObjects)
 {
     ok({"new", file});
+    ok({"set", file, "project", "CodeEdition=2001"});
     ok({"add", file, "文件夹", "一号楼"});
     ok({"add", file, "门架", "门架一", "--parent", "0"});
     ok({"add", file, "落地架", "东立面"});
@@ -451,7 +460,7 @@ TEST_F(Cli, CheckAsJsonListsTheCalculationObjects)
     EXPECT_EQ(door.value("index").toInt(), 1);
     EXPECT_EQ(door.value("kind").toString(), QStringLiteral("门架"));
     EXPECT_EQ(door.value("caption").toString(), QStringLiteral("门架一"));
-    EXPECT_TRUE(door.value("edition").isNull());
+    EXPECT_EQ(door.value("edition").toString(), QStringLiteral("2001"));
     EXPECT_EQ(door.value("verdict").toString(), QStringLiteral("fail"));
     EXPECT_EQ(door.value("failed").toArray().toVariantList(),
               (QVariantList{QStringLiteral("连墙件扣件的抗滑计算"), QStringLiteral("地基承载力的计算")}));
@@ -496,4 +505,55 @@ TEST_F(Cli, HelpAndVersion)
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.contains(QStringLiteral("用法: yunshan-cli")));
     }
+}
+
+// The code edition through the command line: a new object takes the project's (2022 in a new project and in a
+// project stored before editions existed), set and get reach both, an unknown edition is refused.
+TEST_F(Cli, NewObjectsTakeTheProjectsEditionAndSetChangesIt)
+{
+    ok({"new", file});
+    EXPECT_EQ(ok({"get", file, "project", "CodeEdition"}), QStringLiteral("2022\n"));
+    ok({"add", file, "落地架", "东立面"});
+    EXPECT_EQ(ok({"get", file, "0", "CodeEdition"}), QStringLiteral("2022\n"));
+    EXPECT_TRUE(ok({"get", file, "0"}).endsWith(QStringLiteral("\nWindLoadValid=False\nCodeEdition=2022\n")));
+
+    ok({"set", file, "project", "CodeEdition=2001"});
+    ok({"add", file, "门架", "门架一"});
+    EXPECT_EQ(ok({"get", file, "1", "CodeEdition"}), QStringLiteral("2001\n"));
+    EXPECT_EQ(ok({"get", file, "0", "CodeEdition"}), QStringLiteral("2022\n")); // the project's never reaches it
+
+    // An unknown edition, of an object or of the project, is refused and the file stays as it was.
+    const QByteArray before = readFile(file);
+    for (const QString& target : {QStringLiteral("0"), QStringLiteral("project")}) {
+        for (const char* value : {"2010", "abc", ""}) {
+            const CliRun r = run({"set", file, target, QStringLiteral("CodeEdition=") + QLatin1String(value)});
+            EXPECT_EQ(r.status, 1) << value;
+            EXPECT_EQ(r.err, QStringLiteral("参数CodeEdition的值“%1”无法识别\n").arg(QLatin1String(value)));
+        }
+    }
+    EXPECT_EQ(readFile(file), before);
+
+    // A project stored before editions existed offers 2022; its objects keep 2001.
+    const QString older = home.file(QStringLiteral("旧工程.yss"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_EXAMPLES "/云杉花园一期.yss"), older));
+    QFile::setPermissions(older, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(ok({"get", older, "1", "CodeEdition"}), QStringLiteral("2001\n"));
+    const QString index = ok({"add", older, "落地架", "新立面"}).trimmed();
+    EXPECT_EQ(ok({"get", older, index, "CodeEdition"}), QStringLiteral("2022\n"));
+}
+
+// A 2001 object's book does not change by a byte when its edition is set to 2001 again, or set to 2022 and back.
+TEST_F(Cli, ABooksEditionSetBackGivesTheSameBook)
+{
+    ok({"new", file});
+    ok({"set", file, "project", "CodeEdition=2001"});
+    ok({"add", file, "落地架", "东立面"});
+    const QString first = home.file(QStringLiteral("1.txt"));
+    ok({"report", file, "0", "-o", first});
+    ok({"set", file, "0", "CodeEdition=2022"});
+    ok({"set", file, "0", "CodeEdition=2001"});
+    const QString second = home.file(QStringLiteral("2.txt"));
+    ok({"report", file, "0", "-o", second});
+    EXPECT_EQ(readFile(first), readFile(second));
+    EXPECT_TRUE(QString::fromUtf8(readFile(first)).contains(QStringLiteral("九、立杆的地基承载力计算")));
 }

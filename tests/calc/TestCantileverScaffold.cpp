@@ -57,7 +57,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
                           "HoriholdGirder.SectioninertiaForce HoriholdGirder.SectionResistForce "
                           "HoriholdGirder.SteelCode HoriholdGirder.SteelType")
                   + shared);
-    EXPECT_EQ(a.PropList.Count(), 4 + 73);
+    EXPECT_EQ(a.PropList.Count(), 4 + 74);
     TRaiseScaffoldB b;
     EXPECT_EQ(keysOf(b),
               base + wire + girder
@@ -65,7 +65,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
                           "HoriholdGirder.SteelTypeOfLinkGirder HoriholdGirder.SteelCodeOfPrimaryGirder "
                           "HoriholdGirder.SteelTypeOfPrimaryGirder")
                   + shared);
-    EXPECT_EQ(b.PropList.Count(), 4 + 72);
+    EXPECT_EQ(b.PropList.Count(), 4 + 73);
 }
 
 // A new object's defaults come from the components, then the constructors: A lb 1.05, h 1.5, 15 m, wind on;

@@ -34,7 +34,7 @@ TEST_F(DoorBook, PropertyListKeysInTheirStoredOrder)
     for (int i = 4; i < d.PropList.Count(); ++i) {
         keys << d.PropList.name(i);
     }
-    ASSERT_EQ(keys.size(), 94);
+    ASSERT_EQ(keys.size(), 95);
     EXPECT_EQ(keys.mid(0, 17).join(QLatin1Char(' ')),
               QStringLiteral("GroundWorkPara.fgk GroundWork.a GroundWorkPara.GroundType GroundWorkPara.Kc "
                              "GroundWorkPara.LowerType GroundWorkPara.N WindLoad.AN WindLoad.Aw WindLoad.Coarse "
@@ -64,7 +64,8 @@ TEST_F(DoorBook, PropertyListKeysInTheirStoredOrder)
         EXPECT_EQ(keys[55 + 3 * f], prefix + QStringLiteral(".Num"));
         EXPECT_EQ(keys[56 + 3 * f], prefix + QStringLiteral(".Weight"));
     }
-    EXPECT_EQ(keys.last(), QStringLiteral("baseparaOfdoor.la"));
+    EXPECT_EQ(keys[keys.size() - 2], QStringLiteral("baseparaOfdoor.la"));
+    EXPECT_EQ(keys.last(), QStringLiteral("CodeEdition"));
 }
 
 // The fittings' counts, captions and weights come back to the fitting they were stored for; a file older than the
@@ -100,7 +101,7 @@ TEST_F(DoorBook, StoredFileRoundTrip)
     EXPECT_EQ(back.StaticLoadOfDoor.BoardOfScaffoldStrideNum, 3);
 
     TDoorScaffold older;
-    copy(older, d.PropList.Count() - 1); // no "baseparaOfdoor.la"
+    copy(older, d.PropList.Count() - 2); // no "baseparaOfdoor.la" and no "CodeEdition"
     ASSERT_TRUE(older.LoadFromPropList());
     EXPECT_EQ(older.BaseParaOfDoor.la, 1830);
 }

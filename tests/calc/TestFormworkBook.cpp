@@ -49,8 +49,8 @@ TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
                   "ExParam.fastenerType ExParam.fasternerCoefficient Wood.SectionHeight Wood.IntervalDistance "
                   "Wood.SectionWidth Wood.Diameter Wood.E Wood.T Wood.f LoadParam.DeadWeightOfFormWork "
                   "LoadParam.DeadWeightOfSteelAndConcrete LoadParam.HeightOfFloorBoard LoadParam.ConstructStd "
-                  "LoadParam.ConcreteDumpSTD WindloadValid"));
-    EXPECT_EQ(f.PropList.Count(), 4 + 40);
+                  "LoadParam.ConcreteDumpSTD WindloadValid CodeEdition"));
+    EXPECT_EQ(f.PropList.Count(), 4 + 41);
     // The constructor's values over the components' defaults.
     EXPECT_EQ(f.ExParam.high, 3.6);
     EXPECT_EQ(f.Wood.SectionHeight, 100);
@@ -297,7 +297,7 @@ TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
                              "ExParam.fasternerCoefficient Wood.SectionHeight Wood.IntervalDistance Wood.SectionWidth "
                              "Wood.Diameter Wood.E Wood.T Wood.f LoadParam.DeadWeightOfFormWork "
                              "LoadParam.DeadWeightOfSteelAndConcrete LoadParam.HeightOfFloorBoard "
-                             "LoadParam.ConstructStd LoadParam.ConcreteDumpSTD"));
+                             "LoadParam.ConstructStd LoadParam.ConcreteDumpSTD CodeEdition"));
     EXPECT_EQ(f.ExParam.high, 20); // every component default kept
     EXPECT_EQ(f.Wood.SectionHeight, 80);
 }
@@ -317,7 +317,7 @@ TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
                              "Scaffoldpara.a Scaffoldpara.LbOfShpole Scaffoldpara.LayTypeOfSupportFrame "
                              "Scaffoldpara.fastenerType Scaffoldpara.fasternerCoefficient Scaffoldpara.GirderNum "
                              "Wood.SectionHeight Wood.IntervalDistance Wood.SectionWidth Wood.E Wood.T Wood.f "
-                             "Wood.Diameter"));
+                             "Wood.Diameter CodeEdition"));
     EXPECT_EQ(g.ScaffoldPara.LayTypeOfSupportFrame, 0); // over the component's 2
     // What the list holds reads back into the fields.
     g.ScaffoldPara.GirderNum = QStringLiteral("KL1(2) $1$");

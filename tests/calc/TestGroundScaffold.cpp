@@ -414,7 +414,7 @@ TEST_F(GroundScaffold, PropertyListKeysAndRoundTrip)
               "StaticLoad.ScaffoldBoardLayer StaticLoad.ScaffoldBoardType StaticLoad.StandardValue WindLoad.AN "
               "WindLoad.Aw "
               "WindLoad.Coarse WindLoad.Province WindLoad.District WindLoad.High WindLoad.ScaffoldStatus "
-              "WindLoad.StandardValue WindLoad.Us WindLoad.Uz WindLoad.Wo WindLoadValid")
+              "WindLoad.StandardValue WindLoad.Us WindLoad.Uz WindLoad.Wo WindLoadValid CodeEdition")
               .split(QLatin1Char(' '));
     EXPECT_EQ(names, expected);
     // A new object's defaults: lb 1.05 and h 1.5 over the component's own, longitudinal bars on top, no wind.

@@ -40,7 +40,7 @@ TEST_F(PlatformBooks, UnloadingPlatformKeysAndDefaults)
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
               QStringLiteral("ScaffoldBoardTypeS STDofScaffoldBoard HandrailTypeS STDofHandrail ConstructSTD "
                              "PilingupLoad Li Lio lw CalConditionS d Lraise Lanchor calWidth PriGirderTypeS "
-                             "SecGirderTypeS PriGirderTypeS2 SecGirderTypeS2 Lsecgirder Lsecgirder2 K"));
+                             "SecGirderTypeS PriGirderTypeS2 SecGirderTypeS2 Lsecgirder Lsecgirder2 K CodeEdition"));
     EXPECT_EQ(p.K, 10); // a rope sized with K = 0 would be 0 mm thick
     EXPECT_EQ(p.Lsecgirder2, 0);
     EXPECT_EQ(p.PriGirderTypeS, QStringLiteral("5   号槽钢"));
@@ -251,10 +251,11 @@ TEST_F(PlatformBooks, FloorStandingPlatformKeysAndDefaults)
         keys << p.PropList.name(i);
     }
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
-              QStringLiteral("WindLoadValid LoadParam.ScaffoldBoardDeadWeight LoadParam.HandrailW "
-                             "LoadParam.MaterialDumpStd LoadParam.ConstructStd Basepara.La Basepara.Lb Basepara.h "
-                             "Basepara.High Basepara.StandPoleOuterLen Basepara.SteelTubeType "
-                             "Basepara.BoardSupportDistance Basepara.fastenerType Basepara.fasternerCoefficient"));
+              QStringLiteral(
+                  "WindLoadValid LoadParam.ScaffoldBoardDeadWeight LoadParam.HandrailW "
+                  "LoadParam.MaterialDumpStd LoadParam.ConstructStd Basepara.La Basepara.Lb Basepara.h "
+                  "Basepara.High Basepara.StandPoleOuterLen Basepara.SteelTubeType "
+                  "Basepara.BoardSupportDistance Basepara.fastenerType Basepara.fasternerCoefficient CodeEdition"));
     EXPECT_EQ(p.BasePara.BoardSupportDistance, 300);
     EXPECT_EQ(p.LoadParam.MaterialDumpStd, 5.0);
 }

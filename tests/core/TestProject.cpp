@@ -129,7 +129,7 @@ TEST(Project, PropertyListRoundTrip)
     p.ConstuctionUnit = QStringLiteral("某建设公司");
     p.FlagWriteToCal = true;
     p.StoreToPropList();
-    EXPECT_EQ(p.PropList.Count(), 13);
+    EXPECT_EQ(p.PropList.Count(), 14);
     EXPECT_EQ(p.PropList.FindItem(QStringLiteral("password"))->Value.toText(), QStringLiteral("secret"));
 
     TYsProject q;

@@ -35,8 +35,8 @@ TYsObj* add(TYsProject& p, const QString& caption, qint32 index, qint32 parent, 
     return p.addObject(std::move(obj));
 }
 
-// A project whose attribute list is 180 bytes long: 13 keys with 140 name bytes, and the values "" x 6, "0" x 5,
-// "" and "False" (10 bytes): 4 + 13 * 2 + 140 + 10.
+// A project whose attribute list is 197 bytes long: 14 keys with 151 name bytes, and the values "" x 6, "0" x 5,
+// "", "False" and the code edition "2022" (14 bytes): 4 + 14 * 2 + 151 + 14.
 std::unique_ptr<TYsProject> emptyProject()
 {
     auto p = std::make_unique<TYsProject>();
@@ -44,7 +44,7 @@ std::unique_ptr<TYsProject> emptyProject()
     return p;
 }
 
-constexpr quint32 kEmptyProjectListSize = 180;
+constexpr quint32 kEmptyProjectListSize = 197; // 13 attributes and the code edition
 
 // A folder "F" (0, -1) with the objects "A" (1) and "B" (2) below it: lists of 42, 41 and 41 bytes
 // (4 + 4 * 2 + 25 name bytes + 5, 4 or 4 value bytes).
@@ -71,7 +71,7 @@ TEST(ProjectFileLayout, NoObjects)
     EXPECT_EQ(b.left(16), QByteArray("\x0fyss00.0000.0005"));
     EXPECT_EQ(u32At(b, 16), 24u); // project list offset
     EXPECT_EQ(u32At(b, 20), 0u);
-    EXPECT_EQ(u32At(b, 24), 13u); // the list's entry count stands where the type table offset would
+    EXPECT_EQ(u32At(b, 24), 14u); // the list's entry count stands where the type table offset would
     EXPECT_EQ(b.mid(28, 8), QByteArray("\x07prjname\x00", 9).left(8));
 
     const ProjectFile::ReadResult r = readBack(b);
@@ -86,15 +86,15 @@ TEST(ProjectFileLayout, OneObject)
     auto p = emptyProject();
     add(*p, QStringLiteral("F"), 0, -1, 1);
     const QByteArray b = ProjectFile::serialize(*p);
-    // 24 + 8 = 32 for the project list, no gap, type table at 32 + 180 = 212, the object's list at 216.
+    // 24 + 8 = 32 for the project list, no gap, type table at 32 + 197 = 229, the object's list at 233.
     EXPECT_EQ(u32At(b, 16), 32u);
     EXPECT_EQ(u32At(b, 20), 1u);
-    EXPECT_EQ(u32At(b, 24), 212u);
-    EXPECT_EQ(u32At(b, 28), 216u);
-    EXPECT_EQ(u32At(b, 32), 13u);
-    EXPECT_EQ(u32At(b, 212), 1u);
-    EXPECT_EQ(b.size(), 216 + 42);
-    EXPECT_EQ(b.mid(216),
+    EXPECT_EQ(u32At(b, 24), 229u);
+    EXPECT_EQ(u32At(b, 28), 233u);
+    EXPECT_EQ(u32At(b, 32), 14u);
+    EXPECT_EQ(u32At(b, 229), 1u);
+    EXPECT_EQ(b.size(), 233 + 42);
+    EXPECT_EQ(b.mid(233),
               QByteArray("\x04\x00\x00\x00\x07"
                          "caption\x01"
                          "F\x05"
@@ -114,15 +114,15 @@ TEST(ProjectFileLayout, ThreeObjectsWithTheGap)
     const QByteArray b = ProjectFile::serialize(*p);
     EXPECT_EQ(u32At(b, 16), 48u);
     EXPECT_EQ(u32At(b, 20), 3u);
-    EXPECT_EQ(u32At(b, 24), 228u); // 48 + 180
-    EXPECT_EQ(u32At(b, 28), 240u); // right after the 12-byte type table
-    EXPECT_EQ(u32At(b, 32), 282u);
-    EXPECT_EQ(u32At(b, 36), 323u);
+    EXPECT_EQ(u32At(b, 24), 245u); // 48 + 197
+    EXPECT_EQ(u32At(b, 28), 257u); // right after the 12-byte type table
+    EXPECT_EQ(u32At(b, 32), 299u);
+    EXPECT_EQ(u32At(b, 36), 340u);
     EXPECT_EQ(b.mid(40, 8), QByteArray(8, '\0'));
-    EXPECT_EQ(u32At(b, 228), 1u);
-    EXPECT_EQ(u32At(b, 232), 2u);
-    EXPECT_EQ(u32At(b, 236), 9u);
-    EXPECT_EQ(b.size(), 364);
+    EXPECT_EQ(u32At(b, 245), 1u);
+    EXPECT_EQ(u32At(b, 249), 2u);
+    EXPECT_EQ(u32At(b, 253), 9u);
+    EXPECT_EQ(b.size(), 381);
 
     const ProjectFile::ReadResult r = readBack(b);
     ASSERT_EQ(r.status, Status::Ok);
@@ -264,10 +264,10 @@ TEST(ProjectFileRobustness, HostileCountsAndOffsets)
         {20, 0xFFFFFFFFu, "object count"},
         {20, 100000u, "object count beyond the file"},
         {16, 0x7FFFFFFFu, "project list offset"},
-        {24, 364u, "type table offset at the end"},
+        {24, 381u, "type table offset at the end"},
         {28, 5000u, "object list offset"},
         {48, 0xFFFFFFFFu, "entry count of the project list"},
-        {240, 1000u, "entry count of an object list"},
+        {257, 1000u, "entry count of an object list"},
     };
     for (const Case& c : cases) {
         home.messages().clear();
@@ -354,7 +354,7 @@ TEST(ProjectFileWriting, WriteIsAtomicAndAFailureIsReported)
     ASSERT_TRUE(ProjectFile::write(*p));
     EXPECT_FALSE(p->Modified);
     const QByteArray old = readFile(path);
-    ASSERT_EQ(old.size(), 364);
+    ASSERT_EQ(old.size(), 381);
 
     // The file system refuses every byte past 200: the new file cannot be completed.
     p->descmemo = QString(250, QLatin1Char('m'));

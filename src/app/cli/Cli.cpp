@@ -257,7 +257,7 @@ int cmdAdd(const Options& o, QTextStream& out)
     std::unique_ptr<TYsObj> obj = createObject(kind);
     if (kind > 1) {
         QString error;
-        if (!obj->LoadDefaults(&error)) {
+        if (!takeProjectEdition(*obj, *project, &error) || !obj->LoadDefaults(&error)) {
             failed(error);
         }
     }
@@ -319,6 +319,18 @@ std::pair<QString, QString> splitAssignment(const QString& text)
     failed(QStringLiteral("参数%1的值“%2”无法识别").arg(key, value));
 }
 
+// The edition of an object or of the project takes only an edition the program knows.
+void checkEdition(const QString& key, const QString& value)
+{
+    if (TMyList::matchKey(key) != TMyList::matchKey(codeEditionKey())) {
+        return;
+    }
+    const std::optional<qint32> edition = PropValue(value).toInteger();
+    if (!edition || !isKnownEdition(*edition)) {
+        badValue(key, value);
+    }
+}
+
 void setObjectValue(TYsProject& project, TYsObj& obj, const QString& key, const QString& value)
 {
     const PropertyBinding<TYsObj>* b = obj.Bindings().find(key);
@@ -329,6 +341,7 @@ void setObjectValue(TYsProject& project, TYsObj& obj, const QString& key, const 
     if (k == QLatin1String("INDEX") || k == QLatin1String("TYPEID")) {
         failed(QStringLiteral("参数%1由工程管理，不能修改").arg(key));
     }
+    checkEdition(key, value);
     if (k == QLatin1String("CAPTION") && value.trimmed().isEmpty()) {
         failed(obj.isFolder() ? QStringLiteral("文件夹名不能为空！") : QStringLiteral("脚手架名不能为空！"));
     }
@@ -369,6 +382,7 @@ void setProjectValue(TYsProject& project, const QString& key, const QString& val
         project.setPassword(value);
         return;
     }
+    checkEdition(key, value);
     if (!b->set(project, PropValue(value))) {
         badValue(key, value);
     }

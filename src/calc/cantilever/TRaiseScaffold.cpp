@@ -136,6 +136,9 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
 void TRaiseScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     Work = CantileverWork{};
     ScaffoldContext c = context(report);
     ReportDocument& r = report;

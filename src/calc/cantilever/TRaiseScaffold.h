@@ -159,5 +159,6 @@ template<class Variant, class AddGirder> BindingTable<TYsObj> TRaiseScaffold::va
     addGirder(t);
     ScaffoldBindings::addExPara(t, &V::Expara);
     ScaffoldBindings::addLoads(t, &V::LiveLoad, &V::OtherLoad, &V::StaticLoad, &V::WindLoad, &V::WindLoadValid);
+    addEditionBinding(t);
     return t;
 }

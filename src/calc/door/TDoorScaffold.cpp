@@ -113,6 +113,7 @@ const BindingTable<TYsObj>& TDoorScaffold::Bindings() const
         }
         // The span, added after every key older files hold: without it a file keeps the span of a new object.
         t.add(QStringLiteral("baseparaOfdoor.la"), &T::BaseParaOfDoor, &B::la);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -121,5 +122,8 @@ const BindingTable<TYsObj>& TDoorScaffold::Bindings() const
 void TDoorScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     WriteDoorBook(*this, report);
 }

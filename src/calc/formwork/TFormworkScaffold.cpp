@@ -57,6 +57,7 @@ const BindingTable<TYsObj>& TFormworkScaffold::Bindings() const
         FormworkBindings::addFrame(t, &T::ExParam);
         FormworkBindings::addWoodAndLoads(t, &T::Wood, &T::LoadParam);
         t.add(QStringLiteral("WindloadValid"), &T::WindLoadValid);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -70,6 +71,9 @@ FormworkContext TFormworkScaffold::context(ReportDocument& report)
 void TFormworkScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     Work = FormworkWork{};
     FormworkContext c = context(report);
     FormworkSections::WriteBook(c);

@@ -16,6 +16,7 @@ const BindingTable<TYsObj>& THighBoardScaffold::Bindings() const
         FormworkBindings::addGeometry(t, &T::ExParam, QStringLiteral("ExParam."));
         FormworkBindings::addFrame(t, &T::ExParam);
         FormworkBindings::addWoodAndLoads(t, &T::Wood, &T::LoadParam);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -30,6 +31,9 @@ FormworkContext THighBoardScaffold::context(ReportDocument& report)
 void THighBoardScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     Work = FormworkWork{};
     FormworkContext c = context(report);
     FormworkSections::WriteBook(c);

@@ -51,6 +51,7 @@ const BindingTable<TYsObj>& THighGirderScaffold::Bindings() const
         t.add(QStringLiteral("Wood.T"), &T::Wood, &W::T);
         t.add(QStringLiteral("Wood.f"), &T::Wood, &W::f);
         t.add(QStringLiteral("Wood.Diameter"), &T::Wood, &W::Diameter);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -886,6 +887,9 @@ void stability(Book& b)
 void THighGirderScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     Work = HighGirderWork{};
     const int layout = ScaffoldPara.LayTypeOfSupportFrame;
     Book b{*this, report, Work, LoadPara, ScaffoldPara, Wood, layout};

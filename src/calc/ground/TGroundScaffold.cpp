@@ -26,6 +26,7 @@ const BindingTable<TYsObj>& TGroundScaffold::Bindings() const
         t.add(QStringLiteral("GroundWork.LowerType"), &T::Groundwork, &TGroundWorkPara::LowerType);
         t.add(QStringLiteral("GroundWork.N"), &T::Groundwork, &TGroundWorkPara::N);
         ScaffoldBindings::addLoads(t, &T::LiveLoad, &T::OtherLoad, &T::StaticLoad, &T::WindLoad, &T::WindLoadValid);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -40,6 +41,9 @@ ScaffoldContext TGroundScaffold::context(ReportDocument& report)
 void TGroundScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     Work = ScaffoldWork{};
     ScaffoldContext c = context(report);
     ReportDocument& r = report;

@@ -12,6 +12,7 @@ public:
     ~TWallScaffold() override;
     int KindCode() const override { return 18; }
     bool HasCalculation() const override { return false; }
+    const BindingTable<TYsObj>& Bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Aarea = 0;
     qint32 AresistForPull = 0;

@@ -12,6 +12,7 @@ public:
     ~TWellScaffold() override;
     int KindCode() const override { return 19; }
     bool HasCalculation() const override { return false; }
+    const BindingTable<TYsObj>& Bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Eccentricity = 0;
     TGroundWorkPara GroundWorkPara;

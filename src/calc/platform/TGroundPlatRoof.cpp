@@ -27,6 +27,7 @@ const BindingTable<TYsObj>& TGroundPlatRoof::Bindings() const
         t.add(QStringLiteral("Basepara.BoardSupportDistance"), &T::BasePara, &B::BoardSupportDistance);
         t.add(QStringLiteral("Basepara.fastenerType"), &T::BasePara, &B::fastenerType);
         t.add(QStringLiteral("Basepara.fasternerCoefficient"), &T::BasePara, &B::fasternerCoefficient);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -35,5 +36,8 @@ const BindingTable<TYsObj>& TGroundPlatRoof::Bindings() const
 void TGroundPlatRoof::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     WriteGroundPlatBook(*this, report);
 }

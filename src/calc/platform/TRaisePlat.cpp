@@ -48,6 +48,7 @@ const BindingTable<TYsObj>& TRaisePlat::Bindings() const
         t.add(QStringLiteral("Lsecgirder"), &T::Lsecgirder);
         t.add(QStringLiteral("Lsecgirder2"), &T::Lsecgirder2);
         t.add(QStringLiteral("K"), &T::K);
+        addEditionBinding(t);
         return t;
     }();
     return table;
@@ -92,5 +93,8 @@ QString TRaisePlat::Refusal() const
 void TRaisePlat::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
+    if (refuseEdition(report)) {
+        return;
+    }
     WriteRaisePlatBook(*this, report);
 }

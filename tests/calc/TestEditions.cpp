@@ -1,0 +1,137 @@
+// The code edition an object follows: stored as the last key of every kind, left out of the per-kind defaults, and
+// the book of an edition a kind cannot compute yet, or of one that names no edition.
+#include "BookTestSupport.h"
+#include "calc/CalcKinds.h"
+#include "core/AppPaths.h"
+#include "core/IniFile.h"
+#include "core/Kinds.h"
+#include "report/CalculationObject.h"
+
+namespace {
+
+class Editions : public BookTest
+{
+protected:
+    static void SetUpTestSuite() { registerCalculationKinds(); }
+
+    static std::unique_ptr<CalculationObject> make(int kind)
+    {
+        std::unique_ptr<TYsObj> made = createObject(kind);
+        auto* calc = dynamic_cast<CalculationObject*>(made.get());
+        EXPECT_NE(calc, nullptr) << kind;
+        made.release();
+        std::unique_ptr<CalculationObject> obj(calc);
+        obj->Caption = QStringLiteral("架");
+        return obj;
+    }
+};
+
+// Every kind from 2 to 19 (the pairs 9–15 included): the edition is the last key; a list without it (a file of
+// before the editions) reads as 2001 whatever the object held, and 2022 comes back as stored.
+TEST_F(Editions, TheEditionIsEveryKindsLastKeyAndAFileWithoutItIs2001)
+{
+    for (int kind = 2; kind <= 19; ++kind) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CalculationObject> obj = make(kind);
+        EXPECT_EQ(obj->CodeEdition, kEdition2001);
+        obj->CodeEdition = kEdition2022;
+        obj->StoreToPropList();
+        const int n = obj->PropList.Count();
+        ASSERT_GT(n, 4);
+        EXPECT_EQ(obj->PropList.name(n - 1), QStringLiteral("CodeEdition"));
+        EXPECT_EQ(obj->PropList.record(n - 1).Value.toText(), QStringLiteral("2022"));
+
+        std::unique_ptr<CalculationObject> back = make(kind);
+        for (int i = 0; i < n; ++i) {
+            back->PropList.AddValue(obj->PropList.name(i), obj->PropList.record(i).Value.toText());
+        }
+        back->LoadFromPropList();
+        EXPECT_EQ(back->CodeEdition, kEdition2022);
+
+        std::unique_ptr<CalculationObject> older = make(kind);
+        for (int i = 0; i < n - 1; ++i) {
+            older->PropList.AddValue(obj->PropList.name(i), obj->PropList.record(i).Value.toText());
+        }
+        older->LoadFromPropList();
+        EXPECT_EQ(older->CodeEdition, kEdition2001);
+        // An edition the program does not know is kept as stored.
+        older->PropList.AddValue(QStringLiteral("CodeEdition"), QStringLiteral("2010"));
+        older->LoadFromPropList();
+        EXPECT_EQ(older->CodeEdition, 2010);
+    }
+}
+
+// The user's saved defaults of a kind never carry the edition: saving leaves it out of update.ini, and a value
+// written there by hand does not reach a new object.
+TEST_F(Editions, TheSavedDefaultsLeaveTheEditionOut)
+{
+    std::unique_ptr<CalculationObject> saved = make(2);
+    saved->CodeEdition = kEdition2022;
+    ASSERT_TRUE(saved->SaveDefaults());
+    IniFile ini;
+    ASSERT_TRUE(ini.load(AppPaths::updateIniPath()));
+    EXPECT_EQ(ini.value(QStringLiteral("Ground information"), QStringLiteral("CodeEdition"), QStringLiteral("-")),
+              QStringLiteral("-"));
+    EXPECT_EQ(ini.value(QStringLiteral("Ground information"), QStringLiteral("ExPara.h")), QStringLiteral("1.5"));
+
+    ini.setValue(QStringLiteral("Ground information"), QStringLiteral("CodeEdition"), QStringLiteral("2022"));
+    ini.setValue(QStringLiteral("Ground information"), QStringLiteral("ExPara.h"), QStringLiteral("1.8"));
+    ASSERT_TRUE(ini.save());
+    std::unique_ptr<CalculationObject> fresh = make(2);
+    ASSERT_TRUE(fresh->LoadDefaults());
+    EXPECT_EQ(fresh->CodeEdition, kEdition2001);
+    EXPECT_EQ(fresh->PropList.FindItem(QStringLiteral("ExPara.h"))->Value.toText(), QStringLiteral("1.8"));
+}
+
+// A kind whose 2022 book is not built: the title, one line saying so and one conclusion; never a 2001 book under a
+// 2022 label. The verdict says why it computed nothing.
+TEST_F(Editions, A2022ObjectOfAKindWithout2022BookGetsOnlyTheRefusal)
+{
+    const QString expected
+        = QStringLiteral("[0]             架计算书\n\n"
+                         "[5]        本计算书的2022版计算尚未实现，未作计算。\n\n"
+                         "\n[7]   二、结论和建议:\n\n"
+                         "[5]        1.请将执行规范改为2001版，或待本程序提供该类型的2022版计算。\n\n");
+    for (const int kind : {3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CalculationObject> obj = make(kind);
+        obj->CodeEdition = kEdition2022;
+        ReportDocument report;
+        obj->WriteReport(report);
+        EXPECT_EQ(dumpReport(report.document()), expected);
+        EXPECT_TRUE(obj->LastOutcome().failed.isEmpty());
+        EXPECT_EQ(obj->LastOutcome().errors, QStringList{QStringLiteral("2022版计算尚未实现")});
+        EXPECT_TRUE(obj->Refusal().isEmpty()); // the book is written, so a batch goes on
+    }
+    // Kinds without a calculation write their title alone in either edition.
+    for (const int kind : {18, 19}) {
+        std::unique_ptr<CalculationObject> obj = make(kind);
+        obj->CodeEdition = kEdition2022;
+        ReportDocument report;
+        obj->WriteReport(report);
+        EXPECT_EQ(dumpReport(report.document()), QStringLiteral("[0]             架计算书\n\n\n")) << kind;
+    }
+}
+
+// A stored edition that names no edition: one input-error line in section 一's place and its conclusion, nothing
+// computed, whatever the kind.
+TEST_F(Editions, AnEditionThatNamesNoneComputesNothing)
+{
+    const QString expected = QStringLiteral("[0]             架计算书\n\n"
+                                            "[5]        执行规范版本2010无法识别，本计算书不作计算。\n\n"
+                                            "\n[7]   二、结论和建议:\n\n"
+                                            "[5]        1.执行规范版本2010无法识别，本计算书不作计算。\n"
+                                            "[5]          请在参数页面的“执行规范”中选择2001版或2022版。\n\n");
+    for (const int kind : {2, 3, 5, 7, 8, 16, 17}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CalculationObject> obj = make(kind);
+        obj->CodeEdition = 2010;
+        ReportDocument report;
+        obj->WriteReport(report);
+        EXPECT_EQ(dumpReport(report.document()), expected);
+        EXPECT_EQ(obj->LastOutcome().errors,
+                  QStringList{QStringLiteral("执行规范版本2010无法识别，本计算书不作计算。")});
+    }
+}
+
+} // namespace
