@@ -6,6 +6,7 @@
 #include "Tfm_inputfileboxname.h"
 #include "Tfm_outputfile.h"
 #include "Tfm_paramsettings.h"
+#include "VerdictSummaryDialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -33,6 +34,7 @@ ShellDialogs realDialogs()
                                             QFileDialog::DontConfirmOverwrite);
     };
     d.showReport = [](Tfm_outputfile& window) { window.showModal(); };
+    d.showVerdictSummary = [](VerdictSummaryDialog& dialog) { dialog.exec(); };
     d.showAbout = [](QWidget* parent) { TAboutBox::showAbout(parent); };
     d.login = [](QWidget* parent) { return Tfm_login(parent).execute(); };
     d.showParamSettings = [](Tfm_paramsettings& editor) { editor.exec(); };

@@ -11,6 +11,7 @@ class QWidget;
 class TYsProject;
 class Tfm_outputfile;
 class Tfm_paramsettings;
+class VerdictSummaryDialog;
 
 // The modal dialogs the main and project windows open, as one replaceable set: the program uses the real
 // dialogs, the window tests answer them without a modal loop.
@@ -34,6 +35,8 @@ struct ShellDialogs
     std::function<QString(QWidget*, const QString& dir, const QString& filter)> chooseSaveFile;
     // Shows the report window modally.
     std::function<void(Tfm_outputfile&)> showReport;
+    // Shows 校核汇总 modally, its verdicts already computed.
+    std::function<void(VerdictSummaryDialog&)> showVerdictSummary;
     std::function<void(QWidget*)> showAbout;
     // The administrator login, modal; how it ended.
     std::function<Tfm_login::Outcome(QWidget*)> login;
