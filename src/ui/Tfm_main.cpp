@@ -202,6 +202,8 @@ void Tfm_main::buildCommands()
     a = addCommand(QStringLiteral("Act_SetPrjAttr"), project, QStringLiteral("工程属性"), QKeySequence("Ctrl+P"),
                    &Tfm_main::Act_SetPrjAttrExecute);
     a->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    addCommand(QStringLiteral("Act_VerdictSummary"), project, QStringLiteral("校核汇总…"), QKeySequence(),
+               &Tfm_main::Act_VerdictSummaryExecute);
     addCommand(QStringLiteral("Act_ManagerLogin"), project, QStringLiteral("管理员登陆"),
                QKeySequence("Shift+Ctrl+F12"), &Tfm_main::Act_ManagerLoginExecute);
     addCommand(QStringLiteral("Act_ManagerLogOut"), project, QStringLiteral("注销"), QKeySequence(),
@@ -276,7 +278,7 @@ void Tfm_main::buildMenusAndBars()
     file->addSeparator();
     file->addActions({c("Act_SaveAs"), c("Act_SaveAll"), c("Act_Close"), c("Act_CloseAll")});
     file->addSeparator();
-    file->addActions({c("Act_SetPrjAttr"), c("Act_ManagerLogin"), c("Act_ManagerLogOut")});
+    file->addActions({c("Act_SetPrjAttr"), c("Act_VerdictSummary"), c("Act_ManagerLogin"), c("Act_ManagerLogOut")});
     file->addSeparator();
     file->addAction(c("Act_Exit"));
 
@@ -348,7 +350,7 @@ void Tfm_main::SetNodeCommands(int state)
 
 void Tfm_main::SetProjectCommands(int state)
 {
-    for (const char* name : {"Act_SetPrjAttr", "Act_Close", "Act_CloseAll", "Act_SaveAs"}) {
+    for (const char* name : {"Act_SetPrjAttr", "Act_VerdictSummary", "Act_Close", "Act_CloseAll", "Act_SaveAs"}) {
         command(QString::fromLatin1(name))->setEnabled(state == 0);
     }
 }
@@ -727,6 +729,13 @@ void Tfm_main::Act_SetPrjAttrExecute()
 {
     if (Tfm_prj* w = activeProjectWindow()) {
         w->editAttributes();
+    }
+}
+
+void Tfm_main::Act_VerdictSummaryExecute()
+{
+    if (Tfm_prj* w = activeProjectWindow()) {
+        w->showVerdictSummary();
     }
 }
 

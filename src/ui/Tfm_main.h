@@ -125,6 +125,7 @@ private:
     void Act_SaveAllExecute();
     void Act_CloseAllExecute();
     void Act_SetPrjAttrExecute();
+    void Act_VerdictSummaryExecute();
     void Act_ManagerLoginExecute();
     void Act_ManagerLogOutExecute();
     void Act_ExitExecute();

@@ -6,6 +6,7 @@
 #include "Tfm_main.h"
 #include "Tfm_outputfile.h"
 #include "TmyReScale.h"
+#include "VerdictSummaryDialog.h"
 #include "cantilever/RaiseScaffoldPage.h"
 #include "door/DoorScaffoldPage.h"
 #include "formwork/FormworkPage.h"
@@ -43,6 +44,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,6 +157,10 @@ Tfm_prj::Tfm_prj(Tfm_main* main, std::unique_ptr<TYsProject> project)
         QMenu menu(this);
         for (const char* name : {"Act_AddFileFolder", "Act_AddYsObj", "Act_delete", "Act_Rename"}) {
             menu.addAction(m_main->command(QString::fromLatin1(name)));
+        }
+        if (item == rootItem()) {
+            menu.addSeparator();
+            menu.addAction(m_main->command(QStringLiteral("Act_VerdictSummary")));
         }
         menu.exec(tv_main->viewport()->mapToGlobal(pos));
     });
@@ -683,6 +689,32 @@ void Tfm_prj::Act_loaddefaultExecute()
     } else if (!error.isEmpty()) {
         ShowWarning(error);
     }
+}
+
+void Tfm_prj::showVerdictSummary()
+{
+    VerdictSummaryDialog dialog(*m_project, this);
+    if (m_curObj && m_curObj->Modified) {
+        dialog.setNote(QStringLiteral("注：“%1”页面上尚未确认的修改不计入本汇总。").arg(m_curObj->Caption));
+    }
+    shellDialogs().showVerdictSummary(dialog);
+    if (const std::optional<qint32> chosen = dialog.chosenIndex()) {
+        selectObject(*chosen);
+    }
+}
+
+bool Tfm_prj::selectObject(qint32 index)
+{
+    for (QTreeWidgetItemIterator it(tv_main); *it; ++it) {
+        const TYsObj* obj = objectOf(*it);
+        if (obj && obj->Index == index) {
+            tv_main->setCurrentItem(*it);
+            tv_main->scrollToItem(*it);
+            tv_main->setFocus();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Tfm_prj::WriteProject()

@@ -57,6 +57,12 @@ public:
     // 存为默认值 and 调入默认值 of the selected object.
     void Act_savetodefaultExecute();
     void Act_loaddefaultExecute();
+    // 校核汇总: every object's verdict, computed now from the objects as they stand (a page's edits not yet written
+    // back are left out, and the dialog says so); the project is only read. The object chosen there is selected.
+    void showVerdictSummary();
+    // Selects the live object `index` in the tree, as a click on it does (the question about the page's edits
+    // included), and shows its page; false when the tree does not hold it.
+    bool selectObject(qint32 index);
 
     // Hides every page (their hide steps run) and shows the page of the kind with CurObj (its show step).
     void ShowPageOfType(int typeId);
