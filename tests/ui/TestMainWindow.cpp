@@ -84,6 +84,7 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
         {"Act_SaveAll", "工程", "保存所有工程", "F5"},
         {"Act_CloseAll", "工程", "关闭所有工程", "F8"},
         {"Act_SetPrjAttr", "工程", "工程属性", "Ctrl+P"},
+        {"Act_VerdictSummary", "工程", "校核汇总…", ""},
         {"Act_ManagerLogin", "工程", "管理员登陆", "Ctrl+Shift+F12"},
         {"Act_ManagerLogOut", "工程", "注销", ""},
         {"Act_Exit", "工程", "退出", ""},
@@ -116,8 +117,9 @@ TEST_F(MainWindowTest, WithoutAProjectOnlyTheProjectlessCommandsWork)
 {
     Tfm_main m;
     m.show();
-    for (const char* name : {"Act_SavePrj", "Act_SaveAll", "Act_SetPrjAttr", "Act_Close", "Act_CloseAll", "Act_SaveAs",
-                             "Act_AddFileFolder", "Act_AddYsObj", "Act_delete", "Act_Rename"}) {
+    for (const char* name :
+         {"Act_SavePrj", "Act_SaveAll", "Act_SetPrjAttr", "Act_VerdictSummary", "Act_Close", "Act_CloseAll",
+          "Act_SaveAs", "Act_AddFileFolder", "Act_AddYsObj", "Act_delete", "Act_Rename"}) {
         EXPECT_FALSE(m.command(QString::fromLatin1(name))->isEnabled()) << name;
     }
     for (const char* name : {"Act_NewPrj", "Act_OpenPrj", "Act_Exit", "Act_About"}) {
