@@ -319,19 +319,27 @@ double Tdm1::Interpolate2D(double x1, double x2, double a1, double a2, double b1
 
 double Tdm1::GetGk(int typeId, double h, double la, double d)
 {
-    h = std::clamp(h, 1.2, 2.0);
-    const auto hb = FindBracket(QStringLiteral("select h from ValueOfgk order by h"), {}, h);
-    const auto lb = FindBracket(QStringLiteral("select la from ValueOfgk order by la"), {}, la);
+    return GetGk(QStringLiteral("ValueOfgk"), typeId, std::clamp(h, 1.2, 2.0), la, d, true);
+}
+
+double Tdm1::GetGk(const QString& table, int typeId, double h, double la, double d, bool applyD51)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    const auto hb = FindBracket(QStringLiteral("select h from %1 order by h").arg(t), {}, h);
+    const auto lb = FindBracket(QStringLiteral("select la from %1 order by la").arg(t), {}, la);
     if (!hb || !lb) {
         return kOutOfRange;
     }
     const auto corner = [&](double hh, double ll) {
-        return GetSqlValue(QStringLiteral("select Value from ValueOfgk where typeid = ? and h = ? and la = ?"),
+        return GetSqlValue(QStringLiteral("select Value from %1 where typeid = ? and h = ? and la = ?").arg(t),
                            {typeId, hh, ll});
     };
     double v = Interpolate2D(h, la, hb->lower, hb->upper, lb->lower, lb->upper, corner(hb->lower, lb->lower),
                              corner(hb->upper, lb->lower), corner(hb->lower, lb->upper), corner(hb->upper, lb->upper));
-    if (d == 51) {
+    if (applyD51 && d == 51) {
         v *= 0.96; // the frame of Φ51 tubes
     }
     CheckValue(v);
@@ -475,18 +483,47 @@ double Tdm1::GetConcreteStrength(bool isFc, double grade)
 
 double Tdm1::heightFactor(double heightM, int category)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select value from Uz where h >= ? and type = ? order by h limit 1"),
-                              {heightM, category});
+    return heightFactor(QStringLiteral("Uz"), heightM, category);
+}
+
+double Tdm1::heightFactor(const QString& table, double heightM, int category)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select value from %1 where h >= ? and type = ? order by h limit 1").arg(t),
+                  {heightM, category});
     if (!r.isEmpty()) {
         return r.value(0, 0).toDouble();
     }
     // The top row of the table stands for every height above it.
-    return GetSqlValue(QStringLiteral("select value from Uz where type = ? order by h desc limit 1"), {category});
+    return GetSqlValue(QStringLiteral("select value from %1 where type = ? order by h desc limit 1").arg(t),
+                       {category});
 }
 
 double Tdm1::basicWindPressure(const QString& city)
 {
-    return GetSqlValue(QStringLiteral("select Value from Wo where City = ?"), {city});
+    return basicWindPressure(QStringLiteral("Wo"), city);
+}
+
+double Tdm1::basicWindPressure(const QString& table, const QString& city)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    return GetSqlValue(QStringLiteral("select Value from %1 where City = ?").arg(t), {city});
+}
+
+double Tdm1::typeValue(const QString& table, int typeId)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    return GetSqlValue(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
 }
 
 Tdm1::ListFill Tdm1::fillTubes(const QString& table)

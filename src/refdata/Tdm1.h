@@ -109,6 +109,17 @@ public:
     // Basic wind pressure w0 (kN/m²) of a city; kNoRow when the city is not in the table.
     double basicWindPressure(const QString& city);
 
+    // The same lookups in a table an edition's rules name (the calls above read ValueOfgk, Uz and Wo, the 2001
+    // tables). A table the database lacks gives kNoRow: a missing value by the usual rule, never another table's.
+    // gk is interpolated inside the grid and held to its edges outside it (the caller decides whether an edge
+    // value may stand); applyD51 takes 0.96 of it for Φ51 tubes.
+    double GetGk(const QString& table, int typeId, double h, double la, double d, bool applyD51);
+    double heightFactor(const QString& table, double heightM, int category);
+    double basicWindPressure(const QString& table, const QString& city);
+    // "Value" of the row `typeId` of a table keyed by TypeId (DeadWeightOfHandrail2022, GroundDownRate2022,
+    // FastenerCapacity2016, …); kNoRow without the row or the table.
+    double typeValue(const QString& table, int typeId);
+
     // "Φ48 × 3.5" per tube in TypeId order; the Φ48 × 3.5 tube selected (the first item when there is none).
     ListFill FillPoleTypes();
     // The same for the tubes of door frames.
