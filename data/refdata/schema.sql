@@ -250,3 +250,55 @@ CREATE TABLE ratioOfLonAndThinOfFittings (
     Type TEXT COLLATE NOCASE,
     Value REAL NOT NULL
 );
+
+-- The tables of the 2022 edition. A 2022 book reads these in place of the 2001 tables above, which stay as shipped;
+-- the lookups name the table, and a table missing from an edited database is a missing value.
+
+-- Height factor μz of the wind pressure, GB 50009-2012 Table 8.2.1: height h (m) and terrain roughness type (0 A,
+-- 1 B, 2 C, 3 D); the row at 550 stands for "550 and higher".
+CREATE TABLE Uz2022 (
+    h REAL NOT NULL,
+    type INTEGER NOT NULL,
+    value REAL NOT NULL
+);
+
+-- gk (kN/m) of JGJ 130-2011 Table A.0.1 (Φ48.3 × 3.6) by rows of poles (TypeId 0 single, 1 double), step h and
+-- spacing La (m).
+CREATE TABLE ValueOfgk2022 (
+    TypeId INTEGER NOT NULL,
+    Type TEXT COLLATE NOCASE,
+    h REAL NOT NULL,
+    La REAL NOT NULL,
+    Value REAL NOT NULL
+);
+
+-- Basic wind pressure w0 (kN/m2) of a return period of 10 years by city, GB 50009-2012 Table E.5; the cities of Wo
+-- in the same order.
+CREATE TABLE Wo2022 (
+    Province TEXT NOT NULL COLLATE NOCASE,
+    City TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    Value REAL NOT NULL
+);
+CREATE INDEX Wo2022Province ON Wo2022 (Province);
+
+-- Dead weight of guard rail and toe board (kN/m), JGJ 130-2011 Table 4.2.1-2.
+CREATE TABLE DeadWeightOfHandrail2022 (
+    TypeId INTEGER PRIMARY KEY,
+    Type TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL
+);
+
+-- Reduction factor of the ground's bearing value, JGJ 130-2011 §5.5.2.
+CREATE TABLE GroundDownRate2022 (
+    TypeId INTEGER PRIMARY KEY,
+    TypeName TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL
+);
+
+-- Design capacities of fasteners, base and adjustable head (kN), JGJ 130-2011 Table 5.1.7 and GB 51210-2016
+-- Table 6.1.7-1 (the double fastener).
+CREATE TABLE FastenerCapacity2016 (
+    TypeId INTEGER PRIMARY KEY,
+    Name TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL
+);
