@@ -84,6 +84,10 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
          [] { return dm1().GetPhi(150); }, 0.5},
         {"Wo", "City", QStringLiteral("杭州市"), "Value", QStringLiteral("0.6"),
          [] { return dm1().basicWindPressure(QStringLiteral("杭州市")); }, 0.6},
+        {"ValueOfgk2022", "Value", QStringLiteral("0.1295"), "Value", QStringLiteral("0.1333"),
+         [] { return dm1().GetGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); }, 0.1333},
+        {"Uz2022", "value", QStringLiteral("1.62"), "value", QStringLiteral("1.7"),
+         [] { return dm1().heightFactor(QStringLiteral("Uz2022"), 50, 1); }, 1.7},
         {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
          [] {
              TPoleTrait pole;
@@ -110,6 +114,47 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
         ASSERT_TRUE(ReferenceTables::restoreShipped());
         EXPECT_FALSE(ReferenceTables::hasEditedCopy());
         EXPECT_DOUBLE_EQ(c.lookup(), shipped);
+    }
+}
+
+// An administrator's copy made before the 2022 tables were shipped lacks them: their lookups answer that the value
+// is missing, and none reads the 2001 table in its place. Restoring the shipped tables brings them back.
+TEST_F(ReferenceTablesTest, ACopyWithoutThe2022TablesGivesMissingValuesNotThoseOf2001)
+{
+    ASSERT_TRUE(ReferenceTables::useEditedCopy());
+    for (const char* table : {"Uz2022", "ValueOfgk2022", "Wo2022", "DeadWeightOfHandrail2022", "GroundDownRate2022",
+                              "FastenerCapacity2016"}) {
+        dm1().ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+    }
+    const struct
+    {
+        const char* what;
+        std::function<double()> of2022;
+        std::function<double()> of2001;
+        double shipped2022;
+    } cases[] = {
+        {"gk", [] { return dm1().GetGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); },
+         [] { return dm1().GetGk(1, 1.8, 1.5, 48); }, 0.1295},
+        {"μz", [] { return dm1().heightFactor(QStringLiteral("Uz2022"), 20, 2); },
+         [] { return dm1().heightFactor(20, 2); }, 0.74},
+        {"w0", [] { return dm1().basicWindPressure(QStringLiteral("Wo2022"), QStringLiteral("北京市")); },
+         [] { return dm1().basicWindPressure(QStringLiteral("北京市")); }, 0.30},
+        {"railing", [] { return dm1().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), 3); },
+         [] { return dm1().typeValue(QStringLiteral("DeadWeightOfHandrail"), 3); }, 0.17},
+        {"ground", [] { return dm1().typeValue(QStringLiteral("GroundDownRate2022"), 1); },
+         [] { return dm1().typeValue(QStringLiteral("GroundDownRate"), 1); }, 0.4},
+        {"fastener", [] { return dm1().typeValue(QStringLiteral("FastenerCapacity2016"), 1); },
+         [] { return dm1().typeValue(QStringLiteral("SupportForceOfFastenerAndBase"), 1); }, 12.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        // The 2001 table is still there, with a value of its own that must not stand in.
+        EXPECT_GT(c.of2001(), 0) << c.what;
+        EXPECT_NE(c.of2001(), c.shipped2022) << c.what;
+    }
+    ASSERT_TRUE(ReferenceTables::restoreShipped());
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.of2022(), c.shipped2022) << c.what;
     }
 }
 

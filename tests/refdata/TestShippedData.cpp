@@ -45,7 +45,10 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
                             "OtherSteelParaOfHoriGirder",
                             "AngleIronSpec",
                             "DegreeOfFlexibilityOfFittings",
-                            "ratioOfLonAndThinOfFittings"};
+                            "ratioOfLonAndThinOfFittings",
+                            "DeadWeightOfHandrail2022",
+                            "GroundDownRate2022",
+                            "FastenerCapacity2016"};
     for (const char* table : tables) {
         const SqlRows r = db.OpenSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
         ASSERT_FALSE(r.isEmpty()) << table;
@@ -79,6 +82,9 @@ TEST_F(ShippedData, GridsAreCompleteAndOrderedAsTheLookupsWalkThem)
     expectFullGrid(db, QStringLiteral("select h, La from ValueOfgk where TypeId = 1"), 5, 4);
     expectFullGrid(db, QStringLiteral("select h, Hv from k2"), 9, 13);
     expectFullGrid(db, QStringLiteral("select h, type from Uz"), 19, 4);
+    expectFullGrid(db, QStringLiteral("select h, La from ValueOfgk2022 where TypeId = 0"), 5, 5);
+    expectFullGrid(db, QStringLiteral("select h, La from ValueOfgk2022 where TypeId = 1"), 5, 5);
+    expectFullGrid(db, QStringLiteral("select h, type from Uz2022"), 21, 4);
     // The k2 and gk grids end exactly at the clamps of their lookups.
     EXPECT_EQ(value("select min(h) from k2"), 1.35);
     EXPECT_EQ(value("select max(h) from k2"), 2.7);
@@ -96,11 +102,16 @@ TEST_F(ShippedData, GridsAreCompleteAndOrderedAsTheLookupsWalkThem)
             EXPECT_LE(phi.value(i, 1).toDouble(), phi.value(i - 1, 1).toDouble()) << "x " << i;
         }
     }
-    // μz never falls with height in any terrain.
-    for (int category = 0; category < 4; ++category) {
-        const SqlRows uz = db.OpenSql(QStringLiteral("select value from Uz where type = ? order by h"), {category});
-        for (int i = 1; i < uz.count(); ++i) {
-            EXPECT_GE(uz.value(i, 0).toDouble(), uz.value(i - 1, 0).toDouble()) << "category " << category;
+    // μz never falls with height in any terrain, in either edition.
+    for (const char* table : {"Uz", "Uz2022"}) {
+        for (int category = 0; category < 4; ++category) {
+            const SqlRows uz = db.OpenSql(
+                QStringLiteral("select value from %1 where type = ? order by h").arg(QString::fromLatin1(table)),
+                {category});
+            for (int i = 1; i < uz.count(); ++i) {
+                EXPECT_GE(uz.value(i, 0).toDouble(), uz.value(i - 1, 0).toDouble())
+                    << table << " category " << category;
+            }
         }
     }
     // The slab coefficients are also ascending in stored order, as the original statement expects.
@@ -401,6 +412,112 @@ TEST_F(ShippedData, WindPressureAndHeightFactor)
         EXPECT_EQ(db.heightFactor(c.h, c.category), c.uz) << c.category << " " << c.h;
     }
     EXPECT_EQ(db.heightFactor(20, 7), Tdm1::kNoRow);
+}
+
+// The tables of the 2022 edition: their rows, and spot values of the codes through the lookups that name a table.
+TEST_F(ShippedData, TablesOf2022HoldTheirRows)
+{
+    const struct
+    {
+        const char* table;
+        int rows;
+    } tables[] = {
+        {"Uz2022", 84},
+        {"ValueOfgk2022", 50},
+        {"Wo2022", 589},
+        {"GroundDownRate2022", 2},
+        {"DeadWeightOfHandrail2022", 4},
+        {"FastenerCapacity2016", 4},
+    };
+    for (const auto& t : tables) {
+        EXPECT_EQ(db.GetSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
+            << t.table;
+    }
+    // The 10-year pressures are given for the stations of the 50-year table, in its order: a city picked from the
+    // wind dialog's lists finds its 2022 value.
+    const SqlRows w50 = db.OpenSql(QStringLiteral("select Province, City from Wo order by rowid"));
+    const SqlRows w10 = db.OpenSql(QStringLiteral("select Province, City from Wo2022 order by rowid"));
+    ASSERT_EQ(w10.count(), w50.count());
+    for (int i = 0; i < w50.count(); ++i) {
+        ASSERT_EQ(w10.value(i, 0).toString(), w50.value(i, 0).toString()) << "row " << i;
+        ASSERT_EQ(w10.value(i, 1).toString(), w50.value(i, 1).toString()) << "row " << i;
+    }
+}
+
+TEST_F(ShippedData, GkOf2022MatchesJgj130Of2011TableA01)
+{
+    const QString table = QStringLiteral("ValueOfgk2022");
+    const struct
+    {
+        int type;
+        double h;
+        double la;
+        double d;
+        double gk;
+    } cases[] = {
+        {1, 1.8, 1.5, 48, 0.1295}, // double row, the most used cell (2001: 0.1248)
+        {1, 1.8, 2.1, 48, 0.1482}, // the column la = 2.1 the 2001 table lacks
+        {1, 1.5, 1.2, 48, 0.1336},
+        {0, 1.8, 1.5, 48, 0.1422},  // single row
+        {0, 1.65, 1.5, 48, 0.1496}, // halfway between 1.5 (0.1570) and 1.8 (0.1422)
+        // h 1.6, la 2.08: la 2.0 gives 0.1624 - 0.0173 / 3 = 0.156633, la 2.1 gives 0.1660 - 0.0178 / 3 = 0.160067;
+        // 0.156633 + 0.8 x 0.003433 = 0.15938
+        {1, 1.6, 2.08, 48, 0.1594},
+        {1, 1.8, 2.4, 48, 0.1482}, // spacing beyond the grid reads the last column, here 2.1
+        {1, 2.2, 1.5, 48, 0.1221}, // step above the grid reads the 2.0 row
+        {1, 1.0, 1.5, 48, 0.1667}, // and below it the 1.2 row
+        {1, 1.8, 1.5, 51, 0.1295}, // the 2011 table stands for Φ51 tubes too: no 0.96
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.GetGk(table, c.type, c.h, c.la, c.d, false), c.gk)
+            << c.type << " " << c.h << " " << c.la << " " << c.d;
+    }
+}
+
+TEST_F(ShippedData, WindHandrailGroundAndFastenerValuesOf2022)
+{
+    const struct
+    {
+        int category;
+        double h;
+        double uz;
+    } uz[] = {
+        {2, 20, 0.74},  {1, 50, 1.62},  {0, 5, 1.09},   {3, 10, 0.51}, {2, 18.6, 0.74}, // the first row at or above h
+        {1, 100, 2.00}, {3, 550, 2.91}, {0, 600, 2.91}, // above the "550 and higher" row
+    };
+    for (const auto& c : uz) {
+        EXPECT_EQ(db.heightFactor(QStringLiteral("Uz2022"), c.h, c.category), c.uz) << c.category << " " << c.h;
+    }
+    EXPECT_EQ(db.heightFactor(QStringLiteral("Uz2022"), 20, 7), Tdm1::kNoRow);
+
+    const std::map<QString, double> w0 = {
+        {"北京市", 0.30}, {"上海市", 0.40}, {"杭州市", 0.30}, {"武汉市", 0.25},
+        {"广州市", 0.30}, {"深圳市", 0.45}, {"成都市", 0.20},
+    };
+    for (const auto& [city, w] : w0) {
+        EXPECT_EQ(db.basicWindPressure(QStringLiteral("Wo2022"), city), w) << city.toStdString();
+    }
+    EXPECT_EQ(db.basicWindPressure(QStringLiteral("Wo2022"), QStringLiteral("不存在的城市")), Tdm1::kNoRow);
+
+    const struct
+    {
+        const char* table;
+        int typeId;
+        double value;
+    } rows[] = {
+        {"DeadWeightOfHandrail2022", 0, 0.16},
+        {"DeadWeightOfHandrail2022", 3, 0.17}, // 竹笆片: no row in the code, the largest value taken
+        {"GroundDownRate2022", 0, 1.0},
+        {"GroundDownRate2022", 1, 0.4},
+        {"FastenerCapacity2016", 0, 8.0},  // single fastener
+        {"FastenerCapacity2016", 1, 12.0}, // double fastener, GB 51210-2016 Table 6.1.7-1
+        {"FastenerCapacity2016", 2, 3.2},
+        {"FastenerCapacity2016", 3, 40.0},
+        {"FastenerCapacity2016", 4, Tdm1::kNoRow},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(db.typeValue(QString::fromLatin1(r.table), r.typeId), r.value) << r.table << " " << r.typeId;
+    }
 }
 
 TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
