@@ -19,8 +19,17 @@ TRaiseScaffold::~TRaiseScaffold() = default;
 
 ScaffoldContext TRaiseScaffold::context(ReportDocument& report)
 {
-    return ScaffoldContext{*this,     report,     WindLoadValid, Expara,  LiveLoad,
-                           OtherLoad, StaticLoad, WindLoad,      nullptr, Work.scaffold};
+    return ScaffoldContext{*this,
+                           report,
+                           WindLoadValid,
+                           Expara,
+                           LiveLoad,
+                           OtherLoad,
+                           StaticLoad,
+                           WindLoad,
+                           nullptr,
+                           Work.scaffold,
+                           scaffoldRules(CodeEdition)};
 }
 
 namespace {

@@ -130,27 +130,133 @@ bool barCountValid(ScaffoldContext& c)
     return false;
 }
 
+bool edition2022(const ScaffoldContext& c)
+{
+    return c.rules.edition == kEdition2022;
+}
+
+// gk of the 2022 table (JGJ 130-2011 Table A.0.1), interpolated inside its grid. Outside it the edge value stands
+// only where that errs on the safe side (gk falls with a shorter bay and a taller step); beyond the other edges the
+// table has no value, and gk is missing. Each such case is one line of section 一.
+double gk2022(ScaffoldContext& c)
+{
+    Tdm1& dm = dm1();
+    const QString table = dm.TableName(c.rules.gkTable);
+    if (table.isEmpty()) {
+        return Tdm1::kNoRow;
+    }
+    const SqlRows range = dm.OpenSql(
+        QStringLiteral("select min(la) as laMin, max(la) as laMax, min(h) as hMin, max(h) as hMax from %1").arg(table));
+    if (range.isEmpty() || range.value(0, QStringLiteral("laMin")).isNull()) {
+        return Tdm1::kNoRow;
+    }
+    const double laMin = range.number(0, QStringLiteral("laMin"));
+    const double laMax = range.number(0, QStringLiteral("laMax"));
+    const double hMin = range.number(0, QStringLiteral("hMin"));
+    const double hMax = range.number(0, QStringLiteral("hMax"));
+    double la = c.ex.La;
+    double h = c.ex.h;
+    bool beyond = false;
+    QStringList& notes = c.work.gkNotes;
+    if (la < laMin) {
+        notes << raw("纵距", Dec{la, 2}, "m小于JGJ 130-2011表A.0.1的最小纵距", realToText(laMin), "m，g$k$按",
+                     realToText(laMin), "m取值（偏于安全）；");
+        la = laMin;
+    } else if (la > laMax) {
+        notes << raw("纵距", Dec{la, 2}, "m超出JGJ 130-2011表A.0.1的范围(", realToText(laMin), "～", realToText(laMax),
+                     "m)，表中无相应的g$k$；");
+        beyond = true;
+    }
+    if (h > hMax) {
+        notes << raw("步距", Dec{h, 2}, "m大于JGJ 130-2011表A.0.1的最大步距", realToText(hMax), "m，g$k$按",
+                     realToText(hMax), "m取值（偏于安全）；");
+        h = hMax;
+    } else if (h < hMin) {
+        notes << raw("步距", Dec{h, 2}, "m超出JGJ 130-2011表A.0.1的范围(", realToText(hMin), "～", realToText(hMax),
+                     "m)，表中无相应的g$k$；");
+        beyond = true;
+    }
+    return beyond ? Tdm1::kNoRow : dm.GetGk(table, c.ex.LineCount, h, la, c.work.pole.d, c.rules.gkFor51);
+}
+
+// The 2022 values that stand in place of entered ones (the context holds copies then): the railing's weight, μz
+// and w0 from their tables, the floors of the net and the construction load, the safety grade and γ0.
+void applyRules2022(ScaffoldContext& c, QStringList& lacking)
+{
+    Tdm1& dm = dm1();
+    ScaffoldWork& w = c.work;
+    const ScaffoldRules& rules = c.rules;
+    w.gradeOne = c.ex.high > rules.gradeTwoHeight;
+    w.gamma0 = w.gradeOne ? 1.1 : 1.0;
+
+    const double rail = dm.typeValue(rules.railTable, c.stat.BalusterType);
+    if (missingValue(rail)) {
+        lacking << kRail;
+    }
+    c.stat.BalusterDeadWeight = rail;
+    w.netEntered = c.stat.SafeWareDeadWeight;
+    c.stat.SafeWareDeadWeight = std::max(c.stat.SafeWareDeadWeight, rules.netMin);
+
+    w.qkEntered = c.live.ConstructSTDValue;
+    const double floor
+        = dm.GetSqlValue(QStringLiteral("select Value from ConstructingloadSTD where TypeId = ?"), {c.live.Purpose});
+    if (!missingValue(floor) && floor > w.qkEntered) {
+        w.qkFloor = floor;
+        c.live.ConstructSTDValue = floor;
+    }
+    const int n = c.other.ConstructFloor;
+    const double total = n * c.live.ConstructSTDValue;
+    w.layersTotal = n >= 2 ? std::max(total, rules.workingLayersTotalMin) : total;
+
+    if (c.windLoadValid) {
+        c.wind.Uz = dm.heightFactor(rules.uzTable, c.wind.High, c.wind.Coarse);
+        if (missingValue(c.wind.Uz)) {
+            lacking << kUz;
+        }
+    }
+    if (c.ground) {
+        w.fgFactor = dm.typeValue(rules.groundTable, c.ground->GroundType == 4 ? 1 : 0);
+        if (missingValue(w.fgFactor)) {
+            lacking << kGround;
+        }
+    }
+}
+
 } // namespace
 
 QStringList GetParamsFromTable(ScaffoldContext& c)
 {
     ScaffoldWork& w = c.work;
     Tdm1& dm = dm1();
-    w.fastener.Rc1
-        = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    const bool y2022 = edition2022(c);
+    if (y2022) {
+        w.fastener.Rc1 = dm.typeValue(c.rules.fastenerTable, 0);
+        w.fastener.Rc2 = dm.typeValue(c.rules.fastenerTable, 1);
+    } else {
+        w.fastener.Rc1
+            = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    }
     TPoleTrait& tube = w.pole;
     dm.GetPoleTrait(c.ex.TubeType, tube);
     w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("E")});
-    w.pole.gk = dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
+    w.pole.gk = y2022 ? gk2022(c) : dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
     w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("f")});
     w.pole.mu = dm.GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
-    w.woLookedUp = c.wind.Wo == -1;
-    if (w.woLookedUp) {
-        c.wind.Wo = dm.basicWindPressure(c.wind.District);
+    if (y2022) {
+        // The 10-year value of the chosen city; the entered one only when no city is chosen.
+        w.woLookedUp = !c.wind.District.isEmpty();
+        if (w.woLookedUp) {
+            c.wind.Wo = dm.basicWindPressure(c.rules.woTable, c.wind.District);
+        }
+    } else {
+        w.woLookedUp = c.wind.Wo == -1;
+        if (w.woLookedUp) {
+            c.wind.Wo = dm.basicWindPressure(c.wind.District);
+        }
     }
-    w.tie.N0 = c.ex.LineCount == 0 ? 3 : 5;
+    w.tie.N0 = c.ex.LineCount == 0 ? c.rules.tieN0Single : c.rules.tieN0Double;
     w.tie.lambda = rounded(1e3 * c.ex.HPoleOuterLen / (10 * w.pole.iOfPole));
     w.tie.phi = dm.GetSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {w.tie.lambda});
 
@@ -161,6 +267,9 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
         }
     };
     need(w.fastener.Rc1, kRc);
+    if (y2022 && c.ex.fastenerType == 1 && !lacking.contains(kRc)) {
+        need(w.fastener.Rc2, kRc);
+    }
     need(w.pole.A, kTube);
     need(w.pole.E, kE);
     need(w.pole.f, kF);
@@ -175,6 +284,9 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     need(w.tie.phi, kTiePhi);
     if (c.windLoadValid) {
         need(c.wind.Wo, kWo);
+    }
+    if (y2022) {
+        applyRules2022(c, lacking);
     }
     w.lacking = lacking;
     return lacking;
@@ -195,7 +307,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
            ex.HPoleAgraffeLay == 0 ? "小横杆在上，搭接在大横杆上的小横杆根数为 "
                                    : "大横杆在上，搭接在小横杆上的大横杆根数为 ",
            Int{ex.HPoleAgraffePoleCount}, "；");
-    r.line(2, "采用的钢管类型为 Φ", Dec{c.work.pole.d, 0}, "×", Short{c.work.pole.t}, "； ");
+    r.line(2, "采用的钢管类型为 Φ", realToText(c.work.pole.d), "×", Short{c.work.pole.t}, "； ");
     r.AddFormat(QStringLiteral("横杆与立杆连接方式为%s；扣件抗滑承载力系数为 %0.2f；"), 3, 2,
                 {fasteners[ex.fastenerType == 1 ? 1 : 0], ex.fasternerCoefficient});
     QString layout;
@@ -223,14 +335,40 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     if (ex.WalllinkerAgraffeType == 0) {
         r.AddFormat(QStringLiteral("连墙件连接方式为%s；"), 3, 2, {fasteners[ex.WallLinkerType == 1 ? 1 : 0]});
     }
+    const bool y2022 = edition2022(c);
+    if (y2022) {
+        const ScaffoldWork& w = c.work;
+        r.line(2, "脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级，结构重要性系数γ$0$=", Dec{w.gamma0, 1},
+               "(GB 51210-2016表3.2.1、表3.2.3：", c.rules.gradeRow, "搭设高度", Dec{ex.high, 1}, "米",
+               w.gradeOne ? "大于" : "不大于", realToText(c.rules.gradeTwoHeight), "米)；");
+    }
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("2.活荷载参数"), 4, 2);
     const QStringList purposes = TLiveLoad::purposeNames();
     const QString purpose = c.live.Purpose == 0 ? purposes[0] : (c.live.Purpose == 1 ? purposes[1] : purposes[2]);
-    r.AddFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2,
-                {c.live.ConstructSTDValue, purpose});
-    r.AddFormat(QStringLiteral("同时施工层数:%d；"), 3, 2, {c.other.ConstructFloor});
+    if (!y2022) {
+        r.AddFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2,
+                    {c.live.ConstructSTDValue, purpose});
+        r.AddFormat(QStringLiteral("同时施工层数:%d；"), 3, 2, {c.other.ConstructFloor});
+    } else {
+        const ScaffoldWork& w = c.work;
+        r.AddFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2, {w.qkEntered, purpose});
+        if (c.other.ConstructFloor >= 2) {
+            r.line(2, "同时施工层数:", Int{c.other.ConstructFloor}, "；同时施工层施工荷载总和取", w.layersTotal,
+                   " kN/m#2#(GB 55023-2022第4.2.4条)；");
+        } else {
+            r.line(2, "同时施工层数:", Int{c.other.ConstructFloor}, "；");
+        }
+        // JGJ 130-2011 §4.2.3 limits the working layers' total on a double-row scaffold.
+        const double limit = c.rules.workingLayersTotalMax;
+        if (ex.LineCount == 1 && limit > 0 && w.layersTotal > limit) {
+            c.obj.Check(r, QStringLiteral("同时施工层施工荷载总和"), false,
+                        {.fail = ReportText("同时施工层施工荷载总和", w.layersTotal, " kN/m#2#超过", Dec{limit, 1},
+                                            " kN/m#2#(JGJ 130-2011第4.2.3条)，不满足要求！\r\n"),
+                         .advice = ReportText("建议减少同时施工层数或降低施工荷载。\r\n")});
+        }
+    }
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("3.风荷载参数"), 4, 2);
@@ -238,7 +376,14 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     const QString placeName = c.wind.placeName();
     const QString place = placeName.isEmpty() ? QString() : placeName + QStringLiteral("，");
     const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : FormatFixed(texts.woDecimals, c.wind.Wo);
-    r.AddFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
+    if (y2022) {
+        const QString uz = missing(c.wind.Uz) ? QStringLiteral("缺少取值") : FormatFixed(2, c.wind.Uz);
+        r.AddFormat(
+            QStringLiteral("%s基本风压(重现期10年)为%s，风荷载高度变化系数μ$z$为%s，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
+            {place, wo, c.windLoadValid ? uz : FormatFixed(2, c.wind.Uz), c.wind.Us});
+    } else {
+        r.AddFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
+    }
     r.AddFormat(texts.windUse, 3, 2, {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
     r.AddBlankLine();
 
@@ -246,7 +391,12 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     // The gk the calculation uses: the value looked up for this frame, not the one last stored by the load dialog.
     const QString gk = missing(c.work.pole.gk) ? QStringLiteral("缺少取值") : FormatFixed(4, c.work.pole.gk);
     r.AddFormat(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):%s；"), 3, 2, {gk});
-    r.AddFormat(texts.boards, 3, 2, {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
+    if (y2022 && missing(c.stat.BalusterDeadWeight)) {
+        r.line(2, "脚手板自重标准值(kN/m#2# ):", c.stat.ScaffoldBoardDeadWeight,
+               "；栏杆挡脚板自重标准值(kN/m):缺少取值；");
+    } else {
+        r.AddFormat(texts.boards, 3, 2, {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
+    }
     r.AddFormat(texts.nets, 3, 2, {c.stat.SafeWareDeadWeight, c.stat.ScaffoldBoardLayer});
     const QStringList boards = TStaticLoad::scaffoldBoardTypeNames();
     const QStringList rails = TStaticLoad::balusterTypeNames();
@@ -254,12 +404,22 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
                 {boards.value(c.stat.ScaffoldBoardType), rails.value(c.stat.BalusterType)});
     r.AddBlankLine();
 
-    if (c.ground) {
+    if (c.ground && !y2022) {
         r.AddText(QStringLiteral("5.地基参数"), 4, 2);
         r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.2f；"), 3, 2,
                     {TGroundWorkPara::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
         r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.2f；基础降低系数:%0.2f。"), 3, 2,
                     {c.ground->A, c.ground->Kc});
+        r.AddBlankLine();
+    } else if (c.ground) {
+        // JGJ 130-2011 §5.5.2: the survey's characteristic value for natural ground, 0.4 of it for backfill.
+        const bool backfill = c.ground->GroundType == 4;
+        r.AddText(QStringLiteral("5.地基参数"), 4, 2);
+        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.2f；"), 3, 2,
+                    {TGroundWorkPara::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
+        const QString factor = missing(c.work.fgFactor) ? QStringLiteral("缺少取值") : FormatFixed(2, c.work.fgFactor);
+        r.line(2, "基础底面扩展面积(m#2#):", Dec{c.ground->A, 2}, "；地基承载力折减系数:", factor,
+               backfill ? "(回填土，JGJ 130-2011第5.5.2条)。" : "(天然地基，JGJ 130-2011第5.5.2条)。");
         r.AddBlankLine();
     }
 }
@@ -328,8 +488,20 @@ bool NotComputed(ScaffoldContext& c, unsigned part)
     return ::NotComputed(c.r, c.work.badEntries, part);
 }
 
+namespace {
+// The line on μ looked up at the edge of its table.
+void writeMuNote(ScaffoldContext& c);
+} // namespace
+
 void WriteLookupNotes(ScaffoldContext& c)
 {
+    if (edition2022(c)) {
+        for (const QString& note : c.work.gkNotes) {
+            c.r.line(2, note);
+        }
+        writeMuNote(c);
+        return;
+    }
     // Values outside a table's range are looked up at its edge; the book says so.
     const double h = c.ex.h;
     if (h < 1.2 || h > 2.0) {
@@ -342,6 +514,13 @@ void WriteLookupNotes(ScaffoldContext& c)
                  Dec{la.number(0, QStringLiteral("lo")), 2}, "～", Dec{la.number(0, QStringLiteral("hi")), 2},
                  " m)，g$k$按表的边界值取用。");
     }
+    writeMuNote(c);
+}
+
+namespace {
+
+void writeMuNote(ScaffoldContext& c)
+{
     const SqlRows lb
         = dm1().OpenSql(QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
                                        "where linecount = ? and walllinkerlay = ?"),
@@ -362,6 +541,8 @@ void WriteLookupNotes(ScaffoldContext& c)
                  " m)，μ按表的边界值取用。");
     }
 }
+
+} // namespace
 
 void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
 {

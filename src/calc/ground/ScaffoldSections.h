@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScaffoldRules.h"
 #include "analysis/InputRanges.h"
 #include "analysis/TGroundWorkPara.h"
 #include "analysis/TLiveLoad.h"
@@ -100,6 +101,17 @@ struct ScaffoldWork
     QStringList lacking;         // the reference values the tables did not give, as section 一 names them
     bool woLookedUp = false;     // w0 came from the table of cities (not entered)
     BadEntries badEntries;       // entries out of their range, with the parts they reach
+    // What the code of the 2022 set sets in place of entered values, and the safety grade.
+    double gamma0 = 1.0;    // structural importance factor γ0
+    bool gradeOne = false;  // safety grade Ⅰ (else Ⅱ)
+    double qkEntered = 0;   // the entered construction load (kN/m²)
+    double qkFloor = 0;     // the load the purpose's table sets as its floor (kN/m²)
+    double layersTotal = 0; // the working layers' total load on the standing tubes (kN/m²)
+    double netEntered = 0;  // the entered safety net (kN/m²)
+    QStringList gkNotes;    // lines on gk read at the edge of its table or beyond it
+    int lambdaLimit = 0;    // the slenderness with k = 1, held against the limit
+    double fgFactor = 0;    // the bearing value's factor for the soil (natural 1.0, backfill 0.4)
+    double Nk = 0;          // standard axial force on the base (kN)
 };
 
 // What the section writers of a fastener steel-tube scaffold are given: the writing object (conclusions,
@@ -117,6 +129,7 @@ struct ScaffoldContext
     TWindload& wind;
     TGroundWorkPara* ground; // none for a scaffold standing on beams
     ScaffoldWork& work;
+    const ScaffoldRules& rules; // of the object's code edition
 };
 
 namespace ScaffoldSections {
@@ -131,6 +144,9 @@ inline const QString kMu = QStringLiteral("计算长度系数μ");
 inline const QString kPhi = QStringLiteral("立杆稳定系数φ");
 inline const QString kTiePhi = QStringLiteral("连墙件稳定系数φ");
 inline const QString kWo = QStringLiteral("基本风压W$o$");
+inline const QString kRail = QStringLiteral("栏杆挡脚板自重标准值");
+inline const QString kUz = QStringLiteral("风荷载高度变化系数μ$z$");
+inline const QString kGround = QStringLiteral("地基承载力折减系数");
 
 // The formats of section 一's lines that differ between the floor-standing and the cantilever books.
 struct ParameterTexts

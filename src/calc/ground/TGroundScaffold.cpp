@@ -34,8 +34,17 @@ const BindingTable<TYsObj>& TGroundScaffold::Bindings() const
 
 ScaffoldContext TGroundScaffold::context(ReportDocument& report)
 {
-    return ScaffoldContext{*this,     report,     WindLoadValid, ExPara,      LiveLoad,
-                           OtherLoad, StaticLoad, WindLoad,      &Groundwork, Work};
+    return ScaffoldContext{*this,
+                           report,
+                           WindLoadValid,
+                           ExPara,
+                           LiveLoad,
+                           OtherLoad,
+                           StaticLoad,
+                           WindLoad,
+                           &Groundwork,
+                           Work,
+                           scaffoldRules(CodeEdition)};
 }
 
 void TGroundScaffold::WriteReport(ReportDocument& report)
