@@ -574,8 +574,14 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     picture(c, "Ground\\Mqmax.bmp");
     s.M = s.q * Lb * Lb / 8;
     r.line(2, "最大弯矩 M$qmax$ =", s.q, "×", Lb, "#2#", "/8 = ", s.M, " kN.m；", "\r\n");
-    s.sigma = s.M * 1e6 / (1e3 * p.W);
-    r.line(2, "σ = M$qmax$/W =", s.sigma, " N/mm#2#；", "\r\n");
+    const double g0 = c.work.gamma0;
+    s.sigma = g0 * s.M * 1e6 / (1e3 * p.W);
+    if (edition2022(c)) {
+        r.line(2, "σ = γ$0$M$qmax$/W =", Dec{g0, 1}, "×", s.M, "×", "10#6#", "/", Dec{1e3 * p.W, 1}, "=", s.sigma,
+               " N/mm#2#；", "\r\n");
+    } else {
+        r.line(2, "σ = M$qmax$/W =", s.sigma, " N/mm#2#；", "\r\n");
+    }
     verdict(c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("小横杆的强度计算"),
             {ReportText("小横杆的计算强度小于 ", Dec{p.f, 1}, " N/mm#2#,满足要求！", "\r\n"),
              ReportText("小横杆的计算强度大于 ", Dec{p.f, 1}, " N/mm#2#,不满足要求！", "\r\n"),
@@ -645,8 +651,14 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     }
     s.M = s.M1 + s.M2;
     r.line(2, "M = M$1max$ + M$2max$ = ", s.M1, "+", s.M2, "=", s.M, " kN.m", "\r\n");
-    s.sigma = s.M * 1e6 / (1e3 * p.W);
-    r.line(2, "抗弯强度:σ= ", s.M, "×", "10#6#", "/", Dec{1e3 * p.W, 1}, "=", s.sigma, " N/mm#2#；", "\r\n");
+    const double g0 = c.work.gamma0;
+    s.sigma = g0 * s.M * 1e6 / (1e3 * p.W);
+    if (edition2022(c)) {
+        r.line(2, "抗弯强度:σ= γ$0$M/W = ", Dec{g0, 1}, "×", s.M, "×", "10#6#", "/", Dec{1e3 * p.W, 1}, "=", s.sigma,
+               " N/mm#2#；", "\r\n");
+    } else {
+        r.line(2, "抗弯强度:σ= ", s.M, "×", "10#6#", "/", Dec{1e3 * p.W, 1}, "=", s.sigma, " N/mm#2#；", "\r\n");
+    }
     verdict(c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("大横杆的强度计算"),
             {ReportText("大横杆的抗弯强度σ=  ", s.sigma, " 小于[f]=", Dec{p.f, 1}, "N/mm#2#；", "\r\n"),
              ReportText("大横杆的抗弯强度σ=  ", s.sigma, "大于或等于[f]=", Dec{p.f, 1}, " N/mm#2#；", "\r\n"),
@@ -719,19 +731,28 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2, "最大弯矩考虑为三跨连续梁均布荷载作用下的弯矩");
     r.line(2, "跨中最大弯距计算公式如下:");
     picture(c, "Ground\\M1max.bmp");
-    s.M1 = std::round((0.08 * q1 * La * La + 0.10 * q2 * La * La) * 1e3) / 1e3;
+    // The 2001 book divides the moments as printed; the 2022 one keeps them whole until printing.
+    const bool y2022 = edition2022(c);
+    auto printed = [y2022](double m) { return y2022 ? m : std::round(m * 1e3) / 1e3; };
+    s.M1 = printed(0.08 * q1 * La * La + 0.10 * q2 * La * La);
     r.line(2, "跨中最大弯距为M$1max$=0.08×", q1, "×", La, "#2#", "+0.10", "×", q2, "×", La, "#2#", " =", s.M1,
            " kN.m；", "\r\n");
     r.line(2, "支座最大弯距计算公式如下:");
     picture(c, "Ground\\M2max.bmp");
-    s.M2 = -(std::round((0.10 * q1 * La * La + 0.117 * q2 * La * La) * 1e3) / 1e3);
+    s.M2 = -printed(0.10 * q1 * La * La + 0.117 * q2 * La * La);
     r.line(2, "支座最大弯距为 M$2max$= -0.10×", q1, "×", La, "#2#", "-0.117", "×", q2, "×", La, "#2#", " =", s.M2,
            " kN.m；", "\r\n");
     s.M = std::max(std::abs(s.M1), std::abs(s.M2));
-    s.sigma = s.M * 1e6 / (1e3 * p.W);
+    const double g0 = c.work.gamma0;
+    s.sigma = g0 * s.M * 1e6 / (1e3 * p.W);
     r.line(2, "我们选择支座弯矩和跨中弯矩的最大值进行强度验算：");
-    r.line(2, "σ=Max(", std::abs(s.M1), "×", "10#6#", ",", std::abs(s.M2), "×", "10#6#", ")/", Dec{1e3 * p.W, 1}, "=",
-           s.sigma, " N/mm#2#；", "\r\n");
+    if (y2022) {
+        r.line(2, "σ=γ$0$×Max(M$1$,M$2$)/W=", Dec{g0, 1}, "×Max(", std::abs(s.M1), "×", "10#6#", ",", std::abs(s.M2),
+               "×", "10#6#", ")/", Dec{1e3 * p.W, 1}, "=", s.sigma, " N/mm#2#；", "\r\n");
+    } else {
+        r.line(2, "σ=Max(", std::abs(s.M1), "×", "10#6#", ",", std::abs(s.M2), "×", "10#6#", ")/", Dec{1e3 * p.W, 1},
+               "=", s.sigma, " N/mm#2#；", "\r\n");
+    }
     verdict(
         c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("大横杆的强度计算"),
         {ReportText("大横杆的抗弯强度:σ= ", s.sigma, " N/mm#2# 小于 [f]=", Dec{p.f, 1}, " N/mm#2#。满足要求！", "\r\n"),
@@ -757,7 +778,9 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
            Dec{1e4 * p.I, 1}, ")+0.990", "×", q2k, "        ");
     r.line(2, "   ×", Dec{L, 1}, "#4#", "/(100", "×", Dec{p.E / 1e5, 2}, "×", "10#5#", "×", Dec{1e4 * p.I, 1},
            ") = ", s.V, " mm；", "\r\n");
-    r.line(2, "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm 请参考规范表5.1.8。\r\n");
+    r.line(2,
+           y2022 ? "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm(JGJ 130-2011表5.1.8，GB 55023-2022表4.3.5)。\r\n"
+                 : "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm 请参考规范表5.1.8。\r\n");
     c.obj.Check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, "/150", " mm 或者 10 mm,满足要求!", "\r\n"),
                  ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, "/150", " mm或者 10 mm,不满足要求!", "\r\n"),
@@ -812,8 +835,14 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     }
     s.M = s.M1 + s.M2;
     r.line(2, "最大弯矩 M= M$qmax$ + M$pmax$ = ", s.M, " kN.m；", "\r\n");
-    s.sigma = s.M * 1e6 / (1e3 * p.W);
-    r.line(2, "σ = M / W = ", s.M, "×", "10#6#", "/", 1e3 * p.W, "=", s.sigma, " N/mm#2# ；", "\r\n");
+    const double g0 = c.work.gamma0;
+    s.sigma = g0 * s.M * 1e6 / (1e3 * p.W);
+    if (edition2022(c)) {
+        r.line(2, "σ = γ$0$M / W = ", Dec{g0, 1}, "×", s.M, "×", "10#6#", "/", 1e3 * p.W, "=", s.sigma, " N/mm#2# ；",
+               "\r\n");
+    } else {
+        r.line(2, "σ = M / W = ", s.M, "×", "10#6#", "/", 1e3 * p.W, "=", s.sigma, " N/mm#2# ；", "\r\n");
+    }
     verdict(c, s.sigma < p.f, lacks(c, {kF}), QStringLiteral("小横杆的强度计算"),
             {ReportText("小横杆的计算强度小于 ", p.f, " N/mm#2#,满足要求！", "\r\n"),
              ReportText("小横杆的计算强度大于 ", p.f, " N/mm#2#,不满足要求！", "\r\n"), ReportText(kGeneralAdvice)});
@@ -861,6 +890,14 @@ void doubleFastenerSentence(ScaffoldContext& c)
 {
     const double cf = c.ex.fasternerCoefficient;
     const double Rc2 = c.work.fastener.Rc2;
+    if (edition2022(c)) {
+        c.r.AddFormat(
+            QStringLiteral(
+                "按GB 51210-2016表6.1.7-1,直角、旋转双扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
+                "        该工程实际的旋转双扣件承载力取值为%0.2fkN。"),
+            2, 2, {Rc2, cf, cf * Rc2});
+        return;
+    }
     c.r.AddFormat(
         QStringLiteral(
             "按照《建筑施工扣件式钢管脚手架安全技术规范培训讲座》方柯主编，P96页，双扣件承载力设计值取%0.2fkN，\r\n"
@@ -875,7 +912,10 @@ void CalFastenerSlip(ScaffoldContext& c)
     ReportDocument& r = c.r;
     ScaffoldWork& w = c.work;
     FastenerLoad& fl = w.fastenerLoad;
-    w.fastener.Rc2 = 16;
+    const bool y2022 = edition2022(c);
+    if (!y2022) {
+        w.fastener.Rc2 = c.rules.doubleFastener;
+    }
     const double cf = c.ex.fasternerCoefficient;
     const double Rc1 = w.fastener.Rc1;
     const double Rc2 = w.fastener.Rc2;
@@ -893,10 +933,9 @@ void CalFastenerSlip(ScaffoldContext& c)
     if (doubleFastener) {
         doubleFastenerSentence(c);
     } else {
-        r.AddFormat(
-            QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
-                           "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
-            2, 2, {Rc1, cf, cf * Rc1});
+        r.AddFormat(QStringLiteral("按%s表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
+                                   "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
+                    2, 2, {y2022 ? QStringLiteral("JGJ 130-2011") : QStringLiteral("规范"), Rc1, cf, cf * Rc1});
     }
     r.AddBlankLine();
     r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
@@ -913,21 +952,32 @@ void CalFastenerSlip(ScaffoldContext& c)
     r.line(2, "活荷载标准值: Q = ", Qk, "×", Lb, "×", La, " /2", " = ", fl.Q, " kN；", "\r\n");
     fl.R = 1.2 * (fl.P1 + fl.P2) + 1.4 * fl.Q;
     r.line(2, "荷载的计算值: R=1.2×(", fl.P1, "+", fl.P2, ")+1.4", "×", fl.Q, "=", fl.R, " kN；", "\r\n");
+    // The design effect the capacity is held against: γ0·R in 2022 (GB 51210-2016 §3.2), R before.
+    const double R = w.gamma0 * fl.R;
+    const QString symbol = y2022 ? QStringLiteral("γ$0$R") : QStringLiteral("R");
+    if (y2022) {
+        r.line(2, "γ$0$R=", Dec{w.gamma0, 1}, "×", fl.R, "=", R, " kN；", "\r\n");
+    }
 
     if (doubleFastener) {
-        if (cf * Rc2 > fl.R) {
-            r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {cf * Rc2});
+        if (cf * Rc2 > R) {
+            r.AddFormat(QStringLiteral("%s < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2,
+                        {symbol, cf * Rc2});
         } else {
             const QString text = QStringLiteral("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
             r.AddText(text + QStringLiteral("\r\n"), 5, 2);
             c.obj.FailCheck(check, ReportText(text));
         }
-    } else if (fl.R < cf * Rc1) {
-        r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {cf * Rc1});
-    } else if (cf * Rc2 > fl.R) {
-        r.AddFormat(QStringLiteral(
-                        "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
-                    5, 2, {cf * Rc1, cf * Rc2});
+    } else if (R < cf * Rc1) {
+        if (y2022) {
+            r.text(2, 2, "γ$0$R = ", R, " < ", Dec{cf * Rc1, 2}, " kN , 单扣件抗滑承载力的设计计算满足要求!");
+        } else {
+            r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {cf * Rc1});
+        }
+    } else if (cf * Rc2 > R) {
+        r.AddFormat(QStringLiteral("%s > %0.2f kN 且%s < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
+                                   "建议采用双扣件！ \r\n"),
+                    5, 2, {symbol, cf * Rc1, symbol, cf * Rc2});
         doubleFastenerSentence(c);
         c.obj.FailCheck(
             check, ReportText(QStringLiteral("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!")));
@@ -974,28 +1024,60 @@ void CalLoadStandardValues(ScaffoldContext& c)
     r.line(2, "  N$G2$= ", b, "×", Int{m}, "×", La, "×", "(", Lb, "+0.3)/2", " = ", lv.NG2, " kN；", "\r\n");
     r.line(2, "(3)栏杆与挡脚手板自重标准值(kN/m)；本例采用",
            TStaticLoad::balusterTypeNames().value(c.stat.BalusterType), "，标准值为", Dec{rail, 2});
-    lv.NG3 = m * rail * La / 2;
-    r.line(2, "  N$G3$ = ", rail, "×", Int{m}, "×", La, "/2", " = ", lv.NG3, " kN；", "\r\n");
-    r.line(2, "(4)吊挂的安全设施荷载，包括安全网(kN/m#2#)；0.005 ");
+    const bool y2022 = edition2022(c);
+    const bool railFound = !missing(rail);
+    if (y2022) {
+        // The rail and toe board stand on the outer row (JGJ 130-2011 §7.3.12): its upright carries a whole span's.
+        r.line(2, "  栏杆与挡脚板由外立杆承受");
+        lv.NG3 = rail * m * La;
+        if (railFound) {
+            r.line(2, "  N$G3$ = ", rail, "×", Int{m}, "×", La, " = ", lv.NG3, " kN；", "\r\n");
+        } else {
+            notComputed(c, "  N$G3$", {kRail});
+        }
+    } else {
+        lv.NG3 = m * rail * La / 2;
+        r.line(2, "  N$G3$ = ", rail, "×", Int{m}, "×", La, "/2", " = ", lv.NG3, " kN；", "\r\n");
+    }
+    if (y2022 && s > w.netEntered) {
+        r.line(2, "(4)吊挂的安全设施荷载，包括安全网(kN/m#2#)；按JGJ 130-2011第4.2.1条密目式安全立网不低于",
+               realToText(c.rules.netMin), "，取", s, " ");
+    } else {
+        r.line(2, "(4)吊挂的安全设施荷载，包括安全网(kN/m#2#)；", s, " ");
+    }
     lv.NG4 = s * La * H;
     r.line(2, "  N$G4$ = ", s, "×", La, "×", H, " = ", lv.NG4, " kN；", "\r\n");
     r.line(2, "经计算得到，静荷载标准值");
     lv.NG = lv.NG1 + lv.NG2 + lv.NG3 + lv.NG4;
-    if (gkFound) {
+    if (gkFound && railFound) {
         r.line(2, "  N$G$ =N$G1$+N$G2$+N$G3$+N$G4$ = ", lv.NG, " kN；", "\r\n");
     } else {
-        notComputed(c, "  N$G$", {kGk});
+        notComputed(c, "  N$G$", {kGk, kRail});
     }
     r.line(2, "活荷载为施工荷载标准值产生的轴向力总和，内、外立杆按一纵距内施工荷载总和的1/2\r\n        取值。");
     r.line(2, "经计算得到，活荷载标准值");
-    lv.NQ = Qk * Lb * La * k / 2;
-    r.line(2, "  N$Q$= ", Qk, "×", Lb, "×", La, "×", Int{k}, "/2", " = ", lv.NQ, " kN；", "\r\n");
+    if (y2022) {
+        // The working layers' total, with the floor of GB 55023-2022 §4.2.4-2.
+        lv.NQ = w.layersTotal * Lb * La / 2;
+        r.line(2, "  N$Q$= ", w.layersTotal, "×", Lb, "×", La, "/2", " = ", lv.NQ, " kN；", "\r\n");
+    } else {
+        lv.NQ = Qk * Lb * La * k / 2;
+        r.line(2, "  N$Q$= ", Qk, "×", Lb, "×", La, "×", Int{k}, "/2", " = ", lv.NQ, " kN；", "\r\n");
+    }
 
     r.line(2, "风荷载标准值应按照以下公式计算 ");
     picture(c, "Ground\\Wk.bmp");
     const bool windComputed = !NotComputed(c, kWindPart);
     // Without a basic wind pressure (a city the table lacks) no wind value is printed, with or without wind.
     const bool woFound = windComputed && !missing(wind.Wo);
+    const bool uzFound = !y2022 || !c.windLoadValid || !missing(wind.Uz);
+    if (windComputed && woFound && !uzFound) {
+        wind.Wk = wind.Mw = 0;
+        r.line(2,
+               "其中  U$z$ -- 风荷载高度变化系数，参考数据表中缺少取值，风荷载标准值 W$k$和风荷载产生的弯矩 "
+               "M$w$无法计算；",
+               "\r\n");
+    }
     if (windComputed && !woFound) {
         wind.Wk = wind.Mw = 0;
         r.line(2,
@@ -1003,26 +1085,44 @@ void CalLoadStandardValues(ScaffoldContext& c)
                "M$w$无法计算；",
                "\r\n");
     }
-    if (woFound) {
+    if (woFound && uzFound && y2022) {
+        r.line(2,
+               "其中  W$o$ -- 基本风压(kN/m#2#)，按照《建筑结构荷载规范》(GB "
+               "50009-2012)附录E表E.5取重现期n=10年的值：W$o$ = ",
+               wind.Wo, " kN/m#2#；");
+        r.line(2,
+               "      U$z$ -- 风荷载高度变化系数，按照《建筑结构荷载规范》(GB 50009-2012)表8.2.1采用：U$z$= ", wind.Uz,
+               " ；");
+        r.line(2, "      U$s$ -- 风荷载体型系数：U$s$ =", wind.Us, " ；", "\r\n");
+        r.line(2, "经计算得到，风荷载标准值");
+        wind.Wk = wind.Uz * wind.Us * wind.Wo;
+        r.line(2, "   W$k$ = ", wind.Uz, "×", wind.Us, "×", wind.Wo, " = ", wind.Wk, " kN/m#2#；", "\r\n");
+    } else if (woFound) {
         r.line(2, "其中  W$o$ -- 基本风压(kN/m#2#)，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：");
         r.line(2, "                 W$o$ = ", wind.Wo, " kN/m#2#；");
         r.line(2, "      U$z$ -- 风荷载高度变化系数，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：");
         r.line(2, "                 U$z$= ", wind.Uz, " ；");
         r.line(2, "      U$s$ -- 风荷载体型系数：U$s$ =", wind.Us, " ；", "\r\n");
         r.line(2, "经计算得到，风荷载标准值");
-        wind.Wk = 0.7 * wind.Wo * wind.Uz * wind.Us;
+        wind.Wk = c.rules.windFactor * wind.Wo * wind.Uz * wind.Us;
         r.line(2, "   W$k$ = 0.7 ×", wind.Wo, "×", wind.Uz, "×", wind.Us, " = ", wind.Wk, " kN/m#2#；", "\r\n");
     }
 
     r.line(2, "不考虑风荷载时,立杆的轴向压力设计值计算公式");
+    const double psi = c.rules.windCombination;
     w.pole.N = 1.2 * lv.NG + 1.4 * lv.NQ;
-    w.pole.NWind = 1.2 * lv.NG + 0.85 * 1.4 * lv.NQ;
-    if (!gkFound) {
-        notComputed(c, "   N", {kGk});
+    w.pole.NWind = 1.2 * lv.NG + psi * 1.4 * lv.NQ;
+    if (!gkFound || !railFound) {
+        notComputed(c, "   N", {kGk, kRail});
         if (c.windLoadValid) {
             r.line(2, "考虑风荷载时,立杆的轴向压力设计值计算公式");
-            notComputed(c, "   N", {kGk});
+            notComputed(c, "   N", {kGk, kRail});
         }
+    } else if (c.windLoadValid && y2022) {
+        r.line(2, "   N = 1.2N$G$+1.4N$Q$= 1.2×", lv.NG, "+ 1.4", "×", lv.NQ, "= ", w.pole.N, " kN；", "\r\n");
+        r.line(2, "考虑风荷载时,立杆的轴向压力设计值计算公式");
+        r.line(2, "   N = 1.2 N$G$+0.9×1.4N$Q$ = 1.2×", lv.NG, "+ 0.9", "×", "1.4", "×", lv.NQ, "= ", w.pole.NWind,
+               " kN；", "\r\n");
     } else if (c.windLoadValid) {
         r.line(2, "   N = 1.2N$G$+1.4N$Q$= 1.2×", lv.NG, "+ 1.4", "×", lv.NQ, "= ", w.pole.N, " kN；", "\r\n");
         r.line(2, "考虑风荷载时,立杆的轴向压力设计值计算公式");
@@ -1032,9 +1132,14 @@ void CalLoadStandardValues(ScaffoldContext& c)
         r.line(2, "   N = 1.2N$G$+1.4N$Q$ = 1.2×", lv.NG, "+ 1.4", "×", lv.NQ, "\r\n", "        ", "= ", w.pole.N,
                " kN；", "\r\n");
     }
-    if (woFound) {
+    if (woFound && uzFound && y2022) {
         r.line(2, "风荷载设计值产生的立杆段弯矩 M$W$计算公式");
-        wind.Mw = 0.85 * 1.4 * wind.Wk * La * h * h / 10;
+        wind.Mw = psi * 1.4 * wind.Wk * La * h * h / 10;
+        r.line(2, "  M$w$ = 0.9×1.4W$k$L$a$h#2#/10 = 0.9×1.4×", wind.Wk, "×", La, "×", h, "#2#", "/10 = ", wind.Mw,
+               " kN.m；", "\r\n");
+    } else if (woFound) {
+        r.line(2, "风荷载设计值产生的立杆段弯矩 M$W$计算公式");
+        wind.Mw = psi * 1.4 * wind.Wk * La * h * h / 10;
         r.line(2, "  M$w$ = 0.85 ×1.4W$k$L$a$h#2#/10 =0.850 ×1.4×", wind.Wk, "×", La, "×");
         r.line(2, "      ", h, "#2#", "/10 ", " = ", wind.Mw, " kN.m；", "\r\n");
     }
