@@ -1170,10 +1170,27 @@ bool slendernessWithinLimit(ScaffoldContext& c, int lambda)
 
 const QString kStabilityAdvice = QStringLiteral("建议减少脚手架\"纵距\"或\"横距\"，或降低脚手架搭设高度。\r\n");
 
+// JGJ 130-2011 §5.2.8 and Table 5.1.9: the slenderness with k = 1 against 210 (double row) or 230 (single row),
+// equal passing; the stability is computed whatever it gives.
+void slendernessLimit2022(ScaffoldContext& c)
+{
+    PoleRecord& p = c.work.pole;
+    const int limit = c.ex.LineCount == 1 ? 210 : 230;
+    const int lambda = rounded(c.rules.slendernessK * p.mu * c.ex.h * 100 / p.iOfPole);
+    c.work.lambdaLimit = lambda;
+    const ReportText head("长细比验算时取k=1：λ=μh/i=", p.mu, "×", c.ex.h, "×100/", Dec{p.iOfPole, 2}, "=",
+                          Int{lambda});
+    c.obj.Check(c.r, QStringLiteral("立杆长细比"), lambda <= limit,
+                {.pass = ReportText(head, " ≤ [λ]=", Int{limit}, "(JGJ 130-2011表5.1.9)，满足要求！"),
+                 .fail = ReportText(head, " > [λ]=", Int{limit}, "，不满足要求！"),
+                 .advice = ReportText("建议减小立杆横距或步距，或减小连墙件竖向间距。")});
+}
+
 void stabilityCheck(ScaffoldContext& c, bool withWind)
 {
     ReportDocument& r = c.r;
     PoleRecord& p = c.work.pole;
+    const bool y2022 = edition2022(c);
     p.mu = dm1().GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
     p.K = kLengthFactor;
     p.l0 = effectiveLength(c, p.mu);
@@ -1194,8 +1211,8 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     if (withWind && NotComputed(c, kWindPart)) {
         return;
     }
-    if (withWind ? lackingFor(c, check, {kTube, kGk, kMu, kPhi, kF, kWo})
-                 : lackingFor(c, check, {kTube, kGk, kMu, kPhi, kF})) {
+    if (withWind ? lackingFor(c, check, {kTube, kGk, kRail, kMu, kPhi, kF, kWo, kUz})
+                 : lackingFor(c, check, {kTube, kGk, kRail, kMu, kPhi, kF})) {
         return;
     }
     if (withWind) {
@@ -1205,7 +1222,8 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     }
     r.line(2, "计算立杆的截面回转半径 ：i = ", Dec{p.iOfPole, 2}, " cm；");
     r.line(2, withWind ? "计算长度附加系数 ： K = " : "计算长度附加系数 ：K = ", p.K, " ；");
-    r.line(2, "计算长度系数参照《扣件式规范》表5.3.3得 ：U = ", p.mu);
+    r.line(2, y2022 ? "计算长度系数参照JGJ 130-2011表5.2.8得 ：U = " : "计算长度系数参照《扣件式规范》表5.3.3得 ：U = ",
+           p.mu);
     r.line(2,
            withWind ? "计算长度 ,由公式 l$o$ = kuh 确定：l$o$ = " : "计算长度 ,由公式 l$o$ = kuh 确定 ：l$o$ = ", p.l0,
            " m；");
@@ -1213,9 +1231,15 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     if (!withWind) {
         r.line(4, "L$o$/i = ", lambda, " ；");
     }
-    c.work.lambdaExceeded = !slendernessWithinLimit(c, p.lambda);
-    if (c.work.lambdaExceeded) {
-        return;
+    if (y2022) {
+        if (!withWind) {
+            slendernessLimit2022(c);
+        }
+    } else {
+        c.work.lambdaExceeded = !slendernessWithinLimit(c, p.lambda);
+        if (c.work.lambdaExceeded) {
+            return;
+        }
     }
     if (withWind) {
         r.line(4, "L$o$/i = ", lambda, " ；");
@@ -1226,7 +1250,16 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     r.line(2, "立杆净截面面积 ： A = ", Dec{p.A, 2}, " cm#2#；");
     r.line(2, "立杆净截面模量(抵抗矩) ：W = ", Dec{p.W, 2}, " cm#3#；");
     r.line(2, "钢管立杆抗压强度设计值 ：[f] =", p.f, " N/mm#2#；", "\r\n");
-    if (withWind) {
+    const double g0 = c.work.gamma0;
+    if (withWind && y2022) {
+        p.sigma = g0 * (1e3 * p.NWind / (p.phi * 1e2 * p.A) + 1e6 * c.wind.Mw / (1e3 * p.W));
+        r.line(2, "σ = γ$0$N/(φA)+γ$0$M$w$/W = ", Dec{g0, 1}, "×", 1e3 * p.NWind, "/(", p.phi, "×", 1e2 * p.A, ")+",
+               Dec{g0, 1}, "×", 1e6 * c.wind.Mw, "/", 1e3 * p.W, " = ", p.sigma, " N/mm#2#；", "\r\n");
+    } else if (y2022) {
+        p.sigma = g0 * 1e3 * p.N / (p.phi * 1e2 * p.A);
+        r.line(2, "σ = γ$0$N/(φA) = ", Dec{g0, 1}, "×", 1e3 * p.N, "/(", p.phi, "×", 1e2 * p.A, ")=", p.sigma,
+               " N/mm#2#；", "\r\n");
+    } else if (withWind) {
         p.sigma = 1e3 * p.NWind / (p.phi * 1e2 * p.A) + 1e6 * c.wind.Mw / (1e3 * p.W);
         r.line(2, "σ = ", 1e3 * p.NWind, "/(", p.phi, "×", 1e2 * p.A, ")+", 1e6 * c.wind.Mw, "/", 1e3 * p.W, " = ",
                p.sigma, " N/mm#2#；", "\r\n");
@@ -1259,6 +1292,23 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
     ReportDocument& r = c.r;
     const QString check
         = withWind ? QStringLiteral("考虑风荷载时最大搭设高度的计算") : QStringLiteral("最大搭设高度的计算");
+    const double H = c.ex.high;
+    const ReportText advice(QStringLiteral("建议降低脚手架搭设高度，或采用双立管、分段卸荷等措施。\r\n"));
+    if (edition2022(c)) {
+        // JGJ 130-2011 §5.2.11 and §6.1.2: no reduction of Hs, the cap of the row; a negative Hs fails as it is.
+        const bool doubleRow = c.ex.LineCount == 1;
+        const int cap = static_cast<int>(doubleRow ? c.rules.heightCapDouble : c.rules.heightCapSingle);
+        limit = std::min(static_cast<double>(cap), Hs);
+        r.line(2, "[H]= ", Hs, " 和 ", Int{cap}, " 比较取较小值(JGJ 130-2011第6.1.2条，",
+               doubleRow ? "双排脚手架搭设高度不宜超过" : "单排脚手架搭设高度不应超过", Int{cap},
+               "m)，脚手架搭设高度限值 [H] =", limit, " m。", "\r\n");
+        c.obj.Check(
+            r, check, H <= limit,
+            {ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 不大于搭设高度限值 [H] = ", limit, " m，满足要求！\r\n"),
+             ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 大于搭设高度限值 [H] = ", limit, " m，不满足要求！\r\n"),
+             advice});
+        return;
+    }
     if (!(Hs > 0)) {
         limit = 0;
         const QString text = QStringLiteral("计算得到的可搭设高度 H$s$ 不大于零，按此参数不能搭设脚手架！");
@@ -1281,12 +1331,11 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
            withWind ? " 和 50 比较取较小值。经计算得到，脚手架搭设高度限值 [H] ="
                     : " 和 50 比较取较小值。得到，脚手架搭设高度限值 [H] =",
            limit, " m。", "\r\n");
-    const double H = c.ex.high;
     c.obj.Check(
         r, check, H <= limit,
         {ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 不大于搭设高度限值 [H] = ", limit, " m，满足要求！\r\n"),
          ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 大于搭设高度限值 [H] = ", limit, " m，不满足要求！\r\n"),
-         ReportText(QStringLiteral("建议降低脚手架搭设高度，或采用双立管、分段卸荷等措施。\r\n"))});
+         advice});
 }
 
 } // namespace
@@ -1299,6 +1348,8 @@ void CalMaxHeight(ScaffoldContext& c)
     const PoleRecord& p = w.pole;
     const LoadValues& lv = w.loads;
     const double gk = p.gk;
+    const bool y2022 = edition2022(c);
+    const double g0 = w.gamma0;
 
     auto common = [&] {
         r.line(2, "构配件自重标准值产生的轴向力 N$G2K$(kN)计算公式为：");
@@ -1311,11 +1362,18 @@ void CalMaxHeight(ScaffoldContext& c)
     r.line(2, "不考虑风荷载时,采用单立管的敞开式、全封闭和半封闭的脚手架可搭设高度按照下式计算：\r\n");
     picture(c, "Ground\\HsNoWind.bmp");
     hr.NG2K = lv.NG2 + lv.NG3 + lv.NG4;
-    if (!lackingFor(c, QStringLiteral("最大搭设高度的计算"), {kTube, kGk, kMu, kPhi, kF})) {
+    if (!lackingFor(c, QStringLiteral("最大搭设高度的计算"), {kTube, kGk, kRail, kMu, kPhi, kF})) {
         common();
-        hr.Hs = (1e3 * 1e-4 * p.phi * p.A * p.f - (1.2 * hr.NG2K + 1.4 * lv.NQ)) / (1.2 * gk);
-        r.line(2, "H$s$ =[", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "-(1.2", "×", hr.NG2K);
-        r.line(3, "+1.4×", lv.NQ, ")]/(1.2", "×", gk, ")=", hr.Hs, " m；", "\r\n");
+        if (y2022) {
+            // φAf/γ0: γ0 on the resistance, as GB 51210-2016 §6.2.4 puts it on the stress.
+            hr.Hs = (1e3 * 1e-4 * p.phi * p.A * p.f / g0 - (1.2 * hr.NG2K + 1.4 * lv.NQ)) / (1.2 * gk);
+            r.line(2, "H$s$ =[", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "/", Dec{g0, 1}, "-(1.2", "×",
+                   hr.NG2K, "+1.4×", lv.NQ, ")]/(1.2", "×", gk, ")=", hr.Hs, " m；", "\r\n");
+        } else {
+            hr.Hs = (1e3 * 1e-4 * p.phi * p.A * p.f - (1.2 * hr.NG2K + 1.4 * lv.NQ)) / (1.2 * gk);
+            r.line(2, "H$s$ =[", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "-(1.2", "×", hr.NG2K);
+            r.line(3, "+1.4×", lv.NQ, ")]/(1.2", "×", gk, ")=", hr.Hs, " m；", "\r\n");
+        }
         heightLimit(c, hr.Hs, false, hr.H);
     }
     if (!c.windLoadValid) {
@@ -1325,10 +1383,26 @@ void CalMaxHeight(ScaffoldContext& c)
     r.line(2, "考虑风荷载时,采用单立管的敞开式、全封闭和半封闭的脚手架可搭设高度按照下式计算：");
     picture(c, "Ground\\Hs.bmp");
     if (NotComputed(c, kWindPart)
-        || lackingFor(c, QStringLiteral("考虑风荷载时最大搭设高度的计算"), {kTube, kGk, kMu, kPhi, kF, kWo})) {
+        || lackingFor(c, QStringLiteral("考虑风荷载时最大搭设高度的计算"),
+                      {kTube, kGk, kRail, kMu, kPhi, kF, kWo, kUz})) {
         return;
     }
     common();
+    if (y2022) {
+        c.wind.Mwk = c.wind.Wk * c.ex.La * c.ex.h * c.ex.h / 10;
+        r.line(2, "计算立杆段由风荷载标准值产生的弯矩： M$wk$=ω$k$l$a$h#2#/10 = ", c.wind.Wk, "×", c.ex.La, "×", c.ex.h,
+               "#2#/10 = ", c.wind.Mwk, " kN.m；", "\r\n");
+        const double psi = c.rules.windCombination;
+        hr.HsWind = (0.1 * p.phi * p.A * p.f / g0
+                     - (1.2 * hr.NG2K + psi * 1.4 * (lv.NQ + 1e2 * p.phi * p.A * c.wind.Mwk / p.W)))
+            / (1.2 * gk);
+        r.line(2, "H$s$ =(φAf/γ$0$-(1.2N$G2K$+0.9×1.4×(N$Q$+φAM$wk$/W)))/(1.2g$k$)");
+        r.line(2, "    =(", p.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", "/", Dec{g0, 1}, "-(1.2", "×",
+               hr.NG2K, "+0.9×1.4×(", lv.NQ, "+", p.phi, "×", p.A, "×", c.wind.Mwk, "/", p.W, ")))/(1.2", "×", gk,
+               ")=", hr.HsWind, " m；", "\r\n");
+        heightLimit(c, hr.HsWind, true, hr.HWind);
+        return;
+    }
     c.wind.Mwk = c.wind.Mw / (1.4 * 0.85);
     r.line(2, "计算立杆段由风荷载标准值产生的弯矩： M$wk$=M$w$ / (1.4×0.85) = ", c.wind.Mw, " /(1.4 ", "×",
            " 0.85) = ", c.wind.Mwk, " kN.m；", "\r\n");
