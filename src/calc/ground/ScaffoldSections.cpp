@@ -208,9 +208,10 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
     const double total = n * c.live.ConstructSTDValue;
     w.layersTotal = n >= 2 ? std::max(total, rules.workingLayersTotalMin) : total;
 
-    if (c.windLoadValid) {
+    // A terrain class or a height the entries refuse is reported there, not as a missing value.
+    if (c.wind.Coarse <= 3 && c.wind.High > 0) {
         c.wind.Uz = dm.heightFactor(rules.uzTable, c.wind.High, c.wind.Coarse);
-        if (missingValue(c.wind.Uz)) {
+        if (c.windLoadValid && missingValue(c.wind.Uz)) {
             lacking << kUz;
         }
     }
@@ -434,6 +435,9 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
     namespace R = InputRanges;
     const unsigned stands = kLoadsPart | kStabilityPart | kHeightPart | kFoundationPart; // through N on the tube
     const TScaffoldExPara& ex = c.ex;
+    // The 2022 book reads the railing by its kind, μz by height and terrain and no Kc; a qk or a net below its
+    // floor is raised, not refused. The entries it does not read are not checked: a stale value must not stop it.
+    const bool y2022 = edition2022(c);
     std::vector<EntryCheck> entries{
         {QStringLiteral("纵距l$a$(ExPara.La)"), ex.La, R::spacing, kAllParts},
         {QStringLiteral("横距l$b$(ExPara.Lb)"), ex.Lb, R::spacing, kBarsPart | kFastenerPart | stands},
@@ -444,26 +448,51 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
         {QStringLiteral("扣件抗滑承载力系数(ExPara.fasternerCoefficient)"), ex.fasternerCoefficient,
          R::fastenerCoefficient, kFastenerPart},
         {QStringLiteral("施工荷载均布参数Q$k$(LiveLoad.ConstructSTDValue)"), c.live.ConstructSTDValue,
-         R::constructionLoad, kBarsPart | kFastenerPart | stands},
+         y2022 ? InputRange{0, R::constructionLoad.max} : R::constructionLoad, kBarsPart | kFastenerPart | stands},
         {QStringLiteral("同时施工层数(otherLoad.ConstructFloor)"), static_cast<double>(c.other.ConstructFloor),
          R::storeysWorked, stands},
         {QStringLiteral("脚手板自重标准值(StaticLoad.ScaffoldBoardDeadWeight)"), c.stat.ScaffoldBoardDeadWeight,
          R::boardDeadWeight, kBarsPart | kFastenerPart | stands},
-        {QStringLiteral("栏杆挡脚板自重标准值(StaticLoad.BalusterDeadWeight)"), c.stat.BalusterDeadWeight,
-         R::railDeadWeight, stands},
         {QStringLiteral("安全设施与安全网(StaticLoad.SafeWareDeadWeight)"), c.stat.SafeWareDeadWeight,
-         R::safetyNetDeadWeight, stands},
+         y2022 ? InputRange{0, R::safetyNetDeadWeight.max} : R::safetyNetDeadWeight, stands},
         {QStringLiteral("脚手板铺设层数(StaticLoad.ScaffoldBoardLayer)"),
          static_cast<double>(c.stat.ScaffoldBoardLayer), R::boardLayers, stands},
     };
+    if (y2022) {
+        entries.push_back({QStringLiteral("脚手架用途(LiveLoad.Purpose)"),
+                           static_cast<double>(c.live.Purpose),
+                           {0, 2},
+                           kBarsPart | kFastenerPart | stands,
+                           true});
+        entries.push_back({QStringLiteral("栏杆挡板类别(StaticLoad.BalusterType)"),
+                           static_cast<double>(c.stat.BalusterType),
+                           {0, 3},
+                           stands,
+                           true});
+    } else {
+        entries.push_back({QStringLiteral("栏杆挡脚板自重标准值(StaticLoad.BalusterDeadWeight)"),
+                           c.stat.BalusterDeadWeight, R::railDeadWeight, stands});
+    }
     // The wind values reach the book only when wind is taken into account; a w0 looked up by city is the table's.
     if (c.windLoadValid) {
         if (!c.work.woLookedUp) {
             entries.push_back(
                 {QStringLiteral("基本风压W$o$(WindLoad.Wo)"), c.wind.Wo, R::basicWindPressure, kWindPart | kTiePart});
         }
-        entries.push_back(
-            {QStringLiteral("风荷载高度变化系数μ$z$(WindLoad.Uz)"), c.wind.Uz, R::heightFactor, kWindPart | kTiePart});
+        if (y2022) {
+            entries.push_back({QStringLiteral("地面粗糙度类别(WindLoad.Coarse)"),
+                               static_cast<double>(c.wind.Coarse),
+                               {0, 3},
+                               kWindPart | kTiePart,
+                               true});
+            entries.push_back({QStringLiteral("风荷载高度变化系数的计算高度(WindLoad.High)"),
+                               c.wind.High,
+                               {1e-9, 1e9},
+                               kWindPart | kTiePart});
+        } else {
+            entries.push_back({QStringLiteral("风荷载高度变化系数μ$z$(WindLoad.Uz)"), c.wind.Uz, R::heightFactor,
+                               kWindPart | kTiePart});
+        }
         entries.push_back(
             {QStringLiteral("风荷载体型系数μ$s$(WindLoad.Us)"), c.wind.Us, R::shapeFactor, kWindPart | kTiePart});
     }
@@ -472,8 +501,16 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
                            kFoundationPart});
         entries.push_back(
             {QStringLiteral("基础底面扩展面积(GroundWork.a)"), c.ground->A, R::baseArea, kFoundationPart});
-        entries.push_back(
-            {QStringLiteral("基础降低系数K$c$(GroundWork.Kc)"), c.ground->Kc, R::bearingReduction, kFoundationPart});
+        if (y2022) {
+            entries.push_back({QStringLiteral("地基土类型(GroundWork.GroundType)"),
+                               static_cast<double>(c.ground->GroundType),
+                               {0, 7},
+                               kFoundationPart,
+                               true});
+        } else {
+            entries.push_back({QStringLiteral("基础降低系数K$c$(GroundWork.Kc)"), c.ground->Kc, R::bearingReduction,
+                               kFoundationPart});
+        }
     }
     return entries;
 }
@@ -1070,7 +1107,7 @@ void CalLoadStandardValues(ScaffoldContext& c)
     const bool windComputed = !NotComputed(c, kWindPart);
     // Without a basic wind pressure (a city the table lacks) no wind value is printed, with or without wind.
     const bool woFound = windComputed && !missing(wind.Wo);
-    const bool uzFound = !y2022 || !c.windLoadValid || !missing(wind.Uz);
+    const bool uzFound = !y2022 || !missing(wind.Uz);
     if (windComputed && woFound && !uzFound) {
         wind.Wk = wind.Mw = 0;
         r.line(2,
@@ -1422,22 +1459,32 @@ void CalWallTie(ScaffoldContext& c)
     ScaffoldWork& w = c.work;
     WallTieValues& t = w.tie;
     const PoleRecord& p = w.pole;
-    if (!c.windLoadValid) {
+    const bool y2022 = edition2022(c);
+    // Ties carry wind and the out-of-plane force N0 (JGJ 130-2011 Table 4.3.1); N0 acts without wind too.
+    const bool wind = c.windLoadValid;
+    if (!wind && !y2022) {
         r.AddText(QStringLiteral("不考虑风荷载连墙件的轴向力 无需计算!\r\n"), 2, 2);
         return;
     }
     if (c.ex.WalllinkerLay > 2) {
         return; // the layout is reported as an input error with the parameters; nothing here can be computed
     }
-    r.line(2, " 连墙件的轴向力计算值应按照下式计算：\r\n");
-    r.line(2, "      N$l$ = N$lw$ + N$o$");
+    if (wind) {
+        r.line(2, " 连墙件的轴向力计算值应按照下式计算：\r\n");
+        r.line(2, "      N$l$ = N$lw$ + N$o$");
+    }
     // The force rests on the wind pressure, the resistance on the tie's φ, the tube and f: without one of them
     // neither the tie nor its connection can be checked.
-    const QStringList lacking = lacks(c, {kTube, kTiePhi, kF, kWo});
+    const QStringList lacking = wind ? lacks(c, {kTube, kTiePhi, kF, kWo, kUz}) : lacks(c, {kTube, kTiePhi, kF});
     const bool found = lacking.isEmpty();
+    const double g0 = w.gamma0;
     if (!found) {
         c.obj.CheckMissing(r, QStringLiteral("连墙件的计算"), lacking);
-    } else {
+    } else if (!wind) {
+        t.NL = t.N0;
+        r.line(2, "不考虑风荷载，连墙件轴向力 N$l$ = N$o$ = ", t.NL, " kN；", "\r\n");
+    }
+    if (found && wind) {
         r.line(2, "风荷载基本风压值 W$k$ = ", c.wind.Wk, " kN/m#2#；");
         const int lay = c.ex.WalllinkerLay;
         const int steps = lay == 1 ? 3 : 2;
@@ -1451,9 +1498,26 @@ void CalWallTie(ScaffoldContext& c)
         r.line(2, "N$Lw$ = 1.4×W$k$×A$w$ = ", t.NLw, " kN；", "\r\n");
         t.NL = t.NLw + t.N0;
         r.line(2, "连墙件的轴向力计算值 N$L$= N$Lw$ + N$o$= ", t.NL, " kN；", "\r\n");
-        r.line(2, "其中 φ  -- 轴心受压立杆的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
+        if (!y2022) {
+            r.line(2, "其中 φ  -- 轴心受压立杆的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
+                   1e3 * c.ex.HPoleOuterLen, "/", 10 * p.iOfPole, "的结果查表得到", t.phi, "；");
+            r.line(3, "A = ", Dec{p.A, 2}, " cm#2#；", "[f]=", Dec{p.f, 2}, " N/mm#2#；", "\r\n");
+        }
+    }
+    if (found && y2022) {
+        r.line(2, "其中 φ  -- 轴心受压连墙件的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
                1e3 * c.ex.HPoleOuterLen, "/", 10 * p.iOfPole, "的结果查表得到", t.phi, "；");
         r.line(3, "A = ", Dec{p.A, 2}, " cm#2#；", "[f]=", Dec{p.f, 2}, " N/mm#2#；", "\r\n");
+        const double k = c.rules.tieStabilityFactor;
+        t.Nf = k * 1e2 * t.phi * p.A * p.f * 1e-3;
+        r.text(2, 2, "连墙件轴向力设计值 N$f$=0.85×φ×A×[f]=", Dec{k, 2}, "×", t.phi, "×", p.A, "×", "10#-4#", "×", p.f,
+               "×", "10#3#", " = ", t.Nf, " kN；", "\r\n");
+        r.line(2, "连墙件的强度N$l$/A$c$≤0.85f与稳定性计算的截面相同且φ≤1，由稳定性计算控制；");
+        c.obj.Check(r, QStringLiteral("连墙件的计算"), g0 * t.NL < t.Nf,
+                    {ReportText("γ$0$N$l$=", g0 * t.NL, "<N$f$=", t.Nf, ",连墙件的设计计算满足要求！", "\r\n"),
+                     ReportText("γ$0$N$l$=", g0 * t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
+                     ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
+    } else if (found) {
         t.Nf = 1e2 * t.phi * p.A * p.f * 1e-3;
         r.text(2, 2, "连墙件轴向力设计值 N$f$=φ×A×[f]=", t.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", " = ",
                t.Nf, " kN；", "\r\n");
@@ -1464,26 +1528,29 @@ void CalWallTie(ScaffoldContext& c)
     }
 
     const QString otherWay = QStringLiteral("建议减少连墙件布置间距，或采用其他连接方式。\r\n");
+    const QString symbol = y2022 ? QStringLiteral("γ$0$N$l$") : QStringLiteral("N$l$");
     switch (c.ex.WalllinkerAgraffeType) {
     case 0:
         if (c.ex.WallLinkerType == 1) {
             r.AddText(QStringLiteral("连墙件采用双扣件与墙体连接。\r\n"), 2, 2);
             // The same fasteners as at the horizontal bars, reduced by the same site coefficient.
             const double capacity = c.ex.fasternerCoefficient * w.fastener.Rc2;
-            verdict(
-                c, t.NL < capacity, lacking, QStringLiteral("连墙件双扣件抗滑力的计算"),
-                {ReportText("经过计算得到 N$l$=", t.NL, "小于双扣件的抗滑力 ", Dec{capacity, 1}, " kN，满足要求!"),
-                 ReportText("经过计算得到 N$l$=", t.NL, "大于双扣件的抗滑力 ", Dec{capacity, 1}, " kN，不满足要求!"),
-                 ReportText(otherWay)});
+            verdict(c, g0 * t.NL < capacity, lacking, QStringLiteral("连墙件双扣件抗滑力的计算"),
+                    {ReportText("经过计算得到 ", symbol, "=", g0 * t.NL, "小于双扣件的抗滑力 ", Dec{capacity, 1},
+                                " kN，满足要求!"),
+                     ReportText("经过计算得到 ", symbol, "=", g0 * t.NL, "大于双扣件的抗滑力 ", Dec{capacity, 1},
+                                " kN，不满足要求!"),
+                     ReportText(otherWay)});
         } else {
             r.AddText(QStringLiteral("连墙件采用单扣件与墙体连接。\r\n"), 2, 2);
             const double capacity = c.ex.fasternerCoefficient * w.fastener.Rc1;
-            verdict(
-                c, t.NL < capacity, lacks(c, {kTube, kTiePhi, kF, kWo, kRc}),
-                QStringLiteral("连墙件单扣件抗滑力的计算"),
-                {ReportText("经过计算得到 N$l$=", t.NL, "小于单扣件的抗滑力 ", Dec{capacity, 1}, " kN，满足要求!"),
-                 ReportText("经过计算得到 N$l$=", t.NL, "大于单扣件的抗滑力 ", Dec{capacity, 1}, " kN，不满足要求!"),
-                 ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"))});
+            verdict(c, g0 * t.NL < capacity, lacks(c, {kTube, kTiePhi, kF, kWo, kUz, kRc}),
+                    QStringLiteral("连墙件单扣件抗滑力的计算"),
+                    {ReportText("经过计算得到 ", symbol, "=", g0 * t.NL, "小于单扣件的抗滑力 ", Dec{capacity, 1},
+                                " kN，满足要求!"),
+                     ReportText("经过计算得到 ", symbol, "=", g0 * t.NL, "大于单扣件的抗滑力 ", Dec{capacity, 1},
+                                " kN，不满足要求!"),
+                     ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"))});
         }
         picture(c, "Ground\\link.bmp");
         r.AddRawLine(QStringLiteral("                              连墙件扣件连接示意图"));
@@ -1494,7 +1561,7 @@ void CalWallTie(ScaffoldContext& c)
         const double thickness = p.t;
         r.line(2, "连墙件采用焊接方式与墙体连接，对接焊缝强度计算公式如下");
         picture(c, "Ground\\Wall2_σ.bmp");
-        if (lackingFor(c, QStringLiteral("连墙件对接焊缝强度的计算"), {kTube, kTiePhi, kF, kWo})) {
+        if (lackingFor(c, QStringLiteral("连墙件对接焊缝强度的计算"), {kTube, kTiePhi, kF, kWo, kUz})) {
             picture(c, "Ground\\link2.bmp");
             r.line(4, "连墙件对接焊缝连接示意图");
             break;
@@ -1503,9 +1570,14 @@ void CalWallTie(ScaffoldContext& c)
         r.line(2, "l$w$为连墙件的周长，取L$w$=pi×d=", lw, " mm；");
         r.line(2, " t为连墙件的壁厚，t=", thickness, " mm；");
         r.line(2, "f$t$或f$c$为对接焊缝的抗拉或抗压强度，取185.0 N/mm#2#；");
-        t.sigmaW = 1e3 * t.NL / (lw * thickness);
-        r.text(2, 2, "经过焊缝抗拉强度 σ=", 1e3 * t.NL, " /( ", lw, "×", thickness, ")= ", t.sigmaW, " N/mm#2#；",
-               "\r\n");
+        t.sigmaW = g0 * 1e3 * t.NL / (lw * thickness);
+        if (y2022) {
+            r.text(2, 2, "σ=γ$0$N$l$/(l$w$t)=", Dec{g0, 1}, "×", 1e3 * t.NL, "/(", lw, "×", thickness, ")=", t.sigmaW,
+                   " N/mm#2#；", "\r\n");
+        } else {
+            r.text(2, 2, "经过焊缝抗拉强度 σ=", 1e3 * t.NL, " /( ", lw, "×", thickness, ")= ", t.sigmaW, " N/mm#2#；",
+                   "\r\n");
+        }
         c.obj.Check(
             r, QStringLiteral("连墙件对接焊缝强度的计算"), t.sigmaW < ft,
             {ReportText("经过焊缝抗拉强度σ=", t.sigmaW, "<f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算满足要求!"),
@@ -1530,8 +1602,47 @@ void CalWallTie(ScaffoldContext& c)
     }
 }
 
+namespace {
+
+// JGJ 130-2011 §5.5: the mean pressure under the standard axial force against fgk of natural ground, or 0.4 of it
+// for backfill; no γ0 (a serviceability check on characteristic values).
+void foundation2022(ScaffoldContext& c)
+{
+    ReportDocument& r = c.r;
+    TGroundWorkPara& g = *c.ground;
+    ScaffoldWork& w = c.work;
+    const bool backfill = g.GroundType == 4;
+    r.line(2, "立杆基础底面的平均压力应满足下式的要求 \r\n\r\n                p$k$ ≤ f$g$ \r\n");
+    if (!lacks(c, {kGround}).isEmpty()) {
+        c.obj.CheckMissing(r, QStringLiteral("立杆的地基承载力计算"), lacks(c, {kGround}));
+        return;
+    }
+    g.fg = g.fgk * w.fgFactor;
+    r.line(2, "地基承载力特征值: f$g$ = f$gk$×", Dec{w.fgFactor, 1}, " = ", g.fg, " kN/m#2#",
+           backfill ? "(回填土，JGJ 130-2011第5.5.2条)；" : "(天然地基，JGJ 130-2011第5.5.2条)；");
+    if (lackingFor(c, QStringLiteral("立杆的地基承载力计算"), {kTube, kGk, kRail})) {
+        return;
+    }
+    w.Nk = w.loads.NG + w.loads.NQ;
+    g.p = w.Nk / g.A;
+    r.line(2, "立杆基础底面的平均压力标准值 p$k$ = N$k$/A = ", g.p, " kN/m#2#；");
+    r.line(2, "其中，上部结构传至立杆基础顶面的轴向力标准值 N$k$ = N$G$+N$Q$ = ", w.Nk, " kN；");
+    r.line(2, "基础底面面积 (m#2#)：A = ", g.A, " m#2# 。", "\r\n");
+    c.obj.Check(r, QStringLiteral("立杆的地基承载力计算"), g.p <= g.fg,
+                {ReportText("p$k$=", g.p, " ≤ f$g$=", g.fg, " kN/m#2# 。地基承载力的计算满足要求！"),
+                 ReportText("p$k$=", g.p, " > f$g$=", g.fg, " kN/m#2# 。地基承载力的计算不满足要求！"),
+                 ReportText(QStringLiteral("建议减少脚手架搭设高度，或扩大立杆基础底面面积。\r\n"))});
+    r.line(2, "地基应平整坚实，设置排水措施，不得积水；冬期施工应采取防冻胀措施(GB 55023-2022第4.1.3条)。");
+}
+
+} // namespace
+
 void CalFoundation(ScaffoldContext& c)
 {
+    if (edition2022(c)) {
+        foundation2022(c);
+        return;
+    }
     ReportDocument& r = c.r;
     TGroundWorkPara& g = *c.ground;
     // The ground must carry the worse of the two combinations; without wind that is the only one.

@@ -13,6 +13,18 @@ TGroundScaffold::TGroundScaffold()
 
 TGroundScaffold::~TGroundScaffold() = default;
 
+void TGroundScaffold::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    ExPara.TubeType = 6;
+    StaticLoad.SafeWareDeadWeight = 0.01;
+    LiveLoad.Purpose = 0;
+    LiveLoad.ConstructSTDValue = 2.0;
+    StaticLoad.BalusterDeadWeight = 0.16;
+}
+
 const BindingTable<TYsObj>& TGroundScaffold::Bindings() const
 {
     using T = TGroundScaffold;
@@ -50,11 +62,27 @@ ScaffoldContext TGroundScaffold::context(ReportDocument& report)
 void TGroundScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     Work = ScaffoldWork{};
-    ScaffoldContext c = context(report);
+    // The 2022 book puts the code's values (railing, μz, w0, the floors of the loads) in place of stored ones: it
+    // works on copies, so the object keeps what it holds and its 2001 book stays as it was.
+    struct Copies
+    {
+        TScaffoldExPara ex;
+        TLiveLoad live;
+        TOtherLoad other;
+        TStaticLoad stat;
+        TWindload wind;
+        TGroundWorkPara ground;
+    } copies{ExPara, LiveLoad, OtherLoad, StaticLoad, WindLoad, Groundwork};
+    const ScaffoldRules& rules = scaffoldRules(CodeEdition);
+    const bool y2022 = rules.edition == kEdition2022;
+    ScaffoldContext c = y2022
+        ? ScaffoldContext{*this,       report,      WindLoadValid,  copies.ex, copies.live, copies.other,
+                          copies.stat, copies.wind, &copies.ground, Work,      rules}
+        : context(report);
     ReportDocument& r = report;
     using namespace ScaffoldSections;
     // Section headings are raw lines in the heading style.
@@ -65,9 +93,9 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
 
     runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = GetParamsFromTable(c);
-        r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
-        r.line(2, "《建筑地基基础设计规范》(GB 50007-2002)、《建筑结构荷载规范》(GB 50009-2001)、");
-        r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
+        for (const QString& line : rules.introduction) {
+            r.line(2, line);
+        }
         r.SetTextStyle(1);
         r.AddLine(QStringLiteral("一、参数信息:\r\n"), 1);
         WriteParameters(c);
@@ -86,9 +114,17 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
             writer();
         }
     };
+    // The construction load raised to the purpose's floor: said once, before the first bar's loads.
+    auto liveFloor = [&] {
+        if (Work.qkFloor > 0) {
+            r.line(2, "施工荷载标准值按JGJ 130-2011表4.2.2不应低于", Dec{Work.qkFloor, 2}, " kN/m#2#，取",
+                   c.live.ConstructSTDValue, " kN/m#2#；");
+        }
+    };
     if (ExPara.HPoleAgraffeLay == 1) {
         heading(QStringLiteral("   二、大横杆的计算:\r\n"));
         r.SetTextStyle(3);
+        liveFloor();
         part(kBarsPart, [&] {
             runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
         });
@@ -99,6 +135,7 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         });
     } else {
         heading(QStringLiteral("   二、小横杆的计算:\r\n"));
+        liveFloor();
         part(kBarsPart, [&] {
             runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
         });
