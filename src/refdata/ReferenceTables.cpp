@@ -101,6 +101,27 @@ constexpr Caption kCaptions[] = {
     {"ValueOffcm", "Type", "强度类型"},
     {"ValueOffcm", "fc", "混凝土强度设计值"},
     {"ValueOffcm", "ft", "楼板螺栓与混凝土的容许粘接强度"},
+    // The tables of the 2022 edition.
+    {"ValueOfgk2022", "TypeId", "脚手架类型编号"},
+    {"ValueOfgk2022", "Type", "脚手架类型"},
+    {"ValueOfgk2022", "h", "步距h(m)"},
+    {"ValueOfgk2022", "La", "纵距la(m)"},
+    {"ValueOfgk2022", "Value", "gk值(kN/m)"},
+    {"Uz2022", "h", "离地面或海平面高度(m)"},
+    {"Uz2022", "type", "地面粗糙度类别"},
+    {"Uz2022", "value", "风压高度变化系数μz"},
+    {"Wo2022", "Province", "省份"},
+    {"Wo2022", "City", "城市名称"},
+    {"Wo2022", "Value", "基本风压值(kN/m2)"},
+    {"DeadWeightOfHandrail2022", "TypeId", "类别编号"},
+    {"DeadWeightOfHandrail2022", "Type", "类别"},
+    {"DeadWeightOfHandrail2022", "Value", "栏杆、挡脚板自重标准值(kN/m)"},
+    {"GroundDownRate2022", "TypeId", "类型编号"},
+    {"GroundDownRate2022", "TypeName", "地基类型"},
+    {"GroundDownRate2022", "Value", "地基承载力折减系数"},
+    {"FastenerCapacity2016", "TypeId", "类型编号"},
+    {"FastenerCapacity2016", "Name", "类别"},
+    {"FastenerCapacity2016", "Value", "承载力设计值(kN)"},
 };
 
 QString key(const QString& table, const QString& column)

@@ -64,29 +64,36 @@ struct ReferenceCommand
     const char* name;
     const char* caption;
     const char* table; // the table the tables editor opens on
+    int group;         // the menu puts a separator between groups
 };
 
-// In four groups of five, five, five and four.
+// The tables of 2001 in four groups of five, five, five and four; a table of 2022 follows its 2001 sibling.
 const ReferenceCommand kReferenceCommands[] = {
-    {"para1_Action1", "每米立杆承受的结构自重标准值gk", "ValueOfgk"},
-    {"Para1_Action2", "常用构配件与材料、人员的自重表", "deadWeightOfTheFittings"},
-    {"Para1_Action3", "钢管界面特性", "TraitOfPole"},
-    {"Para1_Action4", "钢轴心受压构件的稳定系数φ", "valueOfFyAboutFittings"},
-    {"Para1_Action5", "钢管脚手架的挡风系数φ", "ValueOfFyAboutWind"},
-    {"Para2_Action1", "脚手板自重标准值", "DeadWeightOfScaffoldBoard"},
-    {"Para2_Action2", "栏杆、挡脚板自重标准值", "DeadWeightOfHandrail"},
-    {"Para2_Action3", "施工均布活荷载标准值", "ConstructingloadSTD"},
-    {"Para2_Action4", "地基力下降系数", "grounddownrate"},
-    {"Para2_Action5", "钢材的强度设计值与弹性模量（N/mm2）", "IntensionAndFlexibilityOfSteel"},
-    {"Para3_Action1", "扣件、底座的承载力设计值", "SupportForceOfFastenerAndBase"},
-    {"Para3_Action2", "受压、受拉构件的容许长细比[λ]", "ratioOfLonAndThinOfFittings"},
-    {"Para3_Action3", "脚手架立杆的计算长度系数μ", "CoefficientOfLengthComputedOfPole"},
-    {"Para3_Action4", "基本风压表Wo", "Wo"},
-    {"Para3_Action5", "风压高度变化系数μz", "Uz"},
-    {"Para4_Action1", "计算长度附加系数 k1", "k1"},
-    {"Para4_Action2", "计算长度附加系数 k2", "k2"},
-    {"Para4_Action3", "普通钢筋强度设计值", "ValueOffy"},
-    {"Para4_Action4", "混凝土强度设计值", "ValueOffcm"},
+    {"para1_Action1", "每米立杆承受的结构自重标准值gk", "ValueOfgk", 1},
+    {"para1_Action1_2022", "立杆每米结构自重gk(2022版)", "ValueOfgk2022", 1},
+    {"Para1_Action2", "常用构配件与材料、人员的自重表", "deadWeightOfTheFittings", 1},
+    {"Para1_Action3", "钢管界面特性", "TraitOfPole", 1},
+    {"Para1_Action4", "钢轴心受压构件的稳定系数φ", "valueOfFyAboutFittings", 1},
+    {"Para1_Action5", "钢管脚手架的挡风系数φ", "ValueOfFyAboutWind", 1},
+    {"Para2_Action1", "脚手板自重标准值", "DeadWeightOfScaffoldBoard", 2},
+    {"Para2_Action2", "栏杆、挡脚板自重标准值", "DeadWeightOfHandrail", 2},
+    {"Para2_Action2_2022", "栏杆挡脚板自重(2022版)", "DeadWeightOfHandrail2022", 2},
+    {"Para2_Action3", "施工均布活荷载标准值", "ConstructingloadSTD", 2},
+    {"Para2_Action4", "地基力下降系数", "grounddownrate", 2},
+    {"Para2_Action4_2022", "地基承载力折减系数(2022版)", "GroundDownRate2022", 2},
+    {"Para2_Action5", "钢材的强度设计值与弹性模量（N/mm2）", "IntensionAndFlexibilityOfSteel", 2},
+    {"Para3_Action1", "扣件、底座的承载力设计值", "SupportForceOfFastenerAndBase", 3},
+    {"Para3_Action1_2022", "扣件承载力设计值(2022版)", "FastenerCapacity2016", 3},
+    {"Para3_Action2", "受压、受拉构件的容许长细比[λ]", "ratioOfLonAndThinOfFittings", 3},
+    {"Para3_Action3", "脚手架立杆的计算长度系数μ", "CoefficientOfLengthComputedOfPole", 3},
+    {"Para3_Action4", "基本风压表Wo", "Wo", 3},
+    {"Para3_Action4_2022", "基本风压(2022版,重现期10年)", "Wo2022", 3},
+    {"Para3_Action5", "风压高度变化系数μz", "Uz", 3},
+    {"Para3_Action5_2022", "风压高度变化系数μz(2022版)", "Uz2022", 3},
+    {"Para4_Action1", "计算长度附加系数 k1", "k1", 4},
+    {"Para4_Action2", "计算长度附加系数 k2", "k2", 4},
+    {"Para4_Action3", "普通钢筋强度设计值", "ValueOffy", 4},
+    {"Para4_Action4", "混凝土强度设计值", "ValueOffcm", 4},
 };
 
 QMdiSubWindow* subWindowOf(Tfm_prj* window)
@@ -291,7 +298,7 @@ void Tfm_main::buildMenusAndBars()
     m_paramMenu = menuBar()->addMenu(QStringLiteral("系统参数设置"));
     m_paramMenu->setObjectName(QStringLiteral("mnu_params"));
     for (int i = 0; i < m_referenceCommands.size(); ++i) {
-        if (i == 5 || i == 10 || i == 15) {
+        if (i > 0 && kReferenceCommands[i].group != kReferenceCommands[i - 1].group) {
             m_paramMenu->addSeparator();
         }
         m_paramMenu->addAction(m_referenceCommands[i]);

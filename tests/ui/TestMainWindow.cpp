@@ -103,6 +103,12 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
         {"Act_About", "帮助", "关于", ""},
         {"para1_Action1", "系统参数配置", "每米立杆承受的结构自重标准值gk", ""},
         {"Para4_Action4", "系统参数配置", "混凝土强度设计值", ""},
+        {"para1_Action1_2022", "系统参数配置", "立杆每米结构自重gk(2022版)", ""},
+        {"Para2_Action2_2022", "系统参数配置", "栏杆挡脚板自重(2022版)", ""},
+        {"Para2_Action4_2022", "系统参数配置", "地基承载力折减系数(2022版)", ""},
+        {"Para3_Action1_2022", "系统参数配置", "扣件承载力设计值(2022版)", ""},
+        {"Para3_Action4_2022", "系统参数配置", "基本风压(2022版,重现期10年)", ""},
+        {"Para3_Action5_2022", "系统参数配置", "风压高度变化系数μz(2022版)", ""},
     };
     for (const Row& r : rows) {
         QAction* a = m.command(QString::fromLatin1(r.name));

@@ -290,7 +290,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-// Each of the nineteen commands: its table, the note, the captions of the shown columns, the key columns hidden,
+// Each of the twenty-five commands: its table, the note, the captions of the shown columns, the key columns hidden,
 // 110-pixel columns and the scroll bars (horizontal beyond 3 columns, vertical beyond 10 rows).
 TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
 {
@@ -336,6 +336,15 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
         {"Para4_Action3", "ValueOffy", L({"钢筋种类", "普通钢筋强度设计值", "相对界限受压区高度ξb"}), 1, true, false},
         {"Para4_Action4", "ValueOffcm", L({"强度类型", "混凝土强度设计值", "楼板螺栓与混凝土的容许粘接强度"}), 1, true,
          true},
+        {"para1_Action1_2022", "ValueOfgk2022", L({"脚手架类型", "步距h(m)", "纵距la(m)", "gk值(kN/m)"}), 1, true,
+         true},
+        {"Para2_Action2_2022", "DeadWeightOfHandrail2022", L({"类别", "栏杆、挡脚板自重标准值(kN/m)"}), 1, false,
+         false},
+        {"Para2_Action4_2022", "GroundDownRate2022", L({"地基类型", "地基承载力折减系数"}), 1, false, false},
+        {"Para3_Action1_2022", "FastenerCapacity2016", L({"类别", "承载力设计值(kN)"}), 1, false, false},
+        {"Para3_Action4_2022", "Wo2022", L({"省份", "城市名称", "基本风压值(kN/m2)"}), 0, false, true},
+        {"Para3_Action5_2022", "Uz2022", L({"离地面或海平面高度(m)", "地面粗糙度类别", "风压高度变化系数μz"}), 0, false,
+         true},
     };
     Tfm_main m;
     for (const Case& c : cases) {
@@ -373,6 +382,56 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
     }
     EXPECT_TRUE(home.messages().texts().isEmpty());
     EXPECT_FALSE(ReferenceTables::hasEditedCopy()) << "looking changes nothing";
+}
+
+// The menu keeps the four groups of the 2001 tables; each table of 2022 comes right after its 2001 sibling.
+TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
+{
+    Tfm_main m;
+    QStringList entries;
+    for (QAction* a : m.findChild<QMenu*>(QStringLiteral("mnu_params"))->actions()) {
+        entries << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    }
+    const QStringList expected = {
+        "para1_Action1",
+        "para1_Action1_2022",
+        "Para1_Action2",
+        "Para1_Action3",
+        "Para1_Action4",
+        "Para1_Action5",
+        "|",
+        "Para2_Action1",
+        "Para2_Action2",
+        "Para2_Action2_2022",
+        "Para2_Action3",
+        "Para2_Action4",
+        "Para2_Action4_2022",
+        "Para2_Action5",
+        "|",
+        "Para3_Action1",
+        "Para3_Action1_2022",
+        "Para3_Action2",
+        "Para3_Action3",
+        "Para3_Action4",
+        "Para3_Action4_2022",
+        "Para3_Action5",
+        "Para3_Action5_2022",
+        "|",
+        "Para4_Action1",
+        "Para4_Action2",
+        "Para4_Action3",
+        "Para4_Action4",
+        "|",
+        "Act_RestoreDefaultParams",
+    };
+    EXPECT_EQ(entries, expected);
+    // A 2022 caption names its edition; its 2001 sibling's caption is left as it was.
+    for (const QString& name : expected) {
+        if (name.endsWith(QStringLiteral("_2022"))) {
+            EXPECT_TRUE(m.command(name)->text().contains(QStringLiteral("2022版"))) << name.toStdString();
+            EXPECT_FALSE(m.command(name.chopped(5))->text().contains(QStringLiteral("2022"))) << name.toStdString();
+        }
+    }
 }
 
 // The program's own path: the editor modal over the main window, closed by 确定.
