@@ -515,11 +515,14 @@ TEST_F(Cli, NewObjectsTakeTheProjectsEditionAndSetChangesIt)
     EXPECT_EQ(ok({"get", file, "project", "CodeEdition"}), QStringLiteral("2022\n"));
     ok({"add", file, "落地架", "东立面"});
     EXPECT_EQ(ok({"get", file, "0", "CodeEdition"}), QStringLiteral("2022\n"));
+    EXPECT_EQ(ok({"get", file, "0", "ExPara.TubeType"}), QStringLiteral("6\n")); // the 2022 set's Φ48.3×3.6
     EXPECT_TRUE(ok({"get", file, "0"}).endsWith(QStringLiteral("\nWindLoadValid=False\nCodeEdition=2022\n")));
 
     ok({"set", file, "project", "CodeEdition=2001"});
     ok({"add", file, "门架", "门架一"});
     EXPECT_EQ(ok({"get", file, "1", "CodeEdition"}), QStringLiteral("2001\n"));
+    ok({"add", file, "落地架", "西立面"});
+    EXPECT_EQ(ok({"get", file, "2", "ExPara.TubeType"}), QStringLiteral("0\n"));
     EXPECT_EQ(ok({"get", file, "0", "CodeEdition"}), QStringLiteral("2022\n")); // the project's never reaches it
 
     // An unknown edition, of an object or of the project, is refused and the file stays as it was.
