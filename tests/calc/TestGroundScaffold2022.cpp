@@ -33,6 +33,18 @@ void wind(TGroundScaffold& s, const char* city, int terrain, double high, double
     s.WindLoad.Us = us;
 }
 
+// S2: a passing set with wind (北京市, terrain C at 30 m, μs 0.80), double fasteners at the ties, backfill.
+void setS2(TGroundScaffold& s)
+{
+    wind(s, "北京市", 2, 30, 0.8);
+    s.ExPara.high = 30;
+    s.ExPara.La = 1.5;
+    s.ExPara.h = 1.8;
+    s.ExPara.WallLinkerType = 1;
+    s.Groundwork.GroundType = 4;
+    s.Groundwork.fgk = 200;
+}
+
 class GroundScaffold2022 : public BookTest
 {
 };
@@ -73,15 +85,7 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
           "pk = Nk/A = 31.208 kN/m2；"},
          {}},
         {"S2 passing with wind",
-         [](TGroundScaffold& s) {
-             wind(s, "北京市", 2, 30, 0.8);
-             s.ExPara.high = 30;
-             s.ExPara.La = 1.5;
-             s.ExPara.h = 1.8;
-             s.ExPara.WallLinkerType = 1;
-             s.Groundwork.GroundType = 4;
-             s.Groundwork.fgk = 200;
-         },
+         setS2,
          {"基本风压(重现期10年)为0.30，风荷载高度变化系数μz为0.88，风荷载体型系数μs为0.80；",
           "Wk = 0.880×0.800×0.300 = 0.211 kN/m2；", "= 13.325 kN；", "= 12.773 kN；",
           "Mw = 0.9×1.4WkLah2/10 = 0.9×1.4×0.211×1.500×1.8002/10 = 0.129 kN.m；", "Lo/i = 196.000 ；", "φ= 0.188",
@@ -155,15 +159,7 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
 // One whole 2022 book, pinned: a changed literal shows in review.
 TEST_F(GroundScaffold2022, TheBookWithWindIsPinned)
 {
-    const Book b = write2022([](TGroundScaffold& s) {
-        wind(s, "北京市", 2, 30, 0.8);
-        s.ExPara.high = 30;
-        s.ExPara.La = 1.5;
-        s.ExPara.h = 1.8;
-        s.ExPara.WallLinkerType = 1;
-        s.Groundwork.GroundType = 4;
-        s.Groundwork.fgk = 200;
-    });
+    const Book b = write2022(setS2);
     checkPinned(*b.report, "ground-2022-wind.txt");
 }
 
