@@ -1,16 +1,21 @@
 #include "ParameterPage.h"
 
+#include "EditionList.h"
 #include "InputChecks.h"
 
 #include "core/AppPaths.h"
+#include "core/CodeEdition.h"
 #include "core/TYsObj.h"
+#include "report/CalculationObject.h"
 #include "report/PictureStore.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,6 +30,12 @@ void keepCaptionHeight(QLabel* label)
     label->setText(QStringLiteral("落地式脚手架"));
     label->setMinimumHeight(label->sizeHint().height());
     label->setText(text);
+}
+
+// The calculation object a page shows with its edition: the kinds 2-17 (18 and 19 have no page).
+CalculationObject* withEdition(TYsObj& obj)
+{
+    return obj.TypeId >= 2 && obj.TypeId <= 17 ? dynamic_cast<CalculationObject*>(&obj) : nullptr;
 }
 
 } // namespace
@@ -58,7 +69,8 @@ ParameterPage::ParameterPage(int page, const QString& kindCaption, const QString
     }
     v->addStretch(1);
 
-    // the button bar: the object's caption above the three commands
+    // the button bar: the object's caption and its code edition (执行规范) above the three commands, the two on one
+    // line so that a page is no taller for the list
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lbl_title"));
     m_title->setAlignment(Qt::AlignCenter);
@@ -66,7 +78,27 @@ ParameterPage::ParameterPage(int page, const QString& kindCaption, const QString
     bold.setBold(true);
     m_title->setFont(bold);
     keepCaptionHeight(m_title);
-    v->addWidget(m_title);
+    m_editionLabel = new QLabel(QStringLiteral("执行规范："), this);
+    m_editionLabel->setObjectName(QStringLiteral("lbl_CodeEdition"));
+    m_edition = new QComboBox(this);
+    m_edition->setObjectName(QStringLiteral("cb_CodeEdition"));
+    fillEditionList(m_edition);
+    m_editionLabel->setBuddy(m_edition);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addStretch(1);
+    titleRow->addWidget(m_title);
+    titleRow->addSpacing(24);
+    // shown only with a calculation object; the room is kept while hidden, so a page has one size whatever it shows
+    for (QWidget* w : {static_cast<QWidget*>(m_editionLabel), static_cast<QWidget*>(m_edition)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->hide();
+        titleRow->addWidget(w);
+    }
+    titleRow->addStretch(1);
+    v->addLayout(titleRow);
+    connect(m_edition, &QComboBox::currentIndexChanged, this, [this] { markModified(); });
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
     for (QAction* a : {m_host.saveDefault, m_host.loadDefault, m_host.calculate}) {
@@ -109,6 +141,7 @@ void ParameterPage::showFor(TYsObj* obj)
         return;
     }
     m_title->setText(obj->Caption);
+    showEditionOf(*obj);
     showStep(*obj);
     m_obj = obj; // set last: filling the controls is not an edit
     obj->Modified = false;
@@ -126,6 +159,7 @@ bool ParameterPage::commit()
         m_obj->Modified = true;
         return false;
     }
+    writeEditionTo(*m_obj);
     m_obj->Modified = false;
     if (m_host.refreshSaveCommands) {
         m_host.refreshSaveCommands();
@@ -142,6 +176,37 @@ void ParameterPage::hidePage()
     ClosePicture(); // the hide step frees the picture window with the copies
     m_obj = nullptr;
     m_title->clear();
+    m_storedEdition.reset();
+    {
+        const QSignalBlocker blocker(m_edition);
+        m_edition->setCurrentIndex(-1);
+    }
+    m_editionLabel->hide();
+    m_edition->hide();
+}
+
+qint32 ParameterPage::codeEdition() const
+{
+    return chosenEdition(m_edition).value_or(m_storedEdition.value_or(kEdition2001));
+}
+
+void ParameterPage::showEditionOf(TYsObj& obj)
+{
+    const CalculationObject* calc = withEdition(obj);
+    m_storedEdition = calc ? std::optional<qint32>(calc->CodeEdition) : std::nullopt;
+    // a stored value no item stands for shows no selection and stays until the user chooses
+    showEdition(m_edition, calc ? calc->CodeEdition : 0);
+    m_editionLabel->setVisible(calc != nullptr);
+    m_edition->setVisible(calc != nullptr);
+}
+
+void ParameterPage::writeEditionTo(TYsObj& obj) const
+{
+    CalculationObject* calc = withEdition(obj);
+    const std::optional<qint32> chosen = chosenEdition(m_edition);
+    if (calc && chosen) {
+        calc->CodeEdition = *chosen;
+    }
 }
 
 void ParameterPage::showStep(TYsObj& obj)

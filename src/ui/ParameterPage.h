@@ -4,8 +4,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QVBoxLayout;
 class TYsObj;
@@ -39,6 +41,12 @@ public:
     QLabel* titleLabel() const { return m_title; }
     // The object shown, nullptr while the page is hidden.
     TYsObj* object() const { return m_obj; }
+    // 执行规范 in the button bar: the code edition of the calculation object shown, written to it with the page's
+    // other entries. Hidden while the page shows no calculation object.
+    QComboBox* editionList() const { return m_edition; }
+    // The edition chosen on the page, or else the object's stored one (a value no item stands for); 2001 while no
+    // calculation object is shown. The dialogs a page opens show the values of this edition.
+    qint32 codeEdition() const;
     // Pages of the scaffold frame write back on every request; the others only while their object is modified.
     virtual bool writesBackAlways() const { return false; }
 
@@ -64,10 +72,16 @@ protected:
     virtual void hideStep();
 
 private:
+    void showEditionOf(TYsObj& obj);
+    void writeEditionTo(TYsObj& obj) const;
+
     int m_page;
     Host m_host;
     TYsObj* m_obj = nullptr;
     QVBoxLayout* m_body = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_picture = nullptr;
+    QLabel* m_editionLabel = nullptr;
+    QComboBox* m_edition = nullptr;
+    std::optional<qint32> m_storedEdition; // the shown object's, while it is a calculation object
 };
