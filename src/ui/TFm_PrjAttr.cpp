@@ -1,6 +1,7 @@
 #include "TFm_PrjAttr.h"
 
 #include "DialogFace.h"
+#include "EditionList.h"
 #include "core/Clock.h"
 #include "core/Gbk.h"
 #include "core/Messages.h"
@@ -85,6 +86,8 @@ TFm_PrjAttr::TFm_PrjAttr(TYsProject& project, QWidget* parent)
     cbb_StructureType1 = new QComboBox(this);
     cbb_StructureType1->addItems(
         {QStringLiteral("框架"), QStringLiteral("砖混"), QStringLiteral("框剪"), QStringLiteral("剪力墙")});
+    cbb_CodeEdition1 = new QComboBox(this);
+    fillEditionList(cbb_CodeEdition1);
     edt_BuildHigh1 = numericEdit(this, true);
     edt_StructureArea1 = numericEdit(this, true);
     edt_Floor_High1 = numericEdit(this, true);
@@ -107,17 +110,19 @@ TFm_PrjAttr::TFm_PrjAttr(TYsProject& project, QWidget* parent)
     grid->addWidget(dt1, 2, 1);
     grid->addWidget(fieldLabel(QStringLiteral("结构类型:"), cbb_StructureType1, this), 2, 2);
     grid->addWidget(cbb_StructureType1, 2, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("建筑高度(m):"), edt_BuildHigh1, this), 3, 0);
-    grid->addWidget(edt_BuildHigh1, 3, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("总建筑面积(m²):"), edt_StructureArea1, this), 3, 2);
-    grid->addWidget(edt_StructureArea1, 3, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("标准层层高(m):"), edt_Floor_High1, this), 4, 0);
-    grid->addWidget(edt_Floor_High1, 4, 1);
-    grid->addWidget(fieldLabel(QStringLiteral("总工期(天):"), edt_TimeOfProject1, this), 4, 2);
-    grid->addWidget(edt_TimeOfProject1, 4, 3);
-    grid->addWidget(fieldLabel(QStringLiteral("施工单位:"), edt_ConsructionUnit1, this), 5, 0);
-    grid->addWidget(edt_ConsructionUnit1, 5, 1, 1, 3);
-    grid->addWidget(chk1, 6, 1, 1, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("新建对象执行规范:"), cbb_CodeEdition1, this), 3, 2);
+    grid->addWidget(cbb_CodeEdition1, 3, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("建筑高度(m):"), edt_BuildHigh1, this), 4, 0);
+    grid->addWidget(edt_BuildHigh1, 4, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("总建筑面积(m²):"), edt_StructureArea1, this), 4, 2);
+    grid->addWidget(edt_StructureArea1, 4, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("标准层层高(m):"), edt_Floor_High1, this), 5, 0);
+    grid->addWidget(edt_Floor_High1, 5, 1);
+    grid->addWidget(fieldLabel(QStringLiteral("总工期(天):"), edt_TimeOfProject1, this), 5, 2);
+    grid->addWidget(edt_TimeOfProject1, 5, 3);
+    grid->addWidget(fieldLabel(QStringLiteral("施工单位:"), edt_ConsructionUnit1, this), 6, 0);
+    grid->addWidget(edt_ConsructionUnit1, 6, 1, 1, 3);
+    grid->addWidget(chk1, 7, 1, 1, 3);
 
     auto* memoGroup = new QGroupBox(QStringLiteral("工程说明"), this);
     mmo1 = new QPlainTextEdit(memoGroup);
@@ -173,6 +178,7 @@ void TFm_PrjAttr::fillFromProject()
     dt1->setDate(dateFromText(m_project.prjdate));
     cbb_StructureType1->setCurrentIndex(m_project.StructureType < cbb_StructureType1->count() ? m_project.StructureType
                                                                                               : 0);
+    showEdition(cbb_CodeEdition1, m_project.CodeEdition);
     edt_BuildHigh1->setText(numberField(m_project.BuildHigh));
     edt_StructureArea1->setText(numberField(m_project.StructureArea));
     edt_Floor_High1->setText(numberField(m_project.FloorHigh));
@@ -260,6 +266,13 @@ bool TFm_PrjAttr::confirm()
         }
         values[i] = *v;
     }
+    // a stored edition the program does not know is not carried on by an untouched list
+    const std::optional<qint32> edition = chosenEdition(cbb_CodeEdition1);
+    if (!edition) {
+        ShowWarning(QStringLiteral("请选择新建对象执行规范！"));
+        cbb_CodeEdition1->setFocus();
+        return false;
+    }
 
     m_project.prjname = ed1->text();
     m_project.prjdirector = ed2->text();
@@ -267,6 +280,7 @@ bool TFm_PrjAttr::confirm()
     m_project.prjdate = dateLocale().toString(dt1->date(), QLocale::ShortFormat);
     m_project.setPassword(m_password);
     m_project.StructureType = static_cast<quint8>(std::max(0, cbb_StructureType1->currentIndex()));
+    m_project.CodeEdition = *edition; // the edition new objects take; the objects stored keep theirs
     m_project.BuildHigh = values[0];
     m_project.FloorHigh = values[1];
     m_project.StructureArea = values[2];

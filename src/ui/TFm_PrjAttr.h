@@ -12,7 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 class TYsProject;
 
-// The project attribute dialog: the site's attributes, the description and the password (typed twice).
+// The project attribute dialog: the site's attributes, the edition new objects take, the description and the
+// password (typed twice).
 class TFm_PrjAttr : public QDialog
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     QLineEdit* ed3 = nullptr; // 技术负责人
     QDateEdit* dt1 = nullptr;
     QComboBox* cbb_StructureType1 = nullptr;
+    QComboBox* cbb_CodeEdition1 = nullptr; // 新建对象执行规范; none selected for a stored value it lacks
     QLineEdit* edt_BuildHigh1 = nullptr;
     QLineEdit* edt_StructureArea1 = nullptr;
     QLineEdit* edt_Floor_High1 = nullptr;

@@ -473,6 +473,11 @@ void Tfm_prj::AddNode(bool folder)
     std::unique_ptr<TYsObj> made = createObject(kind);
     if (kind >= 2 && kind <= 19) {
         QString error;
+        // the project's edition and its built-in values first, the user's saved defaults over them
+        if (!takeProjectEdition(*made, *m_project, &error)) {
+            ShowWarning(error);
+            return;
+        }
         if (!made->LoadDefaults(&error) && !error.isEmpty()) {
             ShowWarning(error);
         }

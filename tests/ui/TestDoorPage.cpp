@@ -203,6 +203,8 @@ TEST_F(DoorPageTest, ARefusedWriteBackStopsTheBookTheSaveAndTheMove)
 // and the live load.
 TEST_F(DoorPageTest, TheNextBookPrintsWhatThePageAndItsDialogHold)
 {
+    // the wording pinned is the 2001 book's, chosen on the page like the other entries
+    page->editionList()->setCurrentIndex(page->editionList()->findData(kEdition2001));
     QComboBox* types = page->list("cb_1_door");
     types->setFocus();
     QTest::keyClick(types, Qt::Key_Down); // MF1217

@@ -240,6 +240,9 @@ TEST_F(GroundScaffoldPageTest, AFailedWriteBackStopsTheBookTheSaveAndTheMove)
 
 TEST_F(GroundScaffoldPageTest, AValueEditedOnThePageAppearsInTheNextBook)
 {
+    // the wording pinned is the 2001 book's: an object stored in 2001
+    obj->CodeEdition = kEdition2001;
+    w->RefreshPage(obj);
     {
         ReportDocument book;
         writeReportOf(*obj, book);
