@@ -1,6 +1,7 @@
 #include "ScaffoldFrame.h"
 
 #include "InputChecks.h"
+#include "ParameterPage.h"
 #include "analysis/InputRanges.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
@@ -363,5 +364,11 @@ LoadDialogFrame ScaffoldFrame::loadDialogFrame(const TScaffoldExPara& shown) con
     f.spacingLaM = textToReal(edit("ed_la")->text().trimmed()).value_or(shown.La);
     f.tubeType = list("cb_TubeType")->currentIndex();
     f.erectionHeightText = edit("ed_high")->text();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* page = qobject_cast<const ParameterPage*>(w)) {
+            f.edition = page->codeEdition();
+            break;
+        }
+    }
     return f;
 }

@@ -60,7 +60,8 @@ public:
     double minOf(const Binding& b) const;
     double maxOf(const Binding& b) const;
 
-    // What the load dialog reads from this frame: its entries as typed, `shown` where one is not a number.
+    // What the load dialog reads from this frame: its entries as typed, `shown` where one is not a number, and the
+    // code edition chosen on the page that holds the frame (2001 outside a page).
     LoadDialogFrame loadDialogFrame(const TScaffoldExPara& shown) const;
 
     QLineEdit* edit(const char* name) const;

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <exception>
@@ -147,7 +148,10 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
          InputRanges::constructionLoad.max},
         {CB_purpose, &m_live.Purpose},
         {Ed_Wo, &m_wind.Wo, InputRanges::basicWindPressure.min, InputRanges::basicWindPressure.max},
-        {Ed_uz, &m_wind.Uz, InputRanges::heightFactor.min, InputRanges::heightFactor.max},
+        // in 2022 the edit shows the table's μz and stores nothing: no range to check, and the stored μz stays
+        edition2022()
+            ? DialogBindings::Entry{Ed_uz, &m_tableUz}
+            : DialogBindings::Entry{Ed_uz, &m_wind.Uz, InputRanges::heightFactor.min, InputRanges::heightFactor.max},
         {Ed_us, &m_wind.Us, InputRanges::shapeFactor.min, InputRanges::shapeFactor.max},
         {ed_poleDeadWeight, &m_static.DeadWeightPoleSTD},
         {ed_BoardDeadWeight, &m_static.ScaffoldBoardDeadWeight, InputRanges::boardDeadWeight.min,
@@ -169,6 +173,14 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
         const QSignalBlocker board(cb_ScaffoldBoardType);
         const QSignalBlocker baluster(cb_BalusterType);
         m_bindings.fill();
+    }
+    if (edition2022()) {
+        Ed_uz->setReadOnly(true);
+        QPalette shown = Ed_uz->palette(); // looks like what it is: a value shown, not an entry
+        shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+        Ed_uz->setPalette(shown);
+        Ed_uz->setToolTip(QStringLiteral("按GB 50009-2012表8.2.1由计算高度和地面粗糙度类别查得"));
+        showTableHeightFactor();
     }
     // the frame's dead load follows the page's current step, spacing, rows and tube, never the stored value
     const SqlRows tube
@@ -192,10 +204,19 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
                    QStringLiteral("select Value from DeadWeightOfScaffoldBoard where Typeid=?"), index);
     });
     connect(cb_BalusterType, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (edition2022()) {
+            showTableValue(cb_BalusterType, ed_BalusterDeadWeight,
+                           [index] { return dm1().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), index); });
+            return;
+        }
         lookUpInto(cb_BalusterType, ed_BalusterDeadWeight,
                    QStringLiteral("select Value from DeadWeightOfHandrail where Typeid=?"), index);
     });
     connect(CB_area, &QComboBox::currentIndexChanged, this, [this] {
+        if (edition2022()) {
+            showCityPressure();
+            return;
+        }
         lookUpInto(CB_area, Ed_Wo, QStringLiteral("select Value from Wo where city=?"), CB_area->currentText());
     });
     connect(cb_Province, &QComboBox::currentIndexChanged, this, &Tfm_LoadPara::provinceChosen);
@@ -238,7 +259,11 @@ void Tfm_LoadPara::provinceChosen()
         CB_area->addItems(fill.items);
         CB_area->setCurrentIndex(fill.index);
     }
-    if (fill.wo) {
+    if (edition2022()) {
+        if (CB_area->currentIndex() >= 0) {
+            showCityPressure();
+        }
+    } else if (fill.wo) {
         Ed_Wo->setText(numberText(*fill.wo));
     }
     FitDropDownWidth(CB_area);
@@ -254,6 +279,38 @@ void Tfm_LoadPara::lookUpInto(QComboBox* list, QLineEdit* edit, const QString& s
     }
 }
 
+void Tfm_LoadPara::showTableValue(QComboBox* list, QLineEdit* edit, const std::function<double()>& lookUp)
+{
+    try {
+        const double value = lookUp();
+        if (value >= 0) {
+            edit->setText(numberText(value));
+        } else {
+            edit->clear(); // the table lacks it: the engineer types the value, none is made up
+        }
+    } catch (const std::exception&) {
+        ShowWarning(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
+        list->setFocus();
+    }
+}
+
+void Tfm_LoadPara::showCityPressure()
+{
+    showTableValue(CB_area, Ed_Wo,
+                   [this] { return dm1().basicWindPressure(QStringLiteral("Wo2022"), CB_area->currentText()); });
+}
+
+void Tfm_LoadPara::showTableHeightFactor()
+{
+    double uz = Tdm1::kNoRow;
+    try {
+        uz = dm1().heightFactor(QStringLiteral("Uz2022"), m_wind.High, m_wind.Coarse);
+    } catch (const std::exception&) {
+        // no reference data: nothing to show
+    }
+    Ed_uz->setText(uz >= 0 ? roundedTo3(uz) : QString());
+}
+
 bool Tfm_LoadPara::runSubDialog(QDialog& dialog)
 {
     return dialog.exec() == QDialog::Accepted;
@@ -261,7 +318,7 @@ bool Tfm_LoadPara::runSubDialog(QDialog& dialog)
 
 void Tfm_LoadPara::editHeightFactor()
 {
-    Tfm_windHigh dialog(m_wind, m_frame.erectionHeightText, this);
+    Tfm_windHigh dialog(m_wind, m_frame.erectionHeightText, m_frame.edition, this);
     if (runSubDialog(dialog)) {
         takeHeightFactor(dialog.wind());
     }
@@ -269,7 +326,7 @@ void Tfm_LoadPara::editHeightFactor()
 
 void Tfm_LoadPara::editShapeFactor()
 {
-    Tfm_WindMod dialog(m_wind, this);
+    Tfm_WindMod dialog(m_wind, m_frame.edition, this);
     if (runSubDialog(dialog)) {
         takeShapeFactor(dialog.wind());
     }
@@ -279,6 +336,10 @@ void Tfm_LoadPara::takeHeightFactor(const TWindload& fromDialog)
 {
     m_wind.High = fromDialog.High;
     m_wind.Coarse = fromDialog.Coarse;
+    if (edition2022()) {
+        showTableHeightFactor();
+        return;
+    }
     Ed_uz->setText(roundedTo3(m_wind.CalUz()));
 }
 

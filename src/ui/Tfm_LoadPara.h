@@ -6,11 +6,13 @@
 #include "analysis/TOtherLoad.h"
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
+#include "core/CodeEdition.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,11 +24,12 @@ class QWidget;
 // What the load dialog reads from the scaffold frame of the page that opens it.
 struct LoadDialogFrame
 {
-    int lineCount = 1;          // item index of rg_LineCount (0 single, 1 double rows of tubes)
-    double stepM = 1.8;         // step h (ed_h, m)
-    double spacingLaM = 1.5;    // longitudinal spacing la (ed_la, m)
-    int tubeType = 0;           // item index of page 1's cb_TubeType (row of TraitOfPole)
-    QString erectionHeightText; // text of the frame's ed_high, for 提取脚手架搭设高度 of the μz dialog
+    int lineCount = 1;             // item index of rg_LineCount (0 single, 1 double rows of tubes)
+    double stepM = 1.8;            // step h (ed_h, m)
+    double spacingLaM = 1.5;       // longitudinal spacing la (ed_la, m)
+    int tubeType = 0;              // item index of page 1's cb_TubeType (row of TraitOfPole)
+    QString erectionHeightText;    // text of the frame's ed_high, for 提取脚手架搭设高度 of the μz dialog
+    qint32 edition = kEdition2001; // the page's code edition: the tables the dialog's values come from
 };
 
 // 荷载参数设置: live, wind and dead loads of a scaffold, on private copies of its load components.
@@ -50,7 +53,8 @@ public:
     // The two sub-dialog buttons; each changes this dialog only when its sub-dialog is closed with 确定.
     void editHeightFactor();
     void editShapeFactor();
-    // Taking a confirmed sub-dialog's values: μz rounded to 3 decimals, μs unrounded.
+    // Taking a confirmed sub-dialog's values: μz rounded to 3 decimals, μs unrounded. In 2022 μz is the table's
+    // (Uz2022) at the height and terrain class, shown only: the book looks it up itself and the stored μz stays.
     void takeHeightFactor(const TWindload& fromDialog);
     void takeShapeFactor(const TWindload& fromDialog);
 
@@ -71,7 +75,7 @@ public:
     QComboBox* CB_area = nullptr;
     QLineEdit* Ed_Wo = nullptr; // 0.01 .. 10
     QPushButton* bt_uz = nullptr;
-    QLineEdit* Ed_uz = nullptr; // 0.01 .. 10
+    QLineEdit* Ed_uz = nullptr; // 0.01 .. 10; read only in 2022
     QPushButton* bt_us = nullptr;
     QLineEdit* Ed_us = nullptr;                 // 0.1 .. 10
     QLineEdit* ed_poleDeadWeight = nullptr;     // computed from the frame, not editable
@@ -96,6 +100,11 @@ private:
     void fillWindLists();
     void provinceChosen();
     void lookUpInto(QComboBox* list, QLineEdit* edit, const QString& sql, const QVariant& key);
+    // A value of a 2022 table into `edit`; nothing shown where the table lacks it.
+    void showTableValue(QComboBox* list, QLineEdit* edit, const std::function<double()>& lookUp);
+    void showCityPressure();
+    void showTableHeightFactor();
+    bool edition2022() const { return m_frame.edition == kEdition2022; }
 
     TStaticLoad m_static;
     TLiveLoad m_live;
@@ -103,6 +112,7 @@ private:
     TWindload m_wind;
     bool m_windLoadValid = false;
     LoadDialogFrame m_frame;
+    double m_tableUz = 0; // what Ed_uz is bound to in 2022, so the stored μz is kept
     DialogBindings m_bindings;
 };
 

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-Tfm_WindMod::Tfm_WindMod(const TWindload& wind, QWidget* parent)
+Tfm_WindMod::Tfm_WindMod(const TWindload& wind, qint32 edition, QWidget* parent)
     : QDialog(parent)
     , m_wind(wind)
 {
@@ -31,7 +31,10 @@ Tfm_WindMod::Tfm_WindMod(const TWindload& wind, QWidget* parent)
     }
     ed_areaNoWind = new QLineEdit(Panel1);
     ed_areaWind = new QLineEdit(Panel1);
-    auto* note = new QLabel(QStringLiteral("注: 参见规范表4.2.4  挡风系数=1.2×(挡风面积/迎风面积)"), Panel1);
+    lbl_note
+        = new QLabel(edition == kEdition2022 ? QStringLiteral("注: 参见规范表4.2.6  挡风系数=1.2×(挡风面积/迎风面积)")
+                                             : QStringLiteral("注: 参见规范表4.2.4  挡风系数=1.2×(挡风面积/迎风面积)"),
+                     Panel1);
     bt_ok = new QPushButton(QStringLiteral("确定"), this);
     bt_cancel = new QPushButton(QStringLiteral("取消"), this);
     keepEnterForChecks(this);
@@ -43,7 +46,7 @@ Tfm_WindMod::Tfm_WindMod(const TWindload& wind, QWidget* parent)
     grid->addWidget(ed_areaNoWind, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("迎风面积"), Panel1), 2, 0);
     grid->addWidget(ed_areaWind, 2, 1);
-    grid->addWidget(note, 3, 0, 1, 2);
+    grid->addWidget(lbl_note, 3, 0, 1, 2);
 
     layOutPanelAndButtons(this, Panel1, bt_ok, bt_cancel);
 

@@ -2,12 +2,14 @@
 // Opened by Tfm_LoadPara (button 风荷载体型系数μs:) for one showing: enclosure type and areas for μs.
 
 #include "analysis/TWindload.h"
+#include "core/CodeEdition.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -18,7 +20,8 @@ class Tfm_WindMod : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Tfm_WindMod(const TWindload& wind, QWidget* parent = nullptr);
+    // The note names the code table of `edition` (JGJ130-2001 表4.2.4, JGJ130-2011 表4.2.6 in 2022).
+    explicit Tfm_WindMod(const TWindload& wind, qint32 edition = kEdition2001, QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // the controls go into the copy and the dialog is accepted.
@@ -31,6 +34,7 @@ public:
     QButtonGroup* rg_typeButtons = nullptr;
     QLineEdit* ed_areaNoWind = nullptr; // 挡风面积, 0.1 .. 100
     QLineEdit* ed_areaWind = nullptr;   // 迎风面积, 0.1 .. 100
+    QLabel* lbl_note = nullptr;
     QPushButton* bt_ok = nullptr;
     QPushButton* bt_cancel = nullptr;
 

@@ -2,6 +2,8 @@
 
 #include "DialogFace.h"
 #include "InputChecks.h"
+#include "core/NumberText.h"
+#include "refdata/Tdm1.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,8 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 
-Tfm_windHigh::Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightText, QWidget* parent)
+Tfm_windHigh::Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightText, qint32 edition, QWidget* parent)
     : QDialog(parent)
     , m_wind(wind)
     , m_scaffoldHeightText(scaffoldHeightText)
@@ -33,6 +36,12 @@ Tfm_windHigh::Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightT
     grid->addWidget(new QLabel(QStringLiteral("风荷载计算高度(m)"), GroupBox1), 1, 0);
     grid->addWidget(ed_High, 1, 1);
     grid->addWidget(bt_takeHeight, 1, 2);
+    if (edition == kEdition2022) {
+        lbl_uz = new QLabel(GroupBox1);
+        lbl_uz->setObjectName(QStringLiteral("lbl_uz"));
+        grid->addWidget(new QLabel(QStringLiteral("风荷载高度变化系数μz"), GroupBox1), 2, 0);
+        grid->addWidget(lbl_uz, 2, 1, 1, 2);
+    }
     grid->setColumnStretch(1, 1);
 
     layOutPanelAndButtons(this, GroupBox1, bt_ok, bt_cancel);
@@ -44,6 +53,11 @@ Tfm_windHigh::Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightT
     m_bindings.installChecks();
     m_bindings.fill();
     EditCheckOnControls(GroupBox1, {});
+    if (lbl_uz) {
+        showHeightFactor();
+        connect(cb_coarse, &QComboBox::currentIndexChanged, this, &Tfm_windHigh::showHeightFactor);
+        connect(ed_High, &QLineEdit::textChanged, this, &Tfm_windHigh::showHeightFactor);
+    }
 
     connect(bt_takeHeight, &QPushButton::clicked, this, &Tfm_windHigh::takeScaffoldHeight);
     connect(bt_ok, &QPushButton::clicked, this, &Tfm_windHigh::confirm);
@@ -55,6 +69,20 @@ void Tfm_windHigh::takeScaffoldHeight()
     if (!m_scaffoldHeightText.isNull()) {
         ed_High->setText(m_scaffoldHeightText);
     }
+}
+
+void Tfm_windHigh::showHeightFactor()
+{
+    const std::optional<double> height = textToReal(ed_High->text().trimmed());
+    double uz = Tdm1::kNoRow;
+    if (height && cb_coarse->currentIndex() >= 0) {
+        try {
+            uz = dm1().heightFactor(QStringLiteral("Uz2022"), *height, cb_coarse->currentIndex());
+        } catch (const std::exception&) {
+            // no reference data: nothing to show
+        }
+    }
+    lbl_uz->setText(uz >= 0 ? numberText(uz) : QString());
 }
 
 bool Tfm_windHigh::confirm()

@@ -2,6 +2,7 @@
 // Opened by Tfm_LoadPara (button 风荷载高度变化系数μz:) for one showing: terrain class and height for μz.
 
 #include "analysis/TWindload.h"
+#include "core/CodeEdition.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -18,8 +20,10 @@ class Tfm_windHigh : public QDialog
     Q_OBJECT
 public:
     // `scaffoldHeightText` is the erection-height entry of the current page's scaffold frame, copied by the button
-    // 提取脚手架搭设高度; a null text (a kind without that frame) makes the button do nothing.
-    Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightText, QWidget* parent = nullptr);
+    // 提取脚手架搭设高度; a null text (a kind without that frame) makes the button do nothing. In `edition` 2022 the
+    // dialog also shows the μz of table Uz2022 at the entries as they stand.
+    Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightText, qint32 edition = kEdition2001,
+                 QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // the controls go into the copy and the dialog is accepted.
@@ -33,12 +37,15 @@ public:
     QComboBox* cb_coarse = nullptr; // 地基粗糙程度
     QLineEdit* ed_High = nullptr;   // 风荷载计算高度(m), 1 .. 100
     QPushButton* bt_takeHeight = nullptr;
+    QLabel* lbl_uz = nullptr; // 2022 only: μz of the height and class entered, empty where the table has none
     QPushButton* bt_ok = nullptr;
     QPushButton* bt_cancel = nullptr;
 
     void reject() override;
 
 private:
+    void showHeightFactor();
+
     TWindload m_wind;
     QString m_scaffoldHeightText;
     DialogBindings m_bindings;

@@ -408,7 +408,8 @@ TEST(LoadDialogs, GroundWorkParaListsAndEdit)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-// With YUNSHAN_SCREENSHOT_DIR set: each of the four dialogs filled with the defaults.
+// With YUNSHAN_SCREENSHOT_DIR set: each of the four dialogs filled with the defaults, and the load and μz dialogs
+// of a 2022 object.
 TEST(Screenshots, LoadDialogs)
 {
     const QString dir = qEnvironmentVariable("YUNSHAN_SCREENSHOT_DIR");
@@ -428,6 +429,13 @@ TEST(Screenshots, LoadDialogs)
     save(*load, "dialog-load-parameters.png");
     Tfm_windHigh high(TWindload{}, QStringLiteral("24"));
     save(high, "dialog-wind-height.png");
+    // the 2022 face: μz of the 2022 table, read only, and shown in the μz dialog too
+    LoadDialogFrame frame2022 = doubleRowFrame();
+    frame2022.edition = kEdition2022;
+    Tfm_LoadPara load2022(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, TWindload{}, true, frame2022);
+    save(load2022, "dialog-load-parameters-2022.png");
+    Tfm_windHigh high2022(TWindload{}, QStringLiteral("24"), kEdition2022);
+    save(high2022, "dialog-wind-height-2022.png");
     Tfm_WindMod mod(TWindload{});
     save(mod, "dialog-wind-shape.png");
     Tfm_GroundWorkPara ground(TGroundWorkPara{});
