@@ -3,6 +3,9 @@
 #include "DialogFace.h"
 #include "InputChecks.h"
 
+#include "core/Messages.h"
+#include "core/NumberText.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +18,7 @@
 Tfm_WindMod::Tfm_WindMod(const TWindload& wind, qint32 edition, QWidget* parent)
     : QDialog(parent)
     , m_wind(wind)
+    , m_edition(edition)
 {
     setWindowTitle(QStringLiteral("风荷载体型系数计算"));
     applyDialogFont(this);
@@ -67,6 +71,19 @@ Tfm_WindMod::Tfm_WindMod(const TWindload& wind, qint32 edition, QWidget* parent)
 
 bool Tfm_WindMod::confirm()
 {
+    // A scaffold enclosed by a dense safety net has φ of at least 0.8 (JGJ 130-2011 §4.2.7); the open one's φ comes
+    // from Table A.0.5 and is not held here.
+    const int status = rg_typeButtons->checkedId();
+    if (m_edition == kEdition2022 && (status == 1 || status == 2)) {
+        const std::optional<double> an = textToReal(ed_areaNoWind->text());
+        const std::optional<double> aw = textToReal(ed_areaWind->text());
+        if (an && aw && *aw > 0 && 1.2 * *an / *aw < 0.8 - 1e-9) { // 0.8 itself passes
+            ShowWarning(QStringLiteral("密目式安全立网全封闭脚手架的挡风系数φ=1.2×挡风面积/迎风面积不宜小于0.8"
+                                       "(JGJ 130-2011第4.2.7条)，请检查挡风面积和迎风面积！"));
+            ed_areaNoWind->setFocus();
+            return false;
+        }
+    }
     return confirmBound(*this, Panel1, m_bindings, [this] {
         if (rg_typeButtons->checkedId() >= 0) {
             m_wind.ScaffoldStatus = rg_typeButtons->checkedId();

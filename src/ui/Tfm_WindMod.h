@@ -23,8 +23,9 @@ public:
     // The note names the code table of `edition` (JGJ130-2001 表4.2.4, JGJ130-2011 表4.2.6 in 2022).
     explicit Tfm_WindMod(const TWindload& wind, qint32 edition = kEdition2001, QWidget* parent = nullptr);
 
-    // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
-    // the controls go into the copy and the dialog is accepted.
+    // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected, and in 2022
+    // while an enclosed scaffold's φ = 1.2·An/Aw is below 0.8 (JGJ 130-2011 §4.2.7); otherwise the controls go
+    // into the copy and the dialog is accepted.
     bool confirm();
     // The copy; ScaffoldStatus, AN and Aw are the confirmed values after confirm().
     const TWindload& wind() const { return m_wind; }
@@ -42,5 +43,6 @@ public:
 
 private:
     TWindload m_wind;
+    qint32 m_edition;
     DialogBindings m_bindings;
 };

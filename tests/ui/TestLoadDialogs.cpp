@@ -460,3 +460,35 @@ TEST(LoadDialogs, ANarrowDropDownOpensWideEnoughForItsLongestItem)
 }
 
 } // namespace
+
+// In 2022 an enclosed scaffold's φ = 1.2·An/Aw below 0.8 is refused (JGJ 130-2011 §4.2.7); an open scaffold's and
+// every 2001 one's is taken as entered. Equal to 0.8 passes.
+TEST(LoadDialogs, ShapeFactorDialogHoldsTheNetsWindFactorIn2022)
+{
+    struct Case
+    {
+        qint32 edition;
+        int status;
+        const char* an;
+        const char* aw;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kEdition2022, 1, "1", "7", false}, {kEdition2022, 2, "1", "7", false}, {kEdition2022, 0, "1", "7", true},
+        {kEdition2022, 1, "2", "3", true},  {kEdition2001, 1, "1", "7", true},  {kEdition2022, 1, "6.6", "10", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.edition) + " status " + std::to_string(c.status) + " " + c.an + "/" + c.aw);
+        TempHome home;
+        Tfm_WindMod mod(TWindload{}, c.edition);
+        mod.rg_typeButtons->button(c.status)->setChecked(true);
+        mod.ed_areaNoWind->setText(QString::fromLatin1(c.an));
+        mod.ed_areaWind->setText(QString::fromLatin1(c.aw));
+        EXPECT_EQ(mod.confirm(), c.accepted);
+        EXPECT_EQ(home.messages().texts().isEmpty(), c.accepted) << home.messages().texts().join('|').toStdString();
+        if (!c.accepted) {
+            EXPECT_TRUE(home.messages().texts().value(0).contains(QStringLiteral("JGJ 130-2011第4.2.7条")));
+            EXPECT_EQ(mod.wind().ScaffoldStatus, 1); // the copy as it was
+        }
+    }
+}
