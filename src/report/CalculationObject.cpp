@@ -270,6 +270,12 @@ void writeReportOf(TYsObj& obj, ReportDocument& report)
     }
 }
 
+qint32 editionOf(const TYsObj& obj)
+{
+    const auto* calc = dynamic_cast<const CalculationObject*>(&obj);
+    return calc && !obj.isFolder() ? calc->CodeEdition : 0;
+}
+
 QString refusalOf(const TYsObj& obj)
 {
     const auto* calc = dynamic_cast<const CalculationObject*>(&obj);

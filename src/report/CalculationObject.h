@@ -143,6 +143,9 @@ template<class Writer> void runSection(const char* message, Writer&& writer)
 // The project information block, written only when the project asks for it (工程基本信息写入计算书).
 void WriteProjectInfo(ReportDocument& report, const TYsProject* project);
 
+// The code edition an object follows, or 0 for a folder or an object that is no calculation.
+qint32 editionOf(const TYsObj& obj);
+
 // The refusal of a calculation object's book (nothing for other objects).
 QString refusalOf(const TYsObj& obj);
 

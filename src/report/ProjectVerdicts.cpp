@@ -33,7 +33,7 @@ ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj)
     if (!calc || obj.isFolder()) {
         return v;
     }
-    v.edition = QString::number(calc->CodeEdition);
+    v.edition = QString::number(editionOf(obj));
     if (!calc->HasCalculation()) {
         return v;
     }

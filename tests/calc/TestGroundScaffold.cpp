@@ -457,3 +457,20 @@ TEST_F(GroundScaffold, PinnedBooks)
 }
 
 } // namespace
+
+namespace {
+
+// The 2001 book prints the tube's diameter in its shortest form (Φ48.3, not Φ48) and the net as it is entered in
+// section 五; books of whole diameters and of the default net do not change (the pinned dumps).
+TEST_F(GroundScaffold, TheTubeAndTheNetAsEntered)
+{
+    const Book b = write([](TGroundScaffold& s) {
+        s.ExPara.TubeType = 6;
+        s.StaticLoad.SafeWareDeadWeight = 0.012;
+    });
+    EXPECT_TRUE(b.has("采用的钢管类型为 Φ48.3×3.6；"));
+    EXPECT_TRUE(b.has("(4)吊挂的安全设施荷载，包括安全网(kN/m2)；0.012 "));
+    EXPECT_FALSE(b.has("Φ48×3.6"));
+}
+
+} // namespace
