@@ -62,3 +62,62 @@ double weldStress(double N, double lw, double t)
 {
     return 1e3 * N / (lw * t);
 }
+
+double channelStabilityFactor2017(double b, double t, double l1, double h, double fy)
+{
+    return 570 * b * t / (l1 * h) * 235 / fy;
+}
+
+double reducedStabilityFactor2017(double phiB)
+{
+    return phiB > 0.6 ? std::min(1.07 - 0.282 / phiB, 1.0) : phiB;
+}
+
+ICantileverStability iCantileverStability2017(double l1, double t1, double b1, double h, double iy, double A, double Wx,
+                                              double fy, const BetaLine (&lines)[3])
+{
+    ICantileverStability s;
+    s.xi = l1 * t1 / (b1 * h);
+    // The first line serves below its range too (a smaller βb); the last one stops at its end, where it still rises.
+    const double xi = std::min(s.xi, 3.10);
+    const BetaLine& line = xi <= 1.24 ? lines[0] : (xi <= 1.96 ? lines[1] : lines[2]);
+    s.betaB = line.a + line.b * xi;
+    s.lambdaY = l1 / (10 * iy);
+    s.ahOverW = 1e2 * A * h / (1e3 * Wx);
+    s.root = std::sqrt(1 + std::pow(s.lambdaY * t1 / (4.4 * h), 2));
+    s.phiB = s.betaB * 4320 / (s.lambdaY * s.lambdaY) * s.ahOverW * s.root * 235 / fy;
+    return s;
+}
+
+double compressionStabilityFactor2017(double lambda, double fy, double E, double a1, double a2, double a3)
+{
+    const double ln = lambda / std::numbers::pi * std::sqrt(fy / E);
+    if (ln <= 0.215) {
+        return 1 - a1 * ln * ln;
+    }
+    const double s = a2 + a3 * ln + ln * ln;
+    return (s - std::sqrt(s * s - 4 * ln * ln)) / (2 * ln * ln);
+}
+
+double singleAngleReduction2017(double lambda)
+{
+    return std::min(0.6 + 0.0015 * lambda, 1.0);
+}
+
+Anchorage2022 anchorage2022(double gamma0, double Nm, double d, double fy, double ft, double fc, double flangeWidth)
+{
+    constexpr double fl = 50;
+    const double pi = std::numbers::pi;
+    const double force = 1e3 * gamma0 * Nm; // N
+    Anchorage2022 a;
+    a.minDiameter = std::sqrt(force * 4 / (pi * fl * 2));
+    a.sigma = force / (2 * pi * d * d / 4);
+    a.lab = 0.16 * fy / ft * d;
+    a.plate = 5 * d;
+    a.plateArea = a.plate * a.plate - pi * d * d / 4;
+    a.fcc = 0.85 * fc;
+    a.plateCapacity = 1.0 * 1.0 * a.fcc * a.plateArea / 1e3;
+    a.wallArea = flangeWidth * flangeWidth;
+    a.wallCapacity = 0.75 * 1.0 * a.fcc * a.wallArea / 1e3;
+    return a;
+}

@@ -43,3 +43,57 @@ double ropeDiameter(double Fg, double K);
 double liftingRingDiameter(double N);
 // The strut's butt weld to the wall plate (N/mm²) under N (kN), over its outline lw and thickness t (mm).
 double weldStress(double N, double lw, double t);
+
+// ---- The 2022 set: GB 50017-2017 for the rolled steel, JGJ 130-2011 §5.6 and GB 50010-2010 for the anchorage ----
+// Lengths in mm unless said, A in cm², W in cm³, i in cm, strengths in N/mm², forces in kN.
+
+// φb of a channel bent about its strong axis (GB 50017-2017 formula C.0.3): 570·b·t/(l1·h)·235/fy.
+double channelStabilityFactor2017(double b, double t, double l1, double h, double fy);
+// φ′b of GB 50017-2017 formula C.0.1-7: above 0.6, 1.07 − 0.282/φb, at most 1.0; φb itself otherwise.
+double reducedStabilityFactor2017(double phiB);
+
+// One line βb = a + b·ξ of GB 50017-2017 Table C.0.4, for ξ in 0.60–1.24, 1.24–1.96 and 1.96–3.10.
+struct BetaLine
+{
+    double a = 0;
+    double b = 0;
+};
+// The doubly symmetric I cantilever of GB 50017-2017 C.0.4 (formula C.0.1-1 with ηb = 0): ξ = l1·t1/(b1·h), βb
+// from the item's three lines (below 0.60 the first line extended, above 3.10 ξ held at 3.10), λy = l1/iy and
+// φb = βb·4320/λy²·(A·h/Wx)·[1 + (λy·t1/(4.4h))²]^½·235/fy, all at full precision.
+struct ICantileverStability
+{
+    double xi = 0;
+    double betaB = 0;
+    double lambdaY = 0;
+    double ahOverW = 0;
+    double root = 0; // [1 + (λy·t1/(4.4h))²]^½
+    double phiB = 0; // before the reduction of C.0.1-7
+};
+ICantileverStability iCantileverStability2017(double l1, double t1, double b1, double h, double iy, double A, double Wx,
+                                              double fy, const BetaLine (&lines)[3]);
+
+// φ of an axially compressed member of slenderness λ by GB 50017-2017 formula D.0.5, with the α1, α2, α3 of its
+// section class; E and fy in N/mm².
+double compressionStabilityFactor2017(double lambda, double fy, double E, double a1, double a2, double a3);
+// η of a single angle connected by one leg (GB 50017-2017 §7.6.1): 0.6 + 0.0015λ, at most 1.0.
+double singleAngleReduction2017(double lambda);
+
+// The anchorage of a steel cantilever beam in the slab (JGJ 130-2011 §5.6.6–§5.6.9): the ring or bolt pair at the
+// press point, two sections at fl = 50 N/mm² under γ0·Nm; its anchorage length lab = 0.16·fy/ft·d (GB 50010-2010
+// §8.3.1, a plain bar); the concrete under the bolt's plate (5d square less the hole, ω = 1.0) and under the beam
+// at the wall support (the flange width squared, ω = 0.75), both at fcc = 0.85·fc with βl = 1 (GB 50010-2010
+// App. D.5.1).
+struct Anchorage2022
+{
+    double minDiameter = 0;   // mm, the least d of the ring or bolt for γ0·Nm
+    double sigma = 0;         // N/mm², γ0·Nm over 2·πd²/4
+    double lab = 0;           // mm
+    double plate = 0;         // mm, 5d
+    double plateArea = 0;     // mm², plate² − πd²/4
+    double fcc = 0;           // N/mm²
+    double plateCapacity = 0; // kN, ω·βl·fcc·Al under the plate
+    double wallArea = 0;      // mm², flange width squared
+    double wallCapacity = 0;  // kN, at the wall support
+};
+Anchorage2022 anchorage2022(double gamma0, double Nm, double d, double fy, double ft, double fc, double flangeWidth);
