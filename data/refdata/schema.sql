@@ -302,3 +302,77 @@ CREATE TABLE FastenerCapacity2016 (
     Name TEXT NOT NULL COLLATE NOCASE,
     Value REAL NOT NULL
 );
+
+-- Weak-axis radius of gyration i_y (cm) of the hot-rolled I-sections of OtherSteelParaOfHoriGirder, GB/T 706-2016
+-- Table A.1, by the same TypeId and TypeCaption (padded with blanks as there). The file's Iy (cm4) is documentation.
+CREATE TABLE ISectionWeakAxis2022 (
+    TypeId INTEGER PRIMARY KEY,
+    TypeCaption TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    i_y REAL NOT NULL
+);
+
+-- Overall stability factor φb of simply supported rolled I-beams (Q235), GB 50017-2017 Table C.0.2, items 1 to 4:
+-- one row per item and band of sections, hMin .. hMax the numbers of the band's first and last section (I10 ~ I20:
+-- 10, 20); l2 .. l10 the value at a free length of the top flange of 2 .. 10 m.
+CREATE TABLE GB50017_2017_TableC02 (
+    Item INTEGER NOT NULL,
+    Load TEXT COLLATE NOCASE,
+    Flange TEXT COLLATE NOCASE,
+    hMin REAL NOT NULL,
+    hMax REAL NOT NULL,
+    l2 REAL NOT NULL,
+    l3 REAL NOT NULL,
+    l4 REAL NOT NULL,
+    l5 REAL NOT NULL,
+    l6 REAL NOT NULL,
+    l7 REAL NOT NULL,
+    l8 REAL NOT NULL,
+    l9 REAL NOT NULL,
+    l10 REAL NOT NULL
+);
+
+-- Equivalent critical moment factor βb of doubly symmetric I-section cantilevers, GB 50017-2017 Table C.0.4, by item:
+-- βb = a1 + b1·ξ for 0.60 ≤ ξ ≤ 1.24, a2 + b2·ξ for 1.24 < ξ ≤ 1.96, a3 + b3·ξ for 1.96 < ξ ≤ 3.10.
+CREATE TABLE GB50017_2017_TableC04 (
+    Item INTEGER PRIMARY KEY,
+    Load TEXT COLLATE NOCASE,
+    a1 REAL NOT NULL,
+    b1 REAL NOT NULL,
+    a2 REAL NOT NULL,
+    b2 REAL NOT NULL,
+    a3 REAL NOT NULL,
+    b3 REAL NOT NULL
+);
+
+-- Coefficients α1, α2, α3 of the stability factor of axially compressed members, GB 50017-2017 formulas D.0.5-1 to -3
+-- and Table D.0.5, by section class (a, b; c and d split at λn = 1.05: c_le1.05, c_gt1.05, d_le1.05, d_gt1.05).
+CREATE TABLE GB50017_2017_TableD05 (
+    Class TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    alpha1 REAL NOT NULL,
+    alpha2 REAL NOT NULL,
+    alpha3 REAL NOT NULL
+);
+
+-- Design strengths of structural steel (N/mm2), GB 50017-2017 Table 4.4.1, by grade and thickness t (mm) with
+-- tMin < t ≤ tMax: f (tension, compression, bending), fv (shear), fce (end bearing), yield fy and tensile fu.
+CREATE TABLE SteelStrength2017 (
+    TypeId INTEGER PRIMARY KEY,
+    Grade TEXT NOT NULL COLLATE NOCASE,
+    tMin REAL NOT NULL,
+    tMax REAL NOT NULL,
+    f REAL NOT NULL,
+    fv REAL NOT NULL,
+    fce REAL NOT NULL,
+    fy REAL NOT NULL,
+    fu REAL NOT NULL
+);
+
+-- Design strength fy (column Value, N/mm2), elastic modulus Es (N/mm2) and relative depth ξb of the balanced
+-- compression zone of ordinary reinforcement, GB 50010-2010 Tables 4.2.3-1 and 4.2.5, §6.2.7.
+CREATE TABLE ValueOffy2010 (
+    TypeId INTEGER PRIMARY KEY,
+    Type TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL,
+    Es REAL NOT NULL,
+    Xib REAL NOT NULL
+);
