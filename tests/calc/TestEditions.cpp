@@ -5,6 +5,7 @@
 #include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include "core/Kinds.h"
+#include "core/TYsProject.h"
 #include "report/CalculationObject.h"
 
 namespace {
@@ -131,6 +132,55 @@ TEST_F(Editions, AnEditionThatNamesNoneComputesNothing)
         EXPECT_EQ(dumpReport(report.document()), expected);
         EXPECT_EQ(obj->LastOutcome().errors,
                   QStringList{QStringLiteral("执行规范版本2010无法识别，本计算书不作计算。")});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A new object of the 2022 set starts from that set's values (before the user's saved defaults); a 2001 object, and
+// one whose edition is changed later, keeps the constructor's.
+TEST_F(Editions, ANew2022ScaffoldStartsFromItsEditionsValues)
+{
+    struct Case
+    {
+        int kind;
+        QStringList values2022; // key=value as stored
+    };
+    const std::vector<Case> cases = {
+        {2,
+         {"ExPara.TubeType=6", "StaticLoad.SafeWareDeadWeight=0.01", "LiveLoad.Purpose=0",
+          "LiveLoad.ConstructSTDValue=2", "StaticLoad.BalusterDeadWeight=0.16"}},
+        {3,
+         {"ExPara.TubeType=6", "HoriholdGirder.SteelType=1", "HoriholdGirder.SteelCode=4", "HoriholdGirder.LenHang=1.5",
+          "HoriholdGirder.LenAnchor=2", "HoriholdGirder.DiameterBolt=20", "SteelWire.IsDownHoldPole=False",
+          "SteelWire.DisLeaveWall1=1.4", "SteelWire.KofSteel=6"}},
+        {4,
+         {"ExPara.TubeType=6", "HoriholdGirder.SteelTypeOfPrimaryGirder=1", "HoriholdGirder.SteelCodeOfPrimaryGirder=9",
+          "HoriholdGirder.LenHang=1.6", "HoriholdGirder.LenAnchor=2", "HoriholdGirder.DiameterBolt=20",
+          "SteelWire.IsDownHoldPole=False", "SteelWire.DisLeaveWall1=1.55", "SteelWire.KofSteel=6"}},
+    };
+    TYsProject project;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<CalculationObject> y2022 = make(c.kind);
+        ASSERT_TRUE(takeProjectEdition(*y2022, project, nullptr));
+        y2022->StoreToPropList();
+        std::unique_ptr<CalculationObject> y2001 = make(c.kind);
+        project.CodeEdition = kEdition2001;
+        ASSERT_TRUE(takeProjectEdition(*y2001, project, nullptr));
+        project.CodeEdition = kEdition2022;
+        y2001->StoreToPropList();
+        const std::unique_ptr<CalculationObject> fresh = make(c.kind);
+        fresh->StoreToPropList();
+        for (const QString& kv : c.values2022) {
+            const QString key = kv.section(QLatin1Char('='), 0, 0);
+            EXPECT_EQ(y2022->PropList.FindItem(key)->Value.toText(), kv.section(QLatin1Char('='), 1))
+                << kv.toStdString();
+            EXPECT_EQ(y2001->PropList.FindItem(key)->Value.toText(), fresh->PropList.FindItem(key)->Value.toText())
+                << kv.toStdString();
+        }
     }
 }
 

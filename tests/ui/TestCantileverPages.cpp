@@ -53,6 +53,8 @@ class CantileverPageTest : public ProjectWindowTest
 protected:
     void open(int kind)
     {
+        // The page's mechanics on an object of the 2001 set: ropes and struts as that set's new object has them.
+        w->project().CodeEdition = kEdition2001;
         addObject(kind, QStringLiteral("1号悬挑架"));
         obj = dynamic_cast<TRaiseScaffold*>(w->CurObj());
         ASSERT_NE(obj, nullptr);

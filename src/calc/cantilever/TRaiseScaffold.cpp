@@ -17,6 +17,17 @@ TRaiseScaffold::TRaiseScaffold() = default;
 
 TRaiseScaffold::~TRaiseScaffold() = default;
 
+void TRaiseScaffold::applyCantileverDefaults2022(THoriHoldGirder& girder, double overhang, double ropeDistance)
+{
+    applyScaffoldDefaults2022(Expara, LiveLoad, StaticLoad);
+    girder.LenHang = overhang; // the outer tube at m1 + lb plus 0.1 m (JGJ 130-2011 §6.10.7)
+    girder.LenAnchor = 2.0;    // at least 1.25 times the overhang (§6.10.5)
+    girder.DiameterBolt = 20;  // at least 16 mm (§6.10.2)
+    SteelWire.IsDownHoldPole = false;
+    SteelWire.DisLeaveWall1 = ropeDistance;
+    SteelWire.KofSteel = 6; // GB 51210-2016 §3.2.4-2
+}
+
 ScaffoldContext TRaiseScaffold::context(ReportDocument& report)
 {
     return ScaffoldContext{*this,

@@ -102,6 +102,10 @@ protected:
     virtual InputRange OverhangRange() const = 0;
     virtual InputRange AnchorRange() const = 0;
 
+    // The 2022 values both variants start from, with the variant's overhang and the rope point at its outer end
+    // (m): the 2022 scaffold values, the anchored length 2.0 m, a 20 mm ring, a rope with K = 6 and no strut.
+    void applyCantileverDefaults2022(THoriHoldGirder& girder, double overhang, double ropeDistance);
+
     // The keys of a variant: the base keys, "SteelWire." × 17, the beam's common "HoriholdGirder." keys, the
     // variant's own beam keys (`addGirder`), then the shared scaffold keys.
     template<class Variant, class AddGirder> static BindingTable<TYsObj> variantBindings(AddGirder addGirder);

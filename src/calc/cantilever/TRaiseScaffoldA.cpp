@@ -10,6 +10,16 @@ TRaiseScaffoldA::TRaiseScaffoldA()
 
 TRaiseScaffoldA::~TRaiseScaffoldA() = default;
 
+void TRaiseScaffoldA::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    applyCantileverDefaults2022(HoriHoldGirder, 1.5, 1.4);
+    HoriHoldGirder.SteelType = 1; // 18 号工字钢
+    HoriHoldGirder.SteelCode = 4;
+}
+
 const BindingTable<TYsObj>& TRaiseScaffoldA::Bindings() const
 {
     static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldA>([](BindingTable<TYsObj>& t) {

@@ -7,6 +7,16 @@ TRaiseScaffoldB::TRaiseScaffoldB()
 
 TRaiseScaffoldB::~TRaiseScaffoldB() = default;
 
+void TRaiseScaffoldB::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    applyCantileverDefaults2022(HoriHoldGirder, 1.6, 1.55);
+    HoriHoldGirder.SteelTypeOfPrimaryGirder = 1; // 25a 号工字钢: it carries two link beams' reactions
+    HoriHoldGirder.SteelCodeOfPrimaryGirder = 9;
+}
+
 const BindingTable<TYsObj>& TRaiseScaffoldB::Bindings() const
 {
     static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldB>([](BindingTable<TYsObj>& t) {

@@ -1,5 +1,8 @@
 #include "ScaffoldRules.h"
 
+#include "analysis/TLiveLoad.h"
+#include "analysis/TScaffoldExPara.h"
+#include "analysis/TStaticLoad.h"
 #include "core/CodeEdition.h"
 
 namespace {
@@ -70,6 +73,15 @@ ScaffoldRules rules2022()
 }
 
 } // namespace
+
+void applyScaffoldDefaults2022(TScaffoldExPara& ex, TLiveLoad& live, TStaticLoad& stat)
+{
+    ex.TubeType = 6;
+    stat.SafeWareDeadWeight = 0.01;
+    live.Purpose = 0;
+    live.ConstructSTDValue = 2.0;
+    stat.BalusterDeadWeight = 0.16;
+}
 
 const ScaffoldRules& scaffoldRules(int edition)
 {

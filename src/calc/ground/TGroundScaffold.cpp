@@ -18,11 +18,7 @@ void TGroundScaffold::ApplyEditionDefaults()
     if (CodeEdition != kEdition2022) {
         return;
     }
-    ExPara.TubeType = 6;
-    StaticLoad.SafeWareDeadWeight = 0.01;
-    LiveLoad.Purpose = 0;
-    LiveLoad.ConstructSTDValue = 2.0;
-    StaticLoad.BalusterDeadWeight = 0.16;
+    applyScaffoldDefaults2022(ExPara, LiveLoad, StaticLoad);
 }
 
 const BindingTable<TYsObj>& TGroundScaffold::Bindings() const

@@ -20,9 +20,7 @@ public:
     // The whole calculation book: parameters, horizontal bars, fasteners, loads, stability, permissible height,
     // wall ties and foundation, then the conclusions.
     void WriteReport(ReportDocument& report) override;
-    // A new 2022 object: the Φ48.3×3.6 tube (JGJ 130-2011 §3.1.2), the net of §4.2.1, a finishing scaffold's 2.0
-    // kN/m² (two such layers are raised to GB 55023-2022's 5.0; two of 3.0 would break §4.2.3) and the railing of
-    // Table 4.2.1-2.
+    // A new 2022 object starts from the 2022 scaffold values (applyScaffoldDefaults2022).
     void ApplyEditionDefaults() override;
     // The calculation context of a report being written into `report`.
     ScaffoldContext context(ReportDocument& report);
