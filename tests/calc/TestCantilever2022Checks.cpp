@@ -4,6 +4,7 @@
 #include "BookTestSupport.h"
 #include "calc/cantilever/GirderChecks.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,21 @@ TEST(Cantilever2022Checks, Anchorage)
     expectClose(w5.minDiameter, 15.6086, "D of W5");
     expectClose(w5.sigma, 30.454, "σ of W5");
     expectClose(w5.wallCapacity, 106.46, "capacity at the wall of W5");
+}
+
+// The rope's ring under W1's standard rope force (12.252 kN) and the link beam [20a of W4 (n 2 over 2 × 1.2 m, Pk
+// 8.764 kN, qk 0.226 kN/m, Ix 1780 cm⁴), and a link beam of three spans' tubes against the sum by hand.
+TEST(Cantilever2022Checks, RingAndLinkBeamDeflection)
+{
+    expectClose(liftingRingDiameter2022(12.2519), 10.955, "ring of W1");
+    expectClose(linkBeamDeflection2022(2, 1.2, 8.764, 0.226, 206000, 1780), 0.7149, "v of W4's link beam");
+    // n 3: two equal loads at the thirds of 4.5 m, the textbook mid-span deflection P·a(3L² − 4a²)/(24EI) with
+    // a = 1.5 m, plus the weight's 5qL⁴/(384EI).
+    const double EI = 206000 * 1780e4;
+    const double L = 4500;
+    const double a = 1500;
+    expectClose(linkBeamDeflection2022(3, 1.5, 10, 0.2, 206000, 1780),
+                1e4 * a * (3 * L * L - 4 * a * a) / (24 * EI) + 5 * 0.2 * std::pow(L, 4) / (384 * EI), "n 3");
 }
 
 } // namespace

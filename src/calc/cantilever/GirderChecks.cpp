@@ -121,3 +121,22 @@ Anchorage2022 anchorage2022(double gamma0, double Nm, double d, double fy, doubl
     a.wallCapacity = 0.75 * 1.0 * a.fcc * a.wallArea / 1e3;
     return a;
 }
+
+double liftingRingDiameter2022(double Nk)
+{
+    return std::sqrt(1e3 * Nk * 4 / (std::numbers::pi * 65 * 2));
+}
+
+double linkBeamDeflection2022(int n, double La, double Pk, double qk, double E, double Ix)
+{
+    // The loads stand symmetrically, so the largest deflection is at mid-span: each point load a from its nearer
+    // support adds P·a·(3L² − 4a²)/(48EI), the weight 5qL⁴/(384EI).
+    const double L = 1e3 * n * La;
+    const double EI = E * 1e4 * Ix;
+    double v = 5 * qk * std::pow(L, 4) / (384 * EI);
+    for (int k = 1; k < n; ++k) {
+        const double a = std::min(k * 1e3 * La, L - k * 1e3 * La);
+        v += 1e3 * Pk * a * (3 * L * L - 4 * a * a) / (48 * EI);
+    }
+    return v;
+}

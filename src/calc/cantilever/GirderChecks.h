@@ -97,3 +97,10 @@ struct Anchorage2022
     double wallCapacity = 0;  // kN, at the wall support
 };
 Anchorage2022 anchorage2022(double gamma0, double Nm, double d, double fy, double ft, double fc, double flangeWidth);
+
+// The rope's lifting ring of the 2022 set (GB 50010-2010 §9.7.6): HPB300, two sections at 65 N/mm² under the
+// standard force Nk (kN); the least diameter (mm) before JGJ 130-2011 §6.10.4's 20 mm.
+double liftingRingDiameter2022(double Nk);
+// The link beam's largest deflection (mm) under the standard loads: the n − 1 tubes' forces Pk (kN) at every la (m)
+// of its simple span n·la, and its weight qk (kN/m); E in N/mm², Ix in cm⁴.
+double linkBeamDeflection2022(int n, double La, double Pk, double qk, double E, double Ix);
