@@ -289,9 +289,13 @@ TEST_F(GroundScaffold2022, TheRulesOfEachEdition)
               std::tuple(false, 50.0, 24.0, 1.0, 12.0));
     EXPECT_EQ(std::tuple(a.safetyGrade, a.workingLayersTotalMin, a.netMin, a.foundationStandard),
               std::tuple(false, 0.0, 0.0, false));
-    EXPECT_EQ(std::tuple(b.safetyGrade, b.gradeTwoHeight, b.workingLayersTotalMin, b.workingLayersTotalMax, b.netMin,
-                         b.foundationStandard),
-              std::tuple(true, 40.0, 5.0, 5.0, 0.01, true));
+    EXPECT_EQ(
+        std::tuple(b.safetyGrade, b.workingLayersTotalMin, b.workingLayersTotalMax, b.netMin, b.foundationStandard),
+        std::tuple(true, 5.0, 5.0, 0.01, true));
+    // GB 51210-2016 Table 3.2.1: the row and its grade-Ⅱ height of each kind.
+    EXPECT_EQ(std::tuple(b.gradeRow(true).row, b.gradeRow(true).gradeTwoHeight, b.gradeRow(false).row,
+                         b.gradeRow(false).gradeTwoHeight),
+              std::tuple(QStringLiteral("落地作业脚手架"), 40.0, QStringLiteral("悬挑脚手架"), 20.0));
 }
 
 // GB 51210-2016 commentary 6.2.4–6.2.6, Table 1 (Φ48×3.5): λ 164.49 → 164 and 197.34 → 197, φ 0.262 and 0.186 from

@@ -60,8 +60,8 @@ ScaffoldRules rules2022()
     r.heightCapSingle = 24;
     r.slendernessK = 1.0; // JGJ 130-2011 §5.2.8
     r.safetyGrade = true;
-    r.gradeRow = QStringLiteral("落地作业脚手架");
-    r.gradeTwoHeight = 40;
+    r.floorStanding = {QStringLiteral("落地作业脚手架"), 40};
+    r.cantilevered = {QStringLiteral("悬挑脚手架"), 20};
     r.workingLayersTotalMin = 5.0; // GB 55023-2022 §4.2.4-2
     r.workingLayersTotalMax = 5.0; // JGJ 130-2011 §4.2.3, double row
     r.netMin = 0.01;               // JGJ 130-2011 §4.2.1-4

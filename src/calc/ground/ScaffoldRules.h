@@ -35,11 +35,18 @@ struct ScaffoldRules
     double heightCapSingle;
     // K of the slenderness limit's l0 = Kμh (the stability's l0 keeps 1.155).
     double slendernessK;
-    // Safety grade (GB 51210-2016 Table 3.2.1): the row named, the height up to which it is grade Ⅱ (m), and γ0 of
-    // grades Ⅰ and Ⅱ (Table 3.2.3); the 2001 set has none (γ0 = 1 and no line).
+    // Safety grade (GB 51210-2016 Table 3.2.1, γ0 of Table 3.2.3): for each kind the row named and the height up to
+    // which it is grade Ⅱ (m); the 2001 set has none (γ0 = 1 and no line).
+    struct GradeRow
+    {
+        QString row;
+        double gradeTwoHeight = 0;
+    };
     bool safetyGrade;
-    QString gradeRow;
-    double gradeTwoHeight;
+    GradeRow floorStanding;
+    GradeRow cantilevered;
+    // The row of a scaffold standing on the ground, or of one on cantilevered beams.
+    const GradeRow& gradeRow(bool onGround) const { return onGround ? floorStanding : cantilevered; }
     // Floors on the loads: the working layers' total (kN/m²) and the net (kN/m²); 0: none.
     double workingLayersTotalMin;
     double workingLayersTotalMax; // JGJ 130-2011 §4.2.3, double row; 0: no such limit

@@ -186,7 +186,7 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
     Tdm1& dm = dm1();
     ScaffoldWork& w = c.work;
     const ScaffoldRules& rules = c.rules;
-    w.gradeOne = c.ex.high > rules.gradeTwoHeight;
+    w.gradeOne = c.ex.high > rules.gradeRow(c.ground != nullptr).gradeTwoHeight;
     w.gamma0 = w.gradeOne ? 1.1 : 1.0;
 
     const double rail = dm.typeValue(rules.railTable, c.stat.BalusterType);
@@ -339,9 +339,10 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     const bool y2022 = edition2022(c);
     if (y2022) {
         const ScaffoldWork& w = c.work;
+        const ScaffoldRules::GradeRow& grade = c.rules.gradeRow(c.ground != nullptr);
         r.line(2, "脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级，结构重要性系数γ$0$=", Dec{w.gamma0, 1},
-               "(GB 51210-2016表3.2.1、表3.2.3：", c.rules.gradeRow, "搭设高度", Dec{ex.high, 1}, "米",
-               w.gradeOne ? "大于" : "不大于", realToText(c.rules.gradeTwoHeight), "米)；");
+               "(GB 51210-2016表3.2.1、表3.2.3：", grade.row, "搭设高度", Dec{ex.high, 1}, "米",
+               w.gradeOne ? "大于" : "不大于", realToText(grade.gradeTwoHeight), "米)；");
     }
     r.AddBlankLine();
 
