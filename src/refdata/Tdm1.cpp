@@ -16,6 +16,8 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -44,6 +46,29 @@ QString openFailure(const QString& path, const QString& reason)
 std::optional<double> gradeNumber(const QString& type)
 {
     return textToReal(type.mid(1, 2));
+}
+
+// A stored value as a number; none for a missing cell, a null or a text that is not a number.
+std::optional<double> storedNumber(const QVariant& v)
+{
+    if (v.isNull()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    return ok ? std::optional<double>(x) : std::nullopt;
+}
+
+// The column among `allowed` that `column` names, without regard to case, spelt as the table spells it; empty when
+// it names none. Only such a name is put into a statement.
+QString allowedColumn(const QString& column, std::initializer_list<const char*> allowed)
+{
+    for (const char* name : allowed) {
+        if (column.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            return QString::fromLatin1(name);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -524,6 +549,101 @@ double Tdm1::typeValue(const QString& table, int typeId)
         return kNoRow;
     }
     return GetSqlValue(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
+}
+
+double Tdm1::steelStrength2017(const QString& grade, double thicknessMm, const QString& column)
+{
+    const QString c = allowedColumn(column, {"f", "fv", "fce", "fy", "fu"});
+    const QString t = TableName(QStringLiteral("SteelStrength2017"));
+    if (c.isEmpty() || t.isEmpty() || !(thicknessMm > 0) || !std::isfinite(thicknessMm)) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(
+        QStringLiteral("select %2 from %1 where Grade = ? and tMin < ? and ? <= tMax order by tMin limit 1").arg(t, c),
+        {grade, thicknessMm, thicknessMm});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::iSectionWeakRadius2022(const QString& caption)
+{
+    const QString t = TableName(QStringLiteral("ISectionWeakAxis2022"));
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    return storedNumber(SectionByCaption(t, caption).value(0, QStringLiteral("i_y"))).value_or(kNoRow);
+}
+
+double Tdm1::phiBSimpleI2017(int item, double hCm, double lM)
+{
+    const QString t = TableName(QStringLiteral("GB50017_2017_TableC02"));
+    if (t.isEmpty() || !std::isfinite(hCm) || !(lM > 0) || lM > 10) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select l2, l3, l4, l5, l6, l7, l8, l9, l10 from %1 "
+                                             "where Item = ? and hMin <= ? and ? <= hMax order by hMin limit 1")
+                                  .arg(t),
+                              {item, hCm, hCm});
+    if (r.isEmpty()) {
+        return kNoRow;
+    }
+    // Column k holds the length k + 2 m; a free length below 2 m takes the 2 m value.
+    const double l = std::max(lM, 2.0);
+    const int k = std::min(static_cast<int>(std::floor(l)), 9) - 2;
+    const double w = l - (k + 2);
+    const std::optional<double> lower = storedNumber(r.value(0, k));
+    const std::optional<double> upper = storedNumber(r.value(0, k + 1));
+    if ((!lower && w != 1) || (!upper && w != 0)) {
+        return kNoRow;
+    }
+    const double v = w == 0 ? *lower : (w == 1 ? *upper : *lower + w * (*upper - *lower));
+    return roundTo(v, 3);
+}
+
+std::optional<std::array<Tdm1::BetaBLine, 3>> Tdm1::betaBCantileverI2017(int item)
+{
+    const QString t = TableName(QStringLiteral("GB50017_2017_TableC04"));
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select a1, b1, a2, b2, a3, b3 from %1 where Item = ?").arg(t), {item});
+    std::array<BetaBLine, 3> lines;
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<double> a = storedNumber(r.value(0, 2 * i));
+        const std::optional<double> b = storedNumber(r.value(0, 2 * i + 1));
+        if (!a || !b) {
+            return std::nullopt;
+        }
+        lines[i] = {*a, *b};
+    }
+    return lines;
+}
+
+std::optional<Tdm1::StabilityAlphas> Tdm1::stabilityAlphas2017(const QString& sectionClass)
+{
+    const QString t = TableName(QStringLiteral("GB50017_2017_TableD05"));
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select alpha1, alpha2, alpha3 from %1 where Class = ?").arg(t), {sectionClass});
+    const std::optional<double> a1 = storedNumber(r.value(0, 0));
+    const std::optional<double> a2 = storedNumber(r.value(0, 1));
+    const std::optional<double> a3 = storedNumber(r.value(0, 2));
+    if (!a1 || !a2 || !a3) {
+        return std::nullopt;
+    }
+    return StabilityAlphas{*a1, *a2, *a3};
+}
+
+double Tdm1::barStrength2010(int typeId, const QString& column)
+{
+    const QString c = allowedColumn(column, {"Value", "Es", "Xib"});
+    const QString t = TableName(QStringLiteral("ValueOffy2010"));
+    if (c.isEmpty() || t.isEmpty()) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select %2 from %1 where TypeId = ?").arg(t, c), {typeId});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
 Tdm1::ListFill Tdm1::fillTubes(const QString& table)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -119,6 +120,45 @@ public:
     // "Value" of the row `typeId` of a table keyed by TypeId (DeadWeightOfHandrail2022, GroundDownRate2022,
     // FastenerCapacity2016, …); kNoRow without the row or the table.
     double typeValue(const QString& table, int typeId);
+
+    // The tables of GB 50017-2017, GB/T 706-2016 and GB 50010-2010 that only the 2022 books read. Each answers
+    // kNoRow (or none) when the database lacks the table or the row, and reads only its own table.
+
+    // Design strength of structural steel (N/mm²), GB 50017-2017 Table 4.4.1 (SteelStrength2017): column f, fv,
+    // fce, fy or fu (any case) of the grade's row with tMin < t ≤ tMax. The code's rows "≤16" and ">16, ≤40" are
+    // stored 0–16 and 16–40, so 16 mm belongs to the first. kNoRow for another column, a thickness that is not a
+    // positive number or lies beyond the grade's last row.
+    double steelStrength2017(const QString& grade, double thicknessMm, const QString& column);
+    // Weak-axis radius of gyration i_y (cm) of a hot-rolled I-section by its caption, blanks ignored as
+    // SectionByCaption ignores them (ISectionWeakAxis2022, GB/T 706-2016 Table A.1).
+    double iSectionWeakRadius2022(const QString& caption);
+    // φb of a simply supported rolled I-beam, GB 50017-2017 Table C.0.2 (GB50017_2017_TableC02), item 1–4, for Q235
+    // (other grades: × εk², the caller's) and before φ′b of formula C.0.1-7. hCm is the section's number, its depth
+    // in cm (20 for I20a, 12.6 for I12.6); the row is the item's with hMin ≤ hCm ≤ hMax, the numbers of the first
+    // and last section of its band. Linear between the lengths 2 … 10 m of the free span lM; the 2 m value below
+    // 2 m, kNoRow above 10 m or for a length that is not a positive number. 3 decimals, halves away from zero.
+    double phiBSimpleI2017(int item, double hCm, double lM);
+    // One line βb = a + b·ξ of GB 50017-2017 Table C.0.4.
+    struct BetaBLine
+    {
+        double a = 0;
+        double b = 0;
+    };
+    // The three lines of an item of Table C.0.4 (GB50017_2017_TableC04), βb of doubly symmetric I cantilevers: for
+    // 0.60 ≤ ξ ≤ 1.24, 1.24 < ξ ≤ 1.96 and 1.96 < ξ ≤ 3.10, in that order.
+    std::optional<std::array<BetaBLine, 3>> betaBCantileverI2017(int item);
+    // α1, α2, α3 of GB 50017-2017 formulas D.0.5-1 to -3 (GB50017_2017_TableD05).
+    struct StabilityAlphas
+    {
+        double alpha1 = 0;
+        double alpha2 = 0;
+        double alpha3 = 0;
+    };
+    // By section class: "a", "b", "c_le1.05", "c_gt1.05", "d_le1.05", "d_gt1.05" (any case).
+    std::optional<StabilityAlphas> stabilityAlphas2017(const QString& sectionClass);
+    // Column Value (fy), Es or Xib (ξb), any case, of the bar grade `typeId` of ValueOffy2010 (GB 50010-2010
+    // Tables 4.2.3-1 and 4.2.5, §6.2.7); kNoRow for another column.
+    double barStrength2010(int typeId, const QString& column);
 
     // "Φ48 × 3.5" per tube in TypeId order; the Φ48 × 3.5 tube selected (the first item when there is none).
     ListFill FillPoleTypes();
