@@ -88,6 +88,10 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
          [] { return dm1().GetGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); }, 0.1333},
         {"Uz2022", "value", QStringLiteral("1.62"), "value", QStringLiteral("1.7"),
          [] { return dm1().heightFactor(QStringLiteral("Uz2022"), 50, 1); }, 1.7},
+        {"SteelStrength2017", "TypeId", QStringLiteral("0"), "f", QStringLiteral("210"),
+         [] { return dm1().steelStrength2017(QStringLiteral("Q235"), 16, QStringLiteral("f")); }, 210},
+        {"GB50017_2017_TableC02", "l3", QStringLiteral("1.3"), "l3", QStringLiteral("1.4"),
+         [] { return dm1().phiBSimpleI2017(1, 20, 3); }, 1.4},
         {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
          [] {
              TPoleTrait pole;
@@ -152,6 +156,55 @@ TEST_F(ReferenceTablesTest, ACopyWithoutThe2022TablesGivesMissingValuesNotThoseO
         EXPECT_GT(c.of2001(), 0) << c.what;
         EXPECT_NE(c.of2001(), c.shipped2022) << c.what;
     }
+    ASSERT_TRUE(ReferenceTables::restoreShipped());
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(c.of2022(), c.shipped2022) << c.what;
+    }
+}
+
+// The same for the tables the 2022 cantilever books read: a copy made before they were shipped answers missing
+// values, never those of the 2001 steel and bar tables, and lookups of the table the copy has still answer.
+TEST_F(ReferenceTablesTest, ACopyWithoutTheCantileverTablesOf2022GivesMissingValues)
+{
+    ASSERT_TRUE(ReferenceTables::useEditedCopy());
+    for (const char* table : {"ISectionWeakAxis2022", "GB50017_2017_TableC02", "GB50017_2017_TableC04",
+                              "GB50017_2017_TableD05", "SteelStrength2017", "ValueOffy2010"}) {
+        dm1().ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+    }
+    const auto firstBetaA = [] {
+        const auto lines = dm1().betaBCantileverI2017(1);
+        return lines ? (*lines)[0].a : Tdm1::kNoRow;
+    };
+    const auto alpha2 = [] {
+        const auto a = dm1().stabilityAlphas2017(QStringLiteral("b"));
+        return a ? a->alpha2 : Tdm1::kNoRow;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<double()> of2022;
+        std::function<double()> of2001; // none where the 2001 set has no such table
+        double shipped2022;
+    } cases[] = {
+        {"i_y", [] { return dm1().iSectionWeakRadius2022(QStringLiteral("18  号工字钢")); }, nullptr, 2.00},
+        {"φb", [] { return dm1().phiBSimpleI2017(1, 20, 2.4); }, nullptr, 1.72},
+        {"βb", firstBetaA, nullptr, 0.21},
+        {"α2", alpha2, nullptr, 0.965},
+        {"f", [] { return dm1().steelStrength2017(QStringLiteral("Q235"), 10, QStringLiteral("f")); },
+         [] { return dm1().typeValue(QStringLiteral("IntensionAndFlexibilityOfSteel"), 0); }, 215},
+        {"fy of bars", [] { return dm1().barStrength2010(0, QStringLiteral("Value")); },
+         [] { return dm1().typeValue(QStringLiteral("ValueOffy"), 0); }, 270},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        if (c.of2001) {
+            EXPECT_GT(c.of2001(), 0) << c.what;
+            EXPECT_NE(c.of2001(), c.shipped2022) << c.what;
+        }
+    }
+    EXPECT_FALSE(dm1().betaBCantileverI2017(1));
+    EXPECT_FALSE(dm1().stabilityAlphas2017(QStringLiteral("b")));
+    EXPECT_EQ(dm1().OpenSql(QStringLiteral("select * from OtherSteelParaOfHoriGirder")).count(), 34);
     ASSERT_TRUE(ReferenceTables::restoreShipped());
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(c.of2022(), c.shipped2022) << c.what;

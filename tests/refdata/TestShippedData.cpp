@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -48,7 +50,10 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
                             "ratioOfLonAndThinOfFittings",
                             "DeadWeightOfHandrail2022",
                             "GroundDownRate2022",
-                            "FastenerCapacity2016"};
+                            "FastenerCapacity2016",
+                            "ISectionWeakAxis2022",
+                            "SteelStrength2017",
+                            "ValueOffy2010"};
     for (const char* table : tables) {
         const SqlRows r = db.OpenSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
         ASSERT_FALSE(r.isEmpty()) << table;
@@ -428,6 +433,12 @@ TEST_F(ShippedData, TablesOf2022HoldTheirRows)
         {"GroundDownRate2022", 2},
         {"DeadWeightOfHandrail2022", 4},
         {"FastenerCapacity2016", 4},
+        {"ISectionWeakAxis2022", 34},
+        {"GB50017_2017_TableC02", 12},
+        {"GB50017_2017_TableC04", 3},
+        {"GB50017_2017_TableD05", 6},
+        {"SteelStrength2017", 6},
+        {"ValueOffy2010", 5},
     };
     for (const auto& t : tables) {
         EXPECT_EQ(db.GetSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
@@ -517,6 +528,275 @@ TEST_F(ShippedData, WindHandrailGroundAndFastenerValuesOf2022)
     };
     for (const auto& r : rows) {
         EXPECT_EQ(db.typeValue(QString::fromLatin1(r.table), r.typeId), r.value) << r.table << " " << r.typeId;
+    }
+}
+
+// Table 4.4.1 of GB 50017-2017 heads its rows "≤16", ">16, ≤40", ">40, ≤100": a thickness on a boundary belongs to
+// the thinner row.
+TEST_F(ShippedData, SteelStrengthOf2017ByGradeAndThickness)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        const char* grade;
+        double t;
+        const char* column;
+        double value;
+    } cases[] = {
+        {"Q235", 10, "f", 215},
+        {"Q235", 16, "f", 215},
+        {"Q235", 16.01, "f", 205},
+        {"Q235", 20, "f", 205},
+        {"Q235", 40, "f", 205},
+        {"Q235", 40.5, "f", 200},
+        {"Q235", 100, "f", 200},
+        {"Q235", 101, "f", Tdm1::kNoRow}, // beyond the table
+        {"Q235", 0, "f", Tdm1::kNoRow},
+        {"Q235", -8, "f", Tdm1::kNoRow},
+        {"Q235", nan, "f", Tdm1::kNoRow},
+        {"Q235", 10, "fv", 125},
+        {"Q235", 20, "fv", 120},
+        {"Q235", 10, "fce", 320},
+        {"Q235", 20, "fy", 225},
+        {"Q235", 50, "fu", 370},
+        {"q235", 12, "FY", 235}, // grade and column in any case
+        {"Q345", 16, "f", 305},
+        {"Q345", 30, "f", 295},
+        {"Q345", 63, "f", 290},
+        {"Q345", 63, "fy", 325},
+        {"Q345", 70, "f", Tdm1::kNoRow}, // the rows above 63 mm are not in the table
+        {"Q390", 10, "f", Tdm1::kNoRow},
+        {"Q235", 10, "E", Tdm1::kNoRow},    // not a strength of this table
+        {"Q235", 10, "tMax", Tdm1::kNoRow}, // a column, but not a strength
+        {"Q235", 10, "f from SteelStrength2017 --", Tdm1::kNoRow},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.steelStrength2017(QString::fromLatin1(c.grade), c.t, QString::fromLatin1(c.column)), c.value)
+            << c.grade << " " << c.t << " " << c.column;
+    }
+    // Every grade's rows follow each other without a gap or an overlap, from 0.
+    const SqlRows r
+        = db.OpenSql(QStringLiteral("select Grade, tMin, tMax from SteelStrength2017 order by Grade, tMin"));
+    for (int i = 0; i < r.count(); ++i) {
+        const bool first = i == 0 || r.text(i, QStringLiteral("Grade")) != r.text(i - 1, QStringLiteral("Grade"));
+        EXPECT_EQ(r.number(i, QStringLiteral("tMin")), first ? 0 : r.number(i - 1, QStringLiteral("tMax")))
+            << "row " << i;
+        EXPECT_GT(r.number(i, QStringLiteral("tMax")), r.number(i, QStringLiteral("tMin"))) << "row " << i;
+    }
+}
+
+// GB 50010-2010 Tables 4.2.3-1 and 4.2.5; ξb of every grade agrees with §6.2.7 for its fy and Es.
+TEST_F(ShippedData, BarStrengthOf2010)
+{
+    const struct
+    {
+        int typeId;
+        const char* column;
+        double value;
+    } cases[] = {
+        {0, "Value", 270},          // HPB300
+        {0, "Es", 210000},          // its Es, 2.1 × 10⁵
+        {0, "Xib", 0.576},          // and ξb
+        {1, "Value", 300},          // HRB335
+        {2, "value", 360},          // HRB400, the column in any case
+        {3, "Value", 360},          // RRB400
+        {4, "Value", 435},          // HRB500, the 2015 revision
+        {4, "XIB", 0.482},          // its ξb
+        {5, "Value", Tdm1::kNoRow}, // no such grade
+        {0, "fy", Tdm1::kNoRow},    // fy is the column Value
+        {0, "Type", Tdm1::kNoRow},  // not a number of the table
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.barStrength2010(c.typeId, QString::fromLatin1(c.column)), c.value) << c.typeId << " " << c.column;
+    }
+    EXPECT_EQ(
+        db.OpenSql(QStringLiteral("select Type from ValueOffy2010 where TypeId = 0")).text(0, QStringLiteral("Type")),
+        QStringLiteral("HPB300"));
+    for (int id = 0; id < 5; ++id) {
+        const double fy = db.barStrength2010(id, QStringLiteral("Value"));
+        const double es = db.barStrength2010(id, QStringLiteral("Es"));
+        EXPECT_NEAR(db.barStrength2010(id, QStringLiteral("Xib")), 0.8 / (1 + fy / (0.0033 * es)), 0.0005) << id;
+    }
+}
+
+// The 2022 book finds the weak axis of the beam chosen from the 2001 section list by its caption.
+TEST_F(ShippedData, WeakAxisOfEveryIBeamOfTheSectionList)
+{
+    const struct
+    {
+        const char* caption;
+        double iy;
+    } cases[] = {
+        {"18  号工字钢", 2.00},        // as the list spells it
+        {"18号工字钢", 2.00},          // the blanks left out
+        {"18 号工字钢", 2.00},         // one blank
+        {" 18 号 工字钢 ", 2.00},      // blanks anywhere
+        {"10  号工字钢", 1.52},        // the first section
+        {"12.6号工字钢", 1.61},        // the one without blanks
+        {"20a 号工字钢", 2.12},        // the sixth, the lists' default
+        {"20b号工字钢", 2.06},         // its sibling, blank left out
+        {"56c 号工字钢", 3.16},        // the row whose Iy was mended
+        {"63c 号工字钢", 3.27},        // the last section
+        {"19 号工字钢", Tdm1::kNoRow}, // no such section
+        {"20a 号槽钢", Tdm1::kNoRow},  // a channel
+        {"", Tdm1::kNoRow},            // nothing chosen
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.iSectionWeakRadius2022(QString::fromUtf8(c.caption)), c.iy) << c.caption;
+    }
+    const SqlRows beams = db.OpenSql(QStringLiteral("select TypeId, TypeCaption from OtherSteelParaOfHoriGirder"));
+    ASSERT_EQ(beams.count(), 34);
+    for (int i = 0; i < beams.count(); ++i) {
+        const QString caption = beams.text(i, QStringLiteral("TypeCaption"));
+        EXPECT_EQ(value("select TypeId from ISectionWeakAxis2022 where TypeCaption = ?", {caption}),
+                  beams.number(i, QStringLiteral("TypeId")))
+            << caption.toStdString();
+        // GB/T 706-2016 Table A.1: i_y from 1.52 cm (I10) to 3.31 cm (I63a).
+        const double iy = db.iSectionWeakRadius2022(caption);
+        EXPECT_GE(iy, 1.52) << caption.toStdString();
+        EXPECT_LE(iy, 3.31) << caption.toStdString();
+    }
+}
+
+// GB 50017-2017 Table C.0.2: the row of the item's band of sections, linear between the lengths.
+TEST_F(ShippedData, PhiBOfSimpleRolledIBeamsOf2017)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        int item;
+        double h;
+        double l;
+        double phiB;
+    } cases[] = {
+        {1, 20, 2.4, 1.72},         // 2.00 - 0.4 × (2.00 - 1.30)
+        {1, 20, 3.25, 1.223},       // 1.30 - 0.25 × (1.30 - 0.99) = 1.2225: a half rounds away from zero
+        {1, 20, 2, 2.00},           // the first length
+        {1, 20, 1.5, 2.00},         // below 2 m the 2 m value
+        {1, 20, 10, 0.43},          // the last length
+        {1, 20, 12, Tdm1::kNoRow},  // beyond 10 m no value
+        {1, 20, 0, Tdm1::kNoRow},   // no length
+        {1, 20, nan, Tdm1::kNoRow}, // not a number
+        {1, nan, 3, Tdm1::kNoRow},  // not a section
+        {1, 10, 3, 1.30},           // the first section of the band I10～I20
+        {1, 12.6, 3, 1.30},         // I12.6 inside it
+        {1, 22, 3, 1.48},           // the band I22～I32 of item 1
+        {1, 32, 3, 1.48},           // its last section
+        {1, 34, 3, Tdm1::kNoRow},   // between the bands I22～I32 and I36～I63 of item 1
+        {1, 36, 2, 2.80},           // item 1's third band
+        {2, 36, 2, 5.50},           // items 2 to 4 band I22～I40
+        {2, 45, 2, 7.30},           // and I45～I63
+        {3, 25, 4.5, 0.83},         // 0.93 + 0.5 × (0.73 - 0.93)
+        {4, 50, 9.5, 0.52},         // 0.55 + 0.5 × (0.49 - 0.55)
+        {4, 63, 10, 0.49},          // the last cell
+        {4, 70, 3, Tdm1::kNoRow},   // above I63
+        {5, 20, 3, Tdm1::kNoRow},   // item 5 is not in the table
+        {0, 20, 3, Tdm1::kNoRow},   // nor an item 0
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.phiBSimpleI2017(c.item, c.h, c.l), c.phiB) << c.item << " " << c.h << " " << c.l;
+    }
+    // Each item's bands are those the code heads its rows with, and φb falls with the length along every row.
+    const SqlRows r = db.OpenSql(QStringLiteral("select * from GB50017_2017_TableC02 order by Item, hMin"));
+    const double bands[12][3] = {
+        {1, 10, 20}, {1, 22, 32}, {1, 36, 63}, {2, 10, 20}, {2, 22, 40}, {2, 45, 63},
+        {3, 10, 20}, {3, 22, 40}, {3, 45, 63}, {4, 10, 20}, {4, 22, 40}, {4, 45, 63},
+    };
+    ASSERT_EQ(r.count(), 12);
+    for (int i = 0; i < r.count(); ++i) {
+        EXPECT_EQ(r.number(i, QStringLiteral("Item")), bands[i][0]) << "row " << i;
+        EXPECT_EQ(r.number(i, QStringLiteral("hMin")), bands[i][1]) << "row " << i;
+        EXPECT_EQ(r.number(i, QStringLiteral("hMax")), bands[i][2]) << "row " << i;
+        for (int l = 3; l <= 10; ++l) {
+            EXPECT_LT(r.number(i, QStringLiteral("l%1").arg(l)), r.number(i, QStringLiteral("l%1").arg(l - 1)))
+                << "row " << i << " l" << l;
+        }
+    }
+}
+
+// GB 50017-2017 Table C.0.4: the lines of each item meet where their ranges do (the code rounds a and b to two
+// decimals), and item 1, which the book takes, gives the smallest βb of the three.
+TEST_F(ShippedData, BetaBLinesOfICantileversOf2017)
+{
+    const auto item1 = db.betaBCantileverI2017(1);
+    ASSERT_TRUE(item1);
+    const double expected[3][2] = {{0.21, 0.67}, {0.72, 0.26}, {1.17, 0.03}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ((*item1)[i].a, expected[i][0]) << i;
+        EXPECT_EQ((*item1)[i].b, expected[i][1]) << i;
+    }
+    const auto item2 = db.betaBCantileverI2017(2);
+    ASSERT_TRUE(item2);
+    EXPECT_EQ((*item2)[0].b, -0.65);
+    EXPECT_FALSE(db.betaBCantileverI2017(4));
+    EXPECT_FALSE(db.betaBCantileverI2017(0));
+
+    const auto at = [](const std::array<Tdm1::BetaBLine, 3>& lines, int line, double xi) {
+        return lines[line].a + lines[line].b * xi;
+    };
+    std::array<Tdm1::BetaBLine, 3> items[3];
+    for (int item = 1; item <= 3; ++item) {
+        const auto lines = db.betaBCantileverI2017(item);
+        ASSERT_TRUE(lines) << item;
+        items[item - 1] = *lines;
+        EXPECT_NEAR(at(*lines, 0, 1.24), at(*lines, 1, 1.24), 0.011) << item;
+        EXPECT_NEAR(at(*lines, 1, 1.96), at(*lines, 2, 1.96), 0.011) << item;
+    }
+    for (const double xi : {0.60, 1.0, 1.24, 1.5, 1.96, 2.5, 3.10}) {
+        const int line = xi <= 1.24 ? 0 : (xi <= 1.96 ? 1 : 2);
+        EXPECT_LT(at(items[0], line, xi), at(items[1], line, xi)) << xi;
+        EXPECT_LT(at(items[0], line, xi), at(items[2], line, xi)) << xi;
+    }
+}
+
+// GB 50017-2017 Table D.0.5: the coefficients give the φ of Tables D.0.1 to D.0.3, and the two rows of classes c
+// and d, as well as formulas D.0.5-1 and -2, meet where they part.
+TEST_F(ShippedData, StabilityFormulaCoefficientsOf2017)
+{
+    const auto b = db.stabilityAlphas2017(QStringLiteral("b"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->alpha1, 0.65);
+    EXPECT_EQ(b->alpha2, 0.965);
+    EXPECT_EQ(b->alpha3, 0.300);
+    const auto upper = db.stabilityAlphas2017(QStringLiteral("C_GT1.05"));
+    ASSERT_TRUE(upper);
+    EXPECT_EQ(upper->alpha2, 1.216);
+    for (const char* missing : {"e", "c", "", "b'"}) {
+        EXPECT_FALSE(db.stabilityAlphas2017(QString::fromLatin1(missing))) << missing;
+    }
+
+    // φ of formula D.0.5-2 at λn, and λn of a slenderness for Q235 (E 206000 N/mm², as the code's tables).
+    const auto phi = [](const Tdm1::StabilityAlphas& a, double ln) {
+        const double s = a.alpha2 + a.alpha3 * ln + ln * ln;
+        return (s - std::sqrt(s * s - 4 * ln * ln)) / (2 * ln * ln);
+    };
+    const auto lambdaN = [](double lambda) { return lambda / std::numbers::pi * std::sqrt(235.0 / 206000); };
+    const struct
+    {
+        const char* cls;
+        double lambda;
+        double phi; // Tables D.0.1 to D.0.3
+    } printed[] = {
+        {"a", 50, 0.916},  {"a", 100, 0.638}, {"b", 50, 0.856},
+        {"b", 100, 0.555}, {"b", 170, 0.249}, {"c_gt1.05", 100, 0.463},
+    };
+    for (const auto& p : printed) {
+        const auto a = db.stabilityAlphas2017(QString::fromLatin1(p.cls));
+        ASSERT_TRUE(a) << p.cls;
+        EXPECT_NEAR(phi(*a, lambdaN(p.lambda)), p.phi, 0.0005) << p.cls << " " << p.lambda;
+    }
+    // Formula D.0.5-1 (λn ≤ 0.215) meets D.0.5-2.
+    for (const char* cls : {"a", "b", "c_le1.05", "d_le1.05"}) {
+        const auto a = db.stabilityAlphas2017(QString::fromLatin1(cls));
+        ASSERT_TRUE(a) << cls;
+        EXPECT_NEAR(1 - a->alpha1 * 0.215 * 0.215, phi(*a, 0.215), 0.0015) << cls;
+    }
+    for (const char* cls : {"c", "d"}) {
+        const auto le = db.stabilityAlphas2017(QStringLiteral("%1_le1.05").arg(QLatin1String(cls)));
+        const auto gt = db.stabilityAlphas2017(QStringLiteral("%1_gt1.05").arg(QLatin1String(cls)));
+        ASSERT_TRUE(le && gt) << cls;
+        EXPECT_EQ(le->alpha1, gt->alpha1) << cls;
+        EXPECT_NEAR(phi(*le, 1.05), phi(*gt, 1.05), 0.001) << cls;
     }
 }
 

@@ -57,6 +57,19 @@ const QStringList kTinyTables = {
     "create table OtherSteelParaOfHoriGirder (TypeId integer primary key, TypeCaption text collate nocase)",
     "create table skin (SkinItem integer)",
     "insert into skin values (0)",
+    // Tables of 2022 as an administrator's copy made by hand might hold them: names in another case, no NOT NULL,
+    // a gap between two thickness rows, empty cells.
+    "create table steelstrength2017 (TypeId integer primary key, Grade text collate nocase, tMin real, tMax real,"
+    " f real, fv real, fce real, fy real, fu real)",
+    "insert into steelstrength2017 values (0, 'Q235', 0, 16, 215, 125, 320, 235, 370),"
+    " (1, 'Q235', 20, 40, 205, 120, 320, 225, 370), (2, 'Q345', 0, 16, null, 175, 400, 345, 470)",
+    "create table gb50017_2017_tablec02 (Item integer, Load text, Flange text, hMin real, hMax real, l2 real,"
+    " l3 real, l4 real, l5 real, l6 real, l7 real, l8 real, l9 real, l10 real)",
+    "insert into gb50017_2017_tablec02 values (1, 'x', 'y', 10, 20, 2.0, null, 0.99, 0.80, 0.68, 0.58, 0.53, 0.48,"
+    " 0.43)",
+    "create table gb50017_2017_tablec04 (Item integer, Load text, a1 real, b1 real, a2 real, b2 real, a3 real,"
+    " b3 real)",
+    "insert into gb50017_2017_tablec04 values (1, 'x', 0.21, 0.67, 0.72, null, 1.17, 0.03)",
 };
 
 class TinyDatabase : public ::testing::Test
@@ -244,6 +257,33 @@ TEST_F(TinyDatabase, EmptyResultsGiveSentinelsAndRejectedStatementsThrow)
     // A placeholder without a value, on a statement's first run and on a later one that would reuse the last value.
     EXPECT_THROW(db->GetSqlValue(QStringLiteral("select Value from Wo where Province = ?")), YsError);
     EXPECT_THROW(db->GetSqlValue(QStringLiteral("select Value from Wo where City = ?")), YsError);
+}
+
+// A thickness in a gap between two rows, an empty cell that carries weight: a missing value, neither a neighbour's
+// value nor 0. An empty cell without weight does not matter.
+TEST_F(TinyDatabase, TablesOf2022WithGapsAndEmptyCellsGiveMissingValues)
+{
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 16, QStringLiteral("f")), 215);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 18, QStringLiteral("f")), Tdm1::kNoRow);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 20, QStringLiteral("f")), Tdm1::kNoRow);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 20.5, QStringLiteral("f")), 205);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q345"), 10, QStringLiteral("f")), Tdm1::kNoRow);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q345"), 10, QStringLiteral("fv")), 175);
+
+    const struct
+    {
+        double l;
+        double phiB;
+    } phiB[] = {{1.0, 2.0},          {2.0, 2.0},  {2.5, Tdm1::kNoRow}, {3.0, Tdm1::kNoRow},
+                {3.5, Tdm1::kNoRow}, {4.0, 0.99}, {4.5, 0.895}};
+    for (const auto& c : phiB) {
+        EXPECT_EQ(db->phiBSimpleI2017(1, 16, c.l), c.phiB) << c.l;
+    }
+    EXPECT_FALSE(db->betaBCantileverI2017(1));
+    // The tables this copy lacks.
+    EXPECT_EQ(db->iSectionWeakRadius2022(QStringLiteral("18  号工字钢")), Tdm1::kNoRow);
+    EXPECT_FALSE(db->stabilityAlphas2017(QStringLiteral("b")));
+    EXPECT_EQ(db->barStrength2010(0, QStringLiteral("Value")), Tdm1::kNoRow);
 }
 
 TEST(Tdm1Open, AMissingOrForeignFileLeavesTheModuleClosedAndEveryLookupThrowsWhy)
