@@ -67,7 +67,8 @@ struct ReferenceCommand
     int group;         // the menu puts a separator between groups
 };
 
-// The tables of 2001 in four groups of five, five, five and four; a table of 2022 follows its 2001 sibling.
+// The tables of 2001 in four groups of five, five, five and four; a table of 2022 follows its 2001 sibling, and those
+// of 2022 without one (the rolled I-sections and the stability tables of GB 50017-2017) make a fifth group.
 const ReferenceCommand kReferenceCommands[] = {
     {"para1_Action1", "每米立杆承受的结构自重标准值gk", "ValueOfgk", 1},
     {"para1_Action1_2022", "立杆每米结构自重gk(2022版)", "ValueOfgk2022", 1},
@@ -82,6 +83,7 @@ const ReferenceCommand kReferenceCommands[] = {
     {"Para2_Action4", "地基力下降系数", "grounddownrate", 2},
     {"Para2_Action4_2022", "地基承载力折减系数(2022版)", "GroundDownRate2022", 2},
     {"Para2_Action5", "钢材的强度设计值与弹性模量（N/mm2）", "IntensionAndFlexibilityOfSteel", 2},
+    {"Para2_Action5_2022", "钢材的强度设计值(2022版)", "SteelStrength2017", 2},
     {"Para3_Action1", "扣件、底座的承载力设计值", "SupportForceOfFastenerAndBase", 3},
     {"Para3_Action1_2022", "扣件承载力设计值(2022版)", "FastenerCapacity2016", 3},
     {"Para3_Action2", "受压、受拉构件的容许长细比[λ]", "ratioOfLonAndThinOfFittings", 3},
@@ -93,7 +95,12 @@ const ReferenceCommand kReferenceCommands[] = {
     {"Para4_Action1", "计算长度附加系数 k1", "k1", 4},
     {"Para4_Action2", "计算长度附加系数 k2", "k2", 4},
     {"Para4_Action3", "普通钢筋强度设计值", "ValueOffy", 4},
+    {"Para4_Action3_2022", "普通钢筋强度设计值(2022版)", "ValueOffy2010", 4},
     {"Para4_Action4", "混凝土强度设计值", "ValueOffcm", 4},
+    {"Para5_Action1", "工字钢弱轴截面特性(2022版)", "ISectionWeakAxis2022", 5},
+    {"Para5_Action2", "轧制工字钢简支梁整体稳定系数φb(2022版)", "GB50017_2017_TableC02", 5},
+    {"Para5_Action3", "工字钢悬臂梁系数βb(2022版)", "GB50017_2017_TableC04", 5},
+    {"Para5_Action4", "轴心受压稳定系数公式系数(2022版)", "GB50017_2017_TableD05", 5},
 };
 
 QMdiSubWindow* subWindowOf(Tfm_prj* window)

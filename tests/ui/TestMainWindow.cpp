@@ -109,6 +109,12 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
         {"Para3_Action1_2022", "系统参数配置", "扣件承载力设计值(2022版)", ""},
         {"Para3_Action4_2022", "系统参数配置", "基本风压(2022版,重现期10年)", ""},
         {"Para3_Action5_2022", "系统参数配置", "风压高度变化系数μz(2022版)", ""},
+        {"Para2_Action5_2022", "系统参数配置", "钢材的强度设计值(2022版)", ""},
+        {"Para4_Action3_2022", "系统参数配置", "普通钢筋强度设计值(2022版)", ""},
+        {"Para5_Action1", "系统参数配置", "工字钢弱轴截面特性(2022版)", ""},
+        {"Para5_Action2", "系统参数配置", "轧制工字钢简支梁整体稳定系数φb(2022版)", ""},
+        {"Para5_Action3", "系统参数配置", "工字钢悬臂梁系数βb(2022版)", ""},
+        {"Para5_Action4", "系统参数配置", "轴心受压稳定系数公式系数(2022版)", ""},
     };
     for (const Row& r : rows) {
         QAction* a = m.command(QString::fromLatin1(r.name));

@@ -290,7 +290,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-// Each of the twenty-five commands: its table, the note, the captions of the shown columns, the key columns hidden,
+// Each of the thirty-one commands: its table, the note, the captions of the shown columns, the key columns hidden,
 // 110-pixel columns and the scroll bars (horizontal beyond 3 columns, vertical beyond 10 rows).
 TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
 {
@@ -345,6 +345,23 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
         {"Para3_Action4_2022", "Wo2022", L({"省份", "城市名称", "基本风压值(kN/m2)"}), 0, false, true},
         {"Para3_Action5_2022", "Uz2022", L({"离地面或海平面高度(m)", "地面粗糙度类别", "风压高度变化系数μz"}), 0, false,
          true},
+        {"Para2_Action5_2022", "SteelStrength2017",
+         L({"钢材牌号", "厚度大于(mm)", "厚度不大于(mm)", "抗拉、抗压、抗弯f(N/mm2)", "抗剪fv(N/mm2)",
+            "端面承压fce(N/mm2)", "屈服强度fy(N/mm2)", "抗拉强度fu(N/mm2)"}),
+         1, true, false},
+        {"Para4_Action3_2022", "ValueOffy2010",
+         L({"钢筋牌号", "抗拉强度设计值fy(N/mm2)", "弹性模量Es(N/mm2)", "相对界限受压区高度ξb"}), 1, true, false},
+        {"Para5_Action1", "ISectionWeakAxis2022", L({"型钢名称", "弱轴回转半径iy(cm)"}), 1, false, true},
+        {"Para5_Action2", "GB50017_2017_TableC02",
+         L({"项次", "荷载情况", "荷载作用于", "工字钢型号下限", "工字钢型号上限", "自由长度l1=2m", "自由长度l1=3m",
+            "自由长度l1=4m", "自由长度l1=5m", "自由长度l1=6m", "自由长度l1=7m", "自由长度l1=8m", "自由长度l1=9m",
+            "自由长度l1=10m"}),
+         0, true, true},
+        {"Para5_Action3", "GB50017_2017_TableC04",
+         L({"项次", "荷载形式", "a1(0.60≤ξ≤1.24)", "b1(0.60≤ξ≤1.24)", "a2(1.24<ξ≤1.96)", "b2(1.24<ξ≤1.96)",
+            "a3(1.96<ξ≤3.10)", "b3(1.96<ξ≤3.10)"}),
+         0, true, false},
+        {"Para5_Action4", "GB50017_2017_TableD05", L({"截面类别", "α1", "α2", "α3"}), 0, true, false},
     };
     Tfm_main m;
     for (const Case& c : cases) {
@@ -384,7 +401,8 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
     EXPECT_FALSE(ReferenceTables::hasEditedCopy()) << "looking changes nothing";
 }
 
-// The menu keeps the four groups of the 2001 tables; each table of 2022 comes right after its 2001 sibling.
+// The menu keeps the four groups of the 2001 tables; each table of 2022 comes right after its 2001 sibling, and those
+// without one make a fifth group.
 TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
 {
     Tfm_main m;
@@ -407,6 +425,7 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "Para2_Action4",
         "Para2_Action4_2022",
         "Para2_Action5",
+        "Para2_Action5_2022",
         "|",
         "Para3_Action1",
         "Para3_Action1_2022",
@@ -420,7 +439,13 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "Para4_Action1",
         "Para4_Action2",
         "Para4_Action3",
+        "Para4_Action3_2022",
         "Para4_Action4",
+        "|",
+        "Para5_Action1",
+        "Para5_Action2",
+        "Para5_Action3",
+        "Para5_Action4",
         "|",
         "Act_RestoreDefaultParams",
     };
@@ -430,6 +455,8 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         if (name.endsWith(QStringLiteral("_2022"))) {
             EXPECT_TRUE(m.command(name)->text().contains(QStringLiteral("2022版"))) << name.toStdString();
             EXPECT_FALSE(m.command(name.chopped(5))->text().contains(QStringLiteral("2022"))) << name.toStdString();
+        } else if (name.startsWith(QStringLiteral("Para5_"))) {
+            EXPECT_TRUE(m.command(name)->text().contains(QStringLiteral("2022版"))) << name.toStdString();
         }
     }
 }
