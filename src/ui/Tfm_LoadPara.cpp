@@ -5,6 +5,7 @@
 #include "Tfm_WindMod.h"
 #include "Tfm_windHigh.h"
 #include "analysis/InputRanges.h"
+#include "calc/ground/ScaffoldSections.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "refdata/Tdm1.h"
@@ -186,7 +187,14 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     const SqlRows tube
         = dm1().OpenSql(QStringLiteral("select * from TraitOfPole where typeid = ?"), {m_frame.tubeType});
     const double d = tube.number(0, QStringLiteral("d"));
-    ed_poleDeadWeight->setText(numberText(dm1().GetGk(m_frame.lineCount, m_frame.stepM, m_frame.spacingLaM, d)));
+    if (edition2022()) {
+        // the 2022 book's gk (JGJ 130-2011 Table A.0.1): none shown where the table has no value
+        const double gk = ScaffoldSections::GetGk2022(scaffoldRules(kEdition2022), m_frame.lineCount, m_frame.stepM,
+                                                      m_frame.spacingLaM, d);
+        ed_poleDeadWeight->setText(gk > 0 ? numberText(gk) : QString());
+    } else {
+        ed_poleDeadWeight->setText(numberText(dm1().GetGk(m_frame.lineCount, m_frame.stepM, m_frame.spacingLaM, d)));
+    }
     fillWindLists();
     for (QWidget* group :
          {Panel1, static_cast<QWidget*>(gb_live), static_cast<QWidget*>(gb_wind), static_cast<QWidget*>(gb_static)}) {

@@ -431,9 +431,10 @@ TEST(LoadDialogEdition, TheDialogShowsTheValuesOfItsEdition)
         const char* railing;
         double uzStored;
         const char* shapeNote;
+        const char* gk; // double rows, h 1.8 m, la 1.5 m: JGJ130-2001's table, JGJ 130-2011 Table A.0.1
     } cases[] = {
-        {kEdition2001, false, "0.84", "1.52", "0.45", "0.14", 1.52, "表4.2.4"},
-        {kEdition2022, true, "0.74", "1.42", "0.3", "0.17", 0.84, "表4.2.6"},
+        {kEdition2001, false, "0.84", "1.52", "0.45", "0.14", 1.52, "表4.2.4", "0.1248"},
+        {kEdition2022, true, "0.74", "1.42", "0.3", "0.17", 0.84, "表4.2.6", "0.1295"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edition);
@@ -441,6 +442,7 @@ TEST(LoadDialogEdition, TheDialogShowsTheValuesOfItsEdition)
         EditionLoadPara d(c.edition);
         d.show();
         EXPECT_EQ(d.Ed_uz->isReadOnly(), c.uzReadOnly);
+        EXPECT_EQ(d.ed_poleDeadWeight->text(), QString::fromUtf8(c.gk));
         EXPECT_EQ(d.Ed_uz->text(), QString::fromUtf8(c.uzShown));
 
         d.script = [&c](QDialog& sub) {

@@ -140,43 +140,7 @@ bool edition2022(const ScaffoldContext& c)
 // table has no value, and gk is missing. Each such case is one line of section 一.
 double gk2022(ScaffoldContext& c)
 {
-    Tdm1& dm = dm1();
-    const QString table = dm.TableName(c.rules.gkTable);
-    if (table.isEmpty()) {
-        return Tdm1::kNoRow;
-    }
-    const SqlRows range = dm.OpenSql(
-        QStringLiteral("select min(la) as laMin, max(la) as laMax, min(h) as hMin, max(h) as hMax from %1").arg(table));
-    if (range.isEmpty() || range.value(0, QStringLiteral("laMin")).isNull()) {
-        return Tdm1::kNoRow;
-    }
-    const double laMin = range.number(0, QStringLiteral("laMin"));
-    const double laMax = range.number(0, QStringLiteral("laMax"));
-    const double hMin = range.number(0, QStringLiteral("hMin"));
-    const double hMax = range.number(0, QStringLiteral("hMax"));
-    double la = c.ex.La;
-    double h = c.ex.h;
-    bool beyond = false;
-    QStringList& notes = c.work.gkNotes;
-    if (la < laMin) {
-        notes << raw("纵距", Dec{la, 2}, "m小于JGJ 130-2011表A.0.1的最小纵距", realToText(laMin), "m，g$k$按",
-                     realToText(laMin), "m取值（偏于安全）；");
-        la = laMin;
-    } else if (la > laMax) {
-        notes << raw("纵距", Dec{la, 2}, "m超出JGJ 130-2011表A.0.1的范围(", realToText(laMin), "～", realToText(laMax),
-                     "m)，表中无相应的g$k$；");
-        beyond = true;
-    }
-    if (h > hMax) {
-        notes << raw("步距", Dec{h, 2}, "m大于JGJ 130-2011表A.0.1的最大步距", realToText(hMax), "m，g$k$按",
-                     realToText(hMax), "m取值（偏于安全）；");
-        h = hMax;
-    } else if (h < hMin) {
-        notes << raw("步距", Dec{h, 2}, "m超出JGJ 130-2011表A.0.1的范围(", realToText(hMin), "～", realToText(hMax),
-                     "m)，表中无相应的g$k$；");
-        beyond = true;
-    }
-    return beyond ? Tdm1::kNoRow : dm.GetGk(table, c.ex.LineCount, h, la, c.work.pole.d, c.rules.gkFor51);
+    return GetGk2022(c.rules, c.ex.LineCount, c.ex.h, c.ex.La, c.work.pole.d, &c.work.gkNotes);
 }
 
 // The 2022 values that stand in place of entered ones (the context holds copies then): the railing's weight, μz
@@ -224,6 +188,46 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
 }
 
 } // namespace
+
+double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d, QStringList* notes)
+{
+    Tdm1& dm = dm1();
+    const QString table = dm.TableName(rules.gkTable);
+    if (table.isEmpty()) {
+        return Tdm1::kNoRow;
+    }
+    const SqlRows range = dm.OpenSql(
+        QStringLiteral("select min(la) as laMin, max(la) as laMax, min(h) as hMin, max(h) as hMax from %1").arg(table));
+    if (range.isEmpty() || range.value(0, QStringLiteral("laMin")).isNull()) {
+        return Tdm1::kNoRow;
+    }
+    const double laMin = range.number(0, QStringLiteral("laMin"));
+    const double laMax = range.number(0, QStringLiteral("laMax"));
+    const double hMin = range.number(0, QStringLiteral("hMin"));
+    const double hMax = range.number(0, QStringLiteral("hMax"));
+    QStringList ignored;
+    QStringList& lines = notes ? *notes : ignored;
+    bool beyond = false;
+    if (la < laMin) {
+        lines << raw("纵距", Dec{la, 2}, "m小于JGJ 130-2011表A.0.1的最小纵距", realToText(laMin), "m，g$k$按",
+                     realToText(laMin), "m取值（偏于安全）；");
+        la = laMin;
+    } else if (la > laMax) {
+        lines << raw("纵距", Dec{la, 2}, "m超出JGJ 130-2011表A.0.1的范围(", realToText(laMin), "～", realToText(laMax),
+                     "m)，表中无相应的g$k$；");
+        beyond = true;
+    }
+    if (h > hMax) {
+        lines << raw("步距", Dec{h, 2}, "m大于JGJ 130-2011表A.0.1的最大步距", realToText(hMax), "m，g$k$按",
+                     realToText(hMax), "m取值（偏于安全）；");
+        h = hMax;
+    } else if (h < hMin) {
+        lines << raw("步距", Dec{h, 2}, "m超出JGJ 130-2011表A.0.1的范围(", realToText(hMin), "～", realToText(hMax),
+                     "m)，表中无相应的g$k$；");
+        beyond = true;
+    }
+    return beyond ? Tdm1::kNoRow : dm.GetGk(table, lineCount, h, la, d, rules.gkFor51);
+}
 
 QStringList GetParamsFromTable(ScaffoldContext& c)
 {

@@ -158,6 +158,13 @@ struct ParameterTexts
     QString nets = QStringLiteral("安全设施与安全网(kN/m#2# ):%0.3f；脚手板铺设层数:%d；");
 };
 
+// gk of the 2022 table (JGJ 130-2011 Table A.0.1) for rows of poles `lineCount`, step h and spacing la (m), tube
+// diameter d (mm): interpolated inside its grid; outside it the edge value stands only where that errs on the safe
+// side (a shorter bay, a taller step), beyond the other edges the table has no value (Tdm1::kNoRow). Each such case
+// adds its line to `notes`.
+double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d,
+                 QStringList* notes = nullptr);
+
 // The reference values a report needs; names of the values the tables lack are returned (empty: all found).
 QStringList GetParamsFromTable(ScaffoldContext& c);
 void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts = {});
