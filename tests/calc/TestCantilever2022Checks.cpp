@@ -2,10 +2,13 @@
 // JGJ 130-2011 §5.6.6–§5.6.9 with GB 50010-2010 §8.3.1 and App. D.5.1), against the worked sets W1–W5 of the 2022
 // cantilever book worked by hand from the codes' formulas.
 #include "BookTestSupport.h"
+#include "calc/cantilever/CantileverBeamRules.h"
 #include "calc/cantilever/GirderChecks.h"
+#include "core/CodeEdition.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -120,6 +123,33 @@ TEST(Cantilever2022Checks, RingAndLinkBeamDeflection)
     const double a = 1500;
     expectClose(linkBeamDeflection2022(3, 1.5, 10, 0.2, 206000, 1780),
                 1e4 * a * (3 * L * L - 4 * a * a) / (24 * EI) + 5 * 0.2 * std::pow(L, 4) / (384 * EI), "n 3");
+}
+
+} // namespace
+
+namespace {
+
+// Each edition's beam record: a field swapped between them would change a book without failing its own test.
+TEST(Cantilever2022Checks, TheBeamRulesOfEachEdition)
+{
+    const CantileverBeamRules& a = cantileverBeamRules(kEdition2001);
+    const CantileverBeamRules& b = cantileverBeamRules(kEdition2022);
+    EXPECT_EQ(&cantileverBeamRules(2010), &a);
+    EXPECT_EQ(std::tuple(a.ropesCarryBeam, a.ropeUnderStandardLoads, a.ropeAndStrutShare, a.deflectionDivisor),
+              std::tuple(true, false, true, 400.0));
+    EXPECT_EQ(std::tuple(b.ropesCarryBeam, b.ropeUnderStandardLoads, b.ropeAndStrutShare, b.deflectionDivisor),
+              std::tuple(false, true, false, 250.0));
+    EXPECT_EQ(std::tuple(a.ropeSafetyMin, a.ropeDiameterMin, a.ringStress, a.ringDiameterMin, a.localStrengthFactor),
+              std::tuple(0.0, 0.0, 125.0, 0.0, 0.95));
+    EXPECT_EQ(std::tuple(b.ropeSafetyMin, b.ropeDiameterMin, b.ringStress, b.ringDiameterMin, b.localStrengthFactor),
+              std::tuple(6.0, 14.0, 65.0, 20.0, 0.85));
+    EXPECT_EQ(std::tuple(b.anchorStrength, b.groupFactor, b.omegaPlate, b.omegaWall),
+              std::tuple(50.0, 0.85, 1.0, 0.75));
+    EXPECT_EQ(std::tuple(b.stageHeightMax, b.beamDepthMin, b.boltDiameterMin, b.anchorRatioMin, b.endDistanceMin,
+                         b.concreteGradeMin),
+              std::tuple(20.0, 160.0, 16.0, 1.25, 0.1, 20));
+    EXPECT_TRUE(a.introduction.isEmpty()); // the 2001 book keeps its own lines
+    EXPECT_TRUE(b.introduction.join(QString()).contains(QStringLiteral("《钢结构设计标准》(GB 50017-2017)")));
 }
 
 } // namespace
