@@ -135,14 +135,6 @@ bool edition2022(const ScaffoldContext& c)
     return c.rules.edition == kEdition2022;
 }
 
-// gk of the 2022 table (JGJ 130-2011 Table A.0.1), interpolated inside its grid. Outside it the edge value stands
-// only where that errs on the safe side (gk falls with a shorter bay and a taller step); beyond the other edges the
-// table has no value, and gk is missing. Each such case is one line of section 一.
-double gk2022(ScaffoldContext& c)
-{
-    return GetGk2022(c.rules, c.ex.LineCount, c.ex.h, c.ex.La, c.work.pole.d, &c.work.gkNotes);
-}
-
 // The 2022 values that stand in place of entered ones (the context holds copies then): the railing's weight, μz
 // and w0 from their tables, the floors of the net and the construction load, the safety grade and γ0.
 void applyRules2022(ScaffoldContext& c, QStringList& lacking)
@@ -150,8 +142,10 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
     Tdm1& dm = dm1();
     ScaffoldWork& w = c.work;
     const ScaffoldRules& rules = c.rules;
-    w.gradeOne = c.ex.high > rules.gradeRow(c.ground != nullptr).gradeTwoHeight;
-    w.gamma0 = w.gradeOne ? 1.1 : 1.0;
+    if (rules.safetyGrade) {
+        w.gradeOne = c.ex.high > rules.gradeRow(c.ground != nullptr).gradeTwoHeight;
+        w.gamma0 = w.gradeOne ? 1.1 : 1.0;
+    }
 
     const double rail = dm.typeValue(rules.railTable, c.stat.BalusterType);
     if (missingValue(rail)) {
@@ -245,7 +239,9 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     dm.GetPoleTrait(c.ex.TubeType, tube);
     w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("E")});
-    w.pole.gk = y2022 ? gk2022(c) : dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
+    // The 2022 table's edges are named in section 一 (gkNotes).
+    w.pole.gk = y2022 ? GetGk2022(c.rules, c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d, &w.gkNotes)
+                      : dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
     w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("f")});
     w.pole.mu = dm.GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
@@ -341,7 +337,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
         r.AddFormat(QStringLiteral("连墙件连接方式为%s；"), 3, 2, {fasteners[ex.WallLinkerType == 1 ? 1 : 0]});
     }
     const bool y2022 = edition2022(c);
-    if (y2022) {
+    if (c.rules.safetyGrade) {
         const ScaffoldWork& w = c.work;
         const ScaffoldRules::GradeRow& grade = c.rules.gradeRow(c.ground != nullptr);
         r.line(2, "脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级，结构重要性系数γ$0$=", Dec{w.gamma0, 1},
@@ -386,7 +382,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
         const QString uz = missing(c.wind.Uz) ? QStringLiteral("缺少取值") : FormatFixed(2, c.wind.Uz);
         r.AddFormat(
             QStringLiteral("%s基本风压(重现期10年)为%s，风荷载高度变化系数μ$z$为%s，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
-            {place, wo, c.windLoadValid ? uz : FormatFixed(2, c.wind.Uz), c.wind.Us});
+            {place, wo, uz, c.wind.Us});
     } else {
         r.AddFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
     }
@@ -1064,10 +1060,11 @@ void CalLoadStandardValues(ScaffoldContext& c)
            TStaticLoad::scaffoldBoardTypeNames().value(c.stat.ScaffoldBoardType), "，标准值为", Dec{b, 2});
     lv.NG2 = m * b * (Lb + 0.3) * La / 2;
     r.line(2, "  N$G2$= ", b, "×", Int{m}, "×", La, "×", "(", Lb, "+0.3)/2", " = ", lv.NG2, " kN；", "\r\n");
-    r.line(2, "(3)栏杆与挡脚手板自重标准值(kN/m)；本例采用",
-           TStaticLoad::balusterTypeNames().value(c.stat.BalusterType), "，标准值为", Dec{rail, 2});
     const bool y2022 = edition2022(c);
-    const bool railFound = !missing(rail);
+    const bool railFound = !y2022 || !missing(rail); // the 2001 book prints the stored weight as it is
+    r.line(2, "(3)栏杆与挡脚手板自重标准值(kN/m)；本例采用",
+           TStaticLoad::balusterTypeNames().value(c.stat.BalusterType), "，标准值为",
+           railFound ? FormatFixed(2, rail) : QStringLiteral("缺少取值"));
     if (y2022) {
         // The rail and toe board stand on the outer row (JGJ 130-2011 §7.3.12): its upright carries a whole span's.
         r.line(2, "  栏杆与挡脚板由外立杆承受");
@@ -1219,7 +1216,6 @@ void slendernessLimit2022(ScaffoldContext& c)
     PoleRecord& p = c.work.pole;
     const int limit = c.ex.LineCount == 1 ? 210 : 230;
     const int lambda = rounded(c.rules.slendernessK * p.mu * c.ex.h * 100 / p.iOfPole);
-    c.work.lambdaLimit = lambda;
     const ReportText head("长细比验算时取k=1：λ=μh/i=", p.mu, "×", c.ex.h, "×100/", Dec{p.iOfPole, 2}, "=",
                           Int{lambda});
     c.obj.Check(c.r, QStringLiteral("立杆长细比"), lambda <= limit,
@@ -1335,8 +1331,7 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
     const QString check
         = withWind ? QStringLiteral("考虑风荷载时最大搭设高度的计算") : QStringLiteral("最大搭设高度的计算");
     const double H = c.ex.high;
-    const ReportText advice(QStringLiteral("建议降低脚手架搭设高度，或采用双立管、分段卸荷等措施。\r\n"));
-    if (edition2022(c)) {
+    if (!c.rules.heightReduction) {
         // JGJ 130-2011 §5.2.11 and §6.1.2: no reduction of Hs, the cap of the row; a negative Hs fails as it is.
         const bool doubleRow = c.ex.LineCount == 1;
         const int cap = static_cast<int>(doubleRow ? c.rules.heightCapDouble : c.rules.heightCapSingle);
@@ -1344,40 +1339,34 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
         r.line(2, "[H]= ", Hs, " 和 ", Int{cap}, " 比较取较小值(JGJ 130-2011第6.1.2条，",
                doubleRow ? "双排脚手架搭设高度不宜超过" : "单排脚手架搭设高度不应超过", Int{cap},
                "m)，脚手架搭设高度限值 [H] =", limit, " m。", "\r\n");
-        c.obj.Check(
-            r, check, H <= limit,
-            {ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 不大于搭设高度限值 [H] = ", limit, " m，满足要求！\r\n"),
-             ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 大于搭设高度限值 [H] = ", limit, " m，不满足要求！\r\n"),
-             advice});
-        return;
-    }
-    if (!(Hs > 0)) {
+    } else if (!(Hs > 0)) {
         limit = 0;
         const QString text = QStringLiteral("计算得到的可搭设高度 H$s$ 不大于零，按此参数不能搭设脚手架！");
         r.AddText(text + QStringLiteral("\r\n"), 5, 2);
         c.obj.FailCheck(check, ReportText(text),
                         ReportText(QStringLiteral("建议减小立杆间距或步距，或减轻脚手架荷载。")));
         return;
-    }
-    double adjusted = Hs;
-    if (Hs >= 26) {
-        r.line(2, "脚手架搭设高度 H$s$等于或大于26米，按照下式调整且不超过50米：");
-        picture(c, "Ground\\[H].bmp");
-        adjusted = Hs / (1 + 0.001 * Hs);
-        r.line(2, "[H] = ", Hs, " /(1+0.001", "×", Hs, ")=", adjusted, " m；", "\r\n");
     } else {
-        r.line(2, "H$s$ = ", Hs, " m 小于26米，不需调整，[H] = ", adjusted, " m；", "\r\n");
+        double adjusted = Hs;
+        if (Hs >= 26) {
+            r.line(2, "脚手架搭设高度 H$s$等于或大于26米，按照下式调整且不超过50米：");
+            picture(c, "Ground\\[H].bmp");
+            adjusted = Hs / (1 + 0.001 * Hs);
+            r.line(2, "[H] = ", Hs, " /(1+0.001", "×", Hs, ")=", adjusted, " m；", "\r\n");
+        } else {
+            r.line(2, "H$s$ = ", Hs, " m 小于26米，不需调整，[H] = ", adjusted, " m；", "\r\n");
+        }
+        limit = std::min(c.rules.heightCapDouble, adjusted);
+        r.line(2, "[H]= ", adjusted,
+               withWind ? " 和 50 比较取较小值。经计算得到，脚手架搭设高度限值 [H] ="
+                        : " 和 50 比较取较小值。得到，脚手架搭设高度限值 [H] =",
+               limit, " m。", "\r\n");
     }
-    limit = std::min(50.0, adjusted);
-    r.line(2, "[H]= ", adjusted,
-           withWind ? " 和 50 比较取较小值。经计算得到，脚手架搭设高度限值 [H] ="
-                    : " 和 50 比较取较小值。得到，脚手架搭设高度限值 [H] =",
-           limit, " m。", "\r\n");
     c.obj.Check(
         r, check, H <= limit,
         {ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 不大于搭设高度限值 [H] = ", limit, " m，满足要求！\r\n"),
          ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 大于搭设高度限值 [H] = ", limit, " m，不满足要求！\r\n"),
-         advice});
+         ReportText(QStringLiteral("建议降低脚手架搭设高度，或采用双立管、分段卸荷等措施。\r\n"))});
 }
 
 } // namespace
@@ -1503,17 +1492,17 @@ void CalWallTie(ScaffoldContext& c)
         r.line(2, "N$Lw$ = 1.4×W$k$×A$w$ = ", t.NLw, " kN；", "\r\n");
         t.NL = t.NLw + t.N0;
         r.line(2, "连墙件的轴向力计算值 N$L$= N$Lw$ + N$o$= ", t.NL, " kN；", "\r\n");
-        if (!y2022) {
-            r.line(2, "其中 φ  -- 轴心受压立杆的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
-                   1e3 * c.ex.HPoleOuterLen, "/", 10 * p.iOfPole, "的结果查表得到", t.phi, "；");
-            r.line(3, "A = ", Dec{p.A, 2}, " cm#2#；", "[f]=", Dec{p.f, 2}, " N/mm#2#；", "\r\n");
-        }
     }
-    if (found && y2022) {
-        r.line(2, "其中 φ  -- 轴心受压连墙件的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
+    if (found) {
+        r.line(2,
+               y2022 ? "其中 φ  -- 轴心受压连墙件的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i="
+                     : "其中 φ  -- 轴心受压立杆的稳定系数,l为内排架距离墙的长度,\r\n        由长细比 l/i=",
                1e3 * c.ex.HPoleOuterLen, "/", 10 * p.iOfPole, "的结果查表得到", t.phi, "；");
         r.line(3, "A = ", Dec{p.A, 2}, " cm#2#；", "[f]=", Dec{p.f, 2}, " N/mm#2#；", "\r\n");
-        const double k = c.rules.tieStabilityFactor;
+    }
+    // The tie's resistance: k·φAf, with JGJ 130-2011 §5.2.12's 0.85 in 2022 (1.0 before).
+    const double k = c.rules.tieStabilityFactor;
+    if (found && y2022) {
         t.Nf = k * 1e2 * t.phi * p.A * p.f * 1e-3;
         r.text(2, 2, "连墙件轴向力设计值 N$f$=0.85×φ×A×[f]=", Dec{k, 2}, "×", t.phi, "×", p.A, "×", "10#-4#", "×", p.f,
                "×", "10#3#", " = ", t.Nf, " kN；", "\r\n");
@@ -1523,7 +1512,7 @@ void CalWallTie(ScaffoldContext& c)
                      ReportText("γ$0$N$l$=", g0 * t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
                      ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
     } else if (found) {
-        t.Nf = 1e2 * t.phi * p.A * p.f * 1e-3;
+        t.Nf = k * 1e2 * t.phi * p.A * p.f * 1e-3;
         r.text(2, 2, "连墙件轴向力设计值 N$f$=φ×A×[f]=", t.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", " = ",
                t.Nf, " kN；", "\r\n");
         c.obj.Check(r, QStringLiteral("连墙件的计算"), t.NL < t.Nf,
@@ -1644,7 +1633,7 @@ void foundation2022(ScaffoldContext& c)
 
 void CalFoundation(ScaffoldContext& c)
 {
-    if (edition2022(c)) {
+    if (c.rules.foundationStandard) {
         foundation2022(c);
         return;
     }

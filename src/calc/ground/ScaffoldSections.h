@@ -109,7 +109,6 @@ struct ScaffoldWork
     double layersTotal = 0; // the working layers' total load on the standing tubes (kN/m²)
     double netEntered = 0;  // the entered safety net (kN/m²)
     QStringList gkNotes;    // lines on gk read at the edge of its table or beyond it
-    int lambdaLimit = 0;    // the slenderness with k = 1, held against the limit
     double fgFactor = 0;    // the bearing value's factor for the soil (natural 1.0, backfill 0.4)
     double Nk = 0;          // standard axial force on the base (kN)
 };
