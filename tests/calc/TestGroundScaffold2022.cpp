@@ -144,6 +144,19 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
           "(4)吊挂的安全设施荷载，包括安全网(kN/m2)；按JGJ 130-2011第4.2.1条密目式安全立网不低于0.01，取0.010 ",
           "= 10.874 kN；", "Lo/i = 164.000 ；", "=84.878 N/mm2；"},
          {"同时施工层施工荷载总和"}},
+        {"S6 transoms on the ledgers, grade Ⅰ, double fasteners, a welded tie",
+         [](TGroundScaffold& s) {
+             s.ExPara.HPoleAgraffeLay = 0;
+             s.ExPara.high = 45;
+             s.ExPara.fastenerType = 1;
+             s.ExPara.WalllinkerAgraffeType = 1;
+         },
+         {"σ = γ0Mqmax/W =1.1×0.181×106/5260.0=37.802 N/mm2；",
+          "抗弯强度:σ= γ0M/W = 1.1×0.225×106/5260.0=47.096 N/mm2；",
+          "按GB 51210-2016表6.1.7-1,直角、旋转双扣件承载力取值为12.00kN", "γ0R=1.1×2.048=2.253 kN；",
+          "γ0R < 9.60 kN,所以双扣件抗滑承载力的设计计算满足要求!", "=117.805 N/mm2；",
+          "σ=γ0Nl/(lwt)=1.1×3000.000/(151.739×3.600)=6.041 N/mm2；"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,6 +217,11 @@ TEST_F(GroundScaffold2022, TheLimitsAtTheirEdges)
          "施工荷载标准值按JGJ 130-2011表4.2.2不应低于3.00 kN/m2，取3.000 kN/m2；", true},
         {"la below Table A.0.1", [](TGroundScaffold& s) { s.ExPara.La = 1.0; },
          "纵距1.00m小于JGJ 130-2011表A.0.1的最小纵距1.2m，gk按1.2m取值（偏于安全）；", true},
+        {"h above Table A.0.1 (Table A.0.1, double row, h 2.0, la 1.2: 0.1134)",
+         [](TGroundScaffold& s) { s.ExPara.h = 2.2; },
+         "步距2.20m大于JGJ 130-2011表A.0.1的最大步距2m，gk按2m取值（偏于安全）；", true},
+        {"h above Table A.0.1, the gk used", [](TGroundScaffold& s) { s.ExPara.h = 2.2; },
+         "每米立杆数承受的结构自重标准(kN/m):0.1134；", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -115,9 +115,21 @@ def book(**kw):
     Pk = (Pt1 + Pt2 + Qt) * 1e3
     Vp = Pk * Lt * (3 * Lt ** 2 - 4 * Lt ** 2 / 9) / (72 * E * I * 1e4)
     v["transom_v"] = Vq + Vp
-    # The fastener: R of one transom end, γ0·R against c·8.0 (single) or c·12.0 (double).
-    R = 1.2 * (g * lb + p["board"] * lb * la / 2) + 1.4 * qk * lb * la / 2
+    if not p["big_above"]:
+        # The transoms on the ledgers: the transom a simple span lb under its weight, the boards and the live load
+        # of la/(n+1); the ledger three spans la under the transoms' loads P = (1.2P1 + 1.2P2 + 1.4Q)/2 (n = 2:
+        # 0.267·P·la) and its weight (0.08·g·la²).
+        q = 1.2 * g + 1.2 * p["board"] * la / (n + 1) + 1.4 * qk * la / (n + 1)
+        v["transom_sigma"] = g0 * q * lb ** 2 / 8 * 1e6 / (W * 1e3)
+        Pl = (1.2 * g * lb + 1.2 * p["board"] * lb * la / (n + 1) + 1.4 * qk * lb * la / (n + 1)) / 2
+        v["ledger_sigma"] = g0 * (0.08 * g * la ** 2 + 0.267 * Pl * la) * 1e6 / (W * 1e3)
+        del v["ledger_v"], v["transom_v"]
+    # The fastener: R of one bar end (the bar on top spans lb, the other la), γ0·R against c·8.0 (single) or c·12.0
+    # (double, GB 51210-2016 Table 6.1.7-1).
+    span = lb if p["big_above"] else la
+    R = 1.2 * (g * span + p["board"] * lb * la / 2) + 1.4 * qk * lb * la / 2
     v["gamma0R"] = g0 * R
+    v["fastener_capacity"] = p["coef"] * (12.0 if p["twin"] else 8.0)
 
     # Loads on one standing tube (standard values).
     NG1 = gk_ * H
@@ -159,6 +171,8 @@ def book(**kw):
     tie_lam = half_even(p["wall"] * 1000 / (i * 10))
     v["Nf"] = 0.85 * PHI[tie_lam] * A * f * 0.1
     v["gamma0Nl"] = g0 * Nl
+    # A welded tie: γ0·Nl over the tube's outline π·d and wall t, against 185 N/mm².
+    v["weld_sigma"] = g0 * Nl * 1e3 / (math.pi * float(t["d"]) * float(t["t"]))
 
     # The ground: standard Nk over the area against fgk (0.4 of it for backfill).
     v["Nk"] = NG + NQ
@@ -176,6 +190,8 @@ SETS = {
     "S4": dict(double=False, lb=1.2, la=1.5, H=24, city="上海市", terrain=1, high=24, us=0.8, tie_twin=True,
                wind=True),
     "S5": dict(tube=0, net=0.005, purpose=1, qk=3.0),
+    # The transoms on the ledgers, grade Ⅰ, double fasteners, a welded tie.
+    "S6": dict(big_above=False, H=45, twin=True),
 }
 
 if __name__ == "__main__":
