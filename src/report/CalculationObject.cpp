@@ -25,8 +25,7 @@ ReportText withoutLineEnd(const ReportText& t)
     return out;
 }
 
-} // namespace
-
+// The text of a line without its markup ("$", "#" outside verbatim pieces) and line ends: the reason a verdict names.
 QString withoutMarkup(const ReportText& t)
 {
     const QString& s = t.text();
@@ -44,6 +43,8 @@ QString withoutMarkup(const ReportText& t)
     }
     return out;
 }
+
+} // namespace
 
 CalculationObject::CalculationObject() = default;
 

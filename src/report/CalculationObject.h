@@ -109,9 +109,6 @@ private:
     Outcome m_outcome;
 };
 
-// The text of a line without its markup ("$", "#" outside verbatim pieces) and line ends.
-QString withoutMarkup(const ReportText& text);
-
 // Adds "CodeEdition" as the last key of a kind's table, left out of the per-kind defaults.
 void addEditionBinding(BindingTable<TYsObj>& table);
 // A new object of `project` takes the project's code edition and that edition's built-in values, before the

@@ -41,13 +41,6 @@ QComboBox* editionListOf(const ParameterPage* page)
     return page->findChild<QComboBox*>(QStringLiteral("cb_CodeEdition"));
 }
 
-// The edition an object stores, -1 for one without an edition.
-qint32 editionOf(const TYsObj* obj)
-{
-    const auto* calc = dynamic_cast<const CalculationObject*>(obj);
-    return calc ? calc->CodeEdition : -1;
-}
-
 void setEdition(TYsObj* obj, qint32 edition)
 {
     auto* calc = dynamic_cast<CalculationObject*>(obj);
@@ -133,7 +126,7 @@ TEST_F(CodeEditionWindowTest, EveryKindsPageShowsTheEditionAboveItsCommandsAndNo
         EXPECT_EQ(list->itemData(0).toInt(), kEdition2001);
         EXPECT_EQ(list->itemData(1).toInt(), kEdition2022);
         EXPECT_EQ(list->currentData().toInt(), kEdition2022);
-        EXPECT_EQ(editionOf(w->CurObj()), kEdition2022);
+        EXPECT_EQ(editionOf(*w->CurObj()), kEdition2022);
 
         auto* label = page->findChild<QLabel*>(QStringLiteral("lbl_CodeEdition"));
         ASSERT_NE(label, nullptr);
@@ -206,12 +199,12 @@ TEST_F(CodeEditionWindowTest, TheListFollowsTheObjectShownAndKeepsAnEditionItDoe
     // 丙 is shown: its page writes back on every request and keeps 1999
     ASSERT_EQ(w->CurObj(), unknown);
     ASSERT_TRUE(w->CommitPage(unknown->TypeId));
-    EXPECT_EQ(editionOf(unknown), 1999);
+    EXPECT_EQ(editionOf(*unknown), 1999);
     EXPECT_EQ(shownList()->currentIndex(), -1);
     shownList()->setCurrentIndex(shownList()->findData(kEdition2022));
     EXPECT_TRUE(unknown->Modified);
     ASSERT_TRUE(w->CommitPage(unknown->TypeId));
-    EXPECT_EQ(editionOf(unknown), kEdition2022);
+    EXPECT_EQ(editionOf(*unknown), kEdition2022);
 }
 
 // A page that writes back only an edited object: choosing an edition is an edit, so the next command writes it, and
@@ -228,9 +221,9 @@ TEST_F(CodeEditionWindowTest, ChoosingAnEditionIsAnEditThatChangesNothingElse)
         QTest::keyClick(list, Qt::Key_Up);
         EXPECT_EQ(list->currentData().toInt(), kEdition2001);
         EXPECT_TRUE(obj->Modified);
-        EXPECT_EQ(editionOf(obj), kEdition2022); // not before the write-back
+        EXPECT_EQ(editionOf(*obj), kEdition2022); // not before the write-back
         ASSERT_TRUE(w->CommitPage(kind));
-        EXPECT_EQ(editionOf(obj), kEdition2001);
+        EXPECT_EQ(editionOf(*obj), kEdition2001);
         EXPECT_FALSE(obj->Modified);
         EXPECT_EQ(storedValuesBesidesEdition(*obj), before);
     }
@@ -270,14 +263,14 @@ TEST_F(CodeEditionWindowTest, ANewObjectTakesTheProjectsEdition)
     ASSERT_EQ(w->project().CodeEdition, kEdition2022);
     addObject(3, QStringLiteral("悬挑一"));
     TYsObj* first = w->CurObj();
-    EXPECT_EQ(editionOf(first), kEdition2022);
+    EXPECT_EQ(editionOf(*first), kEdition2022);
 
     setProjectEditionThroughTheDialog(kEdition2001);
     EXPECT_EQ(w->project().CodeEdition, kEdition2001);
-    EXPECT_EQ(editionOf(first), kEdition2022);
+    EXPECT_EQ(editionOf(*first), kEdition2022);
     w->tree()->setCurrentItem(w->rootItem());
     addObject(3, QStringLiteral("悬挑二"));
-    EXPECT_EQ(editionOf(w->CurObj()), kEdition2001);
+    EXPECT_EQ(editionOf(*w->CurObj()), kEdition2001);
     EXPECT_EQ(shownList()->currentData().toInt(), kEdition2001);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 
