@@ -98,6 +98,16 @@ QString verdictDetail(const ObjectVerdict& v)
     }
 }
 
+QStringList verdictFields(const ObjectVerdict& v)
+{
+    return {QString::number(v.index), v.kind, v.caption, v.edition, outcomeWord(v.outcome), verdictDetail(v)};
+}
+
+QString verdictLine(const ObjectVerdict& v)
+{
+    return verdictFields(v).join(QLatin1Char('\t'));
+}
+
 QString verdictTotals(const std::vector<ObjectVerdict>& verdicts)
 {
     int pass = 0;

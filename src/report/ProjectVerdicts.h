@@ -37,5 +37,9 @@ std::vector<ObjectVerdict> projectVerdicts(TYsProject& project);
 QString outcomeWord(ObjectVerdict::Outcome outcome);
 // What follows the word: the failed checks' names, or the reason; separated by "；".
 QString verdictDetail(const ObjectVerdict& v);
+// The fields one object's line shows: index, kind, caption, edition, outcomeWord, verdictDetail.
+QStringList verdictFields(const ObjectVerdict& v);
+// Those fields tab-separated: the line of yunshan-cli check and of the copied summary.
+QString verdictLine(const ObjectVerdict& v);
 // "共N个计算对象：满足a个，不满足b个，无法计算c个".
 QString verdictTotals(const std::vector<ObjectVerdict>& verdicts);

@@ -27,24 +27,10 @@ int severityRank(ObjectVerdict::Outcome outcome)
     return 3;
 }
 
+// The columns are the fields of the command line's line, in its order.
 QString cellText(const ObjectVerdict& v, int column)
 {
-    switch (column) {
-    case VerdictTableModel::ColIndex:
-        return QString::number(v.index);
-    case VerdictTableModel::ColKind:
-        return v.kind;
-    case VerdictTableModel::ColCaption:
-        return v.caption;
-    case VerdictTableModel::ColEdition:
-        return v.edition;
-    case VerdictTableModel::ColOutcome:
-        return outcomeWord(v.outcome);
-    case VerdictTableModel::ColDetail:
-        return verdictDetail(v);
-    default:
-        return QString();
-    }
+    return verdictFields(v).value(column);
 }
 
 } // namespace
@@ -112,11 +98,7 @@ QVariant VerdictTableModel::headerData(int section, Qt::Orientation orientation,
 
 QString VerdictTableModel::tsvLine(const ObjectVerdict& v)
 {
-    QStringList cells;
-    for (int column = 0; column < ColumnCount; ++column) {
-        cells << cellText(v, column);
-    }
-    return cells.join(QLatin1Char('\t'));
+    return verdictLine(v);
 }
 
 bool VerdictTableModel::isMarked(const ObjectVerdict& v)

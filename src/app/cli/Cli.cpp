@@ -623,8 +623,7 @@ int cmdCheck(const Options& o, QTextStream& out)
         out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
     } else {
         for (const ObjectVerdict& v : verdicts) {
-            out << v.index << '\t' << v.kind << '\t' << v.caption << '\t' << v.edition << '\t' << outcomeWord(v.outcome)
-                << '\t' << verdictDetail(v) << '\n';
+            out << verdictLine(v) << '\n';
         }
         out << verdictTotals(verdicts) << '\n';
     }
