@@ -122,6 +122,14 @@ void CalculationObject::FailCheck(const QString& name, const ReportText& stateme
     AddConclusion(statement, advice);
 }
 
+void CalculationObject::Advise(ReportDocument& report, const ReportText& line, const ReportText& advice,
+                               const ReportText& conclusion)
+{
+    report.AddText(ReportText(line, QStringLiteral("\r\n")), 5, 2);
+    report.AddText(ReportText(advice, QStringLiteral("\r\n")), 5, 2);
+    AddConclusion(conclusion, advice);
+}
+
 bool CalculationObject::CheckMissing(ReportDocument& report, const QString& check, const QStringList& values,
                                      int indent)
 {

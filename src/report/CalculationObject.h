@@ -76,6 +76,9 @@ public:
     bool Check(ReportDocument& report, const QString& name, bool ok, const Verdict& verdict);
     // A failed check whose lines the caller writes itself: recorded under `name`, with its numbered conclusion.
     void FailCheck(const QString& name, const ReportText& statement, const ReportText& advice = {});
+    // A rule the code words as advice (宜/不宜) that the object does not follow: the line and its advice in style 5
+    // and the conclusion with the advice, not recorded as a failed check.
+    void Advise(ReportDocument& report, const ReportText& line, const ReportText& advice, const ReportText& conclusion);
     // A failed check whose conclusion another failure's shares.
     void RecordFailure(const QString& name) { m_outcome.failed << name; }
     // A check that values the reference tables lack make impossible: one failure line (style 5) naming the values

@@ -30,6 +30,20 @@ void TRaiseScaffold::applyCantileverDefaults2022(THoriHoldGirder& girder, double
 
 ScaffoldContext TRaiseScaffold::context(ReportDocument& report)
 {
+    if (m_copies) {
+        Copies& k = *m_copies;
+        return ScaffoldContext{*this,
+                               report,
+                               WindLoadValid,
+                               k.ex,
+                               k.live,
+                               k.other,
+                               k.stat,
+                               k.wind,
+                               nullptr,
+                               Work.scaffold,
+                               scaffoldRules(CodeEdition)};
+    }
     return ScaffoldContext{*this,
                            report,
                            WindLoadValid,
@@ -51,6 +65,9 @@ constexpr double kPi = std::numbers::pi;
 
 const QString kBeamAdvice = QStringLiteral("建议减少脚手架搭设高度,增强悬挑梁截面，或增加支杆或拉绳数量。");
 const QString kStrutAdvice = QStringLiteral("建议增大支杆型号。");
+const QString kLinkAdvice = QStringLiteral("建议减少主梁间距或加大联梁尺寸。");
+const QString kLinkStability = QStringLiteral("联梁的整体稳定性计算");
+const QString kLinkDeflection = QStringLiteral("联梁的挠度计算");
 
 bool missing(double v)
 {
@@ -96,8 +113,29 @@ GirderSection readSection(int type, int code)
     s.t = rows.number(0, QStringLiteral("t"));
     s.b = rows.number(0, QStringLiteral("b"));
     s.h = rows.number(0, QStringLiteral("h"));
+    s.type = type;
     s.f = beamDesignStrength(s.t);
     return s;
+}
+
+// The 2022 values of a section: f by its flange thickness (GB 50017-2017 Table 4.4.1) and an I-section's i_y (GB/T
+// 706-2016); a value the tables lack is named for section 一.
+void readSection2022(GirderSection& s)
+{
+    if (!s.lacking.isEmpty()) {
+        return;
+    }
+    s.f = dm1().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("f"));
+    if (missingValue(s.f)) {
+        s.lacking = s.TypeCaption + QStringLiteral("的强度设计值f");
+        return;
+    }
+    if (s.type == 1) {
+        s.iy = dm1().iSectionWeakRadius2022(s.TypeCaption);
+        if (missingValue(s.iy)) {
+            s.iyLacking = s.TypeCaption + QStringLiteral("的弱轴回转半径i$y$");
+        }
+    }
 }
 
 // The design self-weight of a rolled beam (kN/m), and its standard value.
@@ -128,10 +166,37 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
     const double l1 = braced() ? (w.Holdcount - 1) * w.HoldDis + w.DisLeaveWall1 : 2 * g.LenHang;
     Work.girder.l1 = l1;
     Work.link.l1 = l1;
+    if (y2022()) {
+        // GB 50017-2017 C.0.3 for a channel cantilever takes twice the overhang, C.0.4 for an I-section the
+        // overhang; the link beam its span.
+        readSection2022(Work.girder);
+        Work.girder.l1 = Work.girder.type == 1 ? g.LenHang : 2 * g.LenHang;
+        if (linked()) {
+            readSection2022(Work.link);
+            Work.link.iy = 0;
+            Work.link.iyLacking.clear();
+            Work.link.l1 = Multiple() * Expara.La;
+            if (Work.link.type == 1 && Work.link.lacking.isEmpty()) {
+                const double phi = dm1().phiBSimpleI2017(Multiple() == 2 ? 1 : 3, Work.link.h / 10, Work.link.l1);
+                if (missingValue(phi)) {
+                    Work.linkPhibLacking
+                        = QStringLiteral("表C.0.2中自由长度%1米的φ$b$").arg(FormatFixed(1, Work.link.l1));
+                } else {
+                    Work.linkPhibUnreduced = phi;
+                }
+            }
+        }
+    }
     for (const GirderSection* s : {&Work.girder, &Work.link}) {
         if (!s->lacking.isEmpty() && (s == &Work.girder || linked())) {
             lacking << s->lacking;
         }
+    }
+    if (!Work.girder.iyLacking.isEmpty()) {
+        lacking << Work.girder.iyLacking;
+    }
+    if (!Work.linkPhibLacking.isEmpty()) {
+        lacking << Work.linkPhibLacking;
     }
     // The slab's concrete: the grade number of "C30" is its characters 2 to 4.
     Work.concrete = dm1().GetConcreteType(g.FloorConcreteType);
@@ -143,6 +208,12 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
     Work.ft = grade ? dm1().GetConcreteStrength(false, number) : Tdm1::kNoRow;
     if (missing(Work.fc) || missing(Work.ft)) {
         lacking << QStringLiteral("楼板混凝土(编号%1)的强度").arg(g.FloorConcreteType);
+    }
+    if (y2022()) {
+        Work.barFy = dm1().barStrength2010(0, QStringLiteral("Value")); // HPB300, the ring's bar
+        if (missing(Work.barFy)) {
+            lacking << QStringLiteral("HPB300钢筋的强度设计值f$y$");
+        }
     }
     if (w.IsDownHoldPole) {
         Work.strut = strutSection(w);
@@ -156,26 +227,44 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
 void TRaiseScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     Work = CantileverWork{};
+    // The 2022 book puts the code's values (railing, μz, w0, the floors of the loads) in place of stored ones: it
+    // works on copies, so the object keeps what it holds and its 2001 book stays as it was.
+    m_copies.reset();
+    if (y2022()) {
+        m_copies = Copies{Expara, LiveLoad, OtherLoad, StaticLoad, WindLoad};
+    }
+    struct DropCopies
+    {
+        std::optional<Copies>& copies;
+        ~DropCopies() { copies.reset(); }
+    } dropCopies{m_copies};
     ScaffoldContext c = context(report);
     ReportDocument& r = report;
 
     runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = GetParamsFromTable(c);
         Work.scaffold.lacking = lacking;
-        r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
-        r.line(2, "《建筑结构荷载规范》(GB 50009-2001)、《钢结构设计规范》(GB 50017-2003)等规范。");
-        heading(r, 1, "参数信息:");
         ParameterTexts texts;
-        texts.wind = QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.3f，风荷载体型系数μ$s$为%0.3f；");
-        texts.woDecimals = 3;
-        texts.windUse = QStringLiteral("%s；");
-        texts.boards = QStringLiteral("脚手板自重标准值(kN/m#2#):%0.3f；栏杆挡脚板自重标准值(kN/m):%0.3f；");
-        texts.nets = QStringLiteral("安全设施与安全网(kN/m#2#):%0.3f；脚手板铺设层数:%d；");
+        if (y2022()) {
+            for (const QString& line : beamRules().introduction) {
+                r.line(2, line);
+            }
+        } else {
+            r.line(2, "钢管脚手架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》(JGJ130-2001)、");
+            r.line(2, "《建筑结构荷载规范》(GB 50009-2001)、《钢结构设计规范》(GB 50017-2003)等规范。");
+            texts.wind = QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.3f，风荷载体型系数μ$s$为%0.3f；");
+            texts.woDecimals = 3;
+            texts.windUse = QStringLiteral("%s；");
+            texts.boards = QStringLiteral("脚手板自重标准值(kN/m#2#):%0.3f；栏杆挡脚板自重标准值(kN/m):%0.3f；");
+            texts.nets = QStringLiteral("安全设施与安全网(kN/m#2#):%0.3f；脚手板铺设层数:%d；");
+        }
+        heading(r, 1, "参数信息:");
         WriteParameters(c, texts);
+        Work.gamma0 = Work.scaffold.gamma0;
         WriteHoriGirderParams(r);
         WriteSteelWireParams(r);
         WriteLookupNotes(c);
@@ -204,9 +293,17 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
             writer();
         }
     };
+    // The construction load raised to the purpose's floor: said once, before the first bar's loads.
+    auto liveFloor = [&] {
+        if (y2022() && Work.scaffold.qkFloor > 0) {
+            r.line(2, "施工荷载标准值按JGJ 130-2011表4.2.2不应低于", Dec{Work.scaffold.qkFloor, 2}, " kN/m#2#，取",
+                   c.live.ConstructSTDValue, " kN/m#2#；");
+        }
+    };
     if (Expara.HPoleAgraffeLay == 1) {
         heading(r, 2, "大横杆的计算:");
         r.SetTextStyle(3);
+        liveFloor();
         part(kBarsPart, [&] {
             runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
         });
@@ -217,6 +314,7 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
         });
     } else {
         heading(r, 2, "小横杆的计算:");
+        liveFloor();
         part(kBarsPart, [&] {
             runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
         });
@@ -249,13 +347,29 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
     if (ropes || struts) {
         heading(r, number++,
                 ropes && struts ? "拉绳与支杆的受力计算:" : (struts ? "支杆的受力计算:" : "拉绳的受力计算:"));
-        runSection("SteelWire  error!", [&] { CalRopeAndStrutForces(r); });
+        runSection("SteelWire  error!", [&] {
+            if (y2022()) {
+                CalRopeAndStrutForces2022(r);
+            } else {
+                CalRopeAndStrutForces(r);
+            }
+        });
         heading(r, number++,
                 ropes && struts ? "拉绳与支杆的强度计算:" : (struts ? "支杆的强度计算:" : "拉绳的强度计算:"));
         runSection("SteelWire  error!", [&] { CalRopeAndStrutStrength(r); });
     }
     heading(r, number++, "锚固段与楼板连接的计算: ");
-    runSection("Anchorage  error!", [&] { CalAnchorage(r); });
+    runSection("Anchorage  error!", [&] {
+        if (y2022()) {
+            CalAnchorage2022(r);
+        } else {
+            CalAnchorage(r);
+        }
+    });
+    if (y2022()) {
+        heading(r, number++, "悬挑梁的构造要求: ");
+        runSection("Detailing  error!", [&] { CalDetailing(r); });
+    }
     WriteConclusions(r, QStringLiteral(" ") + numeral(number));
 }
 
@@ -270,9 +384,15 @@ void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
     if (linked()) {
         r.line(2, "悬挑水平钢梁上面的联梁采用 ", Verbatim{Work.link.TypeCaption}, "。");
     }
-    r.AddFormat(QStringLiteral("与楼板连接的螺栓直径(mm):%0.2f；"), 3, 2, {g.DiameterBolt});
-    r.AddFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2,
-                {missing(Work.fc) ? QStringLiteral("缺少取值") : Work.concrete});
+    const QString concrete = missing(Work.fc) ? QStringLiteral("缺少取值") : Work.concrete;
+    if (y2022()) {
+        r.AddFormat(QStringLiteral("锚固压点U形钢筋拉环或螺栓直径(mm):%0.2f，钢筋牌号HPB300；"), 3, 2,
+                    {g.DiameterBolt});
+        r.AddFormat(QStringLiteral("楼板混凝土强度等级:%s；"), 3, 2, {concrete});
+    } else {
+        r.AddFormat(QStringLiteral("与楼板连接的螺栓直径(mm):%0.2f；"), 3, 2, {g.DiameterBolt});
+        r.AddFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2, {concrete});
+    }
     if (linked()) {
         r.AddFormat(QStringLiteral("主梁间距相当于几倍立杆间距(倍数):%d；"), 3, 2, {Multiple()});
     }
@@ -351,6 +471,10 @@ void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
         r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\无支杆，无拉绳.bmp"), 4);
         r.line(2, " 悬挑水平钢梁采用悬臂式结构，没有钢丝绳或支杆与建筑物拉结。");
     }
+    if (y2022()) {
+        r.line(2,
+               "钢丝绳、钢拉杆与支杆不参与悬挑钢梁的受力计算(JGJ 130-2011第6.10.4条、第5.6节)，按构造要求确定其规格。");
+    }
 }
 
 // ---- The beams ----
@@ -399,7 +523,8 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
     const double La = Expara.La;
     const LoadValues& lv = Work.scaffold.loads;
     const QString check = QStringLiteral("联梁的强度计算");
-    if (beamPartBlocked(r, {check}, beamLacking())) {
+    const QStringList checks = y2022() ? QStringList{check, kLinkStability, kLinkDeflection} : QStringList{check};
+    if (beamPartBlocked(r, checks, beamLacking())) {
         return;
     }
     const double P = 1.2 * lv.NG + 1.4 * lv.NQ;
@@ -407,7 +532,7 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
     const LinkBeamForces f = linkBeamForces(n, La, P, Work.linkq, Work.link.Wx);
     Work.linkForces = f;
     const double q = Work.linkq;
-    r.line(2, "按照集中荷载作用下的简支梁计算");
+    r.line(2, y2022() ? "联梁按照集中荷载作用下的简支梁计算(GB 50017-2017)" : "按照集中荷载作用下的简支梁计算");
     r.line(2, "集中荷载P传递力，P = ", P, " kN");
     r.line(2, "计算简图如下 \r\n");
     PasteSimpleBeamSketch(r, n, 50, 80, La);
@@ -426,6 +551,10 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
         r.line(2, "最大弯矩(考虑到支撑的自重) M$max$= ", Int{n}, " /8", "×", P, "×", f.L, "+", q, "×", f.L, "×", f.L,
                " /8= ", f.Mmax, " kN.m\r\n");
     }
+    if (y2022()) {
+        WriteLinkBeam2022(r, f);
+        return;
+    }
     r.line(2, "截面应力 = ", f.Mmax, "×", "10#6#", " / ", Dec{1e3 * Work.link.Wx, 1}, " = ", f.sigma, " N/mm#2#\r\n");
     Check(r, QStringLiteral("联梁的强度计算"), f.sigma < 205,
           {.pass = ReportText("水平支撑梁的计算强度 ", f.sigma, " 小于 205.0N/mm#2#,满足要求!\r\n"),
@@ -433,11 +562,73 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
            .advice = ReportText("建议减少主梁间距或加大联梁尺寸。\r\n")});
 }
 
+void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& f)
+{
+    const GirderSection& s = Work.link;
+    const double g0 = Work.gamma0;
+    const double sigma = g0 * 1e6 * f.Mmax / (1e3 * s.Wx);
+    r.line(2, "截面应力 σ = γ$0$M$max$/W$x$ = ", Dec{g0, 1}, "×", f.Mmax, "×10#6# / ", Dec{1e3 * s.Wx, 1}, " = ", sigma,
+           " N/mm#2#");
+    Check(r, QStringLiteral("联梁的强度计算"), sigma <= s.f,
+          {.pass = ReportText("水平支撑梁的计算强度 ", sigma, " 小于 ", Dec{s.f, 1}, "N/mm#2#,满足要求!\r\n"),
+           .fail = ReportText("水平支撑梁的计算强度 ", sigma, " 大于 ", Dec{s.f, 1}, "N/mm#2#,不满足要求!\r\n"),
+           .advice = ReportText(kLinkAdvice, "\r\n")});
+
+    // Overall stability: a channel by formula C.0.3 over the span, an I-beam by Table C.0.2.
+    if (!Work.linkPhibLacking.isEmpty()) {
+        CheckMissing(r, kLinkStability, {Work.linkPhibLacking});
+    } else {
+        double phi = 0;
+        if (s.type == 1) {
+            phi = Work.linkPhibUnreduced;
+            r.line(2, "联梁的整体稳定系数按GB 50017-2017表C.0.2(跨中无侧向支承，",
+                   Multiple() == 2 ? "集中荷载作用于上翼缘" : "均布荷载作用于上翼缘", ")查得 φ$b$ = ", phi);
+        } else {
+            phi = channelStabilityFactor2017(s.b, s.t, 1e3 * s.l1, s.h, s.fy);
+            r.line(2, "联梁的整体稳定系数按GB 50017-2017附录C式(C.0.3)计算：φ$b$ = 570×", Dec{s.b, 1}, "×", Dec{s.t, 1},
+                   "/(", Dec{1e3 * s.l1, 1}, "×", Dec{s.h, 1}, ") = ", phi);
+        }
+        Work.linkPhibUnreduced = phi;
+        const double reduced = reducedStabilityFactor2017(phi);
+        Work.linkPhib = reduced;
+        if (phi > 0.6) {
+            r.line(2, "由于φ$b$大于0.6，按GB 50017-2017式(C.0.1-7)，φ′$b$ = 1.07-0.282/", phi, " = ", reduced, "。");
+        }
+        const double st = g0 * 1e6 * f.Mmax / (reduced * 1e3 * s.Wx);
+        Work.linkStabilitySigma = st;
+        r.line(2, "σ = γ$0$M$max$/(φ$b$W$x$) = ", Dec{g0, 1}, "×", f.Mmax, "×10#6#/(", reduced, "×", Dec{1e3 * s.Wx, 1},
+               ") = ", st, " N/mm#2#");
+        Check(r, kLinkStability, st <= s.f,
+              {.pass = ReportText("联梁的整体稳定性计算 σ = ", st, " 小于 [f] = ", s.f, " N/mm#2#,满足要求!\r\n"),
+               .fail = ReportText("联梁的整体稳定性计算 σ = ", st, " 大于 [f] = ", s.f, " N/mm#2#,不满足要求!\r\n"),
+               .advice = ReportText(kLinkAdvice, "\r\n")});
+    }
+
+    // Deflection at mid-span under the standard loads (GB 50017-2017 Table B.1.1: l/250).
+    const LoadValues& lv = Work.scaffold.loads;
+    const double Pk = lv.NG + lv.NQ;
+    const double qk = standardSelfWeight(s);
+    const double v = linkBeamDeflection2022(Multiple(), Expara.La, Pk, qk, s.E, s.I);
+    Work.linkDeflection = v;
+    const double span = 1e3 * f.L;
+    const double limit = span / beamRules().deflectionDivisor;
+    r.line(2, "联梁挠度按荷载标准值计算：P$k$ = N$G$+N$Q$ = ", Pk, " kN，q$k$ = ", qk, " kN/m；最大挠度 v = ", v,
+           " mm");
+    Check(r, kLinkDeflection, v <= limit,
+          {.pass = ReportText("联梁的最大挠度 ", v, " 小于 ", Dec{span, 1}, "/250 = ", limit,
+                              " mm(GB 50017-2017表B.1.1),满足要求!\r\n"),
+           .fail = ReportText("联梁的最大挠度 ", v, " 大于 ", Dec{span, 1}, "/250 = ", limit,
+                              " mm(GB 50017-2017表B.1.1),不满足要求!\r\n"),
+           .advice = ReportText(kLinkAdvice, "\r\n")});
+}
+
 void TRaiseScaffold::CalHoriGirder(ReportDocument& r)
 {
     const THoriHoldGirder& g = Girder();
     Work.span = {.l = g.LenAnchor, .m = g.LenHang, .m1 = Expara.HPoleOuterLen, .m2 = Expara.HPoleOuterLen + Expara.Lb};
-    const QStringList checks = braced()
+    // In 2022 the beam stands alone whatever ropes and struts are stored (JGJ 130-2011 §6.10.4, §5.6).
+    const bool alone = !braced() || !beamRules().ropesCarryBeam;
+    const QStringList checks = !alone
         ? QStringList{QStringLiteral("悬挑梁的强度计算")}
         : QStringList{QStringLiteral("悬挑梁的强度计算"), QStringLiteral("悬挑梁的挠度计算")};
     if (!Work.geometryErrors.isEmpty() || !beamLacking().isEmpty()) {
@@ -453,7 +644,7 @@ void TRaiseScaffold::CalHoriGirder(ReportDocument& r)
     const LoadValues& lv = Work.scaffold.loads;
     Work.P = linked() ? Work.linkForces->Pt : 1.2 * lv.NG + 1.4 * lv.NQ;
     Work.q = selfWeight(Work.girder);
-    if (braced()) {
+    if (!alone) {
         multiSupport(r);
     } else {
         singleSpan(r);
@@ -471,7 +662,13 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     Work.M = f.MA;
     Work.anchorForce = std::abs(f.RB);
     const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
-    r.line(2, "悬挑脚手架按照带悬臂的单跨梁计算");
+    const bool y22 = y2022();
+    if (y22) {
+        r.line(2, "悬挑水平钢梁按照JGJ 130-2011第5.6节计算，按带悬臂的单跨梁计算。");
+        r.line(2, "钢丝绳、钢拉杆与支杆不参与悬挑钢梁的受力计算(JGJ 130-2011第6.10.4条、第5.6节)。");
+    } else {
+        r.line(2, "悬挑脚手架按照带悬臂的单跨梁计算");
+    }
     r.line(2, "悬出端C受脚手架荷载N的作用，里端B为与楼板的锚固点，A为墙支点。");
     r.AddPicture(folder + QStringLiteral("悬臂单跨梁计算简图.bmp"), 4);
     r.line(5, "悬臂单跨梁计算简图");
@@ -486,7 +683,17 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     r.line(2, "本工程算例中，m =", b.m, " m，l = ", b.l, " m，m$1$ = ", b.m1, " m，m$2$ = ", b.m2, " m；\r\n");
     r.line(2, "水平支撑梁的截面惯性矩I = ", s.I, " cm#4#，截面模量(抵抗矩) W = ", s.W, " cm#3#。\r\n");
     const LoadValues& lv = Work.scaffold.loads;
-    if (linked()) {
+    if (y22 && linked()) {
+        r.line(2, "受联梁传递集中力 P = ", P, " kN");
+    } else if (y22) {
+        // JGJ 130-2011 §5.6.2: the larger of formulas 5.2.7-1 and 5.2.7-2; wind adds no axial force here.
+        r.line(2, "立杆的轴向力设计值按JGJ 130-2011第5.6.2条取式(5.2.7-1)、式(5.2.7-2)的较大值：");
+        r.line(2, "N = 1.2×", lv.NG, "+1.4×", lv.NQ, " = ", P, " kN；");
+        if (WindLoadValid) {
+            r.line(2, "N = 1.2×", lv.NG, "+0.9×1.4×", lv.NQ, " = ", 1.2 * lv.NG + 0.9 * 1.4 * lv.NQ, " kN；");
+        }
+        r.line(2, "取 P = ", P, " kN");
+    } else if (linked()) {
         r.line(2, "受脚手架作用传递集中力 P = ", P, "kN");
     } else {
         r.line(2, "受脚手架作用集中强度计算荷载 P=1.2×", lv.NG, "+1.4", "×", lv.NQ, "=", P, "kN");
@@ -497,13 +704,21 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     r.line(4, "k$1$=", b.m1, " / ", b.l, " = ", f.k1);
     r.line(4, "k$2$=", b.m2, " / ", b.l, " = ", f.k2, "\r\n");
     r.line(2, "代入公式，经过计算得到");
-    const double sigma = 1e6 * f.MA / (1.05 * 1e3 * s.W);
+    // 2022: σ = γ0·Mmax/Wn ≤ f (JGJ 130-2011 (5.6.3), no plastic factor); 2001: M/(1.05W).
+    const double g0 = Work.gamma0;
+    const double sigma = y22 ? g0 * 1e6 * f.MA / (1e3 * s.W) : 1e6 * f.MA / (1.05 * 1e3 * s.W);
     Work.sigma = sigma;
     r.line(2, "支座反力 RA = ", f.RA, " kN");
     r.line(2, "支座反力 RB = ", f.RB, " kN");
     r.line(2, "最大弯矩 MA = ", f.MA, " kN.m ");
-    r.line(2, "截面应力 σ= ", 1e6 * f.MA, " /( 1.05 ×", 1e3 * s.W, " )= ", sigma, " N/mm#2#\r\n");
-    Check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
+    if (y22) {
+        r.AddPicture(folder + QStringLiteral("2022\\beam-strength.bmp"), 4);
+        r.line(2, "截面应力 σ = γ$0$M$max$/W$n$ = ", Dec{g0, 1}, "×", f.MA, "×10#6#/", Dec{1e3 * s.W, 1}, " = ", sigma,
+               " N/mm#2#(JGJ 130-2011式(5.6.3)，W$n$ = W$x$)\r\n");
+    } else {
+        r.line(2, "截面应力 σ= ", 1e6 * f.MA, " /( 1.05 ×", 1e3 * s.W, " )= ", sigma, " N/mm#2#\r\n");
+    }
+    Check(r, QStringLiteral("悬挑梁的强度计算"), y22 ? sigma <= s.f : sigma < s.f,
           {.pass = ReportText("水平支撑梁的计算强度 ", sigma, " 小于 ", s.f, " N/mm#2#,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 ", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求!\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -516,17 +731,35 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
         const double L = n * Expara.La;
         const double ql = standardSelfWeight(Work.link);
         N = n * (lv.NG + lv.NQ) + ql * L;
-        r.line(2, "受联梁传递集中计算荷载 N= ", Int{n}, "×(", lv.NG, " +", lv.NQ, ")+", ql, "×", L, " = ", N, " kN");
+        r.line(2, y22 ? "受联梁传递集中标准荷载 N$k$= " : "受联梁传递集中计算荷载 N= ", Int{n}, "×(", lv.NG, " +",
+               lv.NQ, ")+", ql, "×", L, " = ", N, " kN");
     } else {
-        r.line(2, "受脚手架作用集中计算荷载 N= ", lv.NG, " +", lv.NQ, " = ", N, " kN");
+        r.line(2, y22 ? "受脚手架作用集中标准荷载 N$k$= " : "受脚手架作用集中计算荷载 N= ", lv.NG, " +", lv.NQ, " = ",
+               N, " kN");
     }
-    r.line(2, "水平钢梁自重计算荷载 q= ", 1e-4 * s.A, " ×", 1e-3 * 10 * s.density, " = ", qs, " kN/m\r\n");
+    r.line(2, y22 ? "水平钢梁自重标准荷载 q= " : "水平钢梁自重计算荷载 q= ", 1e-4 * s.A, " ×", 1e-3 * 10 * s.density,
+           " = ", qs, " kN/m\r\n");
     const double V = freeEndDeflection(b, N, qs, s.E, s.I);
     Work.Nstd = N;
     Work.deflection = V;
     r.line(2, "最大挠度 Vmax= ", V, " mm\r\n");
-    r.line(2, "按照《钢结构设计规范》(GB50017-2003)附录A结构变形规定，受弯构件的跨度对悬臂梁为");
     const double span = 2000 * b.m;
+    if (y22) {
+        const double limit = span / beamRules().deflectionDivisor;
+        r.line(2, "按照JGJ 130-2011表5.1.8，型钢悬挑脚手架悬挑钢梁的容许挠度为l/250，l为悬伸长度的两倍，即 ",
+               Dec{span, 1}, " mm");
+        r.line(2,
+               "(挠度按荷载标准组合(永久荷载+施工荷载)计算，JGJ 130-2011第5.1.3条；GB 55023-2022表4.3.5的l/400"
+               "适用于作业脚手架的悬挑受弯杆件)\r\n");
+        Check(r, QStringLiteral("悬挑梁的挠度计算"), V <= limit,
+              {.pass = ReportText("水平支撑梁的最大挠度 ", V, " 小于 ", Dec{span, 1}, " / 250 = ", limit,
+                                  " mm,满足要求!\r\n"),
+               .fail = ReportText("水平支撑梁的最大挠度 ", V, " 大于 ", Dec{span, 1}, " / 250 = ", limit,
+                                  " mm,不满足要求!\r\n"),
+               .advice = ReportText(kBeamAdvice, "\r\n")});
+        return;
+    }
+    r.line(2, "按照《钢结构设计规范》(GB50017-2003)附录A结构变形规定，受弯构件的跨度对悬臂梁为");
     r.line(2, "悬伸长度的两倍，即 ", span, " mm\r\n");
     Check(r, QStringLiteral("悬挑梁的挠度计算"), span / 400 > V,
           {.pass = ReportText("水平支撑梁的最大挠度小于 ", span, " / 400 ,满足要求!\r\n"),
@@ -563,6 +796,28 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
                    ReportText(QStringLiteral("请检查悬挑长度、支撑位置与内排架距离墙长度。")));
         return;
     }
+    pasteBeamModel(r, m);
+    r.line(2, "最大弯矩 Mmax= ", m.Mmax, " kN.m；");
+    Work.M = m.Mmax;
+    Work.anchorForce = std::abs(m.RB);
+    Work.forces = ropeAndStrutForces(w, m.pointReactions);
+    // The beam's axial force: the horizontal components of the rope forces (compression), or of the strut forces
+    // (tension) where there are no ropes.
+    const double axial = std::abs(Work.forces.axial);
+    const double sigma = beamStress(axial, s.A, m.Mmax, s.W);
+    Work.axial = axial;
+    Work.sigma = sigma;
+    r.line(2, "截面应力  σ =M/1.05W+N/A= ", m.Mmax, "×", "10#6#", " /( 1.05 ", "×", Dec{1e3 * s.W, 1}, " )+ ");
+    r.line(2, "           ", axial, "×", "10#3#", " / ", Dec{1e2 * s.A, 1}, " = ", sigma, " N/mm#2#；");
+    Check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
+          {.pass = ReportText("水平支撑梁的计算强度 σ =", sigma, " 小于 ", s.f, " N/mm#2#,满足要求！\r\n"),
+           .fail = ReportText("水平支撑梁的计算强度 σ =", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求！\r\n"),
+           .advice = ReportText(kBeamAdvice, "\r\n")});
+}
+
+void TRaiseScaffold::pasteBeamModel(ReportDocument& r, const CantileverBeamSolution& m)
+{
+    const TsteelWire& w = SteelWire;
     const CantileverBeamLayout layout{.Holdcount = w.Holdcount,
                                       .HoldDis = w.HoldDis,
                                       .DisLeaveWall1 = w.DisLeaveWall1,
@@ -600,22 +855,6 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
         r.line(2, "R[", Int{static_cast<int>(j + 1)}, "] = ", reactions[j],
                j + 1 == reactions.size() ? " kN。 " : " kN； ");
     }
-    r.line(2, "最大弯矩 Mmax= ", m.Mmax, " kN.m；");
-    Work.M = m.Mmax;
-    Work.anchorForce = std::abs(m.RB);
-    Work.forces = ropeAndStrutForces(w, m.pointReactions);
-    // The beam's axial force: the horizontal components of the rope forces (compression), or of the strut forces
-    // (tension) where there are no ropes.
-    const double axial = std::abs(Work.forces.axial);
-    const double sigma = beamStress(axial, s.A, m.Mmax, s.W);
-    Work.axial = axial;
-    Work.sigma = sigma;
-    r.line(2, "截面应力  σ =M/1.05W+N/A= ", m.Mmax, "×", "10#6#", " /( 1.05 ", "×", Dec{1e3 * s.W, 1}, " )+ ");
-    r.line(2, "           ", axial, "×", "10#3#", " / ", Dec{1e2 * s.A, 1}, " = ", sigma, " N/mm#2#；");
-    Check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
-          {.pass = ReportText("水平支撑梁的计算强度 σ =", sigma, " 小于 ", s.f, " N/mm#2#,满足要求！\r\n"),
-           .fail = ReportText("水平支撑梁的计算强度 σ =", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求！\r\n"),
-           .advice = ReportText(kBeamAdvice, "\r\n")});
 }
 
 void TRaiseScaffold::CalGirderStability(ReportDocument& r)
@@ -626,6 +865,12 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
     }
     const GirderSection& s = Work.girder;
     const bool b = linked();
+    if (y2022()) {
+        r.line(2, "水平钢梁采用[", Verbatim{s.TypeCaption}, ",计算公式如下");
+        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\2022\\beam-stability.bmp"), 4);
+        girderStability2022(r);
+        return;
+    }
     r.line(2, "水平钢梁采用[", Verbatim{s.TypeCaption}, b ? "],计算公式如下" : ",计算公式如下");
     r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\8.1.bmp"), 4);
     r.line(2, "其中φb -- 均匀弯曲的受弯构件整体稳定系数，按照下式计算：");
@@ -662,6 +907,72 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
                .fail = ReportText("水平钢梁的稳定性计算 σ大于 [f] = ", s.f, " N/mm#2#,不满足要求!\r\n"),
                .advice = ReportText(kBeamAdvice, "\r\n")});
     }
+}
+
+void TRaiseScaffold::girderStability2022(ReportDocument& r)
+{
+    const GirderSection& s = Work.girder;
+    const QString check = QStringLiteral("悬挑梁的整体稳定性计算");
+    double phi = 0;
+    if (s.type == 1) {
+        // GB 50017-2017 C.0.4, the doubly symmetric I cantilever, item 1 of Table C.0.4 (a point load on the top
+        // flange at the free end: the smallest βb of the table).
+        r.line(2,
+               "其中φ$b$ -- 型钢悬挑梁的整体稳定系数，按GB 50017-2017附录C第C.0.4条(双轴对称工字形悬臂梁)计算，"
+               "l$1$取悬伸长度 ",
+               Dec{1e3 * s.l1, 1}, " mm：");
+        const auto lines = dm1().betaBCantileverI2017(1);
+        QStringList lacking;
+        if (!s.iyLacking.isEmpty()) {
+            lacking << s.iyLacking;
+        }
+        if (!lines) {
+            lacking << QStringLiteral("表C.0.4的系数β$b$");
+        }
+        if (!lacking.isEmpty()) {
+            CheckMissing(r, check, lacking);
+            return;
+        }
+        const BetaLine beta[3]
+            = {{(*lines)[0].a, (*lines)[0].b}, {(*lines)[1].a, (*lines)[1].b}, {(*lines)[2].a, (*lines)[2].b}};
+        const ICantileverStability st
+            = iCantileverStability2017(1e3 * s.l1, s.t, s.b, s.h, s.iy, s.A, s.Wx, s.fy, beta);
+        Work.iStability = st;
+        const double xi = std::min(st.xi, 3.10);
+        const int k = xi <= 1.24 ? 0 : (xi <= 1.96 ? 1 : 2);
+        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\2022\\phib.bmp"), 4);
+        r.line(2, "ξ = l$1$t$1$/(b$1$h) = ", Dec{1e3 * s.l1, 1}, "×", Dec{s.t, 1}, "/(", Dec{s.b, 1}, "×", Dec{s.h, 1},
+               ") = ", st.xi, "，β$b$ = ", Verbatim{realToText(beta[k].a)}, "+", Verbatim{realToText(beta[k].b)},
+               st.xi > 3.10 ? "×3.10" : "ξ", " = ", st.betaB, "(表C.0.4项次1)；");
+        r.line(2, "λ$y$ = l$1$/i$y$ = ", Dec{1e3 * s.l1, 1}, "/", Dec{10 * s.iy, 1}, " = ", st.lambdaY, "；");
+        r.line(2, "φ$b$ = β$b$×4320/λ$y$#2#×Ah/W$x$×[1+(λ$y$t$1$/(4.4h))#2#]#1/2# = ", st.betaB, "×4320/", st.lambdaY,
+               "#2#×", st.ahOverW, "×", st.root, " = ", st.phiB);
+        phi = st.phiB;
+    } else {
+        // GB 50017-2017 C.0.3 has no cantilever formula for channels: the equivalent simple span, twice the overhang.
+        phi = channelStabilityFactor2017(s.b, s.t, 1e3 * s.l1, s.h, s.fy);
+        r.line(2, "其中φ$b$ -- 按GB 50017-2017附录C式(C.0.3)计算，l$1$取悬伸长度的两倍：");
+        r.line(2, "φ$b$ = 570×", Dec{s.b, 1}, "×", Dec{s.t, 1}, "/(", Dec{1e3 * s.l1, 1}, "×", Dec{s.h, 1}, ")×235/",
+               Dec{s.fy, 0}, " = ", phi);
+    }
+    const double reduced = reducedStabilityFactor2017(phi);
+    Work.phibUnreduced = phi;
+    Work.phib = reduced;
+    if (phi > 0.6) {
+        r.line(2, "由于φ$b$大于0.6，按GB 50017-2017式(C.0.1-7)，φ′$b$ = 1.07-0.282/", phi, " = ", reduced, "。");
+    }
+    if (s.type == 1) {
+        r.line(2, "悬臂梁由锚固段延伸而出，应在构造上加强墙支点处的抗扭能力(GB 50017-2017表C.0.4注1)。");
+    }
+    const double g0 = Work.gamma0;
+    const double sigma = g0 * 1e6 * Work.M / (reduced * 1e3 * s.Wx);
+    Work.stabilitySigma = sigma;
+    r.line(2, "经过计算得到 σ = γ$0$M$max$/(φ$b$W) = ", Dec{g0, 1}, "×", Work.M, "×10#6#/(", reduced, "×",
+           Dec{1e3 * s.Wx, 1}, ") = ", sigma, " N/mm#2#；\r\n");
+    Check(r, check, sigma <= s.f,
+          {.pass = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
+           .fail = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 大于 [f] = ", s.f, " N/mm#2# ,不满足要求!\r\n"),
+           .advice = ReportText(kBeamAdvice, "\r\n")});
 }
 
 // ---- Ropes and struts ----
@@ -735,6 +1046,102 @@ void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
     }
 }
 
+CantileverBeamSolution TRaiseScaffold::ropeStrutModel(ReportDocument& r, bool standard)
+{
+    const GirderSection& s = Work.girder;
+    double N = Work.P;
+    double q = Work.q;
+    if (standard) {
+        N = Work.Nstd; // the single span's standard load at each tube (B: the link beam's)
+        q = standardSelfWeight(s);
+        r.line(2, "荷载标准值：P$k$ = ", N, " kN，q$k$ = ", q, " kN/m");
+    } else {
+        r.line(2, "荷载设计值：P = ", N, " kN，q = ", q, " kN/m");
+    }
+    CantileverBeamSolution m = solveCantileverBeam(Girder(), SteelWire, Expara, s.A, s.I, N, q);
+    if (m.status != SolveStatus::Solved) {
+        Work.braceModelFailed = true;
+        InputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
+                   ReportText(QStringLiteral("请检查悬挑长度、支撑位置与内排架距离墙长度。")));
+        return m;
+    }
+    pasteBeamModel(r, m);
+    return m;
+}
+
+void TRaiseScaffold::CalRopeAndStrutForces2022(ReportDocument& r)
+{
+    const bool ropes = SteelWire.IsUpSteelWire;
+    const bool struts = SteelWire.IsDownHoldPole;
+    QStringList checks;
+    if (ropes) {
+        checks << QStringLiteral("拉绳的受力计算");
+    }
+    if (struts) {
+        checks << QStringLiteral("支杆的受力计算");
+    }
+    if (beamPartBlocked(r, checks, beamLacking())) {
+        Work.braceModelFailed = true;
+        return;
+    }
+    // Neither member carries the beam: each is sized as if it alone took its point's whole reaction, the rope
+    // under standard loads (GB 51210-2016 §6.2.20), the strut under design loads.
+    r.line(2,
+           "为确定拉绳与支杆的规格，按各支点为刚性支座的连续梁计算其内力：拉绳取荷载标准值(GB 51210-2016第6.2.20条)，"
+           "支杆取荷载设计值。");
+    TsteelWire ropeAlone = SteelWire;
+    ropeAlone.IsDownHoldPole = false;
+    TsteelWire strutAlone = SteelWire;
+    strutAlone.IsUpSteelWire = false;
+    if (ropes) {
+        Work.ropeModel = ropeStrutModel(r, true);
+        if (Work.braceModelFailed) {
+            return;
+        }
+        Work.forces.RU = ropeAndStrutForces(ropeAlone, Work.ropeModel.pointReactions).RU;
+    }
+    if (struts) {
+        Work.strutModel = ropeStrutModel(r, false);
+        if (Work.braceModelFailed) {
+            return;
+        }
+        Work.forces.RD = ropeAndStrutForces(strutAlone, Work.strutModel.pointReactions).RD;
+    }
+    if (ropes && struts) {
+        r.line(2,
+               "拉绳与支杆均不计入悬挑钢梁的受力，各按单独承受支点反力计算：R$Ui$ = R$Ci$/sinθ$Ui$，"
+               "R$Di$ = R$Ci$/sinθ$Di$；");
+    } else if (ropes) {
+        r.line(2, "拉绳不计入悬挑钢梁的受力，按单独承受支点反力计算：R$Ui$ = R$Ci$/sinθ$Ui$；");
+    } else {
+        r.line(2, "支杆不计入悬挑钢梁的受力，按单独承受支点反力计算：R$Di$ = R$Ci$/sinθ$Di$；");
+    }
+    r.line(2, "按照以上公式计算得到由左至右各杆件力分别为\r\n");
+    auto forceLines = [&](const char* symbol, const std::vector<double>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            r.line(2, "R$", symbol, Int{static_cast<int>(i + 1)}, "$=", values[i], "kN");
+        }
+        r.AddBlankLine();
+    };
+    if (ropes) {
+        forceLines("U", Work.forces.RU);
+    }
+    if (struts) {
+        forceLines("D", Work.forces.RD);
+    }
+    // A slack rope or a strut in tension is no failure: the beam does not rely on them.
+    for (std::size_t i = 0; i < Work.forces.RU.size(); ++i) {
+        if (Work.forces.RU[i] < 0) {
+            r.line(2, "第", Int{static_cast<int>(i + 1)}, "道拉绳在连续梁模型中不受拉，按构造设置。");
+        }
+    }
+    for (std::size_t i = 0; i < Work.forces.RD.size(); ++i) {
+        if (Work.forces.RD[i] < 0) {
+            r.line(2, "第", Int{static_cast<int>(i + 1)}, "道支杆在连续梁模型中受拉，按构造设置。");
+        }
+    }
+}
+
 namespace {
 
 // The largest of the forces and its index; a later equal value replaces an earlier one.
@@ -761,7 +1168,9 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         checks << QStringLiteral("受压斜杆的稳定性计算") << QStringLiteral("对接焊缝的强度计算");
     }
     // Without the strut's section only its checks fail; the rope is sized from the beam as usual.
-    if (!Work.geometryErrors.isEmpty() || Work.modelFailed || !beamLacking().isEmpty()) {
+    const bool y22 = y2022();
+    if (!Work.geometryErrors.isEmpty() || Work.modelFailed || !beamLacking().isEmpty()
+        || (y22 && Work.braceModelFailed)) {
         if (ropes) {
             checks.prepend(QStringLiteral("钢丝绳及吊环的计算"));
         }
@@ -789,21 +1198,57 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         r.line(2, "R$U$=", RU, "kN ");
     }
 
+    const CantileverBeamRules& rules = beamRules();
+    const double g0 = Work.gamma0;
+    // The rope's safety factor: never below the code's minimum (GB 51210-2016 §3.2.4-2), a larger one kept.
+    const double K = y22 ? std::max(w.KofSteel, rules.ropeSafetyMin) : w.KofSteel;
+    Work.ropeK = K;
     auto rope = [&] {
+        if (y22 && K > w.KofSteel) {
+            r.line(2, "钢丝绳安全系数按GB 51210-2016第3.2.4条不应小于", realToText(rules.ropeSafetyMin),
+                   "(一般结构用钢丝绳)，取K=", K, "；");
+        }
         WriteRopeAllowance(r, folder + QStringLiteral("10.1.bmp"));
+        // JGJ 130-2011 commentary 6.10.4: at least 14 mm and three clips, whatever the force.
+        const auto least = [&] {
+            if (y22) {
+                const QString dMin = realToText(rules.ropeDiameterMin);
+                r.line(2, "按JGJ 130-2011第6.10.4条条文说明，钢丝绳直径不应小于", dMin,
+                       "mm，钢丝绳卡不得少于3个；取钢丝绳直径不小于",
+                       realToText(std::max(Work.ropeDiameter, rules.ropeDiameterMin)), "mm。\r\n");
+            }
+        };
         if (!(RU > 0)) {
             r.AddText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，钢丝绳未按拉力选择直径。\r\n"), 5, 2);
+            least();
             return;
         }
-        r.line(2, "计算中[Fg]取", RU, "kN，", "α=", 0.82, ",", "K=", w.KofSteel, ",得到：\r\n");
-        const double d = std::trunc(ropeDiameter(RU, w.KofSteel)) + 1;
+        r.line(2, "计算中[Fg]取", RU, "kN，", "α=", 0.82, ",", "K=", K, ",得到：\r\n");
+        const double d = std::trunc(ropeDiameter(RU, K)) + 1;
         Work.ropeDiameter = d;
         r.text(2, 2, "钢丝绳最小直径必须大于", d, "mm才能满足要求! \r\n\r\n");
+        least();
     };
     auto ring = [&] {
         r.AddText(QStringLiteral("   钢丝拉绳(斜拉杆)的吊环强度计算"), 4, 1);
         r.line(2, "钢丝拉绳(斜拉杆)的轴力R$U$我们均取最大值进行计算作为吊环的拉力N，为");
         r.line(2, "N=R$U$=", RU, "kN\r\n");
+        if (y22) {
+            // GB 50010-2010 §9.7.6: HPB300, two sections at 65 N/mm² under the standard load; §6.10.4: 20 mm.
+            r.line(2, "吊环按GB 50010-2010第9.7.6条计算(HPB300钢筋，每个吊环按2个截面计算，荷载标准值作用下应力不大于",
+                   realToText(rules.ringStress), "N/mm#2#)：");
+            r.AddPicture(folder + QStringLiteral("2022\\lifting-ring.bmp"), 4);
+            double D = 0;
+            if (RU > 0) {
+                D = std::trunc(liftingRingDiameter2022(RU)) + 1;
+                r.text(2, 2, "所需要的钢丝拉绳(斜拉杆)的吊环最小直径 D=(", Dec{1e3 * RU, 1}, "×4/(", kPi, "×",
+                       realToText(rules.ringStress), "×2))#1/2# =", Int{static_cast<int>(D)}, "mm;\r\n");
+            }
+            Work.ringDiameter = std::max(D, rules.ringDiameterMin);
+            r.line(2, "按JGJ 130-2011第6.10.4条，吊环直径不宜小于", realToText(rules.ringDiameterMin), "mm，取",
+                   realToText(Work.ringDiameter), "mm。\r\n");
+            return;
+        }
         r.line(2, "钢丝拉绳(斜拉杆)的吊环强度计算公式为");
         r.AddPicture(folder + QStringLiteral("10.3.bmp"), 4);
         r.line(2, "其中 [f] 为吊环受力的单肢抗剪强度，取[f] = ", "125", "N/mm#2#；");
@@ -817,17 +1262,46 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
                "mm;\r\n\r\n");
     };
     auto strut = [&] {
-        r.line(2, "下面压杆以 ", strutText(w, Work.strut), "计算，斜压杆的容许压力按照下式计算：");
-        r.AddPicture(folder + QStringLiteral("10.2.bmp"), 4);
+        if (y22) {
+            r.line(2, "下面压杆以 ", strutText(w, Work.strut),
+                   "计算，斜压杆按GB 50017-2017第7.2.1条、第7.6.1条验算稳定性：");
+            r.AddPicture(folder + QStringLiteral("2022\\strut.bmp"), 4);
+        } else {
+            r.line(2, "下面压杆以 ", strutText(w, Work.strut), "计算，斜压杆的容许压力按照下式计算：");
+            r.AddPicture(folder + QStringLiteral("10.2.bmp"), 4);
+        }
         const QString check = QStringLiteral("受压斜杆的稳定性计算");
         if (!Work.strut.lacking.isEmpty()) {
             CheckMissing(r, check, {Work.strut.lacking + QStringLiteral("的截面特性")});
             return;
         }
         const StrutSection& s = Work.strut;
-        const StrutStability st = strutStability(w, s, RD);
+        StrutStability st = strutStability(w, s, RD);
+        double f = 215;
+        if (y22) {
+            // GB 50017-2017: φ of class b by formula D.0.5 at the λ printed, η of a single angle on one leg
+            // (§7.6.1), f by the thickness (Table 4.4.1), γ0 on the load.
+            const auto alphas = dm1().stabilityAlphas2017(QStringLiteral("b"));
+            f = dm1().steelStrength2017(QStringLiteral("Q235"), s.weldThickness, QStringLiteral("f"));
+            QStringList lacking;
+            if (!alphas) {
+                lacking << QStringLiteral("GB 50017-2017表D.0.5的系数α");
+            }
+            if (missing(f)) {
+                lacking << QStringLiteral("支杆钢材的强度设计值f");
+            }
+            if (!lacking.isEmpty()) {
+                CheckMissing(r, check, lacking);
+                return;
+            }
+            Work.strutPhi = compressionStabilityFactor2017(st.lambda, 235, 2.06e5, alphas->alpha1, alphas->alpha2,
+                                                           alphas->alpha3);
+            Work.strutEta = w.SupportPoleType == 1 ? singleAngleReduction2017(st.lambda) : 1.0;
+            Work.strutF = f;
+            st.phi = Work.strutPhi;
+            st.sigma = g0 * 1e3 * RD / (Work.strutEta * st.phi * 1e2 * s.A);
+        }
         Work.strutStability = st;
-        const double f = 215;
         r.line(2, "其中  N -- 受压斜杆的轴心压力设计值，N = ", RD, "kN；");
         // The slenderness the φ lookup uses, held to the limit of compression members before the stability.
         auto slenderness = [&] {
@@ -844,14 +1318,27 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
             CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(st.lambda)});
             return;
         }
-        r.line(2, "      φ-- 轴心受压斜杆的稳定系数,由长细比l/i查表得到 φ= ", st.phi, "； ");
+        if (y22) {
+            r.line(2, "      φ-- 轴心受压斜杆的稳定系数,按GB 50017-2017附录D(b类截面)由长细比计算得到 φ= ", st.phi,
+                   "；");
+        } else {
+            r.line(2, "      φ-- 轴心受压斜杆的稳定系数,由长细比l/i查表得到 φ= ", st.phi, "； ");
+        }
         r.line(2, "      i -- 计算受压斜杆的截面回转半径，i =", s.i, "cm； ");
         r.line(2, "      l -- 受最大压力斜杆计算长度，l = ", st.l, "m； ");
         r.line(2, "      A -- 受压斜杆净截面面积，A =", s.A, "cm#2#；");
-        r.line(2, "      σ -- 受压斜杆受压强度计算值，经计算得到结果是", st.sigma, " N/mm#2#； ");
+        if (y22 && w.SupportPoleType == 1) {
+            r.line(2, "      η -- 单角钢单面连接的折减系数，η=0.6+0.0015λ=", Work.strutEta, "；");
+        }
+        if (y22) {
+            r.line(2, "      σ -- 受压斜杆受压强度计算值，经计算得到结果是 ",
+                   w.SupportPoleType == 1 ? "γ$0$N/(ηφA)" : "γ$0$N/(φA)", " = ", st.sigma, " N/mm#2#；");
+        } else {
+            r.line(2, "      σ -- 受压斜杆受压强度计算值，经计算得到结果是", st.sigma, " N/mm#2#； ");
+        }
         r.line(2, "      [f] -- 受压斜杆抗压强度设计值，f = ", Dec{f, 0}, "N/mm#2#；");
         slenderness();
-        Check(r, check, st.sigma < f,
+        Check(r, check, y22 ? st.sigma <= f : st.sigma < f,
               {.pass = ReportText("受压斜杆的稳定性计算σ< [f],满足要求!\r\n"),
                .fail = ReportText("受压斜杆的稳定性计算σ>=[f],不满足要求!\r\n"),
                .advice = ReportText(kStrutAdvice, "\r\n")});
@@ -867,13 +1354,23 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         const double lw = Work.strut.weldLength;
         const double t = Work.strut.weldThickness;
         const double ft = 185;
-        const double sigma = weldStress(RD, lw, t);
+        const double sigma = weldStress(g0 * RD, lw, t); // γ0 = 1 in 2001
         Work.weldSigma = sigma;
-        r.line(2, "其中 N为斜撑支杆的轴向力，N=", RD, "kN；");
+        if (y22) {
+            r.line(2, "其中 N为斜撑支杆的轴向力，N=γ$0$×", RD, "kN；");
+        } else {
+            r.line(2, "其中 N为斜撑支杆的轴向力，N=", RD, "kN；");
+        }
         r.line(2, "     l$w$为斜撑支杆件的周长，取", lw, "mm；");
         r.line(2, "     t为斜撑支杆的厚度，t=", t, "mm；");
-        r.line(2, "     f$t$或f$c$为对接焊缝的抗拉或抗压强度，取", ft, "N/mm#2#；");
-        r.line(2, "经过计算得到焊缝抗拉强度  = ", 1e3 * RD, "/(", lw, "×", t, ") = ", sigma, "N/mm#2#。");
+        r.line(2, "     f$t$或f$c$为对接焊缝的抗拉或抗压强度，取", ft,
+               y22 ? "N/mm#2#(GB 50017-2017表4.4.5，三级焊缝)；" : "N/mm#2#；");
+        if (y22) {
+            r.line(2, "经过计算得到焊缝抗拉强度  = ", Dec{g0, 1}, "×", 1e3 * RD, "/(", lw, "×", t, ") = ", sigma,
+                   "N/mm#2#。");
+        } else {
+            r.line(2, "经过计算得到焊缝抗拉强度  = ", 1e3 * RD, "/(", lw, "×", t, ") = ", sigma, "N/mm#2#。");
+        }
         Check(r, QStringLiteral("对接焊缝的强度计算"), sigma < ft,
               {.pass = ReportText("对接焊缝的抗拉或抗压强度计算满足要求!\r\n\r\n"),
                .fail = ReportText("对接焊缝的抗拉或抗压强度计算不满足要求!\r\n"),
@@ -969,4 +1466,210 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
            .advice = ReportText("建议增大螺栓直径。"),
            .conclusion = ReportText("经过计算得到公式右边等于", capacity, "kN 小于锚固力 N=", force,
                                     " ，楼板混凝土局部承压计算不满足要求!")});
+}
+
+// ---- The 2022 set: the anchorage (JGJ 130-2011 §5.6.6–§5.6.9) and the detailing of §6.10 ----
+
+void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
+{
+    const QString ringCheck = QStringLiteral("锚固压点拉环(螺栓)的强度计算");
+    const QString labCheck = QStringLiteral("拉环的锚固长度");
+    const QString plateCheck = QStringLiteral("螺栓锚板下混凝土局部受压计算");
+    const QString wallCheck = QStringLiteral("墙支点处楼板混凝土局部受压计算");
+    if (beamPartBlocked(r, {ringCheck, plateCheck, wallCheck}, beamLacking())) {
+        return;
+    }
+    const CantileverBeamRules& rules = beamRules();
+    const QString folder = PicPath + QStringLiteral("RaiseScaffold\\2022\\");
+    const GirderSection& s = Work.girder;
+    const double g0 = Work.gamma0;
+    const double d = Girder().DiameterBolt;
+    // The anchor's uplift and the wall support's reaction of the single span (design loads).
+    const double Nm = -Work.single.RB;
+    const double RA = Work.single.RA;
+    const bool uplift = Nm > 0;
+    const QStringList concrete = missing(Work.fc) || missing(Work.ft)
+        ? QStringList{QStringLiteral("楼板混凝土(编号%1)的强度").arg(Girder().FloorConcreteType)}
+        : QStringList{};
+    const Anchorage2022 a = anchorage2022(g0, std::max(Nm, 0.0), d, Work.barFy, Work.ft, Work.fc, s.b);
+    Work.anchorage2022 = a;
+    Work.anchorForce = std::max(Nm, 0.0);
+    const QString fl = realToText(rules.anchorStrength);
+
+    r.AddText(QStringLiteral("1.型钢悬挑梁锚固压点U形钢筋拉环或螺栓的强度计算(JGJ 130-2011第5.6.6条、第5.6.7条)："), 4,
+              2);
+    if (!uplift) {
+        r.line(2, "锚固压点不受上拔力，拉环(螺栓)按构造设置。");
+    } else {
+        r.line(2, "锚固压点的拉力设计值 N$m$ = ", Nm, " kN；");
+        r.AddPicture(folder + QStringLiteral("anchor-ring.bmp"), 4);
+        r.line(2, "其中 f$l$ -- 拉环或螺栓的抗拉强度设计值，取", fl, "N/mm#2#；一个拉环或一对螺栓按两个截面计算；");
+        r.line(2, "所需要的拉环(螺栓)最小直径 D=[", Dec{g0, 1}, "×", Dec{1e3 * Nm, 1}, "×4/(", kPi, "×", fl,
+               "×2)]#1/2# =", Dec{a.minDiameter, 2}, "mm，按JGJ 130-2011第6.10.2条不宜小于",
+               realToText(rules.boltDiameterMin), "mm；");
+        const QString area = FormatFixed(1, kPi * d * d / 4);
+        const ReportText sigma("拉环(螺栓)直径 d=", Dec{d, 1}, "mm，σ = ", Dec{g0, 1}, "×", Dec{1e3 * Nm, 1}, "/(2×",
+                               area, ") = ", a.sigma, " N/mm#2# ");
+        Check(r, ringCheck, a.sigma <= rules.anchorStrength,
+              {.pass = ReportText(sigma, "小于 ", fl, "N/mm#2#,满足要求!\r\n"),
+               .fail = ReportText(sigma, "大于 ", fl, "N/mm#2#,不满足要求!\r\n"),
+               .advice = ReportText("建议增大拉环(螺栓)直径或增加压点。\r\n")});
+    }
+    r.line(2, "压点处采用2个(对)及以上拉环或螺栓时，其承载力应乘以", realToText(rules.groupFactor),
+           "的折减系数(第5.6.7条)；拉环采用HPB300钢筋冷弯成型，应预埋至楼板底层钢筋位置并与其焊接或绑扎牢固(第3.5.2条、"
+           "第6.10.3条、第6.10.5条)。");
+
+    r.AddText(QStringLiteral("2.拉环(螺栓)的锚固长度(GB 50010-2010第8.3.1条)："), 4, 2);
+    r.AddPicture(folder + QStringLiteral("anchor-length.bmp"), 4);
+    QStringList labLacking = concrete;
+    if (missing(Work.barFy)) {
+        labLacking << QStringLiteral("HPB300钢筋的强度设计值f$y$");
+    }
+    if (!labLacking.isEmpty()) {
+        CheckMissing(r, labCheck, labLacking);
+    } else {
+        r.line(2, "l$ab$ = α×f$y$/f$t$×d = 0.16×", realToText(Work.barFy), "/", Verbatim{realToText(Work.ft)}, "×",
+               Dec{d, 1}, " = ", Dec{a.lab, 1}, " mm，拉环在混凝土中的锚固长度不应小于此值。");
+    }
+
+    const QString fccLine = QStringLiteral("f$cc$ -- 素混凝土局部受压强度设计值，取%1f$c$=%1×%2=%3N/mm#2#；")
+                                .arg(realToText(rules.localStrengthFactor), realToText(Work.fc), FormatFixed(3, a.fcc));
+    r.AddText(QStringLiteral("3.螺栓锚板下混凝土局部受压计算(GB 50010-2010附录D)："), 4, 2);
+    r.AddPicture(folder + QStringLiteral("local-compression.bmp"), 4);
+    if (!concrete.isEmpty()) {
+        CheckMissing(r, plateCheck, concrete);
+    } else if (!uplift) {
+        r.line(2, "锚固压点不受上拔力，锚板下混凝土不受压。");
+    } else {
+        const double Fl = g0 * Nm;
+        r.line(2, "F$l$ = γ$0$N$m$ = ", Fl, " kN；锚板边长 b=5×d=", Dec{a.plate, 1}, "mm，A$l$ = ", Dec{a.plate, 1},
+               "#2#-", kPi, "×", Dec{d, 1}, "#2#/4 = ", Dec{a.plateArea, 1}, " mm#2#；");
+        r.line(2, fccLine);
+        const ReportText rhs(FormatFixed(rules.omegaPlate == 1 ? 1 : 2, rules.omegaPlate), "×1.0×",
+                             FormatFixed(3, a.fcc), "×", Dec{a.plateArea, 1}, " = ", Dec{a.plateCapacity, 2}, " kN ");
+        Check(r, plateCheck, Fl <= a.plateCapacity,
+              {.pass = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "大于 F$l$=", Dec{Fl, 2}, " kN，满足要求!\r\n"),
+               .fail = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "小于 F$l$=", Dec{Fl, 2}, " kN，不满足要求!\r\n"),
+               .advice = ReportText("建议增大锚板尺寸或对楼板采取加固措施。\r\n")});
+    }
+
+    r.AddText(QStringLiteral("4.墙支点处楼板混凝土局部受压计算(JGJ 130-2011第5.6.9条)："), 4, 2);
+    if (!concrete.isEmpty()) {
+        CheckMissing(r, wallCheck, concrete);
+    } else {
+        const double Fl = g0 * RA;
+        r.line(2, "F$l$ = γ$0$R$A$ = ", Fl, " kN；受压面积取翼缘宽度的正方形 A$l$ = ", Dec{s.b, 1}, "×", Dec{s.b, 1},
+               " = ", Dec{a.wallArea, 1}, " mm#2#；梁端支承面压力不均匀，ω取", realToText(rules.omegaWall), "；");
+        if (!uplift) {
+            r.line(2, fccLine);
+        }
+        const ReportText rhs(realToText(rules.omegaWall), "×1.0×", FormatFixed(3, a.fcc), "×", Dec{a.wallArea, 1},
+                             " = ", Dec{a.wallCapacity, 2}, " kN ");
+        Check(r, wallCheck, Fl <= a.wallCapacity,
+              {.pass = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "大于 F$l$=", Dec{Fl, 2}, " kN，满足要求!\r\n"),
+               .fail = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "小于 F$l$=", Dec{Fl, 2}, " kN，不满足要求!\r\n"),
+               .advice = ReportText("建议增大锚板尺寸或对楼板采取加固措施。\r\n")});
+    }
+    r.line(
+        2,
+        "计算中楼板混凝土强度应取施工时的实际强度；压点处楼板未设置上层受力钢筋时，应经计算配置承受锚固上拔力引起负弯矩"
+        "的受力钢筋(第5.6.8条)；楼板厚度不宜小于120mm(第6.10.8条)。");
+}
+
+void TRaiseScaffold::CalDetailing(ReportDocument& r)
+{
+    const CantileverBeamRules& rules = beamRules();
+    const THoriHoldGirder& g = Girder();
+    const GirderSection& s = Work.girder;
+    // The book numbers the rules; a conclusion carries its own number.
+    int item = 0;
+    auto number = [&item] { return QString::number(++item) + QStringLiteral("."); };
+    auto pass = [&](const ReportText& line) { r.line(2, number(), line); };
+    // A rule worded 不应/不得 is a check; one worded 宜/不宜 is advice with its conclusion and no failed check.
+    auto check = [&](const QString& name, bool ok, const ReportText& passLine, const ReportText& fail,
+                     const ReportText& advice) {
+        const QString n = number();
+        Check(r, name, ok,
+              {.pass = ReportText(n, passLine, "\r\n"),
+               .fail = ReportText(n, fail, "\r\n"),
+               .advice = ReportText(advice, "\r\n"),
+               .conclusion = fail,
+               .conclusionAdvice = advice});
+    };
+    auto advise = [&](const ReportText& line, const ReportText& advice) {
+        Advise(r, ReportText(number(), line), advice, line);
+    };
+
+    // §6.10.1: one stage at most 20 m (不宜).
+    const double H = Expara.high;
+    const QString Hmax = realToText(rules.stageHeightMax);
+    if (H <= rules.stageHeightMax) {
+        pass(ReportText("一次悬挑脚手架搭设高度", Dec{H, 1}, "米，不大于", Hmax,
+                        "米(JGJ 130-2011第6.10.1条)，满足要求!"));
+    } else {
+        advise(ReportText("一次悬挑脚手架搭设高度", Dec{H, 1}, "米，大于", Hmax,
+                          "米，不符合JGJ 130-2011第6.10.1条“不宜超过", Hmax, "m”的规定!"),
+               ReportText("建议分段悬挑，每段搭设高度不超过", Hmax, "米。"));
+    }
+    // §6.10.2: the beam's depth at least 160 mm (不应) and a doubly symmetric section (宜).
+    if (s.lacking.isEmpty()) {
+        const QString least = realToText(rules.beamDepthMin);
+        check(QStringLiteral("悬挑钢梁截面高度"), s.h >= rules.beamDepthMin,
+              ReportText("悬挑钢梁截面高度", Dec{s.h, 0}, "mm，不小于", least, "mm(第6.10.2条)，满足要求!"),
+              ReportText("悬挑钢梁截面高度", Dec{s.h, 0}, "mm，小于", least, "mm，不满足要求!"),
+              ReportText("建议增大悬挑钢梁截面。"));
+        if (s.type == 1) {
+            pass(ReportText("悬挑钢梁采用", Verbatim{s.TypeCaption}, "，为双轴对称截面(第6.10.2条)，满足要求!"));
+        } else {
+            advise(ReportText("悬挑钢梁采用", Verbatim{s.TypeCaption},
+                              "，不是双轴对称截面，不符合第6.10.2条“宜采用双轴对称截面”的规定!"),
+                   ReportText("建议采用工字钢。"));
+        }
+    }
+    // §6.10.5: the anchored length at least 1.25 times the overhang (不应).
+    const double least = rules.anchorRatioMin * g.LenHang;
+    const QString ratio = realToText(rules.anchorRatioMin);
+    check(QStringLiteral("锚固段长度"), g.LenAnchor >= least - 1e-9,
+          ReportText("锚固段长度", Dec{g.LenAnchor, 2}, "米，不小于悬挑段长度的", ratio, "倍", Dec{least, 2},
+                     "米(第6.10.5条)，满足要求!"),
+          ReportText("锚固段长度", Dec{g.LenAnchor, 2}, "米，小于悬挑段长度的", ratio, "倍", Dec{least, 2},
+                     "米，不满足要求!"),
+          ReportText("建议加长锚固段。"));
+    // §6.10.2: the ring or bolt at least 16 mm (不宜).
+    const QString dMin = realToText(rules.boltDiameterMin);
+    if (g.DiameterBolt >= rules.boltDiameterMin) {
+        pass(ReportText("锚固压点拉环或螺栓直径", Dec{g.DiameterBolt, 1}, "mm，不小于", dMin,
+                        "mm(第6.10.2条)，满足要求!"));
+    } else {
+        advise(ReportText("锚固压点拉环或螺栓直径", Dec{g.DiameterBolt, 1}, "mm，小于", dMin,
+                          "mm，不符合第6.10.2条“不宜小于", dMin, "mm”的规定!"),
+               ReportText("建议增大拉环(螺栓)直径。"));
+    }
+    // §6.10.7: the outer tube at least 100 mm from the beam's end (不应).
+    const double end = g.LenHang - Expara.HPoleOuterLen - Expara.Lb;
+    const QString endMin = FormatFixed(3, rules.endDistanceMin);
+    check(QStringLiteral("外立杆距悬挑梁端部的距离"), end >= rules.endDistanceMin - 1e-9,
+          ReportText("外立杆距悬挑梁端部", Dec{end, 3}, "米，不小于", endMin, "米(第6.10.7条)，满足要求!"),
+          ReportText("外立杆距悬挑梁端部", Dec{end, 3}, "米，小于", endMin, "米，不满足要求!"),
+          ReportText("建议加长悬挑段。"));
+    // §6.10.12: the slab's concrete at least C20 (不得).
+    if (!missing(Work.fc)) {
+        const std::optional<double> grade = textToReal(Work.concrete.mid(1, 3).trimmed());
+        const QString lowest = QStringLiteral("C%1").arg(rules.concreteGradeMin);
+        check(QStringLiteral("楼板混凝土强度等级"), grade && *grade >= rules.concreteGradeMin,
+              ReportText("锚固型钢的楼板混凝土强度等级", Verbatim{Work.concrete}, "，不低于", lowest,
+                         "(第6.10.12条)，满足要求!"),
+              ReportText("锚固型钢的楼板混凝土强度等级", Verbatim{Work.concrete}, "，低于", lowest, "，不满足要求!"),
+              ReportText("建议提高楼板混凝土强度等级。"));
+    }
+    // §6.10.9: one beam in every bay, which a link-beam scaffold's main beams n·la apart cannot meet.
+    if (linked()) {
+        advise(ReportText("联梁悬挑架主梁间距", Dec{Multiple() * Expara.La, 3}, "米，大于立杆纵距", Dec{Expara.La, 3},
+                          "米，与JGJ 130-2011第6.10.9条“每一纵距设置一根”的规定不符，联梁悬挑结构应另行专门设计!"),
+               ReportText("建议按每一纵距设置一根型钢悬挑梁，或对联梁悬挑结构另行专门设计论证。"));
+    }
+    r.line(2,
+           "悬挑架外立面剪刀撑应由底至顶连续设置，立杆底部应设纵向扫地杆并间断设置水平剪刀撑或水平斜撑杆(GB "
+           "55023-2022第4.4.7条、"
+           "第4.4.8条)；悬挑结构件应全数检验(第6.0.3条)。");
 }

@@ -6,6 +6,7 @@
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
 #include "calc/cantilever/CantileverBeamModel.h"
+#include "calc/cantilever/CantileverBeamRules.h"
 #include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
 #include "calc/cantilever/SingleSpanBeam.h"
@@ -26,8 +27,11 @@ struct GirderSection
     double l1 = 0;                      // span of the overall stability check (m)
     double E = 2.06e5, fy = 235, density = 7850;
     double f = 215;      // design strength by the flange's thickness (N/mm²)
+    double iy = 0;       // weak-axis radius of gyration of an I-section (cm; the 2022 stability of C.0.4)
     QString TypeCaption; // its caption, at most 20 characters
     QString lacking;     // the section as section 一 names it when the table lacks it
+    QString iyLacking;   // i_y of an I-section the 2022 table lacks, as section 一 names it
+    int type = 0;        // 0 a channel, 1 an I-section
 };
 
 // The working records of one cantilever book, rewritten by every report.
@@ -62,6 +66,20 @@ struct CantileverWork
     double fc = 0, ft = 0;
     QStringList geometryErrors; // the beam's geometry as the page and dialogs would refuse it
     bool modelFailed = false;   // the beam's model could not be solved
+    // The 2022 set: the beam stands alone (JGJ 130-2011 §6.10.4), the ropes are sized in the continuous beam
+    // under standard loads and the struts under design loads, each taking a point's whole reaction.
+    double gamma0 = 1;                                 // γ0 of the scaffold's safety grade
+    double Pk = 0;                                     // standard load at each tube position (kN)
+    double linkPhib = 0, linkPhibUnreduced = 0;        // the link beam's φb and φ′b
+    double linkStabilitySigma = 0, linkDeflection = 0; // N/mm², mm
+    QString linkPhibLacking;                           // the link I-beam's φb Table C.0.2 lacks
+    ICantileverStability iStability;                   // the I main beam's C.0.4 terms
+    CantileverBeamSolution ropeModel, strutModel;      // standard loads for the ropes, design loads for the struts
+    double ropeK = 0;                                  // the rope's safety factor used
+    double strutPhi = 0, strutEta = 1, strutF = 215;   // the strut by GB 50017-2017 D.0.5 and §7.6.1
+    Anchorage2022 anchorage2022;
+    double barFy = 0;              // fy of the ring's HPB300 bar (N/mm²)
+    bool braceModelFailed = false; // the continuous beam sizing the ropes and struts could not be solved
 };
 
 // Common base of the cantilever scaffolds on steel beams: the fastener steel-tube scaffold calculated as the
@@ -124,6 +142,28 @@ private:
     void CalRopeAndStrutForces(ReportDocument& r);
     void CalRopeAndStrutStrength(ReportDocument& r);
     void CalAnchorage(ReportDocument& r);
+    // The 2022 set's own parts: the link beam's stability and deflection, the beam model for the ropes and struts
+    // under one load set, the rope and strut forces, the anchorage and the detailing of JGJ 130-2011 §6.10.
+    void WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& f);
+    CantileverBeamSolution ropeStrutModel(ReportDocument& r, bool standard);
+    void CalRopeAndStrutForces2022(ReportDocument& r);
+    void CalAnchorage2022(ReportDocument& r);
+    void CalDetailing(ReportDocument& r);
+    void girderStability2022(ReportDocument& r);
+    void pasteBeamModel(ReportDocument& r, const CantileverBeamSolution& m);
+    bool y2022() const { return CodeEdition == kEdition2022; }
+    const CantileverBeamRules& beamRules() const { return cantileverBeamRules(CodeEdition); }
+    // The 2022 book writes the scaffold's sections on copies of its components (the code's values take the place
+    // of stored ones), kept while it writes so every part reads the same.
+    struct Copies
+    {
+        TScaffoldExPara ex;
+        TLiveLoad live;
+        TOtherLoad other;
+        TStaticLoad stat;
+        TWindload wind;
+    };
+    std::optional<Copies> m_copies;
     // Whether the beam's part can be computed: with its geometry refused, its loads' entries out of range or its
     // model unsolved one line says so; with reference values lacking each named check fails by the missing-data
     // rule. Returns true when the part is not computed.
