@@ -507,3 +507,26 @@ TEST_F(Cantilever2022, The2022BookLeavesTheObjectsValues)
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("NQ= 6.000×1.050×1.200/2 = 3.780 kN；")));
     EXPECT_EQ(book2001(s), before);
 }
+
+// An entry of the ropes refused by the page's rules (here the rope beyond the free end, or K ≤ 0) stops only the
+// rope's sections in 2022: the beam stands without it and is computed.
+TEST_F(Cantilever2022, ARefusedRopeEntryStopsOnlyTheRopes)
+{
+    for (const auto& setUp :
+         std::vector<std::function<void(TRaiseScaffoldA&)>>{[](TRaiseScaffoldA& s) { s.SteelWire.DisLeaveWall1 = 2.0; },
+                                                            [](TRaiseScaffoldA& s) { s.SteelWire.KofSteel = 0; }}) {
+        const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) {
+            s.WindLoadValid = false;
+            setUp(s);
+        });
+        EXPECT_TRUE(b.has("，拉绳与支杆的计算未进行！"));
+        EXPECT_FALSE(b.has("，悬挑梁的计算未进行！"));
+        EXPECT_TRUE(b.has("因拉绳与支杆的参数输入有误，本项未作计算。"));
+        EXPECT_TRUE(b.has("水平支撑梁的计算强度 83.092 小于 215.000 N/mm2,满足要求!"));
+        EXPECT_TRUE(b.has("= 85.833 N/mm2；"));
+        EXPECT_TRUE(b.has("= 11.772 N/mm2 小于 50N/mm2,满足要求!"));
+        EXPECT_FALSE(b.has("RU1="));
+        EXPECT_EQ(b.obj->LastOutcome().errors.size(), 1);
+        EXPECT_TRUE(b.obj->LastOutcome().failed.isEmpty()) << b.obj->LastOutcome().failed.join('|').toStdString();
+    }
+}

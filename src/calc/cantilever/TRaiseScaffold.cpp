@@ -277,9 +277,28 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
                                        .arg(InputRanges::linkMultiple.min)
                                        .arg(InputRanges::linkMultiple.max);
         }
+        if (y2022()) {
+            // The beam stands alone in 2022: an entry of the ropes and struts stops only their sections.
+            TsteelWire none = SteelWire;
+            none.IsUpSteelWire = false;
+            none.IsDownHoldPole = false;
+            const QStringList beam = cantileverGeometryErrors(Expara, none, Girder(), OverhangRange(), AnchorRange());
+            for (const QString& error : std::as_const(Work.geometryErrors)) {
+                if (!beam.contains(error)) {
+                    Work.braceErrors << error;
+                }
+            }
+            for (const QString& error : std::as_const(Work.braceErrors)) {
+                Work.geometryErrors.removeOne(error);
+            }
+        }
         for (const QString& error : Work.geometryErrors) {
             InputError(r, ReportText(error, QStringLiteral("，悬挑梁的计算未进行！")),
                        ReportText(QStringLiteral("请在悬挑梁、拉绳与支杆的设置中重新输入。")));
+        }
+        for (const QString& error : Work.braceErrors) {
+            InputError(r, ReportText(error, QStringLiteral("，拉绳与支杆的计算未进行！")),
+                       ReportText(QStringLiteral("请在拉绳与支杆的设置中重新输入。")));
         }
         WriteLacking(r, lacking);
         r.AddBlankLine();
@@ -1084,6 +1103,11 @@ void TRaiseScaffold::CalRopeAndStrutForces2022(ReportDocument& r)
         Work.braceModelFailed = true;
         return;
     }
+    if (!Work.braceErrors.isEmpty()) {
+        Work.braceModelFailed = true;
+        r.AddText(QStringLiteral("因拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
+        return;
+    }
     // Neither member carries the beam: each is sized as if it alone took its point's whole reaction, the rope
     // under standard loads (GB 51210-2016 §6.2.20), the strut under design loads.
     r.line(2,
@@ -1169,6 +1193,10 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
     }
     // Without the strut's section only its checks fail; the rope is sized from the beam as usual.
     const bool y22 = y2022();
+    if (y22 && Work.braceModelFailed && Work.geometryErrors.isEmpty() && !Work.modelFailed && beamLacking().isEmpty()) {
+        r.AddText(QStringLiteral("因拉绳与支杆的参数输入有误或计算模型不成立，本项未作计算。\r\n"), 5, 2);
+        return;
+    }
     if (!Work.geometryErrors.isEmpty() || Work.modelFailed || !beamLacking().isEmpty()
         || (y22 && Work.braceModelFailed)) {
         if (ropes) {

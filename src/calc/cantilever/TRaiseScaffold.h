@@ -65,6 +65,7 @@ struct CantileverWork
     QString concrete; // grade text of the floor slab
     double fc = 0, ft = 0;
     QStringList geometryErrors; // the beam's geometry as the page and dialogs would refuse it
+    QStringList braceErrors;    // 2022: the ropes' and struts' entries so refused (the beam stands without them)
     bool modelFailed = false;   // the beam's model could not be solved
     // The 2022 set: the beam stands alone (JGJ 130-2011 §6.10.4), the ropes are sized in the continuous beam
     // under standard loads and the struts under design loads, each taking a point's whole reaction.
