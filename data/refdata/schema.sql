@@ -376,3 +376,62 @@ CREATE TABLE ValueOffy2010 (
     Es REAL NOT NULL,
     Xib REAL NOT NULL
 );
+
+-- Effective-length factors μ1 (top step; a = 0.5 m: Mu1A05, a = 0.2 m: Mu1A02) and μ2 (other steps) of a fastener-tube
+-- support frame (满堂支撑架), JGJ 130-2011 Tables C-2 to C-5: by bracing (0 普通型, 1 加强型), step h (m) and the square
+-- spacing (m) heading the column, with the column's largest aspect ratio and fewest spans. A cell the code prints as
+-- "—" has no row (or an empty value).
+CREATE TABLE SupportFrameMu (
+    Bracing INTEGER NOT NULL,
+    h REAL NOT NULL,
+    Spacing REAL NOT NULL,
+    MaxAspect REAL,
+    MinSpans INTEGER,
+    Mu1A05 REAL,
+    Mu1A02 REAL,
+    Mu2 REAL
+);
+
+-- Additional factor k of the effective length of a support frame, JGJ 130-2011 Table 5.4.6, by frame height H (m)
+-- with HeightAbove < H ≤ HeightUpTo.
+CREATE TABLE SupportFrameK (
+    HeightAbove REAL NOT NULL,
+    HeightUpTo REAL NOT NULL,
+    Value REAL NOT NULL
+);
+
+-- Dead load of a support frame per metre of standing tube gk (kN/m), JGJ 130-2011 Table A.0.3 (Φ48.3×3.6), by step
+-- h, transverse spacing lb and longitudinal spacing La (m).
+CREATE TABLE SupportFrameGk (
+    h REAL NOT NULL,
+    lb REAL NOT NULL,
+    La REAL NOT NULL,
+    Value REAL NOT NULL
+);
+
+-- Safety grades of a support frame, GB 51210-2016 Tables 3.2.1 and 3.2.3: grade II up to the height (m), the surface
+-- load (kN/m2), the line load (kN/m) and the point load (kN), all standard values; grade I beyond any of them (no
+-- limits). Gamma0 is the importance factor γ0 of the grade.
+CREATE TABLE SupportSafetyGrade (
+    Grade TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    MaxHeight REAL,
+    MaxAreaLoad REAL,
+    MaxLineLoad REAL,
+    MaxPointLoad REAL,
+    Gamma0 REAL NOT NULL
+);
+
+-- Self-weight of formwork (kN/m2), JGJ 162-2008 Table 4.1.1, timber and steel formwork.
+CREATE TABLE FormworkSelfWeight (
+    TypeId INTEGER PRIMARY KEY,
+    Name TEXT NOT NULL COLLATE NOCASE,
+    Timber REAL NOT NULL,
+    Steel REAL NOT NULL
+);
+
+-- Construction load of a concrete formwork support (kN/m2), GB 55023-2022 Table 4.2.4-2.
+CREATE TABLE SupportConstructionLoad (
+    TypeId INTEGER PRIMARY KEY,
+    Name TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL
+);

@@ -19,6 +19,9 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,50 @@ QString allowedColumn(const QString& column, std::initializer_list<const char*> 
         }
     }
     return {};
+}
+
+// A step or spacing this close to a grid value is that value.
+constexpr double kOnGrid = 1e-9;
+
+// The grid values around x in an ascending grid of distinct values: the same value twice on (or within kOnGrid of) a
+// grid value, none outside the grid or for a value that is not a number.
+std::optional<Tdm1::Bracket> gridBracket(const std::vector<double>& grid, double x)
+{
+    for (size_t i = 0; i < grid.size(); ++i) {
+        if (std::abs(x - grid[i]) <= kOnGrid) {
+            return Tdm1::Bracket{grid[i], grid[i]};
+        }
+        if (x < grid[i]) {
+            return i == 0 ? std::nullopt : std::optional<Tdm1::Bracket>(Tdm1::Bracket{grid[i - 1], grid[i]});
+        }
+    }
+    return std::nullopt;
+}
+
+// The value at x on the line through (b.lower, lower) and (b.upper, upper); lower itself on a collapsed bracket.
+double along(const Tdm1::Bracket& b, double x, double lower, double upper)
+{
+    if (b.lower == b.upper) {
+        return lower;
+    }
+    return lower + (x - b.lower) / (b.upper - b.lower) * (upper - lower);
+}
+
+std::vector<double> sortedDistinct(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+template<typename Map> std::vector<double> keysOf(const Map& m)
+{
+    std::vector<double> keys;
+    keys.reserve(m.size());
+    for (const auto& entry : m) {
+        keys.push_back(entry.first);
+    }
+    return keys;
 }
 
 } // namespace
@@ -644,6 +691,179 @@ double Tdm1::barStrength2010(int typeId, const QString& column)
     }
     const SqlRows r = OpenSql(QStringLiteral("select %2 from %1 where TypeId = ?").arg(t, c), {typeId});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::supportFrameK(double heightM)
+{
+    const QString t = TableName(QStringLiteral("SupportFrameK"));
+    if (t.isEmpty() || !(heightM > 0) || !std::isfinite(heightM)) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(
+        QStringLiteral("select Value from %1 where HeightAbove < ? and ? <= HeightUpTo order by HeightAbove limit 1")
+            .arg(t),
+        {heightM, heightM});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::supportFrameMu(int bracing, bool top, double h, double la, double lb, bool a05)
+{
+    const QString t = TableName(QStringLiteral("SupportFrameMu"));
+    if (t.isEmpty() || !std::isfinite(h) || !(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb)) {
+        return kNoRow;
+    }
+    const QString column = top ? (a05 ? QStringLiteral("Mu1A05") : QStringLiteral("Mu1A02")) : QStringLiteral("Mu2");
+    const SqlRows r
+        = OpenSql(QStringLiteral("select h, Spacing, %2 from %1 where Bracing = ?").arg(t, column), {bracing});
+    // The steps and columns of the bracing's table; a cell without a value is not among the cells.
+    std::vector<double> steps;
+    std::vector<double> spacings;
+    std::map<std::pair<double, double>, double> cells;
+    for (int i = 0; i < r.count(); ++i) {
+        const std::optional<double> step = storedNumber(r.value(i, 0));
+        const std::optional<double> spacing = storedNumber(r.value(i, 1));
+        if (!step || !spacing) {
+            continue;
+        }
+        steps.push_back(*step);
+        spacings.push_back(*spacing);
+        if (const std::optional<double> mu = storedNumber(r.value(i, 2))) {
+            cells[{*step, *spacing}] = *mu;
+        }
+    }
+    // Notes of Tables C-2 to C-5: the larger spacing heads the column, 0.9 × 0.6 reads the 0.75 × 0.75 column.
+    double spacing = std::max(la, lb);
+    if (std::abs(spacing - 0.9) <= kOnGrid && std::abs(std::min(la, lb) - 0.6) <= kOnGrid) {
+        spacing = 0.75;
+    }
+    const std::optional<Bracket> hb = gridBracket(sortedDistinct(steps), h);
+    const std::optional<Bracket> sb = gridBracket(sortedDistinct(spacings), spacing);
+    if (!hb || !sb) {
+        return kNoRow;
+    }
+    // Between two columns the larger μ of the two.
+    const auto atStep = [&](double step) -> std::optional<double> {
+        const auto lower = cells.find({step, sb->lower});
+        const auto upper = cells.find({step, sb->upper});
+        if (lower == cells.end() || upper == cells.end()) {
+            return std::nullopt;
+        }
+        return std::max(lower->second, upper->second);
+    };
+    const std::optional<double> lower = atStep(hb->lower);
+    const std::optional<double> upper = atStep(hb->upper);
+    if (!lower || !upper) {
+        return kNoRow;
+    }
+    return roundTo(along(*hb, h, *lower, *upper), 3);
+}
+
+double Tdm1::supportFrameGk(double h, double lb, double la)
+{
+    const QString t = TableName(QStringLiteral("SupportFrameGk"));
+    if (t.isEmpty() || !std::isfinite(h) || !std::isfinite(lb) || !std::isfinite(la)) {
+        return kNoRow;
+    }
+    // step → 横距 → 纵距 → value (none for an empty cell)
+    using Row = std::map<double, std::optional<double>>;
+    using Step = std::map<double, Row>;
+    std::map<double, Step> table;
+    // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
+    std::vector<double> lengthwiseGrid;
+    const SqlRows r = OpenSql(QStringLiteral("select h, lb, La, Value from %1").arg(t));
+    for (int i = 0; i < r.count(); ++i) {
+        const std::optional<double> step = storedNumber(r.value(i, 0));
+        const std::optional<double> across = storedNumber(r.value(i, 1));
+        const std::optional<double> lengthwise = storedNumber(r.value(i, 2));
+        if (step && across && lengthwise) {
+            table[*step][*across][*lengthwise] = storedNumber(r.value(i, 3));
+            lengthwiseGrid.push_back(*lengthwise);
+        }
+    }
+    const std::optional<Bracket> laBracket = gridBracket(sortedDistinct(lengthwiseGrid), la);
+    const auto inRow = [&](const Row& row) -> std::optional<double> {
+        const auto lower = laBracket ? row.find(laBracket->lower) : row.end();
+        const auto upper = laBracket ? row.find(laBracket->upper) : row.end();
+        if (lower == row.end() || upper == row.end() || !lower->second || !upper->second) {
+            return std::nullopt;
+        }
+        return along(*laBracket, la, *lower->second, *upper->second);
+    };
+    const auto inStep = [&](const Step& step) -> std::optional<double> {
+        const std::optional<Bracket> b = gridBracket(keysOf(step), lb);
+        if (!b) {
+            return std::nullopt;
+        }
+        const std::optional<double> lower = inRow(step.at(b->lower));
+        const std::optional<double> upper = inRow(step.at(b->upper));
+        if (!lower || !upper) {
+            return std::nullopt;
+        }
+        return along(*b, lb, *lower, *upper);
+    };
+    // The nearest steps at or below and at or above h whose rows reach lb.
+    const std::pair<const double, Step>* below = nullptr;
+    const std::pair<const double, Step>* above = nullptr;
+    for (const auto& step : table) {
+        if (!gridBracket(keysOf(step.second), lb)) {
+            continue;
+        }
+        if (step.first <= h + kOnGrid) {
+            below = &step;
+        }
+        if (step.first >= h - kOnGrid && !above) {
+            above = &step;
+        }
+    }
+    if (!below || !above) {
+        return kNoRow;
+    }
+    const std::optional<double> lower = inStep(below->second);
+    const std::optional<double> upper = inStep(above->second);
+    if (!lower || !upper) {
+        return kNoRow;
+    }
+    const Bracket hb = below == above ? Bracket{below->first, below->first} : Bracket{below->first, above->first};
+    return roundTo(along(hb, h, *lower, *upper), 4);
+}
+
+std::optional<Tdm1::SupportGradeLimits> Tdm1::supportSafetyGrade()
+{
+    const QString t = TableName(QStringLiteral("SupportSafetyGrade"));
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString sql
+        = QStringLiteral("select MaxHeight, MaxAreaLoad, MaxLineLoad, MaxPointLoad, Gamma0 from %1 where Grade = ?")
+              .arg(t);
+    const SqlRows two = OpenSql(sql, {QStringLiteral("II")});
+    const SqlRows one = OpenSql(sql, {QStringLiteral("I")});
+    const std::optional<double> values[]
+        = {storedNumber(two.value(0, 0)), storedNumber(two.value(0, 1)), storedNumber(two.value(0, 2)),
+           storedNumber(two.value(0, 3)), storedNumber(one.value(0, 4)), storedNumber(two.value(0, 4))};
+    for (const std::optional<double>& v : values) {
+        if (!v) {
+            return std::nullopt;
+        }
+    }
+    return SupportGradeLimits{*values[0], *values[1], *values[2], *values[3], *values[4], *values[5]};
+}
+
+double Tdm1::formworkSelfWeight(int typeId, bool steel)
+{
+    const QString t = TableName(QStringLiteral("FormworkSelfWeight"));
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select %2 from %1 where TypeId = ?")
+                                  .arg(t, steel ? QStringLiteral("Steel") : QStringLiteral("Timber")),
+                              {typeId});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::supportConstructionLoad(int typeId)
+{
+    return typeValue(QStringLiteral("SupportConstructionLoad"), typeId);
 }
 
 Tdm1::ListFill Tdm1::fillTubes(const QString& table)

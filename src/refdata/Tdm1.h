@@ -160,6 +160,48 @@ public:
     // Tables 4.2.3-1 and 4.2.5, §6.2.7); kNoRow for another column.
     double barStrength2010(int typeId, const QString& column);
 
+    // The tables of the 2022 fastener-tube support frames (满堂支撑架) and formwork supports, each answering kNoRow
+    // (or none) when the database lacks the table, the row or the cell, and reading only its own table. A step or
+    // spacing within 1e-9 m of a grid value counts as that value.
+
+    // Additional factor k of the effective length, JGJ 130-2011 Table 5.4.6 (SupportFrameK), for the frame height
+    // (m): the row with HeightAbove < H ≤ HeightUpTo, so 8 m reads the 0–8 m row (1.155). kNoRow above the last row
+    // (30 m) and for a height that is not a positive number.
+    double supportFrameK(double heightM);
+    // μ1 (top: the top step; column Mu1A05 for a = 0.5 m when a05, else Mu1A02 for a = 0.2 m) or μ2 (Mu2) of
+    // JGJ 130-2011 Tables C-2 to C-5 (SupportFrameMu), bracing 0 普通型 or 1 加强型, step h and spacings la and lb
+    // (m), by the notes of the tables: the larger of la and lb picks the column headed by that square spacing; a
+    // spacing between two columns takes the larger μ of the two; 0.9 × 0.6 (either way round) takes the 0.75 × 0.75
+    // column; linear between the steps, the step's own value on a step. 3 decimals, halves away from zero. kNoRow
+    // for a step outside the table's steps, a spacing beyond its largest or below its smallest column, a spacing
+    // that is not a positive number, or a cell without a value (the code's "—") at a step used.
+    double supportFrameMu(int bracing, bool top, double h, double la, double lb, bool a05);
+    // Dead load of the frame per metre of standing tube gk (kN/m), JGJ 130-2011 Table A.0.3 (SupportFrameGk), step
+    // h, 横距 lb and 纵距 la (m): bilinear in lb and la inside a step's grid; linear between the nearest steps at or
+    // below and at or above h whose rows reach lb (the steps 0.75, 1.05 and 1.35 m have one row each and count only
+    // for their own lb). 4 decimals, halves away from zero. kNoRow outside the table, or for a missing cell used.
+    double supportFrameGk(double h, double lb, double la);
+    // Grade II of a support frame (GB 51210-2016 Table 3.2.1: every limit a standard value) and γ0 of both grades
+    // (Table 3.2.3), from SupportSafetyGrade.
+    struct SupportGradeLimits
+    {
+        double height = 0;      // m
+        double surfaceLoad = 0; // kN/m²
+        double lineLoad = 0;    // kN/m
+        double pointLoad = 0;   // kN
+        double gammaOne = 0;    // γ0 of grade I
+        double gammaTwo = 0;    // γ0 of grade II
+    };
+    // None when the table, the row of grade II or I, or one of these values is missing.
+    std::optional<SupportGradeLimits> supportSafetyGrade();
+    // Self-weight of formwork (kN/m²), JGJ 162-2008 Table 4.1.1 (FormworkSelfWeight): the row `typeId` (0 slab
+    // panels and joists, 1 slab formwork with the beams', 2 formwork with its support, storey below 4 m), steel or
+    // timber formwork.
+    double formworkSelfWeight(int typeId, bool steel);
+    // Construction load of a concrete formwork support (kN/m²), GB 55023-2022 Table 4.2.4-2
+    // (SupportConstructionLoad): 0 in general, 1 with a horizontal pump line.
+    double supportConstructionLoad(int typeId);
+
     // "Φ48 × 3.5" per tube in TypeId order; the Φ48 × 3.5 tube selected (the first item when there is none).
     ListFill FillPoleTypes();
     // The same for the tubes of door frames.

@@ -92,6 +92,10 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
          [] { return dm1().steelStrength2017(QStringLiteral("Q235"), 16, QStringLiteral("f")); }, 210},
         {"GB50017_2017_TableC02", "l3", QStringLiteral("1.3"), "l3", QStringLiteral("1.4"),
          [] { return dm1().phiBSimpleI2017(1, 20, 3); }, 1.4},
+        {"SupportFrameMu", "Mu1A02", QStringLiteral("1.54"), "Mu1A02", QStringLiteral("1.6"),
+         [] { return dm1().supportFrameMu(0, true, 1.5, 0.9, 0.9, false); }, 1.6},
+        {"SupportFrameK", "Value", QStringLiteral("1.185"), "Value", QStringLiteral("1.2"),
+         [] { return dm1().supportFrameK(9); }, 1.2},
         {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
          [] {
              TPoleTrait pole;

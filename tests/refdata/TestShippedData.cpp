@@ -3,10 +3,13 @@
 #include "QtPrinters.h"
 #include "refdata/Tdm1.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -53,7 +56,9 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
                             "FastenerCapacity2016",
                             "ISectionWeakAxis2022",
                             "SteelStrength2017",
-                            "ValueOffy2010"};
+                            "ValueOffy2010",
+                            "FormworkSelfWeight",
+                            "SupportConstructionLoad"};
     for (const char* table : tables) {
         const SqlRows r = db.OpenSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
         ASSERT_FALSE(r.isEmpty()) << table;
@@ -439,6 +444,12 @@ TEST_F(ShippedData, TablesOf2022HoldTheirRows)
         {"GB50017_2017_TableD05", 6},
         {"SteelStrength2017", 6},
         {"ValueOffy2010", 5},
+        {"SupportFrameMu", 35},
+        {"SupportFrameK", 4},
+        {"SupportFrameGk", 288},
+        {"SupportSafetyGrade", 2},
+        {"FormworkSelfWeight", 3},
+        {"SupportConstructionLoad", 2},
     };
     for (const auto& t : tables) {
         EXPECT_EQ(db.GetSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
@@ -798,6 +809,268 @@ TEST_F(ShippedData, StabilityFormulaCoefficientsOf2017)
         EXPECT_EQ(le->alpha1, gt->alpha1) << cls;
         EXPECT_NEAR(phi(*le, 1.05), phi(*gt, 1.05), 0.001) << cls;
     }
+}
+
+// JGJ 130-2011 Tables C-2 to C-5 by their notes: the larger spacing heads the column, between two columns the larger
+// μ, 0.9 × 0.6 as 0.75 × 0.75, linear between the steps; a "—" cell (no row) at a step used is a missing value.
+TEST_F(ShippedData, MuOfSupportFramesOf2011)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    enum Bracing { Ordinary = 0, Reinforced = 1 };
+    enum Column { A02, A05, Mu2 };
+    const struct
+    {
+        int bracing;
+        Column column;
+        double h;
+        double la;
+        double lb;
+        double mu;
+        const char* why;
+    } cases[] = {
+        {Ordinary, A02, 1.5, 0.9, 0.9, 1.540, "the worked check: l0 = 1.155 × 1.540 × (1.5 + 2 × 0.2) = 3.3795 m"},
+        {Ordinary, A05, 1.5, 0.9, 0.9, 1.215, "the a = 0.5 m column of the same cell"},
+        {Ordinary, Mu2, 1.5, 0.9, 0.9, 1.951, "μ2 of the same cell"},
+        {Reinforced, Mu2, 1.2, 1.0, 1.0, 2.181, "Table C-5"},
+        {Reinforced, A05, 1.8, 1.2, 1.2, 1.099, "the first cell of Table C-3"},
+        {Ordinary, A02, 1.35, 0.9, 0.9, 1.630, "halfway between 1.719 and 1.540: 1.6295, the half away from zero"},
+        {Reinforced, Mu2, 1.65, 1.2, 1.2, 1.775, "halfway between 1.893 and 1.656: 1.7745"},
+        {Ordinary, A02, 1.5, 0.95, 0.95, 1.574, "between the columns 0.9 (1.540) and 1.0 (1.574): the larger"},
+        {Ordinary, A05, 0.9, 0.65, 0.65, 1.599,
+         "between 0.6 (1.599) and 0.75 (1.422): the larger, the smaller spacing's"},
+        {Ordinary, A02, 1.5, 1.0, 0.9, 1.574, "unequal spacings: the larger heads the column"},
+        {Ordinary, A02, 1.5, 0.9, 1.0, 1.574, "either way round"},
+        {Ordinary, A02, 1.5, 1.2, 0.9, 1.649, "1.2 × 0.9 in the 1.2 column"},
+        {Ordinary, A02, 1.2, 0.9, 0.6, 1.669, "0.9 × 0.6 reads 0.75 × 0.75, not the 0.9 column's 1.719"},
+        {Ordinary, A02, 1.2, 0.6, 0.9, 1.669, "0.6 × 0.9 likewise"},
+        {Reinforced, A05, 0.9, 0.9, 0.6, 1.285, "neither the 0.9 (1.352) nor the 0.6 column (1.294)"},
+        {Ordinary, Mu2, 1.05, 0.9, 0.6, 2.561, "0.75 column between the steps: 2.225 + (2.896 - 2.225) / 2 = 2.5605"},
+        {Ordinary, Mu2, 0.6, 0.5, 0.5, 4.744, "the 0.4 column exists at the 0.6 step only"},
+        {Ordinary, A02, 1.8, 1.2, 1.2, Tdm1::kNoRow, "a \"—\" cell of Table C-2"},
+        {Ordinary, Mu2, 1.65, 1.2, 1.2, Tdm1::kNoRow, "a \"—\" cell at one of the two steps"},
+        {Ordinary, A05, 1.8, 1.1, 1.1, Tdm1::kNoRow, "between 1.0 and a \"—\" 1.2 cell"},
+        {Ordinary, Mu2, 0.9, 0.5, 0.5, Tdm1::kNoRow, "between a \"—\" 0.4 cell and 0.6"},
+        {Ordinary, A02, 1.9, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
+        {Ordinary, A02, 0.5, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
+        {Ordinary, A02, nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
+        {Reinforced, A02, 1.5, 1.3, 1.2, Tdm1::kNoRow, "a spacing beyond the 1.2 column"},
+        {Ordinary, Mu2, 0.6, 0.3, 0.3, Tdm1::kNoRow, "a spacing below the 0.4 column"},
+        {Ordinary, A02, 1.5, 0.9, 0, Tdm1::kNoRow, "a spacing that is not a positive number"},
+        {Ordinary, A02, 1.5, nan, 0.9, Tdm1::kNoRow, "nor a number"},
+        {2, A02, 1.5, 0.9, 0.9, Tdm1::kNoRow, "no such bracing"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.supportFrameMu(c.bracing, c.column != Mu2, c.h, c.la, c.lb, c.column == A05), c.mu) << c.why;
+    }
+    // In every row of the code μ1 (a = 0.5) < μ1 (a = 0.2) < μ2, and the 加强型 frame's μ is at most the 普通型's.
+    const SqlRows r = db.OpenSql(QStringLiteral("select * from SupportFrameMu"));
+    for (int i = 0; i < r.count(); ++i) {
+        const double bracing = r.number(i, QStringLiteral("Bracing"));
+        const double h = r.number(i, QStringLiteral("h"));
+        const double spacing = r.number(i, QStringLiteral("Spacing"));
+        EXPECT_LT(r.number(i, QStringLiteral("Mu1A05")), r.number(i, QStringLiteral("Mu1A02"))) << "row " << i;
+        EXPECT_LT(r.number(i, QStringLiteral("Mu1A02")), r.number(i, QStringLiteral("Mu2"))) << "row " << i;
+        if (bracing == 1) {
+            for (const bool top : {false, true}) {
+                const double ordinary = db.supportFrameMu(0, top, h, spacing, spacing, false);
+                if (ordinary != Tdm1::kNoRow) {
+                    EXPECT_LE(db.supportFrameMu(1, top, h, spacing, spacing, false), ordinary) << "row " << i;
+                }
+            }
+        }
+    }
+}
+
+// JGJ 130-2011 Table 5.4.6: a height on a boundary belongs to the lower row; none above 30 m (§6.9.1).
+TEST_F(ShippedData, KOfSupportFramesOf2011)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double height;
+        double k;
+    } cases[] = {
+        {0.5, 1.155},       {8, 1.155},          {8.01, 1.185},       {10, 1.185},          {10.5, 1.217},
+        {20, 1.217},        {20.01, 1.291},      {30, 1.291},         {30.1, Tdm1::kNoRow}, {0, Tdm1::kNoRow},
+        {-5, Tdm1::kNoRow}, {nan, Tdm1::kNoRow}, {inf, Tdm1::kNoRow},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.supportFrameK(c.height), c.k) << c.height;
+    }
+    // The bands follow each other from 0 without a gap or an overlap.
+    const SqlRows r
+        = db.OpenSql(QStringLiteral("select HeightAbove, HeightUpTo from SupportFrameK order by HeightAbove"));
+    for (int i = 0; i < r.count(); ++i) {
+        EXPECT_EQ(r.number(i, QStringLiteral("HeightAbove")),
+                  i == 0 ? 0 : r.number(i - 1, QStringLiteral("HeightUpTo")))
+            << "row " << i;
+    }
+}
+
+// JGJ 130-2011 Table A.0.3: bilinear in the spacings within a step, linear between the nearest steps whose rows
+// reach the 横距; the one-row steps 0.75, 1.05 and 1.35 m count only for their own 横距.
+TEST_F(ShippedData, GkOfSupportFramesOf2011)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double h;
+        double lb;
+        double la;
+        double gk;
+        const char* why;
+    } cases[] = {
+        {1.5, 0.9, 0.9, 0.1534, "checked against the code"},
+        {1.2, 1.2, 1.2, 0.2053, "checked against the code"},
+        {1.8, 0.9, 0.9, 0.1412, "checked against the code"},
+        {0.6, 0.4, 0.4, 0.1691, "the first cell"},
+        {1.8, 1.5, 1.5, 0.1930, "the last cell"},
+        {1.5, 0.9, 1.1, 0.1629, "between the 纵距 1.0 (0.1581) and 1.2 (0.1677)"},
+        {1.5, 0.8, 0.9, 0.1486, "a third of the way from the 横距 0.75 (0.1462) to 0.9 (0.1534)"},
+        {1.8, 1.1, 0.95, 0.1520, "bilinear: 0.15195, the half away from zero"},
+        {1.65, 0.9, 0.9, 0.1473, "halfway between the steps 1.5 and 1.8"},
+        {1.65, 1.35, 0.9, 0.1678, "the 横距 1.35 of the steps 1.5 and 1.8"},
+        {1.35, 0.9, 0.9, 0.1615, "the one row of the step 1.35"},
+        {1.3, 0.9, 0.9, 0.1649, "two thirds of the way from 1.2 (0.1716) to the one-row step 1.35 (0.1615)"},
+        {1.35, 0.6, 0.9, 0.1469, "the step 1.35 has no 横距 0.6: halfway between 1.2 and 1.5"},
+        {1.05, 1.2, 1.2, 0.2245, "the step 1.05 has no 横距 1.2: between 0.9 and 1.2, 0.22445"},
+        {0.75, 0.6, 0.6, 0.1791, "the one row of the step 0.75"},
+        {0.75, 0.9, 0.9, 0.2324, "0.75 without its 横距: halfway between 0.6 and 0.9, 0.23235"},
+        {0.75, 0.7, 0.9, 0.2159, "and bilinear in each of them"},
+        {1.65, 1.4, 0.9, Tdm1::kNoRow, "no step at or below 1.65 reaches the 横距 1.4"},
+        {1.8, 1.6, 0.9, Tdm1::kNoRow, "a 横距 beyond the table"},
+        {1.5, 0.3, 0.9, Tdm1::kNoRow, "a 横距 below the table"},
+        {1.5, 0.9, 1.6, Tdm1::kNoRow, "a 纵距 beyond the table"},
+        {1.5, 0.9, 0.3, Tdm1::kNoRow, "a 纵距 below the table"},
+        {1.9, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
+        {0.5, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
+        {nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
+        {1.5, nan, 0.9, Tdm1::kNoRow, "no 横距"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.supportFrameGk(c.h, c.lb, c.la), c.gk) << c.h << " " << c.lb << " " << c.la << ": " << c.why;
+    }
+    // Every row of a step holds the same eight 纵距, and gk grows with both spacings and falls with the step.
+    expectFullGrid(db, QStringLiteral("select h * 100 + lb, La from SupportFrameGk"), 36, 8);
+    const SqlRows r = db.OpenSql(QStringLiteral("select h, lb, La, Value from SupportFrameGk order by h, lb, La"));
+    for (int i = 1; i < r.count(); ++i) {
+        if (r.number(i, QStringLiteral("h")) == r.number(i - 1, QStringLiteral("h"))
+            && r.number(i, QStringLiteral("lb")) == r.number(i - 1, QStringLiteral("lb"))) {
+            EXPECT_GT(r.number(i, QStringLiteral("Value")), r.number(i - 1, QStringLiteral("Value"))) << "row " << i;
+        }
+    }
+    for (const double lb : {0.6, 0.9}) {
+        double previous = 1;
+        for (const double h : {0.6, 0.75, 0.9, 1.05, 1.2, 1.35, 1.5, 1.8}) {
+            const double gk = db.supportFrameGk(h, lb, 0.9);
+            EXPECT_LT(gk, previous) << h << " " << lb;
+            previous = gk;
+        }
+    }
+}
+
+// GB 51210-2016 Tables 3.2.1 and 3.2.3; JGJ 162-2008 Table 4.1.1; GB 55023-2022 Table 4.2.4-2.
+TEST_F(ShippedData, SafetyGradeFormworkWeightAndConstructionLoadOf2022)
+{
+    const auto grade = db.supportSafetyGrade();
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->height, 8);
+    EXPECT_EQ(grade->surfaceLoad, 15);
+    EXPECT_EQ(grade->lineLoad, 20);
+    EXPECT_EQ(grade->pointLoad, 7);
+    EXPECT_EQ(grade->gammaOne, 1.1);
+    EXPECT_EQ(grade->gammaTwo, 1.0);
+
+    const struct
+    {
+        int typeId;
+        double timber;
+        double steel;
+    } weights[] = {
+        {0, 0.30, 0.50},
+        {1, 0.50, 0.75},
+        {2, 0.75, 1.10},
+        {3, Tdm1::kNoRow, Tdm1::kNoRow},
+        {-1, Tdm1::kNoRow, Tdm1::kNoRow},
+    };
+    for (const auto& w : weights) {
+        EXPECT_EQ(db.formworkSelfWeight(w.typeId, false), w.timber) << w.typeId;
+        EXPECT_EQ(db.formworkSelfWeight(w.typeId, true), w.steel) << w.typeId;
+    }
+    EXPECT_EQ(db.supportConstructionLoad(0), 2.5);
+    EXPECT_EQ(db.supportConstructionLoad(1), 4.0);
+    EXPECT_EQ(db.supportConstructionLoad(2), Tdm1::kNoRow);
+}
+
+// A copy of the database: an emptied μ cell ("—"), a gk cell or a grade's row taken out is a missing value where it
+// is used and nowhere else; a copy without the tables answers missing values, never those of the 2001 tables beside
+// them.
+TEST_F(ShippedData, SupportTablesOf2022MissingFromACopy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_REFDATA_DB), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Tdm1 copy(path);
+    ASSERT_TRUE(copy.isOpen()) << copy.openError().toStdString();
+
+    copy.ExecSql(
+        QStringLiteral("update SupportFrameMu set Mu1A02 = null where Bracing = 0 and h = 1.5 and Spacing = 0.9"));
+    copy.ExecSql(QStringLiteral("delete from SupportFrameGk where h = 1.5 and lb = 0.9 and La = 0.9"));
+    copy.ExecSql(QStringLiteral("delete from SupportSafetyGrade where Grade = 'I'"));
+    const struct
+    {
+        const char* what;
+        std::function<double()> lookup;
+        double value;
+    } emptied[] = {
+        {"μ1 at the emptied cell", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, false); }, Tdm1::kNoRow},
+        {"μ1 between it and 1.2", [&] { return copy.supportFrameMu(0, true, 1.35, 0.9, 0.9, false); }, Tdm1::kNoRow},
+        {"μ1 of the 0.95 spacing", [&] { return copy.supportFrameMu(0, true, 1.5, 0.95, 0.95, false); }, Tdm1::kNoRow},
+        {"μ1 of the step 1.2", [&] { return copy.supportFrameMu(0, true, 1.2, 0.9, 0.9, false); }, 1.719},
+        {"μ1 for a = 0.5 m", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, true); }, 1.215},
+        {"μ2", [&] { return copy.supportFrameMu(0, false, 1.5, 0.9, 0.9, false); }, 1.951},
+        {"gk at the cell taken out", [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }, Tdm1::kNoRow},
+        {"gk beside it", [&] { return copy.supportFrameGk(1.5, 0.9, 0.95); }, Tdm1::kNoRow},
+        {"gk between the steps", [&] { return copy.supportFrameGk(1.65, 0.9, 0.9); }, Tdm1::kNoRow},
+        {"gk between the 横距", [&] { return copy.supportFrameGk(1.5, 0.85, 0.9); }, Tdm1::kNoRow},
+        {"gk of the next 纵距", [&] { return copy.supportFrameGk(1.5, 0.9, 1.0); }, 0.1581},
+    };
+    for (const auto& c : emptied) {
+        EXPECT_EQ(c.lookup(), c.value) << c.what;
+    }
+    EXPECT_FALSE(copy.supportSafetyGrade());
+
+    for (const char* table : {"SupportFrameMu", "SupportFrameK", "SupportFrameGk", "SupportSafetyGrade",
+                              "FormworkSelfWeight", "SupportConstructionLoad"}) {
+        copy.ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+    }
+    const struct
+    {
+        const char* what;
+        std::function<double()> of2022;
+        std::function<double()> of2001; // the 2001 table beside it, which stays
+    } dropped[] = {
+        {"μ", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, false); },
+         [&] { return copy.GetMu(1, 0, 1.05); }},
+        {"k", [&] { return copy.supportFrameK(8); }, [&] { return copy.GetK1(1.5); }},
+        {"gk", [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.GetGk(1, 1.5, 1.5, 48); }},
+        {"formwork", [&] { return copy.formworkSelfWeight(0, false); }, nullptr},
+        {"construction load", [&] { return copy.supportConstructionLoad(0); },
+         [&] { return copy.typeValue(QStringLiteral("ConstructingloadSTD"), 0); }},
+    };
+    for (const auto& c : dropped) {
+        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        if (c.of2001) {
+            EXPECT_GT(c.of2001(), 0) << c.what;
+        }
+    }
+    EXPECT_FALSE(copy.supportSafetyGrade());
+    // The build's database is left as it was.
+    EXPECT_EQ(db.supportFrameMu(0, true, 1.5, 0.9, 0.9, false), 1.540);
+    EXPECT_EQ(db.supportFrameGk(1.5, 0.9, 0.9), 0.1534);
 }
 
 TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
