@@ -68,7 +68,8 @@ struct ReferenceCommand
 };
 
 // The tables of 2001 in four groups of five, five, five and four; a table of 2022 follows its 2001 sibling, and those
-// of 2022 without one (the rolled I-sections and the stability tables of GB 50017-2017) make a fifth group.
+// of 2022 without one (the rolled I-sections, the stability tables of GB 50017-2017, the support frames' μ, k, gk and
+// safety grades, the formwork's self-weight and the formwork supports' construction load) make a fifth group.
 const ReferenceCommand kReferenceCommands[] = {
     {"para1_Action1", "每米立杆承受的结构自重标准值gk", "ValueOfgk", 1},
     {"para1_Action1_2022", "立杆每米结构自重gk(2022版)", "ValueOfgk2022", 1},
@@ -101,6 +102,12 @@ const ReferenceCommand kReferenceCommands[] = {
     {"Para5_Action2", "轧制工字钢简支梁整体稳定系数φb(2022版)", "GB50017_2017_TableC02", 5},
     {"Para5_Action3", "工字钢悬臂梁系数βb(2022版)", "GB50017_2017_TableC04", 5},
     {"Para5_Action4", "轴心受压稳定系数公式系数(2022版)", "GB50017_2017_TableD05", 5},
+    {"Para5_Action5", "满堂支撑架计算长度系数μ(2022版)", "SupportFrameMu", 5},
+    {"Para5_Action6", "满堂支撑架计算长度附加系数k(2022版)", "SupportFrameK", 5},
+    {"Para5_Action7", "满堂支撑架立杆承受的每米结构自重标准值(2022版)", "SupportFrameGk", 5},
+    {"Para5_Action8", "支撑脚手架安全等级(2022版)", "SupportSafetyGrade", 5},
+    {"Para5_Action9", "模板自重标准值(2022版)", "FormworkSelfWeight", 5},
+    {"Para5_Action10", "模板支架施工荷载标准值(2022版)", "SupportConstructionLoad", 5},
 };
 
 QMdiSubWindow* subWindowOf(Tfm_prj* window)

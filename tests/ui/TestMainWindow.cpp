@@ -115,6 +115,12 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
         {"Para5_Action2", "系统参数配置", "轧制工字钢简支梁整体稳定系数φb(2022版)", ""},
         {"Para5_Action3", "系统参数配置", "工字钢悬臂梁系数βb(2022版)", ""},
         {"Para5_Action4", "系统参数配置", "轴心受压稳定系数公式系数(2022版)", ""},
+        {"Para5_Action5", "系统参数配置", "满堂支撑架计算长度系数μ(2022版)", ""},
+        {"Para5_Action6", "系统参数配置", "满堂支撑架计算长度附加系数k(2022版)", ""},
+        {"Para5_Action7", "系统参数配置", "满堂支撑架立杆承受的每米结构自重标准值(2022版)", ""},
+        {"Para5_Action8", "系统参数配置", "支撑脚手架安全等级(2022版)", ""},
+        {"Para5_Action9", "系统参数配置", "模板自重标准值(2022版)", ""},
+        {"Para5_Action10", "系统参数配置", "模板支架施工荷载标准值(2022版)", ""},
     };
     for (const Row& r : rows) {
         QAction* a = m.command(QString::fromLatin1(r.name));

@@ -290,7 +290,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-// Each of the thirty-one commands: its table, the note, the captions of the shown columns, the key columns hidden,
+// Each of the thirty-seven commands: its table, the note, the captions of the shown columns, the key columns hidden,
 // 110-pixel columns and the scroll bars (horizontal beyond 3 columns, vertical beyond 10 rows).
 TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
 {
@@ -362,6 +362,20 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
             "a3(1.96<ξ≤3.10)", "b3(1.96<ξ≤3.10)"}),
          0, true, false},
         {"Para5_Action4", "GB50017_2017_TableD05", L({"截面类别", "α1", "α2", "α3"}), 0, true, false},
+        {"Para5_Action5", "SupportFrameMu",
+         L({"剪刀撑设置(0普通型,1加强型)", "步距h(m)", "立杆间距(m)", "高宽比不大于", "最少跨数", "μ1(a=0.5m)",
+            "μ1(a=0.2m)", "μ2"}),
+         0, true, true},
+        {"Para5_Action6", "SupportFrameK", L({"搭设高度大于(m)", "搭设高度不大于(m)", "计算长度附加系数k"}), 0, false,
+         false},
+        {"Para5_Action7", "SupportFrameGk", L({"步距h(m)", "横距lb(m)", "纵距la(m)", "gk值(kN/m)"}), 0, true, true},
+        {"Para5_Action8", "SupportSafetyGrade",
+         L({"安全等级", "搭设高度不大于(m)", "面荷载不大于(kN/m2)", "线荷载不大于(kN/m)", "集中荷载不大于(kN)",
+            "结构重要性系数γ0"}),
+         0, true, false},
+        {"Para5_Action9", "FormworkSelfWeight", L({"模板构件名称", "木模板(kN/m2)", "定型组合钢模板(kN/m2)"}), 1, true,
+         false},
+        {"Para5_Action10", "SupportConstructionLoad", L({"类别", "施工荷载标准值(kN/m2)"}), 1, false, false},
     };
     Tfm_main m;
     for (const Case& c : cases) {
@@ -446,6 +460,12 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "Para5_Action2",
         "Para5_Action3",
         "Para5_Action4",
+        "Para5_Action5",
+        "Para5_Action6",
+        "Para5_Action7",
+        "Para5_Action8",
+        "Para5_Action9",
+        "Para5_Action10",
         "|",
         "Act_RestoreDefaultParams",
     };
