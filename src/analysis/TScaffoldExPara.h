@@ -16,6 +16,8 @@ struct TScaffoldExPara : TScaffoldBasePara
     quint8 WalllinkerLay = 0;          // 0 two steps three spans, 1 three steps three spans, 2 two steps two spans
     qint32 BoardSupportFormType = 0;   // under the slab formwork: 0 timber battens, 1 steel tubes, 2 round timber
     double BoardSupportDistance = 300; // spacing of the steel tubes under the slab formwork (mm)
+    qint32 BracingType = 0; // support frames: 0 普通型, 1 加强型 scissor bracing (JGJ 130-2011 §6.9.3)
+    double FrameWidth = 0;  // support frames: the frame's width B (m); 0 not entered
 
     // Copies every field, those of the base geometry included.
     void Assign(const TScaffoldExPara& source) { *this = source; }

@@ -16,6 +16,8 @@ struct TScaffoldParamOfGrider
     qint32 fastenerType = 0;           // 0 single, 1 double fastener
     double fasternerCoefficient = 0.8; // fastener capacity reduction
     QString GirderNum;                 // free description of the beam segment
+    qint32 BracingType = 0;            // 0 普通型, 1 加强型 scissor bracing (JGJ 130-2011 §6.9.3)
+    double FrameWidth = 0;             // the frame's width B (m); 0 not entered
 
     void Assign(const TScaffoldParamOfGrider& source) { *this = source; }
 };

@@ -46,11 +46,12 @@ TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
                   "ExParam.HPoleAgraffeLay ExParam.HPoleAgraffePoleCount ExParam.HPoleOuterLen "
                   "ExParam.TubeCountASection ExParam.TubeLayType ExParam.WalllinkerAgraffeType ExParam.WalllinkerLay "
                   "ExParam.StandPoleOuterLen ExParam.BoardSupportFormType ExParam.BoardSupportDistance "
-                  "ExParam.fastenerType ExParam.fasternerCoefficient Wood.SectionHeight Wood.IntervalDistance "
+                  "ExParam.fastenerType ExParam.fasternerCoefficient ExParam.BracingType ExParam.FrameWidth "
+                  "Wood.SectionHeight Wood.IntervalDistance "
                   "Wood.SectionWidth Wood.Diameter Wood.E Wood.T Wood.f LoadParam.DeadWeightOfFormWork "
                   "LoadParam.DeadWeightOfSteelAndConcrete LoadParam.HeightOfFloorBoard LoadParam.ConstructStd "
                   "LoadParam.ConcreteDumpSTD WindloadValid CodeEdition"));
-    EXPECT_EQ(f.PropList.Count(), 4 + 41);
+    EXPECT_EQ(f.PropList.Count(), 4 + 43);
     // The constructor's values over the components' defaults.
     EXPECT_EQ(f.ExParam.high, 3.6);
     EXPECT_EQ(f.Wood.SectionHeight, 100);
@@ -294,7 +295,8 @@ TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
                              "ExParam.HPoleOuterLen ExParam.TubeCountASection ExParam.TubeLayType "
                              "ExParam.WalllinkerAgraffeType ExParam.WalllinkerLay ExParam.StandPoleOuterLen "
                              "ExParam.BoardSupportFormType ExParam.BoardSupportDistance ExParam.fastenerType "
-                             "ExParam.fasternerCoefficient Wood.SectionHeight Wood.IntervalDistance Wood.SectionWidth "
+                             "ExParam.fasternerCoefficient ExParam.BracingType ExParam.FrameWidth Wood.SectionHeight "
+                             "Wood.IntervalDistance Wood.SectionWidth "
                              "Wood.Diameter Wood.E Wood.T Wood.f LoadParam.DeadWeightOfFormWork "
                              "LoadParam.DeadWeightOfSteelAndConcrete LoadParam.HeightOfFloorBoard "
                              "LoadParam.ConstructStd LoadParam.ConcreteDumpSTD CodeEdition"));
@@ -317,7 +319,7 @@ TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
                              "Scaffoldpara.a Scaffoldpara.LbOfShpole Scaffoldpara.LayTypeOfSupportFrame "
                              "Scaffoldpara.fastenerType Scaffoldpara.fasternerCoefficient Scaffoldpara.GirderNum "
                              "Wood.SectionHeight Wood.IntervalDistance Wood.SectionWidth Wood.E Wood.T Wood.f "
-                             "Wood.Diameter CodeEdition"));
+                             "Wood.Diameter Scaffoldpara.BracingType Scaffoldpara.FrameWidth CodeEdition"));
     EXPECT_EQ(g.ScaffoldPara.LayTypeOfSupportFrame, 0); // over the component's 2
     // What the list holds reads back into the fields.
     g.ScaffoldPara.GirderNum = QStringLiteral("KL1(2) $1$");

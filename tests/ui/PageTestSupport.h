@@ -188,9 +188,11 @@ private:
 template<class Object, class Page, int Kind> class PageTest : public ProjectWindowTest
 {
 protected:
-    explicit PageTest(QString caption = QStringLiteral("1号"), int pageIndex = -1)
+    // `edition`: the project's edition the object is added in (0: a new project's).
+    explicit PageTest(QString caption = QStringLiteral("1号"), int pageIndex = -1, qint32 edition = 0)
         : m_caption(std::move(caption))
         , m_pageIndex(pageIndex)
+        , m_edition(edition)
     { }
 
     void SetUp() override
@@ -198,6 +200,9 @@ protected:
         ProjectWindowTest::SetUp();
         if (HasFatalFailure()) {
             return;
+        }
+        if (m_edition != 0) {
+            w->project().CodeEdition = m_edition; // the edition the object starts in
         }
         addObject(Kind, m_caption);
         obj = dynamic_cast<Object*>(w->CurObj());
@@ -254,6 +259,7 @@ protected:
 
     QString m_caption;
     int m_pageIndex;
+    qint32 m_edition;
     Object* obj = nullptr;
     Page* page = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
 #include "calc/formwork/TFormworkScaffold.h"
+#include "core/CodeEdition.h"
 #include "ui/InputChecks.h"
 #include "ui/Tfm_main.h"
 #include "ui/Tfm_prj.h"
@@ -31,8 +32,9 @@ const QString kThicknessMismatch = QStringLiteral("楼板浇筑厚度要与楼�
 class FormworkPageTest : public PageTest<TFormworkScaffold, FormworkPage, 5>
 {
 protected:
+    // The page's values as a new object of the 2001 set has them.
     FormworkPageTest()
-        : PageTest(QStringLiteral("1号模板支架"), 4)
+        : PageTest(QStringLiteral("1号模板支架"), 4, kEdition2001)
     { }
 };
 

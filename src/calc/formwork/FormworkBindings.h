@@ -9,7 +9,7 @@
 // The keys the formwork support and the slab high support write alike, in their stored order.
 namespace FormworkBindings {
 
-// "ExParam.DoublePoleHigh" … "ExParam.fasternerCoefficient": the frame after its base geometry.
+// "ExParam.DoublePoleHigh" … "ExParam.FrameWidth": the frame after its base geometry.
 template<class T> void addFrame(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex)
 {
     using E = TScaffoldExPara;
@@ -26,6 +26,8 @@ template<class T> void addFrame(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex)
     t.add(QStringLiteral("ExParam.BoardSupportDistance"), ex, &E::BoardSupportDistance);
     t.add(QStringLiteral("ExParam.fastenerType"), ex, &E::fastenerType);
     t.add(QStringLiteral("ExParam.fasternerCoefficient"), ex, &E::fasternerCoefficient);
+    t.add(QStringLiteral("ExParam.BracingType"), ex, &E::BracingType);
+    t.add(QStringLiteral("ExParam.FrameWidth"), ex, &E::FrameWidth);
 }
 
 // The base geometry "h", "high", "La", "Lb", "LineCount", "TubeType" under `prefix`.

@@ -1,6 +1,7 @@
 #include "FormworkSections.h"
 
 #include "analysis/Tsubframe.h"
+#include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "refdata/Tdm1.h"
 #include "report/CalculationObject.h"
@@ -31,6 +32,17 @@ bool missing(double v)
 {
     return missingValue(v);
 }
+
+bool y2022(const FormworkContext& c)
+{
+    return c.rules.edition == kEdition2022;
+}
+
+// The values of JGJ 130-2011 §5.4.6 a 2022 book may lack (the tables end where the code's limits of use do).
+const QString kK = QStringLiteral("计算长度附加系数k(超出JGJ 130-2011表5.4.6的范围)");
+const QString kMu1 = QStringLiteral("计算长度系数μ$1$(超出JGJ 130-2011附录C表C-2～表C-5的范围)");
+const QString kMu2 = QStringLiteral("计算长度系数μ$2$(超出JGJ 130-2011附录C表C-2～表C-5的范围)");
+const QString kGk2022 = QStringLiteral("结构自重标准值g$k$(超出JGJ 130-2011表A.0.3的范围)");
 
 // Rounded as the slab section prints and carries it (四舍五入 on the 15-digit form).
 double rounded(double x, int decimals)
@@ -93,6 +105,25 @@ CalculationObject::Verdict memberVerdict(const FormworkContext& c, const ReportT
 
 } // namespace
 
+void applySupportDefaults2022(TScaffoldExPara& ex, TLoadParam& load)
+{
+    ex.TubeType = 6; // Φ48.3×3.6
+    ex.BracingType = 0;
+    ex.FrameWidth = 0;
+    load.ConstructStd = 2.5;
+    load.ConcreteDumpSTD = 2.0;
+    load.DeadWeightOfFormWork = 0.30;
+    load.DeadWeightOfSteelAndConcrete = 25.1;
+}
+
+void raiseConstructionLoad(FormworkContext& c)
+{
+    c.work.liveEntered = c.load.ConstructStd;
+    if (c.load.ConstructStd >= 0 && c.load.ConstructStd < c.rules.constructionLoadMin) {
+        c.load.ConstructStd = c.rules.constructionLoadMin;
+    }
+}
+
 QStringList GetParamsFromTable(FormworkContext& c)
 {
     FormworkWork& w = c.work;
@@ -124,6 +155,52 @@ QStringList GetParamsFromTable(FormworkContext& c)
             lacking << name;
         }
     };
+    if (y2022(c)) {
+        // JGJ 130-2011: the support frame's gk (Table A.0.3), k (Table 5.4.6) and μ (Appendix C); the fasteners of
+        // Table 5.1.7 and GB 51210-2016 Table 6.1.7-1.
+        w.fastener.Rc1 = dm.typeValue(QStringLiteral("FastenerCapacity2016"), 0);
+        w.fastener.Rc2 = dm.typeValue(QStringLiteral("FastenerCapacity2016"), 1);
+        w.pole.gk = dm.supportFrameGk(c.ex.h, c.tubeSpan, c.memberSpan);
+        w.pole.mu = 0;
+        w.k = dm.supportFrameK(c.ex.high);
+        const int bracing = c.ex.BracingType;
+        const double a = c.ex.StandPoleOuterLen;
+        w.top.mu = a > c.rules.aMax + 1e-9
+            ? Tdm1::kNoRow
+            : dm.supportFrameMu(bracing, true, c.ex.h, c.memberSpan, c.tubeSpan, a >= c.rules.aMax - 1e-9);
+        if (a > 0.2 + 1e-9 && a < c.rules.aMax - 1e-9) {
+            w.top.mu05 = dm.supportFrameMu(bracing, true, c.ex.h, c.memberSpan, c.tubeSpan, true);
+            need(w.top.mu05, kMu1);
+        }
+        w.other.mu = dm.supportFrameMu(bracing, false, c.ex.h, c.memberSpan, c.tubeSpan, false);
+        need(w.fastener.Rc1, kRc);
+        need(w.fastener.Rc2, kRc);
+        need(w.pole.A, kTube);
+        need(w.pole.E, kE);
+        need(w.pole.f, kF);
+        need(w.pole.gk, kGk2022);
+        need(w.k, kK);
+        need(w.top.mu, kMu1);
+        need(w.other.mu, kMu2);
+        if (c.floor) {
+            SlabResult& s = w.slab;
+            s.fy = dm.barStrength2010(c.floor->SteelBarType, QStringLiteral("Value"));
+            s.xib = dm.barStrength2010(c.floor->SteelBarType, QStringLiteral("Xib"));
+            need(s.fy, kSteelBar);
+            need(s.xib, kSteelBar);
+            s.grade = dm.GetConcreteType(c.floor->ConcreteType);
+            if (!s.grade.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)) {
+                need(-1, kConcrete);
+            }
+            const double lo = std::min(c.floor->Span, c.floor->Width);
+            const double hi = std::max(c.floor->Span, c.floor->Width);
+            if (hi > 0) {
+                need(dm.GetFlinchCoefficient(lo / hi), kFlinch);
+            }
+        }
+        w.lacking = lacking;
+        return lacking;
+    }
     need(w.fastener.Rc1, kRc);
     need(w.pole.A, kTube);
     need(w.pole.E, kE);
@@ -219,11 +296,21 @@ std::vector<EntryCheck> formworkEntries(const FormworkContext& c)
                 {QStringLiteral("圆木的小头直径(Wood.Diameter)"), c.wood.Diameter, R::timberDiameter, kMembersPart});
         }
     }
+    if (y2022(c)) {
+        // The bracing type chooses μ; the frame's width only enters H/B (0: not entered).
+        e.push_back({QStringLiteral("剪刀撑设置(ExParam.BracingType)"),
+                     static_cast<double>(ex.BracingType),
+                     {0, 1},
+                     kPoleStability,
+                     true});
+        e.push_back({QStringLiteral("架体宽度B(ExParam.FrameWidth)"), ex.FrameWidth, {0, 1000}, 0});
+    }
     if (c.floor) {
         const TFloorBoard& f = *c.floor;
+        // GB 50010-2010 adds HRB500 (code 4) to the 2022 list.
         e.push_back({QStringLiteral("钢筋级别(FloorBoard.SteelBarType)"),
                      static_cast<double>(f.SteelBarType),
-                     {0, 2},
+                     {0, y2022(c) ? 4.0 : 2.0},
                      kSlabPart,
                      true});
         e.push_back({QStringLiteral("每层标准施工天数(FloorBoard.DaysOnPerFloor)"),
@@ -279,7 +366,9 @@ void WriteParameters(FormworkContext& c)
                 {c.tubeSpan, c.memberSpan, ex.h});
     r.AddFormat(QStringLiteral("立杆上端伸出至模板支撑点长度(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2,
                 {ex.StandPoleOuterLen, ex.high});
-    if (lacks(c, {kTube}).isEmpty()) {
+    if (lacks(c, {kTube}).isEmpty() && y2022(c)) {
+        r.text(3, 2, "采用的钢管(mm):Φ", Verbatim{realToText(c.work.pole.d)}, "×", Short{c.work.pole.t}, " ；");
+    } else if (lacks(c, {kTube}).isEmpty()) {
         r.text(3, 2, "采用的钢管(mm):Φ", Dec{c.work.pole.d, 0}, "×", Short{c.work.pole.t}, " ；");
     } else {
         r.text(3, 2, "采用的钢管(mm):缺少取值；");
@@ -293,23 +382,49 @@ void WriteParameters(FormworkContext& c)
     if (form == 1) {
         r.AddFormat(QStringLiteral("板底钢管的间隔距离(mm):%0.2f；"), 3, 2, {ex.BoardSupportDistance});
     }
-    r.AddBlankLine();
-
     const TLoadParam& l = c.load;
-    r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-    r.AddFormat(QStringLiteral("模板与木板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
-                {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
-    r.AddFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；")
-                           : QStringLiteral("楼板浇筑厚度(m):%0.2f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；"),
-                3, 2, {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
-    r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
-    r.AddBlankLine();
+    if (y2022(c)) {
+        const FormworkWork& w = c.work;
+        r.line(2, "执行规范:2022；剪刀撑设置:", ex.BracingType == 1 ? "加强型" : "普通型",
+               "；架体宽度B(m):", ex.FrameWidth > 0 ? FormatFixed(2, ex.FrameWidth) : QStringLiteral("未输入"), "；");
+        const FormworkRules& rules = c.rules;
+        const QString load = FormatFixed(2, w.surfaceLoad);
+        r.line(2, "支撑脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级（GB 51210-2016表3.2.1：搭设高度", Dec{ex.high, 1},
+               "米", ex.high > rules.gradeHeight ? "大于" : "不大于", realToText(rules.gradeHeight), "米，荷载标准值",
+               load, "kN/m#2#", w.surfaceLoad > rules.gradeSurfaceLoad ? "大于" : "不大于",
+               realToText(rules.gradeSurfaceLoad), "kN/m#2#），结构重要性系数γ$0$ = ", Dec{w.gamma0, 1},
+               "（表3.2.3）。");
+        r.AddBlankLine();
+        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.AddFormat(QStringLiteral("模板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
+                    {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
+        r.AddFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；")
+                               : QStringLiteral("楼板浇筑厚度(m):%0.2f；振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；"),
+                    3, 2, {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
+        r.AddFormat(QStringLiteral("施工荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+        if (w.liveEntered < l.ConstructStd) {
+            r.line(2, "施工荷载标准值按GB 55023-2022表4.2.4-2不应低于", Dec{rules.constructionLoadMin, 1},
+                   "kN/m#2#，取", l.ConstructStd, "kN/m#2#；");
+        }
+        r.AddBlankLine();
+    } else {
+        r.AddBlankLine();
+        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.AddFormat(QStringLiteral("模板与木板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
+                    {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
+        r.AddFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；")
+                               : QStringLiteral("楼板浇筑厚度(m):%0.2f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；"),
+                    3, 2, {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
+        r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+        r.AddBlankLine();
+    }
 
     int group = 3;
     if (c.floor) {
         const TFloorBoard& f = *c.floor;
-        const SqlRows bar
-            = dm1().OpenSql(QStringLiteral("select Type from ValueOffy where typeid = ?"), {f.SteelBarType});
+        const SqlRows bar = dm1().OpenSql(y2022(c) ? QStringLiteral("select Type from ValueOffy2010 where typeid = ?")
+                                                   : QStringLiteral("select Type from ValueOffy where typeid = ?"),
+                                          {f.SteelBarType});
         const QString barText = bar.isEmpty() ? QStringLiteral("缺少取值") : bar.text(0, QStringLiteral("Type"));
         const QString grade = lacks(c, {kConcrete}).isEmpty() ? c.work.slab.grade : QStringLiteral("缺少取值");
         r.AddText(QStringLiteral("3.楼板参数"), 4, 2);
@@ -376,6 +491,206 @@ void WriteLookupNotes(FormworkContext& c)
 
 // ---- Section 二: the members under the slab formwork ----
 
+namespace {
+
+// The two combinations of GB 51210-2016 §6.2.9 on a permanent and a variable effect: 1.2G + 1.4Q and 1.35G + 0.98Q.
+double variableForm(const FormworkRules& r, double G, double Q)
+{
+    return r.gammaG * G + r.gammaQ * Q;
+}
+
+double permanentForm(const FormworkRules& r, double G, double Q)
+{
+    return r.gammaGPermanent * G + r.psiC * r.gammaQ * Q;
+}
+
+const char* governingText(bool permanent)
+{
+    return permanent ? "由永久荷载控制" : "由可变荷载控制";
+}
+
+// The 2022 checks of a simply supported batten or round timber over the 纵距 l: both combinations of the uniform
+// case (live loads a mid-span point p1) and the point case of JGJ 162-2008 §4.1.2-1 (2.5 kN at mid-span with the
+// vibration load's share), the largest moment governing σ = γ0M/W and, with its case's factors and point, τ;
+// the deflection under the permanent standard loads against l/400.
+void TimberMembers2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    MemberResult& m = c.work.member;
+    const FormworkRules& rules = c.rules;
+    const bool round = c.ex.BoardSupportFormType == 2;
+    const QString name = memberName(c);
+    const double s = c.wood.IntervalDistance / 1000;
+    const double L = c.memberSpan;
+    const double g0 = c.work.gamma0;
+    const double qG = m.q1 + m.q2;
+    m.MG = qG * L * L / 8;
+    m.MQ = m.p1 * L / 4;
+    m.M1 = variableForm(rules, m.MG, m.MQ);
+    m.M2 = permanentForm(rules, m.MG, m.MQ);
+    m.permanentGoverns = m.M2 > m.M1;
+    m.p3 = rules.pointLoad + c.load.ConcreteDumpSTD * L * s;
+    m.MP = m.p3 * L / 4;
+    m.M3a = variableForm(rules, m.MG, m.MP);
+    m.M3b = permanentForm(rules, m.MG, m.MP);
+    const double M3 = std::max(m.M3a, m.M3b);
+    const double Muniform = std::max(m.M1, m.M2);
+    // The case that governs: its factors and its point.
+    const bool point = M3 > Muniform;
+    const bool permanent = point ? m.M3b > m.M3a : m.permanentGoverns;
+    m.governing = point ? (permanent ? 4 : 3) : (permanent ? 2 : 1);
+    const double gG = permanent ? rules.gammaGPermanent : rules.gammaG;
+    const double gQ = permanent ? rules.psiC * rules.gammaQ : rules.gammaQ;
+    m.M = std::max(Muniform, M3);
+    m.p = gQ * (point ? m.p3 : m.p1);
+    m.q = gG * qG;
+    // The force handed to the supporting tube: the uniform case with its governing form.
+    const double uG = m.permanentGoverns ? rules.gammaGPermanent : rules.gammaG;
+    const double uQ = m.permanentGoverns ? rules.psiC * rules.gammaQ : rules.gammaQ;
+    m.N = uG * qG * L + uQ * m.p1;
+    m.sigma = g0 * m.M * 1e6 / (m.W * 1e3);
+    const double f = c.wood.f;
+    r.line(2, "2.强度计算:");
+    r.line(2, "荷载组合按GB 51210-2016第6.2.9条取可变荷载控制与永久荷载控制的较大值，计算公式如下:");
+    picture(c, QStringLiteral("formwork\\Mmax.bmp"));
+    r.line(2, "永久荷载弯矩 M$G$ = (q$1$+q$2$)l#2#/8 = (", m.q1, "+", m.q2, ")×", L, "#2#/8 = ", m.MG, " kN.m；");
+    r.line(2, "可变荷载弯矩 M$Q$ = p$1$l/4 = ", m.p1, "×", L, "/4 = ", m.MQ, " kN.m；");
+    r.line(2, "M$1$ = 1.2M$G$ + 1.4M$Q$ = 1.2×", m.MG, "+1.4×", m.MQ, " = ", m.M1, " kN.m；");
+    r.line(2, "M$2$ = 1.35M$G$ + 0.98M$Q$ = 1.35×", m.MG, "+0.98×", m.MQ, " = ", m.M2, " kN.m；",
+           governingText(m.permanentGoverns), "；");
+    r.line(2, "集中荷载 p$3$ = ", Dec{rules.pointLoad, 1}, "+", c.load.ConcreteDumpSTD, "×", L, "×", s, " = ", m.p3,
+           " kN，M$P$ = p$3$l/4 = ", m.MP, " kN.m；");
+    r.line(2, "M$3$ = max(1.2M$G$ + 1.4M$P$, 1.35M$G$ + 0.98M$P$) = max(", m.M3a, ", ", m.M3b, ") = ", M3,
+           " kN.m（集中荷载2.5kN作用于跨中，JGJ 162-2008第4.1.2条）；");
+    r.line(2, "最大弯矩 M = max(M$1$, M$2$, M$3$) = ", m.M, " kN.m；");
+    r.line(2, "截面应力 σ = γ$0$M/W = ", Dec{g0, 1}, "×", m.M, "×10#6#/", Dec{1000 * m.W, 2}, " = ", m.sigma,
+           " N/mm#2#；\r\n");
+    c.obj.Check(
+        r, name + QStringLiteral("的计算强度"), m.sigma <= f,
+        memberVerdict(c, ReportText(name, "的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+                      ReportText(name, "的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
+
+    // Shear of the governing case: Q = γG(q1 + q2)l/2 + γQ·p/2.
+    m.Q = m.q * L / 2 + m.p / 2;
+    r.line(2, "3.抗剪计算：");
+    r.line(2, "最大剪力按弯矩控制的荷载组合计算: Q = γ$G$(q$1$+q$2$)l/2 + γ$Q$p/2 = ", Verbatim{realToText(gG)}, "×",
+           qG, "×", L, "/2+", Verbatim{realToText(gQ)}, "×", point ? m.p3 : m.p1, "/2 = ", m.Q, " kN；");
+    if (!round) {
+        const double bw = c.wood.SectionWidth;
+        const double hw = c.wood.SectionHeight;
+        m.T = g0 * 3 * m.Q * 1e3 / (2 * bw * hw);
+        r.line(2, "截面抗剪强度计算值 T = γ$0$×3Q/(2bh) = ", Dec{g0, 1}, "×3×", 1000 * m.Q, "/(2×", bw, "×", hw,
+               ") = ", m.T, " N/mm#2#；");
+    } else {
+        const double area = kPi * c.wood.Diameter * c.wood.Diameter / 4;
+        m.T = g0 * 4 * m.Q * 1e3 / (3 * area);
+        r.line(2, "截面抗剪强度计算值 T = γ$0$×4Q/(3A) = ", Dec{g0, 1}, "×4×", 1000 * m.Q, "/(3×", area, ") = ", m.T,
+               " N/mm#2#；");
+    }
+    r.line(2, "截面抗剪强度设计值 [T] = ", c.wood.T, " N/mm#2#；\r\n");
+    c.obj.Check(r, name + QStringLiteral("的抗剪强度"), m.T <= c.wood.T,
+                memberVerdict(c, ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
+                              ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n")));
+
+    // Deflection under the permanent standard loads (GB 51210-2016 Table 6.1.11; JGJ 162-2008 Table 4.3.2).
+    const double l = 1000 * L;
+    const double E = c.wood.E;
+    const double EI = E * m.I * 1e4;
+    m.V = 5 * qG * std::pow(l, 4) / (384 * EI);
+    const double limit = l / rules.memberDeflectionDivisor;
+    r.line(2, "4.挠度计算:");
+    r.line(2, "挠度按永久荷载标准值计算(GB 51210-2016表6.1.11，JGJ 162-2008表4.3.2):");
+    r.line(2, "V = 5(q$1$+q$2$)l#4#/(384EI) = 5×", qG, "×", Dec{l, 1}, "#4#/(384×", E, "×", Dec{1e4 * m.I, 1},
+           ") = ", m.V, " mm；\r\n");
+    c.obj.Check(r, name + QStringLiteral("的最大挠度"), m.V <= limit,
+                memberVerdict(c,
+                              ReportText(name, "的最大挠度 ", m.V, " 小于 ", Dec{l, 1}, "/400 = ", limit,
+                                         " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
+                              ReportText(name, "的最大挠度 ", m.V, " 大于 ", Dec{l, 1}, "/400 = ", limit,
+                                         " mm(GB 55023-2022表4.3.5),不满足要求!\r\n")));
+}
+
+// The 2022 checks of the tubes under the slab, three continuous spans of the 纵距 l (the coefficients of JGJ 130-2011
+// Appendix C Tables C.1-1 and C.1-2): both combinations of the uniform case, the point case with 2.5 kN at mid-span
+// of a span (0.213Fl) beside the vibration load's share, σ = γ0M/W; the support force of the uniform case's
+// governing form; the deflection under the permanent standard loads against l/400.
+void TubeMembers2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    MemberResult& m = c.work.member;
+    const FormworkRules& rules = c.rules;
+    const PoleRecord& pole = c.work.pole;
+    const double s = c.ex.BoardSupportDistance / 1000;
+    const double L = c.memberSpan;
+    const double g0 = c.work.gamma0;
+    const double qG = m.q11 + m.q12;
+    m.MG = 0.1 * qG * L * L;
+    m.MQ = 0.117 * m.q2k * L * L;
+    m.M1 = variableForm(rules, m.MG, m.MQ);
+    m.M2 = permanentForm(rules, m.MG, m.MQ);
+    m.permanentGoverns = m.M2 > m.M1;
+    m.p3 = rules.pointLoad;
+    m.MP = 0.117 * c.load.ConcreteDumpSTD * s * L * L + 0.213 * m.p3 * L;
+    m.M3a = variableForm(rules, m.MG, m.MP);
+    m.M3b = permanentForm(rules, m.MG, m.MP);
+    const double M3 = std::max(m.M3a, m.M3b);
+    const double Muniform = std::max(m.M1, m.M2);
+    const bool point = M3 > Muniform;
+    m.governing = point ? (m.M3b > m.M3a ? 4 : 3) : (m.permanentGoverns ? 2 : 1);
+    m.M = std::max(Muniform, M3);
+    const double uG = m.permanentGoverns ? rules.gammaGPermanent : rules.gammaG;
+    const double uQ = m.permanentGoverns ? rules.psiC * rules.gammaQ : rules.gammaQ;
+    m.tq1 = uG * qG;
+    m.tq2 = uQ * m.q2k;
+    m.N = (1.1 * m.tq1 + 1.2 * m.tq2) * L;
+    m.sigma = g0 * m.M * 1e6 / (m.W * 1e3);
+    r.line(2, "2.强度计算:");
+    r.line(2, "最大弯矩考虑为三跨连续梁的弯矩，荷载组合按GB 51210-2016第6.2.9条取可变荷载控制与永久荷载控制的较大值:");
+    r.line(2, "M$G$ = 0.1(q$11$+q$12$)l#2# = 0.1×", qG, "×", L, "#2# = ", m.MG, " kN.m；M$Q$ = 0.117q$2$l#2# = 0.117×",
+           m.q2k, "×", L, "#2# = ", m.MQ, " kN.m；");
+    r.line(2, "M$1$ = 1.2M$G$ + 1.4M$Q$ = ", m.M1, " kN.m；M$2$ = 1.35M$G$ + 0.98M$Q$ = ", m.M2, " kN.m；",
+           governingText(m.permanentGoverns), "；");
+    r.line(2, "M$P$ = 0.117×", c.load.ConcreteDumpSTD, "×", s, "×", L, "#2#+0.213×", Dec{m.p3, 1}, "×", L, " = ", m.MP,
+           " kN.m；");
+    r.line(2, "M$3$ = max(1.2M$G$ + 1.4M$P$, 1.35M$G$ + 0.98M$P$) = max(", m.M3a, ", ", m.M3b, ") = ", M3,
+           " kN.m（集中荷载2.5kN作用于跨中，JGJ 162-2008第4.1.2条）；");
+    r.line(2, "最大弯矩 M = max(M$1$, M$2$, M$3$) = ", m.M, " kN.m；");
+    r.line(2, "最大支座力 N = (1.1×", m.tq1, " + 1.2×", m.tq2, ")×", L, " = ", m.N, " kN；");
+    r.line(2, "截面应力 σ = γ$0$M/W = ", Dec{g0, 1}, "×", m.M, "×10#6#/", Dec{1000 * m.W, 1}, " = ", m.sigma,
+           " N/mm#2#；\r\n");
+    const QString strength = QStringLiteral("纵向支撑钢管的强度计算");
+    const QString deflection = QStringLiteral("纵向支撑钢管的挠度计算");
+    const QString advice = c.slabHigh ? QStringLiteral("建议减少钢管间距！\r\n")
+                                      : QStringLiteral("建议减小脚手架\"纵距\"或\"横距\"，或减小钢管间距\r\n");
+    if (!lackingFor(c, strength, {kF})) {
+        const double f = pole.f;
+        c.obj.Check(
+            r, strength, m.sigma <= f,
+            {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+             .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
+             .advice = ReportText(advice)});
+    }
+    const double l = 1000 * L;
+    r.line(2, "3.挠度计算:");
+    r.line(2, "挠度按永久荷载标准值计算(GB 51210-2016表6.1.11):");
+    if (lackingFor(c, deflection, {kE})) {
+        return;
+    }
+    const double E = pole.E;
+    m.V = 0.677 * qG * std::pow(l, 4) / (100 * E * m.I * 1e4);
+    const double limit = l / rules.tubeDeflectionDivisor;
+    r.line(2, "V = 0.677(q$11$+q$12$)l#4#/(100EI) = 0.677×", qG, "×", Dec{l, 1}, "#4#/(100×", Dec{E / 1e5, 2},
+           "×10#5#×", Dec{1e4 * m.I, 1}, ") = ", m.V, " mm；\r\n");
+    c.obj.Check(r, deflection, m.V <= limit,
+                {.pass = ReportText("纵向钢管的最大挠度 ", m.V, " 小于 ", Dec{l, 1}, "/400 = ", limit,
+                                    " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
+                 .fail = ReportText("纵向钢管的最大挠度 ", m.V, " 大于 ", Dec{l, 1}, "/400 = ", limit,
+                                    " mm(GB 55023-2022表4.3.5),不满足要求!\r\n"),
+                 .advice = ReportText(advice)});
+}
+
+} // namespace
+
 void WriteTimberMembers(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -425,6 +740,10 @@ void WriteTimberMembers(FormworkContext& c)
     r.line(2, "(3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
     r.line(3, "p$1$ = (", live, high ? "+" : " + ", dump, ")", "×", L, "×", s, " = ", m.p1, " kN；\r\n");
 
+    if (y2022(c)) {
+        TimberMembers2022(c);
+        return;
+    }
     // Bending under the design loads, against the timber's entered strength f.
     m.q = 1.2 * m.q1 + 1.2 * m.q2;
     m.p = 1.4 * m.p1;
@@ -562,6 +881,10 @@ void WriteTubeMembers(FormworkContext& c)
     r.line(2, "(3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
     r.line(3, "q$2$ = (", live, " + ", dump, ")", "×", s, " = ", m.q2k, " kN/m；\r\n");
 
+    if (y2022(c)) {
+        TubeMembers2022(c);
+        return;
+    }
     m.tq1 = 1.2 * m.q11 + 1.2 * m.q12;
     m.tq2 = 1.4 * m.q2k;
     m.M = L * L * (0.1 * m.tq1 + 0.117 * m.tq2);
@@ -661,6 +984,63 @@ bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span,
     return true;
 }
 
+namespace {
+
+// The 2022 verdicts of the supporting tube: σ = γ0M/W against f, and the deflection under the permanent standard
+// loads (the model is linear: the design deflection scaled by Pk/P) against l/400; both failures share one
+// conclusion.
+void SupportingTube2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    SupportResult& sr = c.work.support;
+    const MemberResult& m = c.work.member;
+    const PoleRecord& pole = c.work.pole;
+    const double g0 = c.work.gamma0;
+    sr.sigma = g0 * sr.Mmax * 1e6 / (pole.W * 1e3);
+    r.line(2, "截面应力 σ = γ$0$M$max$/W = ", Dec{g0, 1}, "×", sr.Mmax, "×10#6#/", Dec{1000 * pole.W, 1}, " = ",
+           sr.sigma, " N/mm#2#；");
+    const bool tubes = c.ex.BoardSupportFormType == 1;
+    const double Pk = tubes ? 1.1 * (m.q11 + m.q12) * c.memberSpan : (m.q1 + m.q2) * c.memberSpan;
+    const double Vk = sr.P > 0 ? sr.Vmax * Pk / sr.P : 0;
+    sr.Vmax = Vk;
+    r.line(2, "挠度按永久荷载标准值计算：P$k$ = ", Pk, " kN，最大变形 V = ", Vk, " mm；\r\n");
+    const QString strength = QStringLiteral("支撑钢管的强度计算");
+    const QString deflection = QStringLiteral("支撑钢管的挠度计算");
+    bool failed = false;
+    if (!lackingFor(c, strength, {kF})) {
+        const double f = pole.f;
+        if (sr.sigma <= f) {
+            r.text(2, 2, "支撑钢管的计算强度 ", sr.sigma, " 小于 ", f, " N/mm#2#,满足要求!\r\n");
+        } else {
+            const ReportText text("支撑钢管的计算强度 ", sr.sigma, " 大于 ", f, " N/mm#2#,不满足要求!");
+            r.text(5, 2, text, "\r\n");
+            c.obj.FailCheck(strength, text);
+            failed = true;
+        }
+    }
+    const double l = 1000 * c.tubeSpan;
+    const double limit = l / c.rules.tubeDeflectionDivisor;
+    if (Vk <= limit) {
+        r.text(2, 2, "支撑钢管的最大挠度 ", Vk, " 小于 ", Dec{l, 1}, "/400 = ", limit, " mm,满足要求!\r\n");
+    } else {
+        const ReportText text("支撑钢管的最大挠度 ", Vk, " 大于 ", Dec{l, 1}, "/400 = ", limit, " mm,不满足要求!");
+        r.text(5, 2, text, "\r\n");
+        if (failed) {
+            c.obj.RecordFailure(deflection);
+            c.obj.ConclusionBuffer().AddText(ReportText(QStringLiteral("  "), text), 5, 2);
+        } else {
+            c.obj.FailCheck(deflection, text);
+        }
+        failed = true;
+    }
+    if (failed) {
+        r.text(5, 2, QStringLiteral("建议减少木方或钢管间距，或立杆间距。\r\n"));
+        c.obj.ConclusionBuffer().AddText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
+    }
+}
+
+} // namespace
+
 void WriteSupportingTube(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -686,6 +1066,15 @@ void WriteSupportingTube(FormworkContext& c)
         } else {
             r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", sr.P, " kN； ");
         }
+    } else if (y2022(c)) {
+        // The uniform case's governing form: the 2.5 kN point is the members' alone.
+        const FormworkRules& rules = c.rules;
+        const double gG = m.permanentGoverns ? rules.gammaGPermanent : rules.gammaG;
+        const double gQ = m.permanentGoverns ? rules.psiC * rules.gammaQ : rules.gammaQ;
+        sr.P = m.N;
+        sr.spacing = c.wood.IntervalDistance;
+        r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", Verbatim{realToText(gG)}, "×", m.q1 + m.q2, "×", c.memberSpan,
+               " + ", Verbatim{realToText(gQ)}, "×", m.p1, " = ", sr.P, " kN； ");
     } else {
         sr.P = m.q * c.memberSpan + m.p;
         sr.spacing = c.wood.IntervalDistance;
@@ -699,6 +1088,10 @@ void WriteSupportingTube(FormworkContext& c)
     const PoleRecord& pole = c.work.pole;
     r.line(2, "  \r\n");
     if (!SolveSupportingTube(c.obj, r, c.tubeSpan, pole, sr)) {
+        return;
+    }
+    if (y2022(c)) {
+        SupportingTube2022(c);
         return;
     }
     if (c.slabHigh) {
@@ -796,10 +1189,77 @@ void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
     }
 }
 
+namespace {
+
+// The 2022 fastener: single 8 kN (JGJ 130-2011 Table 5.1.7) or double 12 kN (GB 51210-2016 Table 6.1.7-1), both
+// times the site coefficient, against γ0R; a double fastener suggested only where it would hold.
+void Fastener2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    const double coefficient = c.ex.fasternerCoefficient;
+    const bool twin = c.ex.fastenerType != 0;
+    const QString check
+        = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
+    if (lackingFor(c, check, {kRc})) {
+        return;
+    }
+    const FastenerCapacity& cap = c.work.fastener;
+    r.line(2, "按JGJ 130-2011表5.1.7，直角、旋转单扣件抗滑承载力设计值取", Dec{cap.Rc1, 2},
+           "kN；按GB 51210-2016表6.1.7-1，双扣件取", Dec{cap.Rc2, 2}, "kN。");
+    const double single = cap.Rc1 * coefficient;
+    const double twice = cap.Rc2 * coefficient;
+    r.line(2, "按照扣件抗滑承载力系数", Dec{coefficient, 2}, "，该工程实际的单扣件承载力取值为", Dec{single, 2},
+           "kN，双扣件承载力取值为", Dec{twice, 2}, "kN。");
+    r.AddBlankLine();
+    if (!c.slabHigh) {
+        r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
+        r.line(2, "                            γ$0$R ≤ R$c$\r\n");
+        r.line(2, "其中 Rc -- 扣件抗滑承载力设计值,取", Dec{twin ? twice : single, 2}, " kN；");
+        r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
+    }
+    if (!c.work.support.solved) {
+        r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
+        return;
+    }
+    const double g0 = c.work.gamma0;
+    const double R = g0 * c.work.support.Qmax;
+    r.line(2, "计算中R取最大支座反力,R= ", c.work.support.Qmax, " kN；γ$0$R = ", Dec{g0, 1}, "×", c.work.support.Qmax,
+           " = ", R, " kN；\r\n");
+    if (twin) {
+        if (R <= twice) {
+            r.AddFormat(QStringLiteral("γ$0$R ≤ %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {twice});
+        } else {
+            const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
+            r.text(5, 2, text, "\r\n");
+            c.obj.FailCheck(check, text);
+        }
+        return;
+    }
+    if (R <= single) {
+        r.AddFormat(QStringLiteral("γ$0$R ≤ %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {single});
+    } else if (R <= twice) {
+        r.AddFormat(QStringLiteral("γ$0$R > %0.2f kN 且γ$0$R ≤ %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
+                                   "建议采用双扣件！ \r\n"),
+                    5, 2, {single, twice});
+        c.obj.FailCheck(check, ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
+    } else {
+        const ReportText text(
+            "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
+        r.text(5, 2, text, "\r\n");
+        c.obj.FailCheck(check, text);
+    }
+}
+
+} // namespace
+
 void WriteFastenerSlip(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     if (NotComputed(c, kSlipPart)) {
+        return;
+    }
+    if (y2022(c)) {
+        Fastener2022(c);
         return;
     }
     const double coefficient = c.ex.fasternerCoefficient;
@@ -832,11 +1292,79 @@ void WriteFastenerSlip(FormworkContext& c)
 
 // ---- Section 五: the standing tube's axial force ----
 
+namespace {
+
+// The 2022 axial force: gk of the support frame (JGJ 130-2011 Table A.0.3), the two variable loads apart and both
+// forms of GB 51210-2016 §6.2.11, the larger used for every segment.
+void Axial2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    AxialLoad& a = c.work.axial;
+    const FormworkRules& rules = c.rules;
+    const double H = c.ex.high;
+    const double La = c.memberSpan;
+    const double Lb = c.tubeSpan;
+    const double g = c.load.DeadWeightOfFormWork;
+    const double gamma = c.load.DeadWeightOfSteelAndConcrete;
+    const double t = c.load.HeightOfFloorBoard;
+    const double q1 = c.load.ConstructStd;
+    const double q2 = c.load.ConcreteDumpSTD;
+    r.line(2, "作用于模板支架的荷载包括永久荷载和可变荷载(不计风荷载)。\r\n");
+    r.line(2, "1.永久荷载标准值包括以下内容：");
+    r.line(2, "(1)脚手架的自重(kN)：");
+    const bool gkLacking = !lacks(c, {kGk2022}).isEmpty();
+    if (gkLacking) {
+        r.line(4, "N$G1$：参考数据表中缺少", kGk2022, "的取值，无法计算；\r\n");
+    } else {
+        a.NG1 = c.work.pole.gk * H;
+        r.line(4, "N$G1$ = g$k$H = ", Dec{c.work.pole.gk, 4}, "×", H, " = ", a.NG1, " kN；");
+        r.line(2, "g$k$按JGJ 130-2011表A.0.3取值(步距", Dec{c.ex.h, 2}, "m，横距", Dec{Lb, 2}, "m，纵距", Dec{La, 2},
+               "m)。\r\n");
+    }
+    a.NG2 = g * La * Lb;
+    r.line(2, "(2)模板的自重(kN)：");
+    r.line(4, "N$G2$ = ", g, "×", La, "×", Lb, " = ", a.NG2, " kN；\r\n");
+    a.NG3 = gamma * t * La * Lb;
+    r.line(2, "(3)钢筋混凝土楼板自重(kN)：");
+    r.line(4, "N$G3$ = ", gamma, "×", t, "×", La, "×", Lb, " = ", a.NG3, " kN；\r\n");
+    a.NQ1 = q1 * La * Lb;
+    a.NQ2 = q2 * La * Lb;
+    a.NQ = a.NQ1 + a.NQ2;
+    if (gkLacking) {
+        r.line(2, "经计算得到，永久荷载标准值 N$G$：参考数据表中缺少", kGk2022, "的取值，无法计算；\r\n");
+    } else {
+        a.NG = a.NG1 + a.NG2 + a.NG3;
+        r.line(2, "经计算得到，永久荷载标准值 N$G$ = N$G1$+N$G2$+N$G3$ = ", a.NG, " kN；\r\n");
+    }
+    r.line(2, "2.可变荷载标准值：");
+    r.line(4, "施工荷载 N$Q1$ = ", q1, "×", La, "×", Lb, " = ", a.NQ1, " kN；");
+    r.line(4, "振捣混凝土时产生的荷载 N$Q2$ = ", q2, "×", La, "×", Lb, " = ", a.NQ2, " kN；\r\n");
+    r.line(2, "3.立杆的轴向压力设计值(GB 51210-2016第6.2.11条)：");
+    if (gkLacking) {
+        r.line(2, "         N：参考数据表中缺少", kGk2022, "的取值，无法计算；\r\n");
+        return;
+    }
+    a.N1 = rules.gammaG * a.NG + rules.gammaQ * (a.NQ1 + rules.psiC * a.NQ2);
+    a.N2 = rules.gammaGPermanent * a.NG + rules.psiC * rules.gammaQ * (a.NQ1 + a.NQ2);
+    a.N = std::max(a.N1, a.N2);
+    r.line(4, "N$1$ = 1.2N$G$+1.4(N$Q1$+0.7N$Q2$) = 1.2×", a.NG, "+1.4×(", a.NQ1, "+0.7×", a.NQ2, ") = ", a.N1,
+           " kN；");
+    r.line(4, "N$2$ = 1.35N$G$+0.98(N$Q1$+N$Q2$) = 1.35×", a.NG, "+0.98×(", a.NQ1, "+", a.NQ2, ") = ", a.N2, " kN；");
+    r.line(4, "N = max(N$1$,N$2$) = ", a.N, " kN，", governingText(a.N2 > a.N1),
+           "；顶部立杆段与非顶部立杆段均取此轴力(偏于安全)。\r\n");
+}
+
+} // namespace
+
 void WriteAxialForce(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     AxialLoad& a = c.work.axial;
     if (NotComputed(c, kAxialPart)) {
+        return;
+    }
+    if (y2022(c)) {
+        Axial2022(c);
         return;
     }
     const double H = c.ex.high;
@@ -997,6 +1525,176 @@ void PasteFactorTables(ReportDocument& r)
 
 namespace { } // namespace
 
+namespace {
+
+// φ of a slenderness: the table's (7320/λ² beyond 250, three decimals).
+double phiOf(int lambda)
+{
+    return dm1().GetPhi(lambda);
+}
+
+// One segment of the standing tube by JGJ 130-2011 §5.4.6: [λ] with k = 1, then φ and σ = γ0N/(φA); the top
+// segment between a = 0.2 and 0.5 m interpolates φ in a between the two columns of μ1.
+void segment2022(FormworkContext& c, bool top)
+{
+    ReportDocument& r = c.r;
+    FormworkWork& w = c.work;
+    SegmentStability& s = top ? w.top : w.other;
+    const PoleRecord& pole = w.pole;
+    const FormworkRules& rules = c.rules;
+    const double h = c.ex.h;
+    const double a = c.ex.StandPoleOuterLen;
+    const double i = pole.iOfPole;
+    const QString name = top ? QStringLiteral("顶部立杆段") : QStringLiteral("非顶部立杆段");
+    const QString lambdaCheck = name + QStringLiteral("的长细比");
+    const QString check = name + QStringLiteral("的稳定性计算");
+    r.SetTextStyle(3);
+    r.line(2, top ? "(1)顶部立杆段：" : "(2)非顶部立杆段：");
+    const QString muName = top ? kMu1 : kMu2;
+    if (!lacks(c, {muName}).isEmpty()) {
+        c.obj.CheckMissing(r, lambdaCheck, lacks(c, {muName}));
+        c.obj.CheckMissing(r, check, lacks(c, {muName, kK}));
+        return;
+    }
+    const bool between = top && a > 0.2 + 1e-9 && a < rules.aMax - 1e-9;
+    // The length l0/k: h + 2a at the top (a below 0.2 m in the 0.2 m column with its own a), h below.
+    const double top02 = between ? h + 0.4 : h + 2 * a;
+    const double base = top ? top02 : h;
+    const char* formula = top ? "μ$1$(h+2a)" : "μ$2$h";
+    // The slenderness with k = 1 (JGJ 130-2011 Table 5.1.9); between 0.2 and 0.5 m the larger of the two.
+    s.slenderness = slenderness(s.mu * base, i);
+    if (between) {
+        s.slenderness = std::max(s.slenderness, slenderness(s.mu05 * (h + 1.0), i));
+    }
+    const int limit = rules.slendernessLimit;
+    c.obj.Check(r, lambdaCheck, s.slenderness <= limit,
+                {.pass = ReportText("长细比验算(k=1)：λ = ", formula, "/i = ", Int{s.slenderness},
+                                    " ≤ [λ] = ", Int{limit}, "(JGJ 130-2011表5.1.9)，满足要求！\r\n"),
+                 .fail = ReportText(name, "长细比(k=1)λ = ", formula, "/i = ", Int{s.slenderness},
+                                    " > [λ] = ", Int{limit}, "(JGJ 130-2011表5.1.9)，不满足要求！\r\n"),
+                 .advice = ReportText("建议减小立杆间距或步距。\r\n")});
+    if (lackingFor(c, check, {kK, kF})) {
+        return;
+    }
+    const double k = w.k;
+    if (between) {
+        s.l0 = k * s.mu * (h + 0.4);
+        s.lambda = slenderness(s.l0, i);
+        s.phi02 = phiOf(s.lambda);
+        s.l005 = k * s.mu05 * (h + 1.0);
+        s.lambda05 = slenderness(s.l005, i);
+        s.phi05 = phiOf(s.lambda05);
+        s.phi = rounded(s.phi02 + (s.phi05 - s.phi02) * (a - 0.2) / (rules.aMax - 0.2), 3);
+        r.line(2, "a = ", a,
+               " m介于0.2m与0.5m之间，按a = 0.2m与a = 0.5m分别计算后对φ线性插入(JGJ 130-2011第5.4.6条)：");
+        r.line(2, "a = 0.2m：l$0$ = kμ$1$(h+2a) = ", k, "×", s.mu, "×(", h, "+2×0.200) = ", s.l0,
+               " m，λ = ", Int{s.lambda}, "，φ = ", s.phi02, "；");
+        r.line(2, "a = 0.5m：l$0$ = kμ$1$(h+2a) = ", k, "×", s.mu05, "×(", h, "+2×0.500) = ", s.l005,
+               " m，λ = ", Int{s.lambda05}, "，φ = ", s.phi05, "；");
+        r.line(2, "φ = ", s.phi02, "+(", s.phi05, "-", s.phi02, ")×(", a, "-0.200)/0.300 = ", s.phi, "；");
+    } else {
+        s.l0 = k * s.mu * base;
+        s.lambda = slenderness(s.l0, i);
+        s.phi = phiOf(s.lambda);
+        if (top) {
+            r.line(2, "顶部立杆段 l$0$ = kμ$1$(h+2a) = ", k, "×", s.mu, "×(", h, "+2×", a, ") = ", s.l0, " m；");
+        } else {
+            r.line(2, "非顶部立杆段 l$0$ = kμ$2$h = ", k, "×", s.mu, "×", h, " = ", s.l0, " m；");
+        }
+        r.line(2, "λ = l$0$/i = ", Dec{1000 * s.l0, 1}, "/", Dec{10 * i, 1}, " = ", Int{s.lambda}, "；φ = ", s.phi,
+               "；");
+    }
+    if (missing(s.phi)) {
+        c.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        return;
+    }
+    const double N = w.axial.N;
+    const double g0 = w.gamma0;
+    s.sigma = g0 * 1000 * N / (s.phi * 100 * pole.A);
+    s.computed = true;
+    r.line(2, "σ = γ$0$N/(φA) = ", Dec{g0, 1}, "×", Dec{1000 * N, 1}, "/(", s.phi, "×", Dec{100 * pole.A, 1},
+           ") = ", s.sigma, " N/mm#2#；");
+    const double f = pole.f;
+    c.obj.Check(r, check, s.sigma <= f,
+                {.pass = ReportText(name, "稳定性计算 σ = ", s.sigma, " 小于 [f] = ", f, " N/mm#2#，满足要求！\r\n"),
+                 .fail = ReportText(name, "稳定性计算 σ = ", s.sigma, " 大于 [f] = ", f, " N/mm#2#，不满足要求！\r\n"),
+                 .advice = ReportText("建议减少立杆间距。\r\n")});
+}
+
+// The 2022 stability: k of Table 5.4.6, μ1 and μ2 of Appendix C, the top segment and the others.
+void Stability2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    const PoleRecord& pole = c.work.pole;
+    const FormworkWork& w = c.work;
+    if (!lacks(c, {kTube, kGk2022}).isEmpty()) {
+        for (const char* name : {"顶部立杆段", "非顶部立杆段"}) {
+            c.obj.CheckMissing(r, QString::fromUtf8(name) + QStringLiteral("的稳定性计算"), lacks(c, {kTube, kGk2022}));
+        }
+        return;
+    }
+    r.line(2, "立杆的稳定性计算公式(GB 51210-2016第6.2.10条)：σ = γ$0$N/(φA) ≤ f");
+    r.line(2,
+           "立杆计算长度按《建筑施工扣件式钢管脚手架安全技术规范》JGJ "
+           "130-2011第5.4.6条计算，取顶部立杆段与非顶部立杆段的不利值。");
+    r.line(2, "顶部立杆段 l$0$ = kμ$1$(h+2a)，非顶部立杆段 l$0$ = kμ$2$h；");
+    r.line(2, "其中  N ---- 立杆的轴心压力设计值：N = ", w.axial.N, " kN；");
+    r.line(2, "      i ---- 计算立杆的截面回转半径：i = ", Dec{pole.iOfPole, 2}, " cm；");
+    r.line(2, "      A ---- 立杆净截面面积：A = ", Dec{pole.A, 2}, " cm#2#；");
+    if (lacks(c, {kF}).isEmpty()) {
+        r.line(2, "     [f]---- 钢管立杆抗压强度设计值：[f] = ", pole.f, " N/mm#2#；");
+    }
+    if (lacks(c, {kK}).isEmpty()) {
+        r.line(2, "      k ---- 计算长度附加系数，按JGJ 130-2011表5.4.6(搭设高度", Dec{c.ex.high, 1}, "m)取 k = ", w.k,
+               "；");
+    }
+    r.line(2, "      μ$1$、μ$2$ -- 计算长度系数，按JGJ 130-2011附录C表C-",
+           c.ex.BracingType == 1 ? "3、表C-5(加强型)" : "2、表C-4(普通型)", "取值",
+           lacks(c, {kMu1}).isEmpty() ? QStringLiteral("，μ$1$ = ") + FormatFixed(3, w.top.mu) : QString(),
+           lacks(c, {kMu2}).isEmpty() ? QStringLiteral("，μ$2$ = ") + FormatFixed(3, w.other.mu) : QString(), "；");
+    r.line(2, "      a ---- 立杆伸出顶层水平杆中心线至支撑点的长度：a = ", c.ex.StandPoleOuterLen, " m；h = ", c.ex.h,
+           " m。\r\n");
+    segment2022(c, true);
+    segment2022(c, false);
+}
+
+} // namespace
+
+// The limits of use of a support frame (JGJ 130-2011 §5.4.6, §6.9.1; GB 55023-2022 §4.4.12), each a check.
+void WriteSupportLimits(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    const FormworkRules& rules = c.rules;
+    const double a = c.ex.StandPoleOuterLen;
+    const double H = c.ex.high;
+    const QString aText = FormatFixed(3, a);
+    c.obj.Check(r, QStringLiteral("立杆伸出顶层水平杆中心线至支撑点的长度"), a <= rules.aMax + 1e-9,
+                {.pass = ReportText("立杆伸出顶层水平杆中心线至支撑点的长度a = ", aText, " m ≤ ", Dec{rules.aMax, 1},
+                                    " m(JGJ 130-2011第5.4.6条、第6.9.1条)，满足要求！\r\n"),
+                 .fail = ReportText("立杆伸出顶层水平杆中心线至支撑点的长度a = ", aText, " m > ", Dec{rules.aMax, 1},
+                                    " m(JGJ 130-2011第5.4.6条、第6.9.1条)，不满足要求！\r\n"),
+                 .advice = ReportText("建议减小立杆伸出长度a。\r\n")});
+    c.obj.Check(r, QStringLiteral("满堂支撑架搭设高度"), H <= rules.heightMax + 1e-9,
+                {.pass = ReportText("满堂支撑架搭设高度H = ", Dec{H, 1}, " m ≤ ", realToText(rules.heightMax),
+                                    " m(JGJ 130-2011第6.9.1条)，满足要求！\r\n"),
+                 .fail = ReportText("满堂支撑架搭设高度H = ", Dec{H, 1}, " m > ", realToText(rules.heightMax),
+                                    " m(JGJ 130-2011第6.9.1条)，不满足要求！\r\n"),
+                 .advice = ReportText("建议分段搭设或采用其他支撑形式。\r\n")});
+    const double B = c.ex.FrameWidth;
+    if (B > 0) {
+        const double ratio = H / B;
+        const ReportText text("高宽比H/B = ", Dec{H, 1}, "/", Dec{B, 1}, " = ", Dec{ratio, 2});
+        c.obj.Check(
+            r, QStringLiteral("高宽比"), ratio <= rules.aspectMax + 1e-9,
+            {.pass = ReportText(text, " ≤ ", realToText(rules.aspectMax), "(GB 55023-2022第4.4.12条)，满足要求！\r\n"),
+             .fail
+             = ReportText(text, " > ", realToText(rules.aspectMax), "(GB 55023-2022第4.4.12条)，不满足要求！\r\n"),
+             .advice = ReportText("建议加大架体宽度，或将架体与建筑结构可靠连接。\r\n")});
+    } else {
+        r.line(2, "架体宽度B未输入，支撑脚手架独立架体高宽比不应大于3.0(GB 55023-2022第4.4.12条)。");
+    }
+}
+
 void WritePoleStability(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -1004,6 +1702,16 @@ void WritePoleStability(FormworkContext& c)
     const bool high = c.slabHigh;
     const bool third = high && c.ex.high > 4;
     if (NotComputed(c, kPoleStability)) {
+        if (y2022(c) && c.floor) {
+            WriteSupportLimits(c);
+        }
+        return;
+    }
+    if (y2022(c)) {
+        Stability2022(c);
+        if (c.floor) {
+            WriteSupportLimits(c);
+        }
         return;
     }
     const QString check1 = QStringLiteral("公式(1)的立杆稳定性计算");
@@ -1115,9 +1823,12 @@ void WriteSlabStrength(FormworkContext& c)
     const TFloorBoard& fb = *c.floor;
     SlabResult& s = c.work.slab;
     const QString check = QStringLiteral("楼板强度的计算");
+    const bool y22 = y2022(c);
+    const FormworkRules& rules = c.rules;
     // The slabs carry the frame's weight above: NG1 rests on gk.
-    if (!lacks(c, {kGk, kSteelBar, kConcrete, kFlinch}).isEmpty()) {
-        c.obj.CheckMissing(r, check, lacks(c, {kGk, kSteelBar, kConcrete, kFlinch}));
+    const QString gkName = y22 ? kGk2022 : kGk;
+    if (!lacks(c, {gkName, kSteelBar, kConcrete, kFlinch}).isEmpty()) {
+        c.obj.CheckMissing(r, check, lacks(c, {gkName, kSteelBar, kConcrete, kFlinch}));
         return;
     }
     const int D = fb.DaysOnPerFloor;
@@ -1126,8 +1837,15 @@ void WriteSlabStrength(FormworkContext& c)
     s.ho = 1000 * fb.Height - 20;
     r.text(4, 2, "1. 计算楼板强度说明\r\n");
     r.line(2, "验算楼板强度时按照最不利考虑,楼板的跨度取", Dec{fb.Span, 1}, "M,楼板承受的荷载按照线均布考虑。");
-    r.line(2, "宽度范围内配筋", Int{fb.SteelBarType + 1}, "级钢筋,配筋面积As=", Dec{As, 0}, " mm#2#,fy=", Dec{s.fy, 0},
-           " N/mm#2#。");
+    if (y22) {
+        const SqlRows bar
+            = dm1().OpenSql(QStringLiteral("select Type from ValueOffy2010 where typeid = ?"), {fb.SteelBarType});
+        r.line(2, "宽度范围内配筋", Verbatim{bar.isEmpty() ? QString() : bar.text(0, QStringLiteral("Type"))},
+               "钢筋,配筋面积As=", Dec{As, 0}, " mm#2#,fy=", Dec{s.fy, 0}, " N/mm#2#。");
+    } else {
+        r.line(2, "宽度范围内配筋", Int{fb.SteelBarType + 1}, "级钢筋,配筋面积As=", Dec{As, 0},
+               " mm#2#,fy=", Dec{s.fy, 0}, " N/mm#2#。");
+    }
     r.line(2, "板的截面尺寸为 b×h=", Dec{s.b, 0}, "mm", "×", Dec{1000 * fb.Height, 0},
            "mm,截面有效高度 ho=", Dec{s.ho, 0}, " mm。\r\n");
     r.line(2, "按照楼板每", Int{D}, "天浇筑一层，所以需要验算", Int{D}, "天、", Int{2 * D}, "天、", Int{3 * D},
@@ -1157,13 +1875,26 @@ void WriteSlabStrength(FormworkContext& c)
         r.line(2, "楼板计算长边", Dec{Lmax, 1}, "m,短边为", Dec{Lmin, 1}, " m；");
         r.line(2, "楼板计算范围跨度内摆放", Int{nx}, "×", Int{ny}, "排脚手架，将其荷载转换为计算宽度内均布荷载。");
         r.line(2, "第", Int{n}, "层楼板所需承受的荷载为\r\n");
-        const double q
-            = n * 1.2 * (g + gamma * t) + (n - 1) * 1.2 * (NG1 * nx * ny / fb.Span / fb.Width) + 1.4 * (live + dump);
-        st.q = rounded(q, 2);
-        r.line(2, "    q = ", Int{n}, "×", " 1.2 ", "×", " ( ", g, " + ", gamma, "×", t, " ) + ");
-        r.line(2, "      ", Int{n - 1}, "×", " 1.2 ", "×", " ( ", NG1, "×", Int{nx}, "×", Int{ny}, "/", fb.Span, "/",
-               fb.Width, " ) + ");
-        r.line(2, "      1.4 ×(", live, " + ", dump, ") = ", st.q, " kN/m#2#；\r\n");
+        if (y22) {
+            // GB 51210-2016 §6.2.9's two forms on the storey's permanent load G and the live loads.
+            const double G = n * (g + gamma * t) + (n - 1) * (NG1 * nx * ny / fb.Span / fb.Width);
+            const double Q = live + dump;
+            const double q1 = rules.gammaG * G + rules.gammaQ * Q;
+            const double q2 = rules.gammaGPermanent * G + rules.psiC * rules.gammaQ * Q;
+            st.q = rounded(std::max(q1, q2), 2);
+            r.line(2, "    G = ", Int{n}, "×(", g, " + ", gamma, "×", t, ") + ", Int{n - 1}, "×(", NG1, "×", Int{nx},
+                   "×", Int{ny}, "/", fb.Span, "/", fb.Width, ") = ", G, " kN/m#2#；");
+            r.line(2, "    q = max(1.2G + 1.4(Q$1$+Q$2$), 1.35G + 0.98(Q$1$+Q$2$)) = max(", q1, ", ", q2, ") = ", st.q,
+                   " kN/m#2#；\r\n");
+        } else {
+            const double q = n * 1.2 * (g + gamma * t) + (n - 1) * 1.2 * (NG1 * nx * ny / fb.Span / fb.Width)
+                + 1.4 * (live + dump);
+            st.q = rounded(q, 2);
+            r.line(2, "    q = ", Int{n}, "×", " 1.2 ", "×", " ( ", g, " + ", gamma, "×", t, " ) + ");
+            r.line(2, "      ", Int{n - 1}, "×", " 1.2 ", "×", " ( ", NG1, "×", Int{nx}, "×", Int{ny}, "/", fb.Span,
+                   "/", fb.Width, " ) + ");
+            r.line(2, "      1.4 ×(", live, " + ", dump, ") = ", st.q, " kN/m#2#；\r\n");
+        }
         st.qL = rounded(Lmax * st.q, 2);
         r.line(2, "计算单元板带所承受均布荷载 q = ", Lmax, "×", st.q, " = ", st.qL, " kN/m；");
         r.line(2, "板带所需承担的最大弯矩按照四边固接双向板计算");
@@ -1180,15 +1911,30 @@ void WriteSlabStrength(FormworkContext& c)
                "℃，混凝土强度按龄期估算(lg d/lg 28)，未作温度修正；");
         r.line(2, "得到", Int{st.days}, "天后混凝土强度达到", Dec{rounded(100 * st.ratio, 2), 3}, "%,",
                Verbatim{s.grade}, "混凝土强度近似等效为", "C", st.ge, "。");
+        if (y22) {
+            r.line(
+                2,
+                "龄期强度为按lg d/lg 28的估算值，拆除下层支撑前应以同条件养护试块的实测强度复核（GB 55023-2022第4.3.6条"
+                "条文说明）。");
+        }
         if (missing(st.fcm)) {
             c.obj.CheckMissing(r, check, {QStringLiteral("C%1混凝土的强度设计值").arg(FormatFixed(3, st.ge))});
             return;
         }
-        r.line(2, "混凝土弯曲抗压强度设计值为f$cm$=", st.fcm, "N/mm#2#；\r\n");
-        r.line(2, "则可以得到矩形截面相对受压区高度:");
-        st.xi = rounded(As * s.fy / (s.b * s.ho * st.fcm), 3);
-        r.line(2, "    ξ= As× f$y$/ ( b × h$o$ × f$cm$ ) = ", As, "×", s.fy, " / ( ", s.b, "×", s.ho, "×", st.fcm,
-               " )= ", st.xi, "\r\n");
+        if (y22) {
+            // GB 50010-2010: fc and α1 = 1.0 below C50.
+            r.line(2, "混凝土轴心抗压强度设计值为f$c$=", st.fcm, "N/mm#2#；\r\n");
+            r.line(2, "则可以得到矩形截面相对受压区高度:");
+            st.xi = rounded(As * s.fy / (s.b * s.ho * st.fcm), 3);
+            r.line(2, "    ξ= A$s$f$y$/(α$1$f$c$bh$o$) = ", As, "×", s.fy, "/(1.0×", st.fcm, "×", s.b, "×", s.ho,
+                   ")= ", st.xi, "\r\n");
+        } else {
+            r.line(2, "混凝土弯曲抗压强度设计值为f$cm$=", st.fcm, "N/mm#2#；\r\n");
+            r.line(2, "则可以得到矩形截面相对受压区高度:");
+            st.xi = rounded(As * s.fy / (s.b * s.ho * st.fcm), 3);
+            r.line(2, "    ξ= As× f$y$/ ( b × h$o$ × f$cm$ ) = ", As, "×", s.fy, " / ( ", s.b, "×", s.ho, "×", st.fcm,
+                   " )= ", st.xi, "\r\n");
+        }
         st.xiUsed = st.xi;
         if (st.xi > s.xib) {
             st.xiUsed = s.xib;
@@ -1199,13 +1945,28 @@ void WriteSlabStrength(FormworkContext& c)
         r.line(2, "    α$s$ = ", st.alphaS, "\r\n");
         r.line(2, "此楼板所能承受的最大弯矩为:");
         st.Mi = st.alphaS * s.b * s.ho * s.ho * st.fcm * 1e-6;
-        r.line(2, "    M$", Int{n - 1}, "$ = α$s$", "×", " b", "×", " ho", "#2#", "×", "fcm = ", st.alphaS, "×", s.b,
-               "×", s.ho, "#2#", "×", st.fcm, "×", "10#-6#", " = ", st.Mi, " kN.m；\r\n");
+        if (y22) {
+            r.line(2, "    M$", Int{n - 1}, "$ = α$s$α$1$f$c$bh$o$#2# = ", st.alphaS, "×1.0×", st.fcm, "×", s.b, "×",
+                   s.ho, "#2#×10#-6# = ", st.Mi, " kN.m；\r\n");
+        } else {
+            r.line(2, "    M$", Int{n - 1}, "$ = α$s$", "×", " b", "×", " ho", "#2#", "×", "fcm = ", st.alphaS, "×",
+                   s.b, "×", s.ho, "#2#", "×", st.fcm, "×", "10#-6#", " = ", st.Mi, " kN.m；\r\n");
+        }
         sum += st.Mi;
         st.sumM = sum;
-        st.sufficient = sum > st.Mmax;
+        const double g0 = c.work.gamma0;
+        st.sufficient = sum > g0 * st.Mmax;
         sufficient = st.sufficient;
-        if (sufficient) {
+        if (sufficient && y22) {
+            r.line(2, "结论：由于 ∑M$i$ = ", sum, " > γ$0$M$max$ = ", Dec{g0, 1}, "×", st.Mmax, " = ", g0 * st.Mmax,
+                   "\r\n");
+            r.line(2, "所以第", Int{st.days}, "天以后的各层楼板强度和足以承受以上楼层传递下来的荷载。\r\n");
+        } else if (!sufficient && y22) {
+            r.line(2, "结论：由于 ∑M$i$ = ", sum, " <= γ$0$M$max$ = ", Dec{g0, 1}, "×", st.Mmax, " = ", g0 * st.Mmax,
+                   "\r\n");
+            r.line(2, "所以第", Int{st.days}, "天以后的各层楼板强度和不足以承受以上楼层传递下来的荷载。\r\n");
+            r.line(2, "第", Int{n}, "层以下的模板支撑必须保留。\r\n");
+        } else if (sufficient) {
             r.line(2, "结论：由于 ∑Mi = ", sum, " > ", " M$max$= ", st.Mmax, "\r\n");
             r.line(2, "所以第", Int{st.days}, "天以后的各层楼板强度和足以承受以上楼层传递下来的荷载。\r\n");
         } else {
@@ -1227,6 +1988,42 @@ void WriteSlabStrength(FormworkContext& c)
 
 namespace FormworkSections {
 
+void SafetyGrade2022(FormworkContext& c)
+{
+    // GB 51210-2016 Table 3.2.1: a support frame is grade Ⅱ up to 8 m and 15 kN/m² (standard values, the
+    // construction load after its floor); γ0 of Table 3.2.3. The hazard lines take the design load, the larger form.
+    FormworkWork& w = c.work;
+    const FormworkRules& rules = c.rules;
+    const double G = c.load.DeadWeightOfFormWork + c.load.DeadWeightOfSteelAndConcrete * c.load.HeightOfFloorBoard;
+    const double Q = c.load.ConstructStd + c.load.ConcreteDumpSTD;
+    w.surfaceLoad = G + Q;
+    w.designLoad
+        = std::max(rules.gammaG * G + rules.gammaQ * Q, rules.gammaGPermanent * G + rules.psiC * rules.gammaQ * Q);
+    w.gradeOne = c.ex.high > rules.gradeHeight || w.surfaceLoad > rules.gradeSurfaceLoad;
+    w.gamma0 = w.gradeOne ? 1.1 : 1.0;
+}
+
+void WriteIntroduction2022(FormworkContext& c)
+{
+    ReportDocument& r = c.r;
+    for (const QString& line : c.slabHigh ? c.rules.highIntroduction : c.rules.introduction) {
+        r.line(2, line);
+    }
+    const FormworkWork& w = c.work;
+    // Works of great danger by their design values (the 2018 rules: 5 m, 10 kN/m², 15 kN/m; beyond a certain
+    // scale 8 m, 15 kN/m², 20 kN/m).
+    const double H = c.ex.high;
+    if (H >= 8 || w.designLoad >= 15) {
+        r.line(2, "本模板支撑工程属于超过一定规模的危险性较大的分部分项工程，专项施工方案应组织专家论证。");
+    } else if (H >= 5 || w.designLoad >= 10) {
+        r.line(2, "本模板支撑工程属于危险性较大的分部分项工程，应编制专项施工方案。");
+    }
+    r.line(2,
+           "本计算按室内或无风环境搭设的支撑脚手架计算（GB 51210-2016第6.2.10条第1款）；混凝土模板支撑脚手架不计风荷载"
+           "产生的立杆附加轴力（第6.2.13条）。");
+    r.AddBlankLine();
+}
+
 void WriteIntroduction(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -1235,6 +2032,10 @@ void WriteIntroduction(FormworkContext& c)
         r.line(2, "作为原木的计算直径。支撑圆木搁置在支撑钢管上应平整且受力均匀；如通过楔形垫块或其他");
         r.line(2, "方法进行水平调整，应保证其充分的稳定性。本工况在国家规范中没有作出具体规定及计算方");
         r.line(2, "式，故本计算书不作为依据只作参考。");
+    }
+    if (y2022(c)) {
+        WriteIntroduction2022(c);
+        return;
     }
     r.line(2,
            c.slabHigh ? "    高支撑架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、"
@@ -1319,6 +2120,45 @@ void WriteHighSupportRequirements(ReportDocument& r, bool beam)
     }
 }
 
+void WriteSupportRequirements(FormworkContext& c, bool heavy)
+{
+    ReportDocument& r = c.r;
+    int item = 0;
+    auto numbered = [&](const QString& text) { r.line(2, QString::number(++item) + QStringLiteral("."), text); };
+    r.line(2, "以下各项按JGJ 130-2011第6.9节与GB 55023-2022第4.4节的规定，结合本工程参数列出：");
+    WriteSupportLimits(c);
+    numbered(
+        QStringLiteral("可调托撑螺杆插入立杆内的长度不得小于150mm，伸出立杆的长度不宜超过300mm(JGJ 130-2011第6.9.6条)，"
+                       "且不应大于500mm(GB 55023-2022第4.4.15条，立杆钢管直径48.3mm)；"));
+    numbered(QStringLiteral("可调托撑螺杆插入立杆钢管内的间隙不应大于2.5mm(GB 55023-2022第4.4.16条)；"));
+    if (c.ex.BracingType == 1) {
+        numbered(QStringLiteral(
+            "剪刀撑按加强型设置(JGJ "
+            "130-2011第6.9.3条第2款)：立杆纵、横间距为0.9m×0.9m～1.2m×1.2m时，在架体外侧周边及内部"
+            "纵、横向每4跨(且不大于5m)应由底至顶设置连续竖向剪刀撑，剪刀撑宽度应为4跨；立杆纵、横间距为0.6m×0.6m～0."
+            "9m×0.9m"
+            "(含0.6m×0.6m，0.9m×0.9m)时，每5跨(且不小于3m)设置，剪刀撑宽度应为5跨；立杆纵、横间距为0.4m×0.4m～0.6m×0.6m"
+            "(含0.4m×0.4m)时，每3m～3.2m设置，剪刀撑宽度应为3m～3."
+            "2m；在竖向剪刀撑顶部交点平面应设置水平剪刀撑，水平剪刀撑至"
+            "架体底平面距离与水平剪刀撑间距不宜超过6m，剪刀撑宽度应为3m～5m；"));
+    } else {
+        numbered(QStringLiteral("剪刀撑按普通型设置(JGJ "
+                                "130-2011第6.9.3条第1款)：在架体外侧周边及内部纵、横向每5m～8m，应由底至顶设置连续竖向"
+                                "剪刀撑，剪刀撑宽度应为5m～8m；在竖向剪刀撑顶部交点平面应设置连续水平剪刀撑，水平剪刀撑"
+                                "至架体底平面距离与水平"
+                                "剪刀撑间距不宜超过8m；"));
+    }
+    if (heavy) {
+        numbered(QStringLiteral("本支撑架搭设高度超过8m或荷载超过15kN/m#2#(20kN/m)，扫地杆的设置层应设置水平剪刀撑"
+                                "(JGJ 130-2011第6.9.3条)；"));
+    }
+    numbered(
+        QStringLiteral("满堂支撑架高宽比大于2或2.5(JGJ 130-2011附录C表C-2～表C-5)时，应在支架的四周和中部与结构柱进行"
+                       "刚性连接，连墙件水平间距应为6m～9m，竖向间距应为2m～3m(第6.9.7条)；"));
+    numbered(QStringLiteral(
+        "支撑脚手架的水平杆应按步距沿纵向和横向通长连续设置，且应与相邻立杆连接稳固(GB 55023-2022第4.4.14条)。"));
+}
+
 void WriteBook(FormworkContext& c)
 {
     ReportDocument& r = c.r;
@@ -1329,6 +2169,9 @@ void WriteBook(FormworkContext& c)
     };
     runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = GetParamsFromTable(c);
+        if (y2022(c)) {
+            SafetyGrade2022(c);
+        }
         WriteIntroduction(c);
         heading("一、参数信息:");
         WriteParameters(c);
@@ -1354,6 +2197,11 @@ void WriteBook(FormworkContext& c)
     if (c.floor) {
         heading("七、楼板强度的计算:");
         runSection("Slab  error!", [&] { WriteSlabStrength(c); });
+        last = QStringLiteral("八");
+    } else if (c.slabHigh && y2022(c)) {
+        heading("七、模板支撑架的构造要求:");
+        const bool heavy = c.ex.high > c.rules.gradeHeight || c.work.surfaceLoad > c.rules.gradeSurfaceLoad;
+        runSection("Requirements  error!", [&] { WriteSupportRequirements(c, heavy); });
         last = QStringLiteral("八");
     } else if (c.slabHigh && c.ex.high > 4) {
         heading("七、梁和楼板模板高支撑架的构造和施工要求[工程经验]:");

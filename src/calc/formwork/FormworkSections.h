@@ -4,6 +4,7 @@
 #include "analysis/TLoadParam.h"
 #include "analysis/TScaffoldExPara.h"
 #include "analysis/TWood.h"
+#include "calc/formwork/FormworkRules.h"
 #include "calc/ground/ScaffoldSections.h"
 #include "report/EntryChecks.h"
 
@@ -16,6 +17,12 @@ class ReportDocument;
 // The members under the slab formwork (section 二): timber battens or round timber, or steel tubes.
 struct MemberResult
 {
+    // 2022: the moments of the two combinations of GB 51210-2016 §6.2.9 under the uniform live loads (M1 1.2/1.4,
+    // M2 1.35/0.98), of the point case of JGJ 162-2008 §4.1.2-1 (M3, the larger of its two forms), and which
+    // governs: 1 or 2 the uniform case's form, 3 or 4 the point case's.
+    double MG = 0, MQ = 0, M1 = 0, M2 = 0, p3 = 0, MP = 0, M3a = 0, M3b = 0;
+    int governing = 0;
+    bool permanentGoverns = false;         // the uniform case: 1.35/0.98 gave the larger moment
     double W = 0, I = 0;                   // section of the timber (cm³, cm⁴), or of the tube
     double q1 = 0, q2 = 0, p1 = 0;         // timber: standard loads (kN/m, kN)
     double q = 0, p = 0, M = 0, N = 0;     // design loads, moment (kN·m) and support force (kN)
@@ -36,6 +43,21 @@ struct SupportResult
 struct AxialLoad
 {
     double NG1 = 0, NG2 = 0, NG3 = 0, NG = 0, NQ = 0, N = 0;
+    double NQ1 = 0, NQ2 = 0, N1 = 0, N2 = 0; // 2022: the construction and vibration loads, both combinations
+};
+
+// One segment of the standing tube by JGJ 130-2011 §5.4.6 (2022): the top one l0 = kμ1(h + 2a), the others kμ2h.
+struct SegmentStability
+{
+    double mu = 0, l0 = 0;
+    int lambda = 0;
+    double phi = 0;
+    int slenderness = 0; // λ with k = 1 against [λ]
+    // Between a = 0.2 and 0.5 m the top segment's φ is interpolated in a between those two columns.
+    double mu05 = 0, l005 = 0, phi02 = 0, phi05 = 0;
+    int lambda05 = 0;
+    double sigma = 0;
+    bool computed = false;
 };
 
 // One effective-length formula of the standing tube (section 六).
@@ -86,6 +108,14 @@ struct FormworkWork
     SlabResult slab;
     QStringList lacking; // the reference values the tables lack, as section 一 names them
     BadEntries bad;      // wrong entries, with the parts they reach
+    // The 2022 set: the safety grade, the construction load after its floor, k and the segments.
+    double gamma0 = 1;
+    bool gradeOne = false;
+    double liveEntered = 0; // Q1 as stored (kN/m²)
+    double surfaceLoad = 0; // standard load g + γt + Q1 + Q2 (kN/m²)
+    double designLoad = 0;  // the larger design form of it (kN/m²)
+    double k = 0;           // JGJ 130-2011 Table 5.4.6
+    SegmentStability top, other;
 };
 
 // The parts of a formwork book an entry reaches.
@@ -113,6 +143,7 @@ struct FormworkContext
     double memberSpan;     // the 纵距
     double tubeSpan;       // the 横距
     bool slabHigh = false; // the slab high support's texts, its third formula and construction notes above 4 m
+    const FormworkRules& rules = formworkRules(0);
 };
 
 namespace FormworkSections {
@@ -123,6 +154,15 @@ inline const QString kConcrete = QStringLiteral("楼板混凝土强度");
 inline const QString kFlinch = QStringLiteral("双向板弯矩系数");
 inline const QString kK1 = QStringLiteral("计算长度附加系数k$1$");
 inline const QString kK2 = QStringLiteral("计算长度附加系数k$2$");
+
+// The values a new 2022 formwork support or slab high support starts from: the Φ48.3×3.6 tube (JGJ 130-2011
+// §3.1.2), the construction load 2.5 kN/m² (GB 55023-2022 Table 4.2.4-2), vibration 2.0 kN/m² (JGJ 162-2008
+// §4.1.2), slab formwork 0.30 kN/m² (Table 4.1.1) and concrete with its bars 25.1 kN/m³ (§4.1.1), 普通型 bracing, no
+// frame width.
+void applySupportDefaults2022(TScaffoldExPara& ex, TLoadParam& load);
+// The 2022 book's construction load: the stored one, raised to GB 55023-2022's floor (the stored value kept in the
+// work for section 一's line).
+void raiseConstructionLoad(FormworkContext& c);
 
 // The whole book of a formwork support or a slab high support: parameters, members, supporting tube, fastener,
 // axial force, stability, then the slabs below or the construction requirements, and the conclusions.
@@ -157,6 +197,11 @@ void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
 void WriteAxialForce(FormworkContext& c);
 void WritePoleStability(FormworkContext& c);
 void WriteSlabStrength(FormworkContext& c);
+// The limits of use of a support frame in 2022 (a, H, H/B), each a check with its conclusion.
+void WriteSupportLimits(FormworkContext& c);
+// The 2022 construction requirements of a support frame: its limits, then the rules of JGJ 130-2011 §6.9 and
+// GB 55023-2022 §4.4 with the object's values (`heavy`: horizontal scissors at the sweeping level).
+void WriteSupportRequirements(FormworkContext& c, bool heavy);
 // The construction and use requirements of a support higher than 4 m (the beam high support's own spacing of five
 // continuation lines when `beam`).
 void WriteHighSupportRequirements(ReportDocument& r, bool beam);

@@ -65,16 +65,53 @@ const BindingTable<TYsObj>& TFormworkScaffold::Bindings() const
 
 FormworkContext TFormworkScaffold::context(ReportDocument& report)
 {
-    return FormworkContext{*this, report, ExParam, Wood, LoadParam, &FloorBoard, Work, ExParam.La, ExParam.Lb};
+    return FormworkContext{*this,
+                           report,
+                           ExParam,
+                           Wood,
+                           LoadParam,
+                           &FloorBoard,
+                           Work,
+                           ExParam.La,
+                           ExParam.Lb,
+                           false,
+                           formworkRules(CodeEdition)};
+}
+
+void TFormworkScaffold::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    FormworkSections::applySupportDefaults2022(ExParam, LoadParam);
+    FloorBoard.SteelBarType = 2; // HRB400
 }
 
 void TFormworkScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     Work = FormworkWork{};
+    // The 2022 book raises the construction load to its floor on a copy: the object keeps what it holds.
+    TLoadParam load = LoadParam;
     FormworkContext c = context(report);
+    if (CodeEdition == kEdition2022) {
+        FormworkContext k{*this,
+                          report,
+                          ExParam,
+                          Wood,
+                          load,
+                          &FloorBoard,
+                          Work,
+                          ExParam.La,
+                          ExParam.Lb,
+                          false,
+                          formworkRules(CodeEdition)};
+        FormworkSections::raiseConstructionLoad(k);
+        FormworkSections::WriteBook(k);
+        return;
+    }
     FormworkSections::WriteBook(c);
 }

@@ -25,16 +25,52 @@ const BindingTable<TYsObj>& THighBoardScaffold::Bindings() const
 FormworkContext THighBoardScaffold::context(ReportDocument& report)
 {
     // Lb is this object's 纵距, La its 横距.
-    return FormworkContext{*this, report, ExParam, Wood, LoadParam, nullptr, Work, ExParam.Lb, ExParam.La, true};
+    return FormworkContext{*this,
+                           report,
+                           ExParam,
+                           Wood,
+                           LoadParam,
+                           nullptr,
+                           Work,
+                           ExParam.Lb,
+                           ExParam.La,
+                           true,
+                           formworkRules(CodeEdition)};
+}
+
+void THighBoardScaffold::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    FormworkSections::applySupportDefaults2022(ExParam, LoadParam);
 }
 
 void THighBoardScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     Work = FormworkWork{};
+    // The 2022 book raises the construction load to its floor on a copy: the object keeps what it holds.
+    TLoadParam load = LoadParam;
+    if (CodeEdition == kEdition2022) {
+        FormworkContext k{*this,
+                          report,
+                          ExParam,
+                          Wood,
+                          load,
+                          nullptr,
+                          Work,
+                          ExParam.Lb,
+                          ExParam.La,
+                          true,
+                          formworkRules(CodeEdition)};
+        FormworkSections::raiseConstructionLoad(k);
+        FormworkSections::WriteBook(k);
+        return;
+    }
     FormworkContext c = context(report);
     FormworkSections::WriteBook(c);
 }

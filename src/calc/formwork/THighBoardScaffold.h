@@ -19,6 +19,9 @@ public:
     const BindingTable<TYsObj>& Bindings() const override;
     void WriteReport(ReportDocument& report) override;
     FormworkContext context(ReportDocument& report);
+    // A new 2022 object: the Φ48.3×3.6 tube, GB 55023-2022's construction load, JGJ 162-2008's formwork and
+    // concrete weights and vibration load.
+    void ApplyEditionDefaults() override;
 
     TBoardPara BoardPara;  // not used
     double BoardThick = 0; // not used, not stored

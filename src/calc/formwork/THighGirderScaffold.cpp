@@ -51,6 +51,8 @@ const BindingTable<TYsObj>& THighGirderScaffold::Bindings() const
         t.add(QStringLiteral("Wood.T"), &T::Wood, &W::T);
         t.add(QStringLiteral("Wood.f"), &T::Wood, &W::f);
         t.add(QStringLiteral("Wood.Diameter"), &T::Wood, &W::Diameter);
+        t.add(QStringLiteral("Scaffoldpara.BracingType"), &T::ScaffoldPara, &S::BracingType);
+        t.add(QStringLiteral("Scaffoldpara.FrameWidth"), &T::ScaffoldPara, &S::FrameWidth);
         addEditionBinding(t);
         return t;
     }();
