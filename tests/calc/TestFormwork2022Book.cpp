@@ -271,3 +271,88 @@ TEST_F(Formwork2022, The2022BookLeavesTheObjectsValues)
     EXPECT_EQ(s.LoadParam.ConstructStd, 1.0);
     EXPECT_EQ(book2001(), before);
 }
+
+// The rules easy to get wrong, each at its edge: the grade at 8 m and 15 kN/m², the limits of a and H, the point
+// case not governing (kind 6, La 0.9, Lb 1.5, battens 80 × 100 every 800 mm, Q1 3.0), the spans of each kind.
+TEST_F(Formwork2022, TheRulesAtTheirEdges)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(THighBoardScaffold&)> setUp;
+        QStringList present;
+        QStringList absent;
+    };
+    const std::vector<Case> cases = {
+        {"8 m is grade Ⅱ",
+         [](THighBoardScaffold& s) { s.ExParam.high = 8; },
+         {"支撑脚手架安全等级为Ⅱ级", "搭设高度8.0米不大于8米"},
+         {}},
+        {"8.01 m is grade Ⅰ",
+         [](THighBoardScaffold& s) { s.ExParam.high = 8.01; },
+         {"支撑脚手架安全等级为Ⅰ级", "搭设高度8.0米大于8米"},
+         {}},
+        {"15 kN/m² is grade Ⅱ",
+         [](THighBoardScaffold& s) {
+             s.ExParam.high = 6;
+             s.LoadParam.HeightOfFloorBoard = (15 - 0.3 - 4.5) / 25.1;
+         },
+         {"荷载标准值15.00kN/m2不大于15kN/m2"},
+         {}},
+        {"above 15 kN/m² is grade Ⅰ",
+         [](THighBoardScaffold& s) {
+             s.ExParam.high = 6;
+             s.LoadParam.HeightOfFloorBoard = 0.41;
+         },
+         {"支撑脚手架安全等级为Ⅰ级", "大于15kN/m2"},
+         {}},
+        {"a 0.5 m passes",
+         [](THighBoardScaffold& s) { s.ExParam.StandPoleOuterLen = 0.5; },
+         {"a = 0.500 m ≤ 0.5 m"},
+         {}},
+        {"a 0.51 m fails",
+         [](THighBoardScaffold& s) { s.ExParam.StandPoleOuterLen = 0.51; },
+         {"a = 0.510 m > 0.5 m"},
+         {}},
+        {"30 m passes",
+         [](THighBoardScaffold& s) { s.ExParam.high = 30; },
+         {"H = 30.0 m ≤ 30 m", "取 k = 1.291；"},
+         {}},
+        {"30.1 m fails", [](THighBoardScaffold& s) { s.ExParam.high = 30.1; }, {"H = 30.1 m > 30 m"}, {"取 k ="}},
+        {"H/B above 3",
+         [](THighBoardScaffold& s) { s.ExParam.FrameWidth = 6; },
+         {"高宽比H/B = 20.0/6.0 = 3.33 > 3(GB 55023-2022第4.4.12条)，不满足要求！"},
+         {"架体宽度B未输入"}},
+        {"the uniform case governing",
+         [](THighBoardScaffold& s) {
+             s.ExParam.La = 0.9;
+             s.ExParam.Lb = 1.5;
+             s.Wood.SectionWidth = 80;
+             s.Wood.SectionHeight = 100;
+             s.Wood.IntervalDistance = 800;
+             s.LoadParam.ConstructStd = 3.0;
+         },
+         {"M1 = 1.2MG + 1.4MQ = 1.2×1.197+1.4×2.250 = 4.586 kN.m；", "= max(4.009, 3.417) = 4.009 kN.m",
+          "最大弯矩 M = max(M1, M2, M3) = 4.586 kN.m；", "= 37.838 N/mm2；", "= 8.030 kN；", "= 1.656 N/mm2；",
+          "= 4.430 mm；", "= 536.290 N/mm2；", "γ0R = 1.1×21.106 = 23.217 kN；",
+          "NG1 = gkH = 0.2048×20.000 = 4.096 kN；", "= 21.850 kN；", "= 21.840 kN；"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto b = write2022<THighBoardScaffold>(c.setUp);
+        for (const QString& line : c.present) {
+            EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
+        }
+        for (const QString& line : c.absent) {
+            EXPECT_FALSE(b.text.contains(line)) << line.toStdString();
+        }
+    }
+    // Kind 5 spans its members over La and its tube over Lb; kind 6 the other way round.
+    const auto five = write2022<TFormworkScaffold>([](TFormworkScaffold& s) { s.ExParam.Lb = 0.9; });
+    EXPECT_TRUE(five.has("p1 = (2.500 + 2.000)×1.200×0.300 = 1.620 kN；"));
+    EXPECT_TRUE(five.has("(步距1.20m，横距0.90m，纵距1.20m)"));
+    const auto six = write2022<THighBoardScaffold>([](THighBoardScaffold& s) { s.ExParam.Lb = 0.9; });
+    EXPECT_TRUE(six.has("p1 = (2.500+2.000)×0.900×0.300 = 1.215 kN；"));
+    EXPECT_TRUE(six.has("(步距1.20m，横距1.20m，纵距0.90m)"));
+}
