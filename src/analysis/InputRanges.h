@@ -59,6 +59,7 @@ inline constexpr InputRange standOuterLength{0.01, 1};     // a: standing tube a
 inline constexpr InputRange formworkHeight{0.1, 4};        // the formwork support's height
 inline constexpr InputRange standOuterLengthHigh{0.09, 1}; // a of the slab high support
 inline constexpr InputRange highSupportHeight{1, 100};     // the slab high support's height
+inline constexpr InputRange supportFrameWidth{0, 1000};    // the frame's width B (H/B); 0 means not entered
 inline constexpr InputRange boardTubeSpacing{50, 800};     // mm, whole, and below la
 inline constexpr InputRange timberSpacing{100, 800};       // mm, whole, and below la
 inline constexpr InputRange timberSection{1, 1000};        // batten width and height (mm)

@@ -366,6 +366,49 @@ TEST_F(FormworkPageTest, SlabDialogHoldsTheThicknessToThePouringThickness)
     });
 }
 
+// The slab dialog lists the bar grades of the edition chosen on the page when it is shown: the three of the 2001
+// set, the five of ValueOffy2010 for the 2022 set. Switching the edition keeps the code stored: a grade of both
+// lists stays chosen, one the list lacks shows no selection and is kept.
+TEST_F(FormworkPageTest, SlabDialogListsTheBarGradesOfTheEditionChosen)
+{
+    const QStringList grades2001{QStringLiteral("Ⅰ级钢筋"), QStringLiteral("Ⅱ级钢筋"), QStringLiteral("Ⅲ级钢筋")};
+    const QStringList grades2022{QStringLiteral("HPB300"), QStringLiteral("HRB335"), QStringLiteral("HRB400"),
+                                 QStringLiteral("RRB400"), QStringLiteral("HRB500")};
+    ASSERT_EQ(obj->CodeEdition, kEdition2001);
+    ASSERT_EQ(obj->FloorBoard.SteelBarType, 1);
+    struct Case
+    {
+        qint32 edition;
+        const QStringList& grades;
+        int shown;  // the index selected as the dialog opens, -1 none
+        int chosen; // then chosen, -1 none
+    };
+    const Case cases[] = {
+        {kEdition2001, grades2001, 1, 2},   // from the object
+        {kEdition2022, grades2022, 2, 4},   // HRB400 in both lists
+        {kEdition2001, grades2001, -1, -1}, // HRB500 only in 2022
+        {kEdition2022, grades2022, 4, -1},  {kEdition2001, grades2001, -1, -1},
+    };
+    QComboBox* editions = page->editionList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition);
+        editions->setCurrentIndex(editions->findData(c.edition));
+        withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [&c](Tfm_floorBoardPara& d) {
+            EXPECT_EQ(itemsOf(d.CB_Steel), c.grades);
+            EXPECT_EQ(d.CB_Steel->currentIndex(), c.shown);
+            if (c.chosen >= 0) {
+                d.CB_Steel->setCurrentIndex(c.chosen);
+            }
+            EXPECT_TRUE(d.confirm());
+        });
+    }
+    EXPECT_EQ(obj->FloorBoard.SteelBarType, 1); // nothing before the write-back
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_EQ(obj->CodeEdition, kEdition2001);
+    EXPECT_EQ(obj->FloorBoard.SteelBarType, 4);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
 // A pouring thickness out of range (from a file) is corrected in the loads: the slab dialog still closes on it.
 TEST_F(FormworkPageTest, SlabDialogClosesOnAStoredPouringThicknessOutOfRange)
 {
@@ -441,6 +484,6 @@ TEST(Screenshots, FormworkPageAndDialogs)
     Tfm_boardLoadPara loads(obj->LoadParam, QStringLiteral("模板支架荷载参数"), &shots.main);
     EXPECT_TRUE(shots.save(loads, "dialog-formwork-loads.png"));
     Tfm_floorBoardPara slab(
-        obj->FloorBoard, [] { return 0.12; }, &shots.main);
+        obj->FloorBoard, [] { return 0.12; }, [obj] { return obj->CodeEdition; }, &shots.main);
     EXPECT_TRUE(shots.save(slab, "dialog-formwork-slab.png"));
 }

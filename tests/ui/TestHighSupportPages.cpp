@@ -3,6 +3,7 @@
 #include "calc/CalcKinds.h"
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
+#include "core/CodeEdition.h"
 #include "core/TYsProject.h"
 #include "ui/InputChecks.h"
 #include "ui/ShellDialogs.h"
@@ -446,6 +447,126 @@ TEST_F(BeamHighPageTest, TimberDialogFollowsTheLayoutAndReachesTheObjectAtTheWri
     EXPECT_EQ(obj->Wood.SectionWidth, 60);
     EXPECT_EQ(obj->ScaffoldPara.LayTypeOfSupportFrame, 4);
     EXPECT_EQ(page->woodDialog(), nullptr);
+}
+
+// A project window on which objects of the three formwork supports' kinds are added one after another.
+class SupportFramePagesTest : public ProjectWindowTest
+{
+};
+
+// The scissor bracing and the frame's width B of the pages of kinds 5, 6 and 7, in either edition: shown from the
+// object beside the frame's height, B held to 0–1000 m on leaving it and again at the write-back (which then leaves
+// the object as it was), an empty B written as 0 (not entered), both reaching their keys and shown again.
+TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
+{
+    const QString rangeRefused = QStringLiteral("请输入 0 到 1000 之间的数！");
+    const struct
+    {
+        int kind;
+        const char* bracing;
+        const char* width;
+        const char* height; // the frame's height, in the same group
+        QString prefix;     // of the keys
+    } kinds[] = {
+        {5, "cb_BracingType", "ed_FrameWidth", "ed_HS", QStringLiteral("ExParam.")},
+        {6, "cb_BracingType_bg", "ed_FrameWidth_bg", "ed_hs_bg", QStringLiteral("ExParam.")},
+        {7, "cb_BracingType_grider", "ed_FrameWidth_grider", "ed_high_grider", QStringLiteral("Scaffoldpara.")},
+    };
+    int added = 0;
+    for (const auto& k : kinds) {
+        for (const qint32 edition : {kEdition2001, kEdition2022}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, edition %2").arg(k.kind).arg(edition).toStdString());
+            w->tree()->setCurrentItem(w->rootItem());
+            w->project().CodeEdition = edition;
+            addObject(k.kind, QStringLiteral("%1号支架").arg(++added));
+            TYsObj* obj = w->CurObj();
+            ASSERT_NE(obj, nullptr);
+            ASSERT_EQ(w->pageIndex(), k.kind - 1);
+            QWidget* page = w->page(k.kind - 1);
+            const QString bracingKey = k.prefix + QStringLiteral("BracingType");
+            const QString widthKey = k.prefix + QStringLiteral("FrameWidth");
+            auto stored = [obj](const QString& key) { return *obj->Bindings().find(key)->get(*obj).toReal(); };
+            ASSERT_TRUE(obj->Bindings().find(bracingKey)->set(*obj, PropValue(qint32{1})));
+            ASSERT_TRUE(obj->Bindings().find(widthKey)->set(*obj, PropValue(12.5)));
+            w->RefreshPage(obj);
+
+            auto* bracing = page->findChild<QComboBox*>(QString::fromLatin1(k.bracing));
+            auto* width = page->findChild<QLineEdit*>(QString::fromLatin1(k.width));
+            ASSERT_NE(bracing, nullptr);
+            ASSERT_NE(width, nullptr);
+            EXPECT_TRUE(bracing->isVisible());
+            EXPECT_TRUE(width->isVisible());
+            EXPECT_EQ(width->parentWidget(),
+                      page->findChild<QLineEdit*>(QString::fromLatin1(k.height))->parentWidget());
+            auto captionOf = [page](const QWidget* control) {
+                for (const QLabel* label : page->findChildren<QLabel*>()) {
+                    if (label->buddy() == control) {
+                        return label->text();
+                    }
+                }
+                return QString();
+            };
+            EXPECT_EQ(captionOf(bracing), QStringLiteral("剪刀撑设置:"));
+            EXPECT_EQ(captionOf(width), QStringLiteral("架体宽度B(m):"));
+            EXPECT_EQ(itemsOf(bracing), (QStringList{QStringLiteral("普通型"), QStringLiteral("加强型")}));
+            EXPECT_EQ(bracing->currentIndex(), 1);
+            EXPECT_EQ(width->text(), QStringLiteral("12.5"));
+            EXPECT_FALSE(obj->Modified);
+
+            const struct
+            {
+                const char* entry;
+                QString message; // empty: accepted
+            } entries[] = {
+                {"1000.01", rangeRefused}, {"1.2.3", QStringLiteral("输入数据出错，或超出数据范围！")},
+                {"1000", QString()},       {"0", QString()},
+                {"", QString()}, // not entered
+                {"36.5", QString()},
+            };
+            for (const auto& e : entries) {
+                SCOPED_TRACE(e.entry);
+                home.messages().clear();
+                enterInto(width, QString::fromUtf8(e.entry));
+                if (e.message.isEmpty()) {
+                    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+                    EXPECT_FALSE(InputError());
+                } else {
+                    EXPECT_EQ(texts(), QStringList{e.message});
+                    EXPECT_TRUE(width->hasFocus());
+                    EXPECT_TRUE(InputError());
+                }
+            }
+
+            // typed over without leaving the edit: the write-back refuses it and the object keeps its values
+            typeOver(width, QStringLiteral("2000"));
+            bracing->setCurrentIndex(0);
+            home.messages().clear();
+            EXPECT_FALSE(w->CommitPage(obj->TypeId));
+            EXPECT_EQ(texts(), QStringList{rangeRefused});
+            EXPECT_EQ(stored(bracingKey), 1);
+            EXPECT_EQ(stored(widthKey), 12.5);
+            EXPECT_TRUE(obj->Modified);
+
+            typeOver(width, QString());
+            home.messages().clear();
+            ASSERT_TRUE(w->CommitPage(obj->TypeId));
+            EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+            EXPECT_EQ(stored(bracingKey), 0);
+            EXPECT_EQ(stored(widthKey), 0);
+            w->RefreshPage(obj);
+            EXPECT_EQ(width->text(), QStringLiteral("0"));
+
+            enterInto(width, QStringLiteral("36.5"));
+            bracing->setCurrentIndex(1);
+            ASSERT_TRUE(w->CommitPage(obj->TypeId));
+            EXPECT_FALSE(obj->Modified);
+            EXPECT_EQ(stored(bracingKey), 1);
+            EXPECT_EQ(stored(widthKey), 36.5);
+            w->RefreshPage(obj);
+            EXPECT_EQ(bracing->currentIndex(), 1);
+            EXPECT_EQ(width->text(), QStringLiteral("36.5"));
+        }
+    }
 }
 
 // A project window dropped while an edit of a formwork family's page holds a refused entry and the focus: the

@@ -80,6 +80,24 @@ const std::vector<FormworkPage::Binding>& FormworkPage::bindings()
          R::formworkHeight.min,
          R::formworkHeight.max,
          {}},
+        // the scissor bracing picks μ1/μ2 of JGJ 130-2011 Appendix C (§6.9.3)
+        {"cb_BracingType",
+         QStringLiteral("剪刀撑设置:"),
+         QStringLiteral("ExParam.BracingType"),
+         &E::BracingType,
+         K::None,
+         0,
+         0,
+         {QStringLiteral("普通型"), QStringLiteral("加强型")}},
+        // B of the check H/B ≤ 3 (GB 55023-2022 §4.4.12); empty or 0: not entered
+        {"ed_FrameWidth",
+         QStringLiteral("架体宽度B(m):"),
+         QStringLiteral("ExParam.FrameWidth"),
+         &E::FrameWidth,
+         K::OptionalReal,
+         R::supportFrameWidth.min,
+         R::supportFrameWidth.max,
+         {}},
         {"cb_TubeType",
          QStringLiteral("钢管类型(mm)"),
          QStringLiteral("ExPara.TubeType"),
@@ -281,6 +299,10 @@ void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
         CheckRealInput(e, b.min, b.max);
         return;
     }
+    if (b.check == K::OptionalReal) {
+        PageControls::checkOptionalReal(e, b.min, b.max);
+        return;
+    }
     if (qstrcmp(b.control, "ed_boardsupportdistance") == 0) {
         const std::optional<double> distance = textToReal(e->text().trimmed());
         // the 纵距 in mm, rid of the last bits of the metre-to-millimetre product
@@ -412,7 +434,7 @@ void FormworkPage::editFloorBoard()
     }
     if (!m_floor) {
         m_floor = new Tfm_floorBoardPara(
-            s->FloorBoard, [this] { return pouringThickness(); }, this);
+            s->FloorBoard, [this] { return pouringThickness(); }, [this] { return codeEdition(); }, this);
     }
     markModified();
     m_floor->exec();

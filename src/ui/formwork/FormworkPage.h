@@ -1,6 +1,7 @@
 #pragma once
 // Page 4 of the project window's page area: the formwork support 模板支架 (kinds 5 and 12).
 
+#include "PageControls.h"
 #include "analysis/TScaffoldExPara.h"
 #include "ui/ParameterPage.h"
 
@@ -26,20 +27,10 @@ class FormworkPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    enum class Check { None, Real, Integer };
+    using Check = PageControls::Check;
     using Field = std::variant<double TScaffoldExPara::*, quint8 TScaffoldExPara::*, qint32 TScaffoldExPara::*>;
-
-    struct Binding
-    {
-        const char* control; // object name: an edit, or a list (item index)
-        QString label;
-        QString key; // the object's property-list key
-        Field field;
-        Check check = Check::None;
-        double min = 0;
-        double max = 0;
-        QStringList items; // fixed items of a list; the tube list is filled from the reference data
-    };
+    // A list without fixed items is the tube list, filled from the reference data.
+    using Binding = PageControls::Binding<Field>;
 
     // The page's table, in the order of the controls.
     static const std::vector<Binding>& bindings();

@@ -72,6 +72,24 @@ const std::vector<HighBoardPage::Binding>& HighBoardPage::bindings()
          R::highSupportHeight.min,
          R::highSupportHeight.max,
          {}},
+        // the scissor bracing picks μ1/μ2 of JGJ 130-2011 Appendix C (§6.9.3)
+        {"cb_BracingType_bg",
+         QStringLiteral("剪刀撑设置:"),
+         QStringLiteral("ExParam.BracingType"),
+         &E::BracingType,
+         K::None,
+         0,
+         0,
+         {QStringLiteral("普通型"), QStringLiteral("加强型")}},
+        // B of the check H/B ≤ 3 (GB 55023-2022 §4.4.12); empty or 0: not entered
+        {"ed_FrameWidth_bg",
+         QStringLiteral("架体宽度B(m):"),
+         QStringLiteral("ExParam.FrameWidth"),
+         &E::FrameWidth,
+         K::OptionalReal,
+         R::supportFrameWidth.min,
+         R::supportFrameWidth.max,
+         {}},
         {"cb_TubeType_bg",
          QStringLiteral("钢管类型(mm)"),
          QStringLiteral("ExParam.TubeType"),
@@ -229,6 +247,10 @@ void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Real) {
         CheckRealInput(e, b.min, b.max);
+        return;
+    }
+    if (b.check == K::OptionalReal) {
+        PageControls::checkOptionalReal(e, b.min, b.max);
         return;
     }
     const std::optional<double> distance = textToReal(e->text().trimmed());

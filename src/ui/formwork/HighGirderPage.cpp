@@ -26,7 +26,7 @@ using K = PageControls::Check;
 namespace R = InputRanges;
 
 constexpr int kPictureHeight = 270; // the layout's picture on the page (px)
-constexpr size_t kFrameRows = 10;   // the table's first rows are the frame's group, the next the loads'
+constexpr size_t kFrameRows = 12;   // the table's first rows are the frame's group, the next the loads'
 
 template<class M> struct MemberOf;
 template<class T, class C> struct MemberOf<T C::*>
@@ -78,6 +78,24 @@ const std::vector<HighGirderPage::Binding>& HighGirderPage::bindings()
          K::Real,
          R::highSupportHeight.min,
          R::highSupportHeight.max,
+         {}},
+        // the scissor bracing picks μ1/μ2 of JGJ 130-2011 Appendix C (§6.9.3)
+        {"cb_BracingType_grider",
+         QStringLiteral("剪刀撑设置:"),
+         QStringLiteral("Scaffoldpara.BracingType"),
+         &F::BracingType,
+         K::None,
+         0,
+         0,
+         {QStringLiteral("普通型"), QStringLiteral("加强型")}},
+        // B of the check H/B ≤ 3 (GB 55023-2022 §4.4.12); empty or 0: not entered
+        {"ed_FrameWidth_grider",
+         QStringLiteral("架体宽度B(m):"),
+         QStringLiteral("Scaffoldpara.FrameWidth"),
+         &F::FrameWidth,
+         K::OptionalReal,
+         R::supportFrameWidth.min,
+         R::supportFrameWidth.max,
          {}},
         {"ed_sh_grider",
          QStringLiteral("梁底支撑横向钢管间距(m)"),
@@ -331,6 +349,10 @@ void HighGirderPage::checkOne(QLineEdit* e, const Binding& b)
         CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
         return;
     }
+    if (b.check == K::OptionalReal) {
+        PageControls::checkOptionalReal(e, b.min, b.max);
+        return;
+    }
     if (!CheckRealInput(e, b.min, b.max)) {
         return;
     }
@@ -392,7 +414,11 @@ bool HighGirderPage::readInto(Load& load, Frame& frame) const
                         if (!e->isEnabled()) {
                             return true; // not read by the layout: the value stays
                         }
-                        const std::optional<double> typed = textToReal(e->text().trimmed());
+                        const QString text = e->text().trimmed();
+                        if (b.check == K::OptionalReal && text.isEmpty()) {
+                            return PageControls::storeNumber(target.*field, 0.0); // not entered
+                        }
+                        const std::optional<double> typed = textToReal(text);
                         return typed && PageControls::storeNumber(target.*field, *typed);
                     }
                     const int index = static_cast<QComboBox*>(m_controls[i])->currentIndex();

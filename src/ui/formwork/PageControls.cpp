@@ -5,6 +5,7 @@
 #include "core/YsError.h"
 #include "refdata/Tdm1.h"
 #include "report/PictureStore.h"
+#include "ui/InputChecks.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,6 +57,15 @@ void selectStored(QComboBox* list, double index)
     list->setCurrentIndex(known ? static_cast<int>(index) : -1);
 }
 
+bool checkOptionalReal(QLineEdit* edit, double min, double max)
+{
+    if (edit->text().trimmed().isEmpty()) {
+        setInputError(false);
+        return true;
+    }
+    return CheckRealInput(edit, min, max);
+}
+
 void showPicture(QLabel* label, const QString& picture, int height)
 {
     const QImage image = PictureStore::load(AppPaths::picPath() + picture);
@@ -67,10 +77,15 @@ void showPicture(QLabel* label, const QString& picture, int height)
         QPixmap::fromImage(image.height() > height ? image.scaledToHeight(height, Qt::SmoothTransformation) : image));
 }
 
-Held heldValue(const QWidget* control, double& value)
+Held heldValue(const QWidget* control, double& value, bool emptyIsZero)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(control)) {
-        const std::optional<double> typed = textToReal(e->text().trimmed());
+        const QString text = e->text().trimmed();
+        if (emptyIsZero && text.isEmpty()) {
+            value = 0;
+            return Held::Value;
+        }
+        const std::optional<double> typed = textToReal(text);
         if (!typed) {
             return Held::NotANumber;
         }

@@ -13,11 +13,13 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 namespace PageControls {
 
-enum class Check { None, Real, Integer };
+// OptionalReal: a number in its range, or an empty edit, which stands for 0 (a value not entered).
+enum class Check { None, Real, Integer, OptionalReal };
 
 // One control of a page: object name (an edit, or a list "cb…" whose item index is the value), label, the object's
 // property-list key, the field of the page's copy, the entry's check and range, a list's fixed items (none: the
@@ -41,6 +43,9 @@ QWidget* addRow(QGridLayout* grid, int row, const char* control, const QString& 
 void fillTubeList(QComboBox* list);
 // Selects the stored index; one the list lacks shows no selection, so the stored value is kept at the write-back.
 void selectStored(QComboBox* list, double index);
+// The exit check of an OptionalReal edit: an empty entry passes (InputError cleared), any other is held to
+// [min, max] by CheckRealInput. False when the entry was refused.
+bool checkOptionalReal(QLineEdit* edit, double min, double max);
 // Shows the picture below the pictures' folder in `label`, no higher than `height` px; a picture that cannot be
 // read is named as missing in the label's text.
 void showPicture(QLabel* label, const QString& picture, int height);
@@ -61,9 +66,10 @@ template<class T> bool storeNumber(T& field, double v)
     return true;
 }
 
-// What a control holds: an edit's number, a list's item index, or neither.
+// What a control holds: an edit's number, a list's item index, or neither. With `emptyIsZero` (an OptionalReal
+// row) an empty edit holds 0.
 enum class Held { Value, Unchosen, NotANumber };
-Held heldValue(const QWidget* control, double& value);
+Held heldValue(const QWidget* control, double& value, bool emptyIsZero = false);
 // Shows a value in a control: an edit's text, or the list item of that index.
 void showValue(QWidget* control, double value);
 
@@ -85,7 +91,7 @@ bool readControls(const std::vector<QWidget*>& controls, const std::vector<Row>&
     Para read = para;
     for (size_t i = 0; i < table.size(); ++i) {
         double value = 0;
-        const Held held = heldValue(controls[i], value);
+        const Held held = heldValue(controls[i], value, table[i].check == Check::OptionalReal);
         if (held == Held::NotANumber) {
             return false;
         }

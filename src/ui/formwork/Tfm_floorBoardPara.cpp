@@ -1,6 +1,7 @@
 #include "Tfm_floorBoardPara.h"
 
 #include "analysis/InputRanges.h"
+#include "core/CodeEdition.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
@@ -17,10 +18,11 @@
 namespace R = InputRanges;
 
 Tfm_floorBoardPara::Tfm_floorBoardPara(const TFloorBoard& slab, std::function<double()> pouringThickness,
-                                       QWidget* parent)
+                                       std::function<qint32()> edition, QWidget* parent)
     : QDialog(parent)
     , m_slab(slab)
     , m_pouringThickness(std::move(pouringThickness))
+    , m_edition(std::move(edition))
 {
     setObjectName(QStringLiteral("fm_floorBoardPara"));
     setWindowTitle(QStringLiteral("楼板强度计算参数设置"));
@@ -39,7 +41,7 @@ Tfm_floorBoardPara::Tfm_floorBoardPara(const TFloorBoard& slab, std::function<do
         grid->addWidget(control, r, 1);
     };
     CB_Steel = new QComboBox(Panel1);
-    CB_Steel->addItems({QStringLiteral("Ⅰ级钢筋"), QStringLiteral("Ⅱ级钢筋"), QStringLiteral("Ⅲ级钢筋")});
+    fillSteelGrades();
     place(CB_Steel, "CB_Steel", QStringLiteral("钢筋级别:"));
     cb_concrete = new QComboBox(Panel1);
     place(cb_concrete, "cb_concrete", QStringLiteral("楼板混凝土号:"));
@@ -80,6 +82,25 @@ Tfm_floorBoardPara::Tfm_floorBoardPara(const TFloorBoard& slab, std::function<do
     connect(bt_cancel, &QPushButton::clicked, this, &Tfm_floorBoardPara::reject);
 }
 
+void Tfm_floorBoardPara::fillSteelGrades()
+{
+    CB_Steel->clear();
+    if (!m_edition || m_edition() != kEdition2022) {
+        // codes 0–2 of ValueOffy (GB 50010-2002 Table 4.2.3-1)
+        CB_Steel->addItems({QStringLiteral("Ⅰ级钢筋"), QStringLiteral("Ⅱ级钢筋"), QStringLiteral("Ⅲ级钢筋")});
+        return;
+    }
+    // GB 50010-2010 Table 4.2.3-1, the code being the row's TypeId (HPB300 in place of HPB235)
+    try {
+        const SqlRows rows = dm1().OpenSql(QStringLiteral("Select Type from ValueOffy2010 order by TypeId"));
+        for (int i = 0; i < rows.count(); ++i) {
+            CB_Steel->addItem(rows.text(i, QStringLiteral("Type")));
+        }
+    } catch (const YsError&) {
+        // the data module warned when it failed to open; the list stays empty and the stored grade is kept
+    }
+}
+
 void Tfm_floorBoardPara::fillConcreteGrades()
 {
     cb_concrete->clear();
@@ -96,9 +117,13 @@ void Tfm_floorBoardPara::fillConcreteGrades()
 
 void Tfm_floorBoardPara::showEvent(QShowEvent* event)
 {
+    fillSteelGrades();
     fillConcreteGrades();
     m_bindings.fill();
-    // a grade the table lacks shows no selection and keeps the stored value
+    // a grade the list lacks shows no selection and keeps the stored value
+    if (m_slab.SteelBarType >= CB_Steel->count()) {
+        CB_Steel->setCurrentIndex(-1);
+    }
     if (m_slab.ConcreteType < 0 || m_slab.ConcreteType >= cb_concrete->count()) {
         cb_concrete->setCurrentIndex(-1);
     }
