@@ -3,6 +3,7 @@
 #include "BookTestSupport.h"
 #include "calc/formwork/TFormworkScaffold.h"
 #include "calc/formwork/THighBoardScaffold.h"
+#include "calc/formwork/THighGirderScaffold.h"
 #include "core/CodeEdition.h"
 #include "report/ReportDump.h"
 
@@ -234,6 +235,7 @@ TEST_F(Formwork2022, TheDefaultBooksArePinned)
 {
     checkPinned(*write2022<TFormworkScaffold>().report, "formwork-2022.txt");
     checkPinned(*write2022<THighBoardScaffold>().report, "slab-high-2022.txt");
+    checkPinned(*write2022<THighGirderScaffold>().report, "beam-high-2022.txt");
 }
 
 // JGJ 130-2011 §5.4.6 for a between 0.2 and 0.5 m: φ computed at both columns and interpolated in a, the printed
@@ -355,4 +357,116 @@ TEST_F(Formwork2022, TheRulesAtTheirEdges)
     const auto six = write2022<THighBoardScaffold>([](THighBoardScaffold& s) { s.ExParam.Lb = 0.9; });
     EXPECT_TRUE(six.has("p1 = (2.500+2.000)×0.900×0.300 = 1.215 kN；"));
     EXPECT_TRUE(six.has("(步距1.20m，横距1.20m，纵距0.90m)"));
+}
+
+// The beam high support's worked sets: layout 0 (E, and I: a light beam on a tall frame, its members governed by the
+// variable loads and its pole by the permanent ones), layout 3 (F) and layout 4 (G).
+TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
+{
+    auto beam = [](int layout, double B, double D, double l, double h, double H, double a) {
+        return [=](THighGirderScaffold& s) {
+            s.ScaffoldPara.LayTypeOfSupportFrame = static_cast<quint8>(layout);
+            s.LoadPara.b = B;
+            s.LoadPara.d = D;
+            s.ScaffoldPara.la = l;
+            s.ScaffoldPara.lb = l;
+            s.ScaffoldPara.h = h;
+            s.ScaffoldPara.High = H;
+            s.ScaffoldPara.a = a;
+            s.Wood.SectionWidth = 80;
+            s.Wood.SectionHeight = 100;
+        };
+    };
+    const QString single = QStringLiteral("单扣件抗滑承载力的设计计算");
+    const std::vector<Set> sets = {
+        {"E layout 0 defaults",
+         book<THighGirderScaffold>(),
+         {"线荷载标准值31.50kN/m大于20kN/m），结构重要性系数γ0 = 1.1（表3.2.3）。",
+          "由永久荷载控制",
+          "均布荷载 q = 1.35×(30.600+1.800)=43.740 kN/m；",
+          "集中荷载 P = 0.98×5.400=5.292 kN；",
+          "N1=24.569 kN；",
+          "=20.474 kN/m；",
+          "= 2.948 kN.m；",
+          "q′1 = 17.628 kN/m，P′1 = 3.500 kN；",
+          "= max(3.433, 3.395) = 3.433 kN.m",
+          "= 70.806 N/mm2；",
+          "= 15.055 kN；",
+          "= 6.210 N/mm2；",
+          "NGmax = 16.200 kN",
+          "= 9.351 mm；",
+          "Mmax=2.457 kN.m；",
+          "= 513.799 N/mm2；",
+          "最大变形 V = 11.034 mm；",
+          "RGk = 16.200 kN，施工荷载 RQ1k = 1.530 kN，振捣混凝土荷载 RQ2k = 1.224 kN",
+          "= 27.709 kN；",
+          "= 30.112 kN；",
+          "N = max(N1,N2)+0.720 = 30.832 kN；",
+          "λ = 229，φ = 0.139；",
+          "λ = 236，φ = 0.131；",
+          "= 0.136；",
+          "= 492.839 N/mm2；"},
+         {QStringLiteral("木方的计算强度"), QStringLiteral("木方的抗剪强度计算"), QStringLiteral("木方的最大挠度"),
+          QStringLiteral("支撑钢管的强度计算"), QStringLiteral("支撑钢管的挠度计算"), single,
+          QStringLiteral("顶部立杆段的稳定性计算"), QStringLiteral("非顶部立杆段的稳定性计算")}},
+        {"F layout 3, three poles",
+         book<THighGirderScaffold>([beam](THighGirderScaffold& s) {
+             beam(3, 0.4, 0.8, 0.9, 1.5, 7.5, 0.3)(s);
+             s.LoadPara.NumberOfPole = 3;
+             s.ScaffoldPara.fastenerType = 1;
+             s.ScaffoldPara.fasternerCoefficient = 1.0;
+         }),
+         {"N1=1.070 kN；",
+          "N2=3.080 kN；",
+          "N3=4.139 kN；",
+          "N4=3.318 kN；",
+          "N5=1.070 kN；",
+          "= 0.373 kN.m；",
+          "q′1 = 3.649 kN/m",
+          "= max(0.967, 0.764) = 0.967 kN.m",
+          "= 7.249 N/mm2；",
+          "= 0.812 N/mm2；",
+          "RA = RB=0.128 kN",
+          "中间支座最大反力Rmax=6.614；",
+          "Mmax=0.130 kN.m；",
+          "= 24.747 N/mm2；",
+          "= 7.440 kN；",
+          "= 8.167 kN；",
+          "N = max(N1,N2) = 8.167 kN；",
+          "= 0.156；",
+          "= 103.467 N/mm2；",
+          "λ = l0/i = ",
+          "= 100.881 N/mm2；"},
+         {}},
+        {"G layout 4",
+         book<THighGirderScaffold>([beam](THighGirderScaffold& s) {
+             beam(4, 0.3, 0.6, 0.9, 1.5, 4.5, 0.3)(s);
+             s.Wood.IntervalDistance = 300;
+             s.ScaffoldPara.fastenerType = 1;
+             s.ScaffoldPara.fasternerCoefficient = 0.8;
+         }),
+         {"= 2.560 kN，由永久荷载控制", "P3 = 2.5+2.000×0.300×0.300 = 2.680 kN；", "= 0.576 kN.m；",
+          "max(5.674, 4.789)×0.900/4 = 1.277 kN.m", "= 9.576 N/mm2；", "= 0.532 N/mm2；", "= 0.384 mm；", "=5.119 kN；",
+          "=7.679 kN；", "=0.768 kN.m；", "= 145.985 N/mm2；", "γ0R ≤ 9.60 kN", "= 8.070 kN；", "= 8.611 kN；",
+          "N = max(N1,N2)+0.720 = 9.331 kN；", "= 118.206 N/mm2；", "= 115.251 N/mm2；"},
+         {}},
+        {"I a light beam on a tall frame",
+         book<THighGirderScaffold>([beam](THighGirderScaffold& s) { beam(0, 0.2, 0.3, 0.9, 1.5, 20, 0.3)(s); }),
+         {"线荷载标准值2.83kN/m不大于20kN/m", "由可变荷载控制", "N1=1.666 kN；", "= 0.790 kN.m（集中荷载",
+          "= 6.515 N/mm2；", "= 0.651 N/mm2；", "= 5.264 kN；", "= 5.751 kN；", "N = max(N1,N2)+0.720 = 6.471 kN；",
+          "= 0.142；", "= 99.064 N/mm2；", "= 97.014 N/mm2；"},
+         {}},
+    };
+    for (const Set& set : sets) {
+        SCOPED_TRACE(set.name);
+        const Written w = set.write();
+        for (const QString& line : set.lines) {
+            EXPECT_TRUE(w.text.contains(line)) << line.toStdString();
+        }
+        EXPECT_EQ(w.outcome.failed, set.failed);
+        EXPECT_EQ(w.outcome.errors, set.errors);
+        for (const char* gone : {"公式(1)", "公式(2)", "罗简之", "培训讲座", "[工程经验]"}) {
+            EXPECT_FALSE(w.text.contains(QString::fromUtf8(gone))) << gone;
+        }
+    }
 }

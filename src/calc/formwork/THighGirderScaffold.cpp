@@ -1,6 +1,7 @@
 #include "THighGirderScaffold.h"
 
 #include "analysis/Tsubframe.h"
+#include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
@@ -17,6 +18,20 @@ THighGirderScaffold::THighGirderScaffold()
 }
 
 THighGirderScaffold::~THighGirderScaffold() = default;
+
+void THighGirderScaffold::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    ScaffoldPara.TubeType = 6; // Φ48.3×3.6
+    ScaffoldPara.BracingType = 0;
+    ScaffoldPara.FrameWidth = 0;
+    LoadPara.ConstructStd = 2.5;
+    LoadPara.ConcreteDumpSTD = 2.0;
+    LoadPara.DeadWeightOfFormWorkAndWood = 0.50;
+    LoadPara.DeadWeightOfSteelAndConcrete = 25.5;
+}
 
 const BindingTable<TYsObj>& THighGirderScaffold::Bindings() const
 {
@@ -110,6 +125,11 @@ struct Book
     const TScaffoldParamOfGrider& sp;
     const TWood& wood;
     int layout;
+    // The 2022 set: the edition's rules and the shared writers' context over a frame copied from this object.
+    const FormworkRules* rules = nullptr;
+    FormworkContext* fc = nullptr;
+    bool y2022() const { return rules && rules->edition == kEdition2022; }
+    double gamma0() const { return fc ? fc->work.gamma0 : 1.0; }
 
     QStringList lacks(std::initializer_list<QString> names) const { return lackingAmong(w.lacking, names); }
     // A check resting on a value the tables lack fails by the missing-data rule; returns whether it did.
@@ -215,6 +235,14 @@ std::vector<EntryCheck> entries(const Book& b)
         e.push_back({QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"), b.wood.IntervalDistance,
                      R::timberSpacing, kEverything, true});
     }
+    if (b.y2022()) {
+        e.push_back({QStringLiteral("剪刀撑设置(Scaffoldpara.BracingType)"),
+                     static_cast<double>(b.sp.BracingType),
+                     {0, 1},
+                     kStability,
+                     true});
+        e.push_back({QStringLiteral("架体宽度B(Scaffoldpara.FrameWidth)"), b.sp.FrameWidth, {0, 1000}, 0});
+    }
     return e;
 }
 
@@ -246,11 +274,29 @@ void introduction(Book& b)
         r.line(2, "方法进行水平调整，应保证其充分的稳定性。本工况在国家规范中没有作出具体规定及计算方");
         r.line(2, "式，故本计算书不作为依据只作参考。");
     }
-    r.line(2, "    高支撑架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、");
-    r.line(2, "《混凝土结构设计规范》GB50010-2002、《建筑结构荷载规范》(GB 50009-2001)、");
-    r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
-    r.AddBlankLine();
-    if (b.sp.High > 4) {
+    if (b.y2022()) {
+        for (const QString& line : b.rules->highIntroduction) {
+            r.line(2, line);
+        }
+        // Works of great danger by the design line load (the 2018 rules: 5 m or 15 kN/m; 8 m or 20 kN/m).
+        const double H = b.sp.High;
+        const double design = b.fc->work.designLoad;
+        if (H >= 8 || design >= 20) {
+            r.line(2, "本模板支撑工程属于超过一定规模的危险性较大的分部分项工程，专项施工方案应组织专家论证。");
+        } else if (H >= 5 || design >= 15) {
+            r.line(2, "本模板支撑工程属于危险性较大的分部分项工程，应编制专项施工方案。");
+        }
+        r.line(2,
+               "本计算按室内或无风环境搭设的支撑脚手架计算（GB 51210-2016第6.2.10条第1款）；混凝土模板支撑脚手架不计风"
+               "荷载产生的立杆附加轴力（第6.2.13条）。");
+        r.AddBlankLine();
+    } else {
+        r.line(2, "    高支撑架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、");
+        r.line(2, "《混凝土结构设计规范》GB50010-2002、《建筑结构荷载规范》(GB 50009-2001)、");
+        r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
+        r.AddBlankLine();
+    }
+    if (b.sp.High > 4 && !b.y2022()) {
         r.line(2, "支撑高度在4米以上的模板支架被称为扣件式钢管高支撑架，对于高支撑架的计算规范存在重要疏漏，使");
         r.line(2, "计算极容易出现不能完全确保安全的计算结果。本计算书还参照《施工技术》2002.3.《扣件式钢管模板");
         r.line(2, "高支撑架设计和使用安全》，供脚手架设计人员参考。");
@@ -265,7 +311,9 @@ void introduction(Book& b)
     }
     b.picture(QStringLiteral("HighGirder\\") + QString::fromUtf8(kLayoutPictures[b.layout]) + QStringLiteral(".bmp"));
     r.line(2, "         图1  梁模板支撑架立面简图\r\n");
-    if (b.lacks({kTube}).isEmpty()) {
+    if (b.lacks({kTube}).isEmpty() && b.y2022()) {
+        r.line(2, "采用的钢管类型为Φ", Verbatim{realToText(b.w.pole.d)}, "×", Dec{b.w.pole.t, 2}, "。\r\n");
+    } else if (b.lacks({kTube}).isEmpty()) {
         r.line(2, "采用的钢管类型为Φ", Dec{b.w.pole.d, 0}, "×", Dec{b.w.pole.t, 2}, "。\r\n");
     }
 }
@@ -288,16 +336,41 @@ void parameters(Book& b)
     if (countedPoles(b.layout)) {
         r.AddFormat(QStringLiteral("梁底增加承重立杆根数:%d；"), 3, 2, {b.load.NumberOfPole});
     }
-    r.AddBlankLine();
     const TLoadParamOfHighGrider& l = b.load;
-    r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-    r.AddFormat(QStringLiteral("模板与木块自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
-                {l.DeadWeightOfFormWorkAndWood, l.b});
-    r.AddFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
-                {l.DeadWeightOfSteelAndConcrete, l.d});
-    r.AddFormat(QStringLiteral("倾倒混凝土荷载标准值(kN/m#2#):%0.3f；施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2,
-                {l.ConcreteDumpSTD, l.ConstructStd});
-    r.AddBlankLine();
+    if (b.y2022()) {
+        const FormworkRules& rules = *b.rules;
+        const FormworkWork& fw = b.fc->work;
+        r.line(2, "执行规范:2022；剪刀撑设置:", sp.BracingType == 1 ? "加强型" : "普通型",
+               "；架体宽度B(m):", sp.FrameWidth > 0 ? FormatFixed(2, sp.FrameWidth) : QStringLiteral("未输入"), "；");
+        r.line(2, "支撑脚手架安全等级为", fw.gradeOne ? "Ⅰ" : "Ⅱ", "级（GB 51210-2016表3.2.1：搭设高度",
+               Dec{sp.High, 1}, "米", sp.High > rules.gradeHeight ? "大于" : "不大于", realToText(rules.gradeHeight),
+               "米，线荷载标准值", FormatFixed(2, fw.surfaceLoad), "kN/m",
+               fw.surfaceLoad > rules.gradeLineLoad ? "大于" : "不大于", realToText(rules.gradeLineLoad),
+               "kN/m），结构重要性系数γ$0$ = ", Dec{fw.gamma0, 1}, "（表3.2.3）。");
+        r.AddBlankLine();
+        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.AddFormat(QStringLiteral("模板自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
+                    {l.DeadWeightOfFormWorkAndWood, l.b});
+        r.AddFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
+                    {l.DeadWeightOfSteelAndConcrete, l.d});
+        r.AddFormat(QStringLiteral("振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；施工荷载标准值(kN/m#2#):%0.3f；"), 3,
+                    2, {l.ConcreteDumpSTD, l.ConstructStd});
+        if (fw.liveEntered < l.ConstructStd) {
+            r.line(2, "施工荷载标准值按GB 55023-2022表4.2.4-2不应低于", Dec{rules.constructionLoadMin, 1},
+                   "kN/m#2#，取", l.ConstructStd, "kN/m#2#；");
+        }
+        r.AddBlankLine();
+    } else {
+        r.AddBlankLine();
+        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.AddFormat(QStringLiteral("模板与木块自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
+                    {l.DeadWeightOfFormWorkAndWood, l.b});
+        r.AddFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
+                    {l.DeadWeightOfSteelAndConcrete, l.d});
+        r.AddFormat(QStringLiteral("倾倒混凝土荷载标准值(kN/m#2#):%0.3f；施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2,
+                    {l.ConcreteDumpSTD, l.ConstructStd});
+        r.AddBlankLine();
+    }
     const TWood& wd = b.wood;
     if (roundTimber(b.layout)) {
         r.AddText(QStringLiteral("3.圆木参数"), 4, 2);
@@ -317,7 +390,9 @@ void parameters(Book& b)
     }
     r.AddBlankLine();
     r.AddText(QStringLiteral("4.其他"), 4, 2);
-    if (b.lacks({kTube}).isEmpty()) {
+    if (b.lacks({kTube}).isEmpty() && b.y2022()) {
+        r.line(2, "采用的钢管类型(mm):Φ", Verbatim{realToText(b.w.pole.d)}, "×", Short{b.w.pole.t}, "。");
+    } else if (b.lacks({kTube}).isEmpty()) {
         r.line(2, "采用的钢管类型(mm):Φ", Dec{b.w.pole.d, 0}, "×", Short{b.w.pole.t}, "。");
     }
     r.AddFormat(QStringLiteral("扣件连接方式:%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
@@ -333,6 +408,99 @@ CalculationObject::Verdict memberVerdict(const Book& b, const ReportText& pass, 
             .fail = fail,
             .advice
             = ReportText(QStringLiteral("建议增大"), m, QStringLiteral("截面尺寸，或减少立杆跨度方向间距。\r\n"))};
+}
+
+// The member forces N1 … Nn+2 of the strip over B under q and P: both edge members take the last edge's reaction.
+// Empty when the strip makes no beam.
+std::vector<double> stripForces(const Book& b, int n, double q, double P)
+{
+    Tsubframe strip;
+    const double hw = b.wood.SectionHeight;
+    const double bw = b.wood.SectionWidth;
+    if (strip.CalContinuousBeam({.n = n, .L = 1000 * b.load.b, .q = q, .P = P, .A = hw * bw / 100, .I = b.w.I})
+        != SolveStatus::Solved) {
+        return {};
+    }
+    const std::vector<double>& R = strip.Reaction();
+    std::vector<double> N(static_cast<std::size_t>(n) + 2, 0);
+    N[0] = R[static_cast<std::size_t>(n) + 1];
+    for (int j = 2; j <= n + 2; ++j) {
+        N[static_cast<std::size_t>(j) - 1] = R[static_cast<std::size_t>(j) - 1];
+    }
+    return N;
+}
+
+// The supporting tube of layouts 0–3 and 7–10 under the member forces N: its reactions, largest moment and
+// deflection; none when it makes no beam.
+struct TubeSolution
+{
+    bool solved = false;
+    std::vector<double> reactions;
+    double M = 0, V = 0;
+};
+
+TubeSolution solveTube(const Book& b, const std::vector<double>& N)
+{
+    std::vector<double> loads{0.0};
+    loads.insert(loads.end(), N.begin(), N.end());
+    Tsubframe solver;
+    TubeSolution t;
+    if (solver.CalMultiSupportBeam(
+            {.n = b.w.n, .Lm = 1000 * b.load.b, .L = 1000 * b.sp.la, .loads = loads, .A = b.w.pole.A, .I = b.w.pole.I})
+        != SolveStatus::Solved) {
+        return t;
+    }
+    t.solved = true;
+    t.reactions = solver.Reaction();
+    t.M = solver.MaxMoment();
+    t.V = solver.MaxDeflection();
+    return t;
+}
+
+// The index of the largest of the values.
+std::size_t largestAt(const std::vector<double>& v)
+{
+    return static_cast<std::size_t>(std::max_element(v.begin(), v.end()) - v.begin());
+}
+
+// The 2022 checks of the supporting tube: σ = γ0M/W, and its deflection under the strip's permanent forces against
+// the largest span/400; the standard parts of the reaction the standing tube takes, at the same support.
+void supportingTube2022(Book& b, const Tsubframe& solver)
+{
+    ReportDocument& r = b.r;
+    HighGirderWork& w = b.w;
+    const double g0 = b.gamma0();
+    w.tubeSigma = g0 * w.tubeM * 1e6 / (1000 * w.pole.W);
+    r.line(2, "  最大弯矩 M$max$=", w.tubeM, " kN.m；");
+    r.line(2, "  截面应力 σ = γ$0$M$max$/W = ", Dec{g0, 1}, "×", w.tubeM, "×10#6#/", Dec{1000 * w.pole.W, 1}, " = ",
+           w.tubeSigma, " N/mm#2#；");
+    const std::vector<double>& reactions = solver.Reaction();
+    const std::size_t at = b.layout == 0 ? 0 : largestAt(reactions);
+    const TubeSolution G = solveTube(b, w.NGk);
+    const TubeSolution Q = solveTube(b, w.NQk);
+    w.RGk = G.solved && at < G.reactions.size() ? G.reactions[at] : 0;
+    w.RQk = Q.solved && at < Q.reactions.size() ? Q.reactions[at] : 0;
+    w.tubeVk = G.V;
+    // The spans: the edges to the first inner support, B divided by the inner supports.
+    const double la = b.sp.la;
+    const double span = w.n == 0 ? la : (la - b.load.b) / 2 + b.load.b / (w.n + 1);
+    const double limit = 1000 * span / b.rules->tubeDeflectionDivisor;
+    r.line(2, "  挠度按永久荷载标准值计算：最大变形 V = ", w.tubeVk, " mm；\r\n");
+    const QString strength = QStringLiteral("支撑钢管的强度计算");
+    if (b.lackingFor(strength, {kF})) {
+        return;
+    }
+    const double f = w.pole.f;
+    b.obj.Check(r, strength, w.tubeSigma <= f,
+                {.pass = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+                 .fail = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
+                 .advice = ReportText("建议增加梁底支撑根数。\r\n")});
+    b.obj.Check(r, QStringLiteral("支撑钢管的挠度计算"), w.tubeVk <= limit,
+                {.pass = ReportText("支撑钢管的最大挠度 ", w.tubeVk, " 小于 ", Dec{1000 * span, 1}, "/400 = ", limit,
+                                    " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
+                 .fail = ReportText("支撑钢管的最大挠度 ", w.tubeVk, " 大于 ", Dec{1000 * span, 1}, "/400 = ", limit,
+                                    " mm(GB 55023-2022表4.3.5),不满足要求!\r\n"),
+                 .advice = ReportText("建议增加梁底支撑根数。\r\n")});
 }
 
 // The supporting tube of layouts 0–3 and 7–10 on the frame solver, under the member forces.
@@ -374,6 +542,10 @@ void supportingTube(Book& b)
     }
     w.tubeM = solver.MaxMoment();
     w.tubeV = solver.MaxDeflection();
+    if (b.y2022()) {
+        supportingTube2022(b, solver);
+        return;
+    }
     w.tubeSigma = w.tubeM * 1e6 / (1000 * w.pole.W);
     r.line(2, "  最大弯矩 M$max$=", w.tubeM, " kN.m；");
     r.line(2, "  最大变形 V$max$=", w.tubeV, " mm；");
@@ -386,6 +558,107 @@ void supportingTube(Book& b)
                 {.pass = ReportText("支撑钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                  .advice = ReportText("建议增加梁底支撑根数。\r\n")});
+}
+
+// The 2022 checks of a member along lb (three spans, JGJ 162-2008 Appendix C): Nmax spread over lb with 0.1ql² and
+// 0.6ql; the point case of §4.1.2 (each form of GB 51210-2016 §6.2.9 on the strip without the construction load,
+// 2.5 kN at mid-span of the batten taking the largest share, 0.213Fl and 0.675F), the larger governing σ = γ0M/W
+// and, with its case, τ; the deflection under the permanent loads alone against lb/400. The strip's forces under
+// each standard load are kept for the pole.
+void members2022(Book& b)
+{
+    ReportDocument& r = b.r;
+    HighGirderWork& w = b.w;
+    const FormworkRules& rules = *b.rules;
+    const TLoadParamOfHighGrider& l = b.load;
+    const double B = l.b;
+    const double lb = b.sp.lb;
+    const QString m = b.member();
+    const bool round = roundTimber(b.layout);
+    const double g0 = b.gamma0();
+    const double qG = w.q1 + w.q2;
+    w.NGk = stripForces(b, w.n, qG, 0);
+    w.NQk = stripForces(b, w.n, 0, w.P1);
+    w.qm = w.Nmax / lb;
+    w.M = 0.1 * w.qm * lb * lb;
+    // The point case: the vibration load stays on the strip, the construction load becomes 2.5 kN on one batten.
+    double qPrime[2] = {0, 0};
+    double PPrime[2] = {0, 0};
+    double M3[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const double gG = i == 0 ? rules.gammaG : rules.gammaGPermanent;
+        const double gQ = i == 0 ? rules.gammaQ : rules.psiC * rules.gammaQ;
+        const std::vector<double> N = stripForces(b, w.n, gG * qG, gQ * l.ConcreteDumpSTD * B * lb);
+        qPrime[i] = N.empty() ? 0 : *std::max_element(N.begin(), N.end()) / lb;
+        PPrime[i] = gQ * rules.pointLoad;
+        M3[i] = 0.1 * qPrime[i] * lb * lb + 0.213 * PPrime[i] * lb;
+    }
+    w.M3a = M3[0];
+    w.M3b = M3[1];
+    const int k = M3[1] > M3[0] ? 1 : 0;
+    w.pointGoverns = M3[k] > w.M;
+    const double M = std::max(w.M, M3[k]);
+    w.sigma = g0 * M * 1e6 / (1000 * w.W);
+    r.AddText(ReportText(m, "强度计算:"), 4, 2);
+    r.line(2, "  均布荷载   q = N$max$/l = ", w.Nmax, "/", lb, "=", w.qm, " kN/m；");
+    r.line(2, "  最大弯距   M = 0.1ql#2# = 0.1×", w.qm, "×", lb, "×", lb, "= ", w.M, " kN.m；");
+    r.line(2, "  不计施工荷载的梁底荷载q′与集中荷载P′ = γ$Q$×2.5kN：q′$1$ = ", qPrime[0], " kN/m，P′$1$ = ", PPrime[0],
+           " kN；q′$2$ = ", qPrime[1], " kN/m，P′$2$ = ", PPrime[1], " kN；");
+    r.line(2, "  M$3$ = max(0.1q′$1$l#2#+0.213P′$1$l, 0.1q′$2$l#2#+0.213P′$2$l) = max(", M3[0], ", ", M3[1],
+           ") = ", M3[k], " kN.m（集中荷载2.5kN作用于跨中，JGJ 162-2008第4.1.2条）；");
+    r.line(2, "  截面应力   σ = γ$0$M/W = ", Dec{g0, 1}, "×", M, "×10#6#/", Dec{1000 * w.W, 1}, " = ", w.sigma,
+           " N/mm#2#；\r\n");
+    const double f = b.wood.f;
+    b.obj.Check(r, m + QStringLiteral("的计算强度"), w.sigma <= f,
+                memberVerdict(b, ReportText(m, "的计算强度 ", w.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
+                              ReportText(m, "的计算强度 ", w.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
+    w.Q = w.pointGoverns ? 0.6 * qPrime[k] * lb + 0.675 * PPrime[k] : 0.6 * w.qm * lb;
+    r.AddText(ReportText(m, "抗剪计算："), 4, 2);
+    if (w.pointGoverns) {
+        r.line(2, "  最大剪力 Q = 0.6q′l+0.675P′ = 0.6×", qPrime[k], "×", lb, "+0.675×", PPrime[k], " = ", w.Q,
+               " kN；");
+    } else {
+        r.line(2, "  最大剪力 Q = 0.6ql = 0.6×", w.qm, "×", lb, " = ", w.Q, " kN；");
+    }
+    if (round) {
+        const double dw = b.wood.Diameter;
+        const double area = kPi * dw * dw / 4;
+        w.T = g0 * 4 * 1000 * w.Q / (3 * area);
+        r.line(2, "  截面抗剪强度计算值 T = γ$0$×4Q/(3A) = ", Dec{g0, 1}, "×4×", 1000 * w.Q, "/(3×", area, ") = ", w.T,
+               " N/mm#2#；");
+    } else {
+        const double bw = b.wood.SectionWidth;
+        const double hw = b.wood.SectionHeight;
+        w.T = g0 * 3 * 1000 * w.Q / (2 * bw * hw);
+        r.line(2, "  截面抗剪强度计算值 T = γ$0$×3Q/(2bh) = ", Dec{g0, 1}, "×3×", 1000 * w.Q, "/(2×", bw, "×", hw,
+               ") = ", w.T, " N/mm#2#；");
+    }
+    r.line(2, "  截面抗剪强度设计值 [T] = ", b.wood.T, " N/mm#2#；\r\n");
+    b.obj.Check(r, m + QStringLiteral("的抗剪强度计算"), w.T <= b.wood.T,
+                memberVerdict(b, ReportText(m, "的抗剪强度 ", w.T, " 小于 ", b.wood.T, " N/mm#2#,满足要求!\r\n"),
+                              ReportText(m, "的抗剪强度 ", w.T, " 大于 ", b.wood.T, " N/mm#2#,不满足要求!\r\n")));
+    // Deflection under the permanent standard loads (GB 51210-2016 Table 6.1.11).
+    const double NGmax = w.NGk.empty() ? 0 : *std::max_element(w.NGk.begin(), w.NGk.end());
+    const double ell = 1000 * lb;
+    const double E = b.wood.E;
+    w.V = 0.677 * (NGmax / lb) * std::pow(ell, 4) / (100 * E * w.I * 1e4);
+    const double limit = ell / rules.memberDeflectionDivisor;
+    r.AddText(ReportText(m, "挠度计算:"), 4, 2);
+    r.line(2, "  挠度按永久荷载标准值计算：N$Gmax$ = ", NGmax, " kN，V = 0.677×", NGmax / lb, "×", Dec{ell, 1},
+           "#4#/(100×", E, "×", w.I, "×10#4#) = ", w.V, " mm；\r\n");
+    b.obj.Check(r, m + QStringLiteral("的最大挠度"), w.V <= limit,
+                memberVerdict(b,
+                              ReportText(m, "的最大挠度 ", w.V, " 小于 ", Dec{ell, 1}, "/400 = ", limit,
+                                         " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
+                              ReportText(m, "的最大挠度 ", w.V, " 大于 ", Dec{ell, 1}, "/400 = ", limit,
+                                         " mm(GB 55023-2022表4.3.5),不满足要求!\r\n")));
+    if (b.layout == 6) {
+        // The head takes the largest member force; its standard parts come from the same member.
+        const std::size_t at = largestAt(w.N);
+        w.R = w.Nmax;
+        w.RGk = at < w.NGk.size() ? w.NGk[at] : 0;
+        w.RQk = at < w.NQk.size() ? w.NQk[at] : 0;
+    }
 }
 
 // Layouts 0–3 and 6–10: the beam bottom over n + 1 spans of members across B, then each member along lb.
@@ -431,10 +704,28 @@ void membersAcrossTheBeam(Book& b)
     r.line(2, "  (3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
     r.line(2, "    经计算得到，活荷载标准值 P$1$= (", c, "+", k, ")", "×", B, "×", lb, "=", w.P1, " kN；\r\n");
     r.AddText(ReportText("2.", m, "楞的支撑力计算"), 4, 2);
-    w.q = 1.2 * w.q1 + 1.2 * w.q2;
-    w.P = 1.4 * w.P1;
-    r.line(2, "  均布荷载 q = 1.2×", w.q1, "+1.2", "×", w.q2, "=", w.q, " kN/m；");
-    r.line(2, "  集中荷载 P = 1.4×", w.P1, "=", w.P, " kN；\r\n");
+    if (b.y2022()) {
+        // GB 51210-2016 §6.2.9: the form giving the larger total load on the strip governs its factors.
+        const FormworkRules& rules = *b.rules;
+        const double qG = w.q1 + w.q2;
+        const double t1 = rules.gammaG * qG * B + rules.gammaQ * w.P1;
+        const double t2 = rules.gammaGPermanent * qG * B + rules.psiC * rules.gammaQ * w.P1;
+        w.permanentGoverns = t2 > t1;
+        const double gG = w.permanentGoverns ? rules.gammaGPermanent : rules.gammaG;
+        const double gQ = w.permanentGoverns ? rules.psiC * rules.gammaQ : rules.gammaQ;
+        w.q = gG * qG;
+        w.P = gQ * w.P1;
+        r.line(2, "  荷载组合(GB 51210-2016第6.2.9条)：1.2(q$1$+q$2$)B+1.4P$1$ = ", t1,
+               " kN，1.35(q$1$+q$2$)B+0.98P$1$ = ", t2, " kN，",
+               w.permanentGoverns ? "由永久荷载控制" : "由可变荷载控制", "；");
+        r.line(2, "  均布荷载 q = ", Verbatim{realToText(gG)}, "×(", w.q1, "+", w.q2, ")=", w.q, " kN/m；");
+        r.line(2, "  集中荷载 P = ", Verbatim{realToText(gQ)}, "×", w.P1, "=", w.P, " kN；\r\n");
+    } else {
+        w.q = 1.2 * w.q1 + 1.2 * w.q2;
+        w.P = 1.4 * w.P1;
+        r.line(2, "  均布荷载 q = 1.2×", w.q1, "+1.2", "×", w.q2, "=", w.q, " kN/m；");
+        r.line(2, "  集中荷载 P = 1.4×", w.P1, "=", w.P, " kN；\r\n");
+    }
 
     // The strip over B on n + 2 members: both edge members take the last edge's reaction.
     Tsubframe strip;
@@ -469,6 +760,13 @@ void membersAcrossTheBeam(Book& b)
         r.line(2, "    I=", bw / 10, "×", hw / 10, "×", hw / 10, "×", hw / 10, "/12 = ", Dec{w.I, 2}, " cm#4#；\r\n");
     }
 
+    if (b.y2022()) {
+        members2022(b);
+        if (layout != 6) {
+            supportingTube(b);
+        }
+        return;
+    }
     // Each member along lb under Nmax spread over lb, as a continuous beam (coefficients 0.1, 0.6, 0.677).
     w.qm = w.Nmax / lb;
     w.M = 0.1 * w.qm * lb * lb;
@@ -541,6 +839,87 @@ void parallelLoads(Book& b, double width)
     r.line(2, "   经计算得到，活荷载标准值 P$1$ = (", c, "+", k, ")", "×", B, "×", width, "=", w.P1, " kN；\r\n");
 }
 
+// The 2022 checks of layout 4's battens (simple spans la): Pt by the governing form of GB 51210-2016 §6.2.9, the
+// point case of JGJ 162-2008 §4.1.2 (2.5 kN with the vibration load's share), the larger moment governing σ = γ0M/W
+// and, with its point, τ; the deflection under the permanent loads against la/400. The tube takes Pt.
+void battens2022(Book& b)
+{
+    ReportDocument& r = b.r;
+    HighGirderWork& w = b.w;
+    const FormworkRules& rules = *b.rules;
+    const double la = b.sp.la;
+    const double s = b.wood.IntervalDistance / 1000;
+    const double g0 = b.gamma0();
+    const double qG = w.q1 + w.q2;
+    const double t1 = rules.gammaG * qG + rules.gammaQ * w.P1;
+    const double t2 = rules.gammaGPermanent * qG + rules.psiC * rules.gammaQ * w.P1;
+    w.permanentGoverns = t2 > t1;
+    w.Pt = std::max(t1, t2);
+    w.Pk = qG + w.P1;
+    const double P3 = rules.pointLoad + b.load.ConcreteDumpSTD * b.load.b * s;
+    const double p1 = rules.gammaG * qG + rules.gammaQ * P3;
+    const double p2 = rules.gammaGPermanent * qG + rules.psiC * rules.gammaQ * P3;
+    const double Pt3 = std::max(p1, p2);
+    w.M3a = p1 * la / 4;
+    w.M3b = p2 * la / 4;
+    const double M1 = w.Pt * la / 4;
+    w.pointGoverns = Pt3 * la / 4 > M1;
+    const double P = w.pointGoverns ? Pt3 : w.Pt;
+    w.M = P * la / 4;
+    r.line(2, "2.木方楞的传递集中力计算(GB 51210-2016第6.2.9条)：\r\n");
+    r.line(2, "P = max(1.2(q$1$+q$2$)+1.4P$1$, 1.35(q$1$+q$2$)+0.98P$1$) = max(", t1, ", ", t2, ") = ", w.Pt, " kN，",
+           w.permanentGoverns ? "由永久荷载控制" : "由可变荷载控制", "；");
+    r.line(2, "集中荷载2.5kN作用于跨中(JGJ 162-2008第4.1.2条)：P$3$ = 2.5+", b.load.ConcreteDumpSTD, "×", b.load.b, "×",
+           s, " = ", P3, " kN；");
+    r.AddBlankLine();
+    const double bw = b.wood.SectionWidth;
+    const double hw = b.wood.SectionHeight;
+    w.W = bw * hw * hw / 6;
+    w.I = bw * hw * hw * hw / 12;
+    w.sigma = g0 * 1e6 * w.M / w.W;
+    const QString advice = QStringLiteral("建议增大木方的截面尺寸或者减小梁两侧立柱间距！");
+    r.line(2, "3.支撑方木抗弯强度计算：");
+    r.line(2, "跨中最大弯距 M = P·l/4 = ", w.Pt, "×", la, "/4 = ", M1, " kN.m；");
+    r.line(2, "M$3$ = max(1.2(q$1$+q$2$)+1.4P$3$, 1.35(q$1$+q$2$)+0.98P$3$)×l/4 = max(", p1, ", ", p2, ")×", la,
+           "/4 = ", Pt3 * la / 4, " kN.m（集中荷载2.5kN作用于跨中，JGJ 162-2008第4.1.2条）；");
+    r.line(2, "木方抗弯强度 σ = γ$0$M/W = ", Dec{g0, 1}, "×", 1e6 * w.M, "/", w.W, " = ", w.sigma, " N/mm#2#；");
+    const double f = b.wood.f;
+    b.obj.Check(r, QStringLiteral("木方抗弯强度"), w.sigma <= f,
+                {.pass = ReportText("木方抗弯强度", w.sigma, "N/mm#2#小于木方抗弯强度设计值[f]=", f,
+                                    "N/mm#2#，所以满足要求！\r\n"),
+                 .fail = ReportText("木方抗弯强度", w.sigma, "N/mm#2#大于木方抗弯强度设计值[f]=", f,
+                                    "N/mm#2#，所以不满足要求！\r\n"),
+                 .advice = ReportText(advice, "\r\n")});
+    r.AddBlankLine();
+    r.line(2, "4.支撑方木抗剪计算：");
+    w.Q = P / 2;
+    w.T = g0 * 3 * 1000 * w.Q / (2 * bw * hw);
+    r.line(2, "最大剪力 Q = P/2 = ", P, "/2 = ", w.Q, " kN；截面抗剪强度计算值 T = γ$0$×3Q/(2bh) = ", Dec{g0, 1}, "×3×",
+           1000 * w.Q, "/(2×", bw, "×", hw, ") = ", w.T, " N/mm#2#；");
+    const double Tt = b.wood.T;
+    b.obj.Check(r, QStringLiteral("截面抗剪强度"), w.T <= Tt,
+                {.pass = ReportText("截面抗剪强度计算值", w.T, "N/mm#2#小于截面抗剪强度设计值[T]=", Tt,
+                                    "N/mm#2#，所以满足要求！\r\n"),
+                 .fail = ReportText("截面抗剪强度计算值", w.T, "N/mm#2#大于截面抗剪强度设计值[T]=", Tt,
+                                    "N/mm#2#，所以不满足要求！\r\n"),
+                 .advice = ReportText(advice, "\r\n")});
+    r.AddBlankLine();
+    r.line(2, "5.支撑方木挠度计算(永久荷载标准值)：");
+    const double E = b.wood.E;
+    const double span = 1000 * la;
+    w.V = 1000 * qG * std::pow(span, 3) / (48 * E * w.I);
+    const double limit = span / rules.memberDeflectionDivisor;
+    r.line(2, "V = (q$1$+q$2$)l#3#/(48EI) = ", 1000 * qG, "×", Dec{span, 1}, "#3#/(48×", E, "×", w.I, ") = ", w.V,
+           " mm；");
+    b.obj.Check(r, QStringLiteral("木方的最大挠度"), w.V <= limit,
+                {.pass = ReportText("木方的最大挠度 ", w.V, " 小于 ", Dec{span, 1}, "/400 = ", limit,
+                                    " mm(GB 55023-2022表4.3.5)，所以满足要求！\r\n"),
+                 .fail = ReportText("木方的最大挠度 ", w.V, " 大于 ", Dec{span, 1}, "/400 = ", limit,
+                                    " mm(GB 55023-2022表4.3.5)，所以不满足要求！\r\n"),
+                 .advice = ReportText(advice, "\r\n")});
+    r.AddBlankLine();
+}
+
 // Layout 4: battens across the beam spanning la, every s along it, on a tube along the beam spanning lb.
 void battensAlongTheTube(Book& b)
 {
@@ -550,6 +929,10 @@ void battensAlongTheTube(Book& b)
     const double s = b.wood.IntervalDistance / 1000;
     r.SetTextStyle(3);
     parallelLoads(b, s);
+    if (b.y2022()) {
+        battens2022(b);
+        return;
+    }
     w.q = 1.2 * (w.q1 + w.q2);
     w.P = 1.4 * w.P1;
     w.Pt = w.q + w.P;
@@ -661,6 +1044,21 @@ void tubeAlongTheBeam(Book& b)
         return;
     }
     w.tubeSolved = true;
+    if (b.y2022()) {
+        const double g0 = b.gamma0();
+        w.RGk = nb * (w.q1 + w.q2);
+        w.RQk = nb * w.P1;
+        w.tubeSigma = g0 * 1000 * w.tubeM / w.pole.W;
+        r.line(2, "截面应力 σ = γ$0$M$max$/W = ", Dec{g0, 1}, "×", w.tubeM, "×10#6#/", 1000 * w.pole.W, " = ",
+               w.tubeSigma, " N/mm#2#；\r\n");
+        b.obj.Check(r, strength, w.tubeSigma <= w.pole.f,
+                    {.pass = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 小于", Dec{w.pole.f, 1},
+                                        " N/mm#2#,满足要求!\r\n"),
+                     .fail = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 大于", Dec{w.pole.f, 1},
+                                        " N/mm#2#,不满足要求!\r\n"),
+                     .advice = ReportText("建议减少立杆跨度方向间距。\r\n")});
+        return;
+    }
     w.tubeSigma = 1000 * w.tubeM / w.pole.W;
     r.line(2, "截面应力     σ=", w.tubeM, "×", "10#6#", "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；\r\n");
     const double f = w.pole.f;
@@ -682,9 +1080,23 @@ void transverseTube(Book& b)
     r.SetTextStyle(3);
     r.line(2, "作用于支撑钢管的荷载包括梁与模板自重荷载，施工活荷载等,通过方木的集中荷载传递。\r\n");
     parallelLoads(b, lb);
-    w.q = (1.2 * (w.q1 + w.q2) + 1.4 * w.P1) / B;
-    r.line(2, "2.木方楞的传递均布荷载计算：\r\n");
-    r.line(2, "  P = (1.2×(", w.q1, "+", w.q2, ")+1.4", "×", w.P1, ")/", B, "=", w.q, " kN/m；\r\n");
+    if (b.y2022()) {
+        const FormworkRules& rules = *b.rules;
+        const double qG = w.q1 + w.q2;
+        const double t1 = rules.gammaG * qG + rules.gammaQ * w.P1;
+        const double t2 = rules.gammaGPermanent * qG + rules.psiC * rules.gammaQ * w.P1;
+        w.permanentGoverns = t2 > t1;
+        w.q = std::max(t1, t2) / B;
+        w.RGk = 0.5 * qG;
+        w.RQk = 0.5 * w.P1;
+        r.line(2, "2.木方楞的传递均布荷载计算(GB 51210-2016第6.2.9条)：\r\n");
+        r.line(2, "  P = max(1.2(q$1$+q$2$)+1.4P$1$, 1.35(q$1$+q$2$)+0.98P$1$)/B = max(", t1, ", ", t2, ")/", B, "=",
+               w.q, " kN/m，", w.permanentGoverns ? "由永久荷载控制" : "由可变荷载控制", "；\r\n");
+    } else {
+        w.q = (1.2 * (w.q1 + w.q2) + 1.4 * w.P1) / B;
+        r.line(2, "2.木方楞的传递均布荷载计算：\r\n");
+        r.line(2, "  P = (1.2×(", w.q1, "+", w.q2, ")+1.4", "×", w.P1, ")/", B, "=", w.q, " kN/m；\r\n");
+    }
     r.line(2, "3.支撑钢管的强度计算：\r\n");
     r.line(2, "按照均布荷载作用下的简支梁计算");
     r.line(2, "均布荷载，q=", w.q, " kN/m；");
@@ -698,10 +1110,16 @@ void transverseTube(Book& b)
     r.line(2, "钢管最大弯矩 M$max$=0.125×", w.q, "×", B, "×", la, "×", "(2-", B, "/", la, ")=", w.tubeM, " kN.m；");
     const QString strength = QStringLiteral("水平钢管的强度计算");
     if (!b.lackingFor(strength, {kTube, kF})) {
-        w.tubeSigma = 1000 * w.tubeM / w.pole.W;
-        r.line(2, "截面应力     σ=", 1e6 * w.tubeM, "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；");
+        const double g0 = b.gamma0();
+        w.tubeSigma = g0 * 1000 * w.tubeM / w.pole.W;
+        if (b.y2022()) {
+            r.line(2, "截面应力 σ = γ$0$M$max$/W = ", Dec{g0, 1}, "×", 1e6 * w.tubeM, "/", 1000 * w.pole.W, " = ",
+                   w.tubeSigma, " N/mm#2#；");
+        } else {
+            r.line(2, "截面应力     σ=", 1e6 * w.tubeM, "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；");
+        }
         const double f = w.pole.f;
-        b.obj.Check(r, strength, w.tubeSigma < f,
+        b.obj.Check(r, strength, b.y2022() ? w.tubeSigma <= f : w.tubeSigma < f,
                     {.pass = ReportText("水平钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                      .fail = ReportText("水平钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                      .advice = ReportText("建议减少梁两侧立杆间距，或减少立杆跨度方向间距。\r\n")});
@@ -712,10 +1130,43 @@ void transverseTube(Book& b)
     r.line(2, "钢管支座反力 R$A$ = R$B$=0.5×", w.q, "×", B, "=", w.RA, " kN；");
 }
 
+// The 2022 fastener (as the slab supports'), or layout 6's adjustable head against its 40 kN (JGJ 130-2011
+// Table 5.1.7) under γ0 times the largest member force.
+void fastener2022(Book& b)
+{
+    ReportDocument& r = b.r;
+    HighGirderWork& w = b.w;
+    if (b.layout == 6) {
+        r.line(2, "梁混凝土钢筋等荷载没有通过纵向或横向水平杆传给立杆,无需计算扣件抗滑承载力。");
+        const double head = dm1().typeValue(QStringLiteral("FastenerCapacity2016"), 3);
+        const QString check = QStringLiteral("可调托撑的承载力");
+        if (missingValue(head)) {
+            b.obj.CheckMissing(r, check, {QStringLiteral("可调托撑受压承载力设计值")});
+            return;
+        }
+        const double g0 = b.gamma0();
+        const double N = g0 * w.Nmax;
+        b.obj.Check(r, check, N <= head,
+                    {.pass = ReportText("可调托撑承载力(JGJ 130-2011表5.1.7)：γ$0$N = ", Dec{g0, 1}, "×", w.Nmax, " = ",
+                                        N, " kN ≤ ", Dec{head, 1}, " kN，满足要求！\r\n"),
+                     .fail = ReportText("可调托撑承载力(JGJ 130-2011表5.1.7)：γ$0$N = ", Dec{g0, 1}, "×", w.Nmax, " = ",
+                                        N, " kN > ", Dec{head, 1}, " kN，不满足要求！\r\n"),
+                     .advice = ReportText("建议增加梁底承重立杆根数。\r\n")});
+        return;
+    }
+    b.fc->work.support.solved = w.tubeSolved;
+    b.fc->work.support.Qmax = w.R;
+    WriteFastenerSlip(*b.fc);
+}
+
 void fastener(Book& b)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
+    if (b.y2022()) {
+        fastener2022(b);
+        return;
+    }
     const double coefficient = b.sp.fasternerCoefficient;
     const bool twin = b.sp.fastenerType != 0;
     const QString check
@@ -783,10 +1234,62 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
     buffer.AddText(QStringLiteral("  建议减少立杆跨度方向间距,或增加立杆根数。"), 5, 2);
 }
 
+// The 2022 standing tube: its load by both forms of GB 51210-2016 §6.2.11 over the standard parts of the reaction
+// it takes and the frame's own weight (gk of JGJ 130-2011 Table A.0.3), then the segments of §5.4.6.
+void stability2022(Book& b)
+{
+    ReportDocument& r = b.r;
+    HighGirderWork& w = b.w;
+    const FormworkRules& rules = *b.rules;
+    FormworkContext& c = *b.fc;
+    const QString gkName = QStringLiteral("结构自重标准值g$k$(超出JGJ 130-2011表A.0.3的范围)");
+    if (!b.lacks({kTube, gkName}).isEmpty() || (b.layout != 6 && !w.tubeSolved)) {
+        for (const char* name : {"顶部立杆段", "非顶部立杆段"}) {
+            const QString check = QString::fromUtf8(name) + QStringLiteral("的稳定性计算");
+            if (!b.lacks({kTube, gkName}).isEmpty()) {
+                b.obj.CheckMissing(r, check, b.lacks({kTube, gkName}));
+            }
+        }
+        if (b.lacks({kTube, gkName}).isEmpty()) {
+            r.AddText(QStringLiteral("横杆传给立杆的力未能计算，立杆的稳定性未作验算！\r\n"), 5, 2);
+        }
+        return;
+    }
+    const double H = b.sp.High;
+    const double gkH = w.pole.gk * H;
+    const double Q1 = b.load.ConstructStd;
+    const double Q2 = b.load.ConcreteDumpSTD;
+    const double RQ1 = Q1 + Q2 > 0 ? w.RQk * Q1 / (Q1 + Q2) : 0;
+    const double RQ2 = w.RQk - RQ1;
+    const double G = w.RGk + gkH;
+    w.NPole1 = rules.gammaG * G + rules.gammaQ * (RQ1 + rules.psiC * RQ2);
+    w.NPole2 = rules.gammaGPermanent * G + rules.psiC * rules.gammaQ * (RQ1 + RQ2);
+    const int layout = b.layout;
+    const bool slab = layout == 0 || layout == 4 || layout == 5 || layout == 7;
+    w.N2 = gkH;
+    w.Naxial = std::max(w.NPole1, w.NPole2) + (slab ? 0.72 : 0);
+    r.line(2, "立杆的轴心压力设计值按GB 51210-2016第6.2.11条，取立杆所承受支座反力的标准值分项组合：");
+    r.line(2, "  永久荷载 R$Gk$ = ", w.RGk, " kN，施工荷载 R$Q1k$ = ", RQ1, " kN，振捣混凝土荷载 R$Q2k$ = ", RQ2,
+           " kN；脚手架钢管自重 g$k$H = ", Dec{w.pole.gk, 4}, "×", H, " = ", gkH, " kN；");
+    r.line(2, "  N$1$ = 1.2(R$Gk$+g$k$H)+1.4(R$Q1k$+0.7R$Q2k$) = ", w.NPole1, " kN；");
+    r.line(2, "  N$2$ = 1.35(R$Gk$+g$k$H)+0.98(R$Q1k$+R$Q2k$) = ", w.NPole2, " kN；");
+    if (slab) {
+        r.line(2, "  楼板的混凝土模板的自重 N$3$ = 0.720 kN；N = max(N$1$,N$2$)+0.720 = ", w.Naxial, " kN；\r\n");
+    } else {
+        r.line(2, "  N = max(N$1$,N$2$) = ", w.Naxial, " kN；\r\n");
+    }
+    c.work.axial.N = w.Naxial;
+    WritePoleStability(c);
+}
+
 void stability(Book& b)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
+    if (b.y2022()) {
+        stability2022(b);
+        return;
+    }
     const PoleRecord& pole = w.pole;
     const bool third = b.sp.High > 4;
     const QStringList lacking = b.lacks({kTube, kGk});
@@ -889,15 +1392,61 @@ void stability(Book& b)
 void THighGirderScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     Work = HighGirderWork{};
     const int layout = ScaffoldPara.LayTypeOfSupportFrame;
-    Book b{*this, report, Work, LoadPara, ScaffoldPara, Wood, layout};
+    const bool y2022 = CodeEdition == kEdition2022;
+    const FormworkRules& rules = formworkRules(CodeEdition);
+    // The 2022 book raises the construction load to its floor on a copy, and reads the support frame's values and
+    // writes its fastener, standing tube and requirements through the slab supports' writers, on a frame copied
+    // from this object: the 横距 the smaller of la and lb, the 纵距 the larger.
+    TLoadParamOfHighGrider load = LoadPara;
+    TScaffoldExPara frame;
+    frame.h = ScaffoldPara.h;
+    frame.high = ScaffoldPara.High;
+    frame.La = std::max(ScaffoldPara.la, ScaffoldPara.lb);
+    frame.Lb = std::min(ScaffoldPara.la, ScaffoldPara.lb);
+    frame.TubeType = ScaffoldPara.TubeType;
+    frame.StandPoleOuterLen = ScaffoldPara.a;
+    frame.BracingType = ScaffoldPara.BracingType;
+    frame.FrameWidth = ScaffoldPara.FrameWidth;
+    frame.fastenerType = ScaffoldPara.fastenerType;
+    frame.fasternerCoefficient = ScaffoldPara.fasternerCoefficient;
+    TWood wood = Wood;
+    TLoadParam slabLoad;
+    FormworkWork support;
+    FormworkContext k{*this, report, frame, wood, slabLoad, nullptr, support, frame.La, frame.Lb, true, rules};
+    if (y2022) {
+        support.liveEntered = load.ConstructStd;
+        if (load.ConstructStd >= 0 && load.ConstructStd < rules.constructionLoadMin) {
+            load.ConstructStd = rules.constructionLoadMin;
+        }
+    }
+    Book b{*this, report, Work, y2022 ? load : LoadPara, ScaffoldPara, Wood, layout, &rules, y2022 ? &k : nullptr};
     ReportDocument& r = report;
     runSection("ParamsGotFromTable  error!", [&] {
-        const QStringList lacking = getParamsFromTable(b);
+        QStringList lacking;
+        if (y2022) {
+            lacking = FormworkSections::GetParamsFromTable(k);
+            Work.pole = support.pole;
+            Work.fastener = support.fastener;
+            Work.lacking = lacking;
+            // GB 51210-2016 Table 3.2.1 by the line load along the beam (standard values); the hazard lines by its
+            // design value.
+            const double B = load.b;
+            const double D = load.d;
+            const double G = load.DeadWeightOfSteelAndConcrete * B * D + load.DeadWeightOfFormWorkAndWood * (2 * D + B);
+            const double Q = (load.ConstructStd + load.ConcreteDumpSTD) * B;
+            support.surfaceLoad = G + Q;
+            support.designLoad = std::max(rules.gammaG * G + rules.gammaQ * Q,
+                                          rules.gammaGPermanent * G + rules.psiC * rules.gammaQ * Q);
+            support.gradeOne = ScaffoldPara.High > rules.gradeHeight || support.surfaceLoad > rules.gradeLineLoad;
+            support.gamma0 = support.gradeOne ? 1.1 : 1.0;
+        } else {
+            lacking = getParamsFromTable(b);
+        }
         introduction(b);
         b.heading(QStringLiteral("一、参数信息:"));
         parameters(b);
@@ -938,7 +1487,12 @@ void THighGirderScaffold::WriteReport(ReportDocument& report)
     b.heading(numerals[2] + QStringLiteral("、立杆的稳定性计算:"));
     part(kStability, [&] { runSection("Stability  error!", [&] { stability(b); }); });
     QString last = numerals[3];
-    if (tall) {
+    if (y2022) {
+        b.heading(numerals[3] + QStringLiteral("、模板支撑架的构造要求:"));
+        const bool heavy = ScaffoldPara.High > rules.gradeHeight || support.surfaceLoad > rules.gradeLineLoad;
+        runSection("Requirements  error!", [&] { WriteSupportRequirements(k, heavy); });
+        last = numerals[4];
+    } else if (tall) {
         b.heading(numerals[3] + QStringLiteral("、梁模板高支撑架的构造和施工要求[工程经验]:"));
         WriteHighSupportRequirements(r, true);
         last = numerals[4];

@@ -31,6 +31,14 @@ struct HighGirderWork
     QStringList lacking;
     BadEntries bad;
     bool tubeSolved = false;
+    // The 2022 set: the strip's forces under the permanent and the variable standard loads, the point case of
+    // JGJ 162-2008 §4.1.2 and which case and form govern, the standard components of the pole's load and its two
+    // combinations, the tube's deflection under the permanent loads.
+    std::vector<double> NGk, NQk;
+    double M3a = 0, M3b = 0;
+    bool pointGoverns = false, permanentGoverns = false;
+    double RGk = 0, RQk = 0, NPole1 = 0, NPole2 = 0;
+    double tubeVk = 0;
 };
 
 // 梁高支撑 (kinds 7 and 14): high support under a beam, in one of eleven layouts.
@@ -44,6 +52,9 @@ public:
     // Parameters, the members under the beam, the supporting tube, the fastener, the standing tube's stability,
     // above 4 m the construction requirements, then the conclusions.
     void WriteReport(ReportDocument& report) override;
+    // A new 2022 object: the Φ48.3×3.6 tube, GB 55023-2022's construction load 2.5 kN/m², vibration 2.0 kN/m², the
+    // slab and beam formwork 0.50 kN/m² of JGJ 162-2008 Table 4.1.1 and 25.5 kN/m³ for the beam's concrete and bars.
+    void ApplyEditionDefaults() override;
 
     TLoadParamOfHighGrider LoadPara;
     TScaffoldParamOfGrider ScaffoldPara;
