@@ -470,3 +470,27 @@ TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
         }
     }
 }
+
+// Every layout of the beam high support writes its 2022 book whole: no section stops, the head of layout 6 is
+// checked against its 40 kN, layout 5's tube takes the governing form, and the round timber of 7–10 its own shear.
+TEST_F(Formwork2022, EveryBeamLayoutWritesItsBook)
+{
+    for (int layout = 0; layout <= 10; ++layout) {
+        SCOPED_TRACE(layout);
+        const auto b = write2022<THighGirderScaffold>([layout](THighGirderScaffold& s) {
+            s.ScaffoldPara.LayTypeOfSupportFrame = static_cast<quint8>(layout);
+            s.LoadPara.b = 0.3;
+            s.LoadPara.d = 0.6;
+            s.ScaffoldPara.la = 0.9;
+            s.ScaffoldPara.lb = 0.9;
+            s.ScaffoldPara.High = 6;
+        });
+        EXPECT_TRUE(b.obj->LastOutcome().errors.isEmpty()) << b.obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_TRUE(b.has("立杆的轴心压力设计值按GB 51210-2016第6.2.11条"));
+        EXPECT_TRUE(b.has("非顶部立杆段 l0 = kμ2h"));
+        EXPECT_EQ(b.has("可调托撑承载力(JGJ 130-2011表5.1.7)：γ0N"), layout == 6);
+        EXPECT_EQ(b.has("P = max(1.2(q1+q2)+1.4P1, 1.35(q1+q2)+0.98P1)/B"), layout == 5);
+        EXPECT_EQ(b.has("T = γ0×4Q/(3A)"), layout >= 7);
+        EXPECT_GT(b.w().Naxial, b.w().N2);
+    }
+}
