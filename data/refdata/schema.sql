@@ -435,3 +435,62 @@ CREATE TABLE SupportConstructionLoad (
     Name TEXT NOT NULL COLLATE NOCASE,
     Value REAL NOT NULL
 );
+
+-- Door-frame types of JGJ/T 128-2019 Table B.0.1-1 (MF1219 with Φ42 or Φ48 legs): frame dimensions in mm, tube rows
+-- of TraitOfPoleOfDoor2022, weight of one frame in kN (Table B.0.2-1). TypeId keeps the 2001 numbering: 1, the
+-- estimated MF1217 of 2001, has no row.
+CREATE TABLE DoorFrameList2022 (
+    TypeId INTEGER PRIMARY KEY,
+    DoorFrameName TEXT NOT NULL COLLATE NOCASE,
+    b REAL,
+    b1 REAL,
+    H0 REAL,
+    H1 REAL,
+    H2 REAL,
+    StandPoleTypeId INTEGER,
+    StrengthPoleTypeId INTEGER,
+    Weight REAL
+);
+
+-- Tubes of door frames, JGJ/T 128-2019 Table B.0.4; column i is the moment of inertia (cm4), iOfpole the radius of
+-- gyration (cm), m kg/m (N/m ÷ 10), W the section modulus (cm3).
+CREATE TABLE TraitOfPoleOfDoor2022 (
+    TypeId INTEGER PRIMARY KEY,
+    d REAL NOT NULL,
+    t REAL NOT NULL,
+    A REAL NOT NULL,
+    i REAL NOT NULL,
+    iOfpole REAL NOT NULL,
+    m REAL NOT NULL,
+    W REAL NOT NULL
+);
+
+-- Unit weights of door-frame fittings (kN per piece), JGJ/T 128-2019 Tables B.0.2-1 and B.0.2-2. The first thirteen
+-- rows are the fittings in the order of the 2001 table; the frames' rows follow, found by name.
+CREATE TABLE UnitWeightOfFittingsOfdoor2022 (
+    Name TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL
+);
+
+-- Weights of the door scaffold's fasteners, JGJ/T 128-2019 Table B.0.3: DeadWeight in N per piece.
+CREATE TABLE deadWeightOfTheFittingsDoor2022 (
+    NameId INTEGER PRIMARY KEY,
+    Name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    Unitage TEXT COLLATE NOCASE,
+    DeadWeight REAL NOT NULL,
+    Description TEXT COLLATE NOCASE
+);
+
+-- Adjustment factor k of a door scaffold's stability, JGJ/T 128-2019 Table 5.2.4: the band of heights H up to HMax
+-- (m), from the band below.
+CREATE TABLE AdjustFactorOfDoor2022 (
+    HMax REAL NOT NULL UNIQUE,
+    k REAL NOT NULL
+);
+
+-- Correction factor kc of the ground's bearing capacity under a door scaffold, JGJ/T 128-2019 Table 5.5.3.
+CREATE TABLE GroundDownRateDoor2022 (
+    TypeId INTEGER PRIMARY KEY,
+    TypeName TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL
+);

@@ -866,6 +866,122 @@ double Tdm1::supportConstructionLoad(int typeId)
     return typeValue(QStringLiteral("SupportConstructionLoad"), typeId);
 }
 
+std::optional<Tdm1::DoorFrameType> Tdm1::doorFrame(const QString& table, int typeId)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select DoorFrameName, b, b1, H0, H1, H2, StandPoleTypeId, "
+                                             "StrengthPoleTypeId, Weight from %1 where TypeId = ?")
+                                  .arg(t),
+                              {typeId});
+    if (r.isEmpty() || r.value(0, 0).isNull()) {
+        return std::nullopt;
+    }
+    std::array<double, 8> v{};
+    for (int c = 1; c <= 8; ++c) {
+        const std::optional<double> x = storedNumber(r.value(0, c));
+        if (!x || !std::isfinite(*x)) {
+            return std::nullopt;
+        }
+        v[static_cast<size_t>(c - 1)] = *x;
+    }
+    // A tube's TypeId is a whole number from 0 that fits an int.
+    for (const double id : {v[5], v[6]}) {
+        if (id != std::floor(id) || id < 0 || id > 1e6) {
+            return std::nullopt;
+        }
+    }
+    DoorFrameType f;
+    f.name = r.value(0, 0).toString();
+    f.b = v[0];
+    f.b1 = v[1];
+    f.h0 = v[2];
+    f.h1 = v[3];
+    f.h2 = v[4];
+    f.standTube = static_cast<int>(v[5]);
+    f.strengthTube = static_cast<int>(v[6]);
+    f.weight = v[7];
+    return f;
+}
+
+std::optional<TPoleTrait> Tdm1::doorTube2022(int typeId)
+{
+    const QString t = TableName(QStringLiteral("TraitOfPoleOfDoor2022"));
+    if (t.isEmpty()) {
+        return std::nullopt;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select d, t, A, i, W, iOfpole, m from %1 where TypeId = ?").arg(t), {typeId});
+    std::array<double, 7> v{};
+    for (int c = 0; c < 7; ++c) {
+        const std::optional<double> x = storedNumber(r.value(0, c));
+        if (!x || !std::isfinite(*x)) {
+            return std::nullopt;
+        }
+        v[static_cast<size_t>(c)] = *x;
+    }
+    TPoleTrait pole;
+    pole.d = v[0];
+    pole.t = v[1];
+    pole.A = v[2];
+    pole.I = v[3];
+    pole.W = v[4];
+    pole.iOfPole = v[5];
+    pole.DeadWeightSTD = v[6] * 10 * 1e-3; // kg/m to kN/m
+    return pole;
+}
+
+std::array<double, Tdm1::kDoorFittingCount> Tdm1::doorFittingWeights(const QString& table)
+{
+    std::array<double, kDoorFittingCount> weights;
+    weights.fill(kNoRow);
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return weights;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select Value from %1 order by rowid limit ?").arg(t), {kDoorFittingCount});
+    for (int f = 0; f < kDoorFittingCount && f < r.count(); ++f) {
+        weights[static_cast<size_t>(f)] = storedNumber(r.value(f, 0)).value_or(kNoRow);
+    }
+    return weights;
+}
+
+double Tdm1::doorFittingWeight(const QString& table, const QString& name)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select Value from %1 where Name = ? order by rowid limit 1").arg(t), {name});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::fittingWeightKn(const QString& table, const QString& name)
+{
+    const QString t = TableName(table);
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select DeadWeight from %1 where Name = ?").arg(t), {name});
+    const std::optional<double> n = storedNumber(r.value(0, 0));
+    return n ? *n * 1e-3 : kNoRow;
+}
+
+double Tdm1::doorAdjustFactor2022(double heightM)
+{
+    const QString t = TableName(QStringLiteral("AdjustFactorOfDoor2022"));
+    if (t.isEmpty() || !(heightM > 0) || !std::isfinite(heightM)) {
+        return kNoRow;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select k from %1 where HMax >= ? order by HMax limit 1").arg(t), {heightM - kOnGrid});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
 Tdm1::ListFill Tdm1::fillTubes(const QString& table)
 {
     const SqlRows r = OpenSql(QStringLiteral("select * from %1 order by TypeId").arg(table));

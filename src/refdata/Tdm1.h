@@ -202,6 +202,51 @@ public:
     // (SupportConstructionLoad): 0 in general, 1 with a horizontal pump line.
     double supportConstructionLoad(int typeId);
 
+    // The tables of the door-frame scaffold (门式脚手架). The lookups that take a table read the 2001 table or the 2022
+    // one of the same shape (DoorFrameList or DoorFrameList2022, …); the kc of the foundation is typeValue of
+    // GroundDownRateDoor2022 (GroundDownRate in 2001). Each answers kNoRow (or none) when the database lacks the
+    // table, the row or the cell, and reads only the table it names.
+
+    // One door-frame type: dimensions in mm, the TypeIds of its tubes in the tube table of the same edition
+    // (TraitOfPoleOfDoor, TraitOfPoleOfDoor2022) and the weight of one frame (kN).
+    struct DoorFrameType
+    {
+        QString name;
+        double b = 0;
+        double b1 = 0;
+        double h0 = 0;
+        double h1 = 0;
+        double h2 = 0;
+        int standTube = 0;    // the legs
+        int strengthTube = 0; // the strengthening tubes
+        double weight = 0;
+    };
+    // The frame type `typeId` (the door object's TypeName) of a frame list; none without the row or with a value
+    // missing or not a number.
+    std::optional<DoorFrameType> doorFrame(const QString& table, int typeId);
+    // Section of the door-frame tube `typeId`, JGJ/T 128-2019 Table B.0.4 (TraitOfPoleOfDoor2022): d, t (mm), A
+    // (cm²), I (cm⁴, column i), W (cm³, one leg), i (cm, column iOfpole) and the weight DeadWeightSTD (kN/m, from
+    // column m in kg/m). None without the row or with a value missing; the values as stored, never CheckValue'd.
+    std::optional<TPoleTrait> doorTube2022(int typeId);
+    // The number of fittings whose unit weights lead a table of door fittings, in its stored order: 门架, 交叉支撑,
+    // 水平架, 脚手板, 连接棒, 锁臂, 固定底座, 可调底座, 可调托座, 梯形架, 窄形架, 承托架, 梯子.
+    static constexpr int kDoorFittingCount = 13;
+    // Value (kN per piece) of the first kDoorFittingCount rows of UnitWeightOfFittingsOfdoor or
+    // UnitWeightOfFittingsOfdoor2022 in stored order; kNoRow for each row the table lacks or whose value is missing,
+    // all of them without the table.
+    std::array<double, kDoorFittingCount> doorFittingWeights(const QString& table);
+    // Value (kN) of the first row, in stored order, named `name` (any case) in the same tables: the weight of a frame
+    // by its DoorFrameName ("MF1219(Φ48)" 0.27 kN in 2022).
+    double doorFittingWeight(const QString& table, const QString& name);
+    // DeadWeight of the row named `name` (any case) of deadWeightOfTheFittings or deadWeightOfTheFittingsDoor2022,
+    // in kN (the tables store N): 直角扣件 0.0135 and 旋转扣件 0.0145 kN in 2022 (JGJ/T 128-2019 Table B.0.3).
+    double fittingWeightKn(const QString& table, const QString& name);
+    // Adjustment factor k of the door scaffold's height, JGJ/T 128-2019 Table 5.2.4 (AdjustFactorOfDoor2022): the
+    // band with the smallest HMax at or above H (m), so a boundary belongs to the lower band (30 m 1.13, 45 m 1.17,
+    // 60 m 1.22); a height within 1e-9 m of HMax counts as HMax. kNoRow above the last band (60 m) and for a height
+    // that is not a positive number.
+    double doorAdjustFactor2022(double heightM);
+
     // "Φ48 × 3.5" per tube in TypeId order; the Φ48 × 3.5 tube selected (the first item when there is none).
     ListFill FillPoleTypes();
     // The same for the tubes of door frames.

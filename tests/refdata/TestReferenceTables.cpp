@@ -96,6 +96,8 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
          [] { return dm1().supportFrameMu(0, true, 1.5, 0.9, 0.9, false); }, 1.6},
         {"SupportFrameK", "Value", QStringLiteral("1.185"), "Value", QStringLiteral("1.2"),
          [] { return dm1().supportFrameK(9); }, 1.2},
+        {"AdjustFactorOfDoor2022", "HMax", QStringLiteral("45"), "k", QStringLiteral("1.2"),
+         [] { return dm1().doorAdjustFactor2022(40); }, 1.2},
         {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
          [] {
              TPoleTrait pole;

@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -58,7 +60,9 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
                             "SteelStrength2017",
                             "ValueOffy2010",
                             "FormworkSelfWeight",
-                            "SupportConstructionLoad"};
+                            "SupportConstructionLoad",
+                            "TraitOfPoleOfDoor2022",
+                            "GroundDownRateDoor2022"};
     for (const char* table : tables) {
         const SqlRows r = db.OpenSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
         ASSERT_FALSE(r.isEmpty()) << table;
@@ -450,6 +454,12 @@ TEST_F(ShippedData, TablesOf2022HoldTheirRows)
         {"SupportSafetyGrade", 2},
         {"FormworkSelfWeight", 3},
         {"SupportConstructionLoad", 2},
+        {"DoorFrameList2022", 2},
+        {"TraitOfPoleOfDoor2022", 12},
+        {"UnitWeightOfFittingsOfdoor2022", 17},
+        {"deadWeightOfTheFittingsDoor2022", 2},
+        {"AdjustFactorOfDoor2022", 3},
+        {"GroundDownRateDoor2022", 5},
     };
     for (const auto& t : tables) {
         EXPECT_EQ(db.GetSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
@@ -1071,6 +1081,244 @@ TEST_F(ShippedData, SupportTablesOf2022MissingFromACopy)
     // The build's database is left as it was.
     EXPECT_EQ(db.supportFrameMu(0, true, 1.5, 0.9, 0.9, false), 1.540);
     EXPECT_EQ(db.supportFrameGk(1.5, 0.9, 0.9), 0.1534);
+}
+
+// JGJ/T 128-2019 Table B.0.1-1: the frames of 2022 by the door object's TypeName, beside those of 2001; MF1217 (an
+// estimate of 2001) has no row, and each frame's tubes and weight are found in the tables of its edition.
+TEST_F(ShippedData, DoorFramesOf2022)
+{
+    const struct
+    {
+        const char* table;
+        int typeId;
+        std::optional<Tdm1::DoorFrameType> frame;
+    } cases[] = {
+        {"DoorFrameList2022", 0, Tdm1::DoorFrameType{"MF1219", 1219, 750, 1930, 1536, 80, 2, 5, 0.224}},
+        {"DoorFrameList2022", 2, Tdm1::DoorFrameType{"MF1219(Φ48)", 1200, 800, 1900, 1550, 100, 0, 5, 0.27}},
+        {"DoorFrameList2022", 1, std::nullopt},
+        {"DoorFrameList2022", 3, std::nullopt},
+        {"DoorFrameList2022", -1, std::nullopt},
+        {"DoorFrameList", 0, Tdm1::DoorFrameType{"MF1219", 1219, 750, 1930, 1536, 80, 2, 5, 0.224}},
+        {"DoorFrameList", 1, Tdm1::DoorFrameType{"MF1217", 1219, 750, 1700, 1300, 100, 2, 5, 0.206}},
+        {"NoSuchTable", 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.typeId));
+        const auto f = db.doorFrame(QString::fromLatin1(c.table), c.typeId);
+        ASSERT_EQ(f.has_value(), c.frame.has_value());
+        if (!f) {
+            continue;
+        }
+        EXPECT_EQ(f->name, c.frame->name);
+        EXPECT_EQ((std::array{f->b, f->b1, f->h0, f->h1, f->h2, f->weight}),
+                  (std::array{c.frame->b, c.frame->b1, c.frame->h0, c.frame->h1, c.frame->h2, c.frame->weight}));
+        EXPECT_EQ(f->standTube, c.frame->standTube);
+        EXPECT_EQ(f->strengthTube, c.frame->strengthTube);
+    }
+    for (const int typeId : {0, 2}) {
+        SCOPED_TRACE(typeId);
+        const auto f = db.doorFrame(QStringLiteral("DoorFrameList2022"), typeId);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(db.doorTube2022(f->standTube));
+        EXPECT_TRUE(db.doorTube2022(f->strengthTube));
+        EXPECT_EQ(db.doorFittingWeight(QStringLiteral("UnitWeightOfFittingsOfdoor2022"), f->name), f->weight);
+    }
+}
+
+// JGJ/T 128-2019 Table B.0.4: the section of every tube agrees with its diameter and wall (W = 2I/d, i = √(I/A), the
+// weight of 7850 kg/m³ to the printed digits); spot rows, and the code's own check of the MF1219 frame section
+// (Table B.0.5-1: i = 1.524 cm for the Φ42 frame, 1.652 cm for the Φ48 one).
+TEST_F(ShippedData, DoorTubesOf2022)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        int typeId;
+        double d, t, A, I, W, i, weight; // weight in kN/m
+    } cases[] = {
+        {0, 48, 3.5, 4.89, 12.19, 5.08, 1.58, 0.03841},  {2, 42, 2.5, 3.10, 6.07, 2.89, 1.40, 0.02435},
+        {5, 26.8, 2.5, 1.91, 1.42, 1.06, 0.86, 0.01498}, {6, 48, 3.4, 4.76, 11.91, 4.96, 1.58, 0.0374},
+        {11, 26.8, 2.3, 1.77, 1.34, 1.00, 0.87, 0.0139}, {1, 42.7, 2.4, 3.04, 6.19, 2.90, 1.43, 0.0239},
+        {12, nan, nan, nan, nan, nan, nan, nan},         {-1, nan, nan, nan, nan, nan, nan, nan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typeId);
+        const auto p = db.doorTube2022(c.typeId);
+        ASSERT_EQ(p.has_value(), !std::isnan(c.d));
+        if (!p) {
+            continue;
+        }
+        EXPECT_EQ((std::array{p->d, p->t, p->A, p->I, p->W, p->iOfPole}), (std::array{c.d, c.t, c.A, c.I, c.W, c.i}));
+        EXPECT_DOUBLE_EQ(p->DeadWeightSTD, c.weight);
+    }
+    for (int id = 0; id < 12; ++id) {
+        SCOPED_TRACE(id);
+        const auto p = db.doorTube2022(id);
+        ASSERT_TRUE(p);
+        const double d = p->d / 10;
+        const double di = d - 2 * p->t / 10;
+        const double A = std::numbers::pi / 4 * (d * d - di * di);
+        const double I = std::numbers::pi / 64 * (std::pow(d, 4) - std::pow(di, 4));
+        EXPECT_NEAR(p->A, A, 0.005);
+        EXPECT_NEAR(p->I, I, 0.005);
+        EXPECT_NEAR(p->W, I / (d / 2), 0.005);
+        EXPECT_NEAR(p->iOfPole, std::sqrt(I / A), 0.005);
+        EXPECT_NEAR(p->DeadWeightSTD, A * 1e-4 * 7850 * 1e-2, 0.00006);
+    }
+    const auto leg42 = db.doorTube2022(2);
+    const auto leg48 = db.doorTube2022(0);
+    const auto strength = db.doorTube2022(5);
+    ASSERT_TRUE(leg42 && leg48 && strength);
+    EXPECT_NEAR(std::sqrt((leg42->I + strength->I * 1536 / 1930) / leg42->A), 1.524, 0.0005);
+    EXPECT_NEAR(std::sqrt((leg48->I + strength->I * 1550 / 1900) / leg48->A), 1.652, 0.0005);
+}
+
+// JGJ/T 128-2019 Tables B.0.2-1, B.0.2-2 and B.0.3, Table 5.2.4 and Table 5.5.3.
+TEST_F(ShippedData, DoorWeightsAndFactorsOf2022)
+{
+    // The thirteen fittings weigh what they weighed in 2001.
+    const std::array<double, Tdm1::kDoorFittingCount> fittings
+        = {0.224, 0.040, 0.165, 0.184, 0.006, 0.0085, 0.010, 0.035, 0.045, 0.133, 0.122, 0.209, 0.272};
+    EXPECT_EQ(db.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor2022")), fittings);
+    EXPECT_EQ(db.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor")), fittings);
+    std::array<double, Tdm1::kDoorFittingCount> none;
+    none.fill(Tdm1::kNoRow);
+    EXPECT_EQ(db.doorFittingWeights(QStringLiteral("NoSuchTable")), none);
+
+    const struct
+    {
+        const char* table;
+        const char* name;
+        double kN;
+    } weights[] = {
+        {"UnitWeightOfFittingsOfdoor2022", "MF1219", 0.224}, {"UnitWeightOfFittingsOfdoor2022", "MF1219(Φ48)", 0.27},
+        {"UnitWeightOfFittingsOfdoor2022", "mf1017", 0.165}, {"UnitWeightOfFittingsOfdoor2022", "MF0817", 0.153},
+        {"UnitWeightOfFittingsOfdoor2022", "梯子", 0.272},   {"UnitWeightOfFittingsOfdoor2022", "MF1217", Tdm1::kNoRow},
+        {"UnitWeightOfFittingsOfdoor", "MF1217", 0.206},     {"NoSuchTable", "MF1219", Tdm1::kNoRow},
+    };
+    for (const auto& w : weights) {
+        EXPECT_EQ(db.doorFittingWeight(QString::fromLatin1(w.table), QString::fromUtf8(w.name)), w.kN)
+            << w.table << " " << w.name;
+    }
+
+    const struct
+    {
+        const char* table;
+        const char* name;
+        double kN;
+    } fasteners[] = {
+        {"deadWeightOfTheFittingsDoor2022", "直角扣件", 0.0135},
+        {"deadWeightOfTheFittingsDoor2022", "旋转扣件", 0.0145},
+        {"deadWeightOfTheFittingsDoor2022", "对接扣件", Tdm1::kNoRow},
+        {"deadWeightOfTheFittings", "直角扣件", 0.0132},
+        {"deadWeightOfTheFittings", "旋转扣件", 0.0146},
+        {"NoSuchTable", "直角扣件", Tdm1::kNoRow},
+    };
+    for (const auto& f : fasteners) {
+        EXPECT_DOUBLE_EQ(db.fittingWeightKn(QString::fromLatin1(f.table), QString::fromUtf8(f.name)), f.kN)
+            << f.table << " " << f.name;
+    }
+
+    // A height on a band's edge belongs to the lower band; none above 60 m.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double height;
+        double k;
+    } factors[] = {
+        {0.5, 1.13},       {30, 1.13},          {30 + 1e-12, 1.13},  {30.01, 1.17},       {40, 1.17},
+        {45, 1.17},        {45.01, 1.22},       {55, 1.22},          {60, 1.22},          {60.01, Tdm1::kNoRow},
+        {0, Tdm1::kNoRow}, {-30, Tdm1::kNoRow}, {nan, Tdm1::kNoRow}, {inf, Tdm1::kNoRow},
+    };
+    for (const auto& f : factors) {
+        EXPECT_EQ(db.doorAdjustFactor2022(f.height), f.k) << f.height;
+    }
+
+    const struct
+    {
+        int typeId;
+        double kc;
+    } grounds[] = {{0, 0.8}, {1, 0.4}, {2, 0.7}, {3, 0.5}, {4, 1.0}, {5, Tdm1::kNoRow}, {-1, Tdm1::kNoRow}};
+    for (const auto& g : grounds) {
+        EXPECT_EQ(db.typeValue(QStringLiteral("GroundDownRateDoor2022"), g.typeId), g.kc) << g.typeId;
+    }
+}
+
+// A copy of the database: a cell emptied or made text is a missing value of its row only; a copy without the door
+// tables of 2022 answers missing values, never those of the 2001 tables beside them.
+TEST_F(ShippedData, DoorTablesOf2022MissingFromACopy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_REFDATA_DB), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Tdm1 copy(path);
+    ASSERT_TRUE(copy.isOpen()) << copy.openError().toStdString();
+
+    copy.ExecSql(QStringLiteral("update DoorFrameList2022 set H1 = null where TypeId = 2"));
+    copy.ExecSql(QStringLiteral("update DoorFrameList2022 set StandPoleTypeId = 1.5 where TypeId = 0"));
+    copy.ExecSql(QStringLiteral("update TraitOfPoleOfDoor2022 set W = '—' where TypeId = 5"));
+    copy.ExecSql(QStringLiteral("update UnitWeightOfFittingsOfdoor2022 set Value = 'x' where Name = '交叉支撑'"));
+    copy.ExecSql(QStringLiteral("delete from AdjustFactorOfDoor2022 where HMax = 45"));
+    EXPECT_FALSE(copy.doorFrame(QStringLiteral("DoorFrameList2022"), 2)) << "a dimension emptied";
+    EXPECT_FALSE(copy.doorFrame(QStringLiteral("DoorFrameList2022"), 0)) << "a tube's TypeId not a whole number";
+    EXPECT_FALSE(copy.doorTube2022(5));
+    EXPECT_TRUE(copy.doorTube2022(2));
+    const auto w = copy.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor2022"));
+    EXPECT_EQ(w[1], Tdm1::kNoRow);
+    EXPECT_EQ(w[0], 0.224);
+    EXPECT_EQ(w[12], 0.272);
+    EXPECT_EQ(copy.doorFittingWeight(QStringLiteral("UnitWeightOfFittingsOfdoor2022"), QStringLiteral("交叉支撑")),
+              Tdm1::kNoRow);
+    // Without the band up to 45 m the heights above 30 m read the band up to 60 m.
+    EXPECT_EQ(copy.doorAdjustFactor2022(40), 1.22);
+    EXPECT_EQ(copy.doorAdjustFactor2022(30), 1.13);
+
+    for (const char* table : {"DoorFrameList2022", "TraitOfPoleOfDoor2022", "UnitWeightOfFittingsOfdoor2022",
+                              "deadWeightOfTheFittingsDoor2022", "AdjustFactorOfDoor2022", "GroundDownRateDoor2022"}) {
+        copy.ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+    }
+    EXPECT_FALSE(copy.doorFrame(QStringLiteral("DoorFrameList2022"), 0));
+    EXPECT_TRUE(copy.doorFrame(QStringLiteral("DoorFrameList"), 0));
+    EXPECT_FALSE(copy.doorTube2022(2));
+    std::array<double, Tdm1::kDoorFittingCount> none;
+    none.fill(Tdm1::kNoRow);
+    EXPECT_EQ(copy.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor2022")), none);
+    EXPECT_GT(copy.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor"))[1], 0);
+    const struct
+    {
+        const char* what;
+        std::function<double()> of2022;
+        std::function<double()> of2001; // the 2001 table beside it, which stays
+    } dropped[] = {
+        {"frame weight",
+         [&] {
+             return copy.doorFittingWeight(QStringLiteral("UnitWeightOfFittingsOfdoor2022"), QStringLiteral("MF1219"));
+         },
+         [&] {
+             return copy.doorFittingWeight(QStringLiteral("UnitWeightOfFittingsOfdoor"), QStringLiteral("MF1219"));
+         }},
+        {"fastener",
+         [&] {
+             return copy.fittingWeightKn(QStringLiteral("deadWeightOfTheFittingsDoor2022"), QStringLiteral("直角扣件"));
+         },
+         [&] { return copy.fittingWeightKn(QStringLiteral("deadWeightOfTheFittings"), QStringLiteral("直角扣件")); }},
+        {"k", [&] { return copy.doorAdjustFactor2022(40); }, nullptr},
+        {"kc", [&] { return copy.typeValue(QStringLiteral("GroundDownRateDoor2022"), 1); },
+         [&] { return copy.typeValue(QStringLiteral("GroundDownRate"), 1); }},
+    };
+    for (const auto& c : dropped) {
+        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        if (c.of2001) {
+            EXPECT_GT(c.of2001(), 0) << c.what;
+        }
+    }
+    // The build's database is left as it was.
+    EXPECT_TRUE(db.doorFrame(QStringLiteral("DoorFrameList2022"), 2));
+    EXPECT_TRUE(db.doorTube2022(5));
+    EXPECT_EQ(db.doorAdjustFactor2022(40), 1.17);
 }
 
 TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
