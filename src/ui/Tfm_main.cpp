@@ -67,13 +67,16 @@ struct ReferenceCommand
     int group;         // the menu puts a separator between groups
 };
 
-// The tables of 2001 in four groups of five, five, five and four; a table of 2022 follows its 2001 sibling, and those
-// of 2022 without one (the rolled I-sections, the stability tables of GB 50017-2017, the support frames' μ, k, gk and
-// safety grades, the formwork's self-weight and the formwork supports' construction load) make a fifth group.
+// The tables of 2001 in four groups of five, five, five and four; a table of 2022 follows its 2001 sibling (the door
+// scaffold's fasteners and ground factors after the general ones of 2022 where there are any), and those of 2022
+// without one (the rolled I-sections, the stability tables of GB 50017-2017, the support frames' μ, k, gk and safety
+// grades, the formwork's self-weight, the formwork supports' construction load, the door frames, their tubes and
+// fittings and the door scaffold's factor k) make a fifth group.
 const ReferenceCommand kReferenceCommands[] = {
     {"para1_Action1", "每米立杆承受的结构自重标准值gk", "ValueOfgk", 1},
     {"para1_Action1_2022", "立杆每米结构自重gk(2022版)", "ValueOfgk2022", 1},
     {"Para1_Action2", "常用构配件与材料、人员的自重表", "deadWeightOfTheFittings", 1},
+    {"Para1_Action2_Door2022", "门式脚手架扣件自重(2022版)", "deadWeightOfTheFittingsDoor2022", 1},
     {"Para1_Action3", "钢管界面特性", "TraitOfPole", 1},
     {"Para1_Action4", "钢轴心受压构件的稳定系数φ", "valueOfFyAboutFittings", 1},
     {"Para1_Action5", "钢管脚手架的挡风系数φ", "ValueOfFyAboutWind", 1},
@@ -83,6 +86,7 @@ const ReferenceCommand kReferenceCommands[] = {
     {"Para2_Action3", "施工均布活荷载标准值", "ConstructingloadSTD", 2},
     {"Para2_Action4", "地基力下降系数", "grounddownrate", 2},
     {"Para2_Action4_2022", "地基承载力折减系数(2022版)", "GroundDownRate2022", 2},
+    {"Para2_Action4_Door2022", "门式脚手架地基承载力修正系数kc(2022版)", "GroundDownRateDoor2022", 2},
     {"Para2_Action5", "钢材的强度设计值与弹性模量（N/mm2）", "IntensionAndFlexibilityOfSteel", 2},
     {"Para2_Action5_2022", "钢材的强度设计值(2022版)", "SteelStrength2017", 2},
     {"Para3_Action1", "扣件、底座的承载力设计值", "SupportForceOfFastenerAndBase", 3},
@@ -108,6 +112,10 @@ const ReferenceCommand kReferenceCommands[] = {
     {"Para5_Action8", "支撑脚手架安全等级(2022版)", "SupportSafetyGrade", 5},
     {"Para5_Action9", "模板自重标准值(2022版)", "FormworkSelfWeight", 5},
     {"Para5_Action10", "模板支架施工荷载标准值(2022版)", "SupportConstructionLoad", 5},
+    {"Para5_Action11", "门架规格(2022版)", "DoorFrameList2022", 5},
+    {"Para5_Action12", "门架钢管截面特性(2022版)", "TraitOfPoleOfDoor2022", 5},
+    {"Para5_Action13", "门架配件单件重量(2022版)", "UnitWeightOfFittingsOfdoor2022", 5},
+    {"Para5_Action14", "门式脚手架稳定承载力调整系数k(2022版)", "AdjustFactorOfDoor2022", 5},
 };
 
 QMdiSubWindow* subWindowOf(Tfm_prj* window)

@@ -121,6 +121,12 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
         {"Para5_Action8", "系统参数配置", "支撑脚手架安全等级(2022版)", ""},
         {"Para5_Action9", "系统参数配置", "模板自重标准值(2022版)", ""},
         {"Para5_Action10", "系统参数配置", "模板支架施工荷载标准值(2022版)", ""},
+        {"Para1_Action2_Door2022", "系统参数配置", "门式脚手架扣件自重(2022版)", ""},
+        {"Para2_Action4_Door2022", "系统参数配置", "门式脚手架地基承载力修正系数kc(2022版)", ""},
+        {"Para5_Action11", "系统参数配置", "门架规格(2022版)", ""},
+        {"Para5_Action12", "系统参数配置", "门架钢管截面特性(2022版)", ""},
+        {"Para5_Action13", "系统参数配置", "门架配件单件重量(2022版)", ""},
+        {"Para5_Action14", "系统参数配置", "门式脚手架稳定承载力调整系数k(2022版)", ""},
     };
     for (const Row& r : rows) {
         QAction* a = m.command(QString::fromLatin1(r.name));

@@ -290,7 +290,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-// Each of the thirty-seven commands: its table, the note, the captions of the shown columns, the key columns hidden,
+// Each of the forty-three commands: its table, the note, the captions of the shown columns, the key columns hidden,
 // 110-pixel columns and the scroll bars (horizontal beyond 3 columns, vertical beyond 10 rows).
 TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
 {
@@ -376,6 +376,20 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
         {"Para5_Action9", "FormworkSelfWeight", L({"模板构件名称", "木模板(kN/m2)", "定型组合钢模板(kN/m2)"}), 1, true,
          false},
         {"Para5_Action10", "SupportConstructionLoad", L({"类别", "施工荷载标准值(kN/m2)"}), 1, false, false},
+        {"Para1_Action2_Door2022", "deadWeightOfTheFittingsDoor2022", L({"名称编号", "名称", "单位", "自重", "备注"}),
+         0, true, false},
+        {"Para2_Action4_Door2022", "GroundDownRateDoor2022", L({"地基土类别", "地基承载力修正系数kc"}), 1, false,
+         false},
+        {"Para5_Action11", "DoorFrameList2022",
+         L({"门架型号", "门架宽度b(mm)", "加强杆宽度b1(mm)", "门架高度h0(mm)", "加强杆高度h1(mm)", "h2(mm)",
+            "立杆钢管编号", "加强杆钢管编号", "门架自重(kN/榀)"}),
+         1, true, false},
+        {"Para5_Action12", "TraitOfPoleOfDoor2022",
+         L({"外径d(mm)", "壁厚t(mm)", "截面积A(cm2)", "惯性矩I(cm4)", "回转半径i(cm)", "每米长质量(kg/m)",
+            "截面模量W(cm3)"}),
+         1, true, true},
+        {"Para5_Action13", "UnitWeightOfFittingsOfdoor2022", L({"名称", "单件重量(kN)"}), 0, false, true},
+        {"Para5_Action14", "AdjustFactorOfDoor2022", L({"搭设高度不大于(m)", "调整系数k"}), 0, false, false},
     };
     Tfm_main m;
     for (const Case& c : cases) {
@@ -428,6 +442,7 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "para1_Action1",
         "para1_Action1_2022",
         "Para1_Action2",
+        "Para1_Action2_Door2022",
         "Para1_Action3",
         "Para1_Action4",
         "Para1_Action5",
@@ -438,6 +453,7 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "Para2_Action3",
         "Para2_Action4",
         "Para2_Action4_2022",
+        "Para2_Action4_Door2022",
         "Para2_Action5",
         "Para2_Action5_2022",
         "|",
@@ -466,15 +482,22 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "Para5_Action8",
         "Para5_Action9",
         "Para5_Action10",
+        "Para5_Action11",
+        "Para5_Action12",
+        "Para5_Action13",
+        "Para5_Action14",
         "|",
         "Act_RestoreDefaultParams",
     };
     EXPECT_EQ(entries, expected);
-    // A 2022 caption names its edition; its 2001 sibling's caption is left as it was.
+    // A 2022 caption names its edition; its 2001 sibling's caption (the command named by the first two parts of the
+    // name: Para2_Action4 for Para2_Action4_2022 and Para2_Action4_Door2022) is left as it was.
     for (const QString& name : expected) {
-        if (name.endsWith(QStringLiteral("_2022"))) {
+        if (name.endsWith(QStringLiteral("2022"))) {
             EXPECT_TRUE(m.command(name)->text().contains(QStringLiteral("2022版"))) << name.toStdString();
-            EXPECT_FALSE(m.command(name.chopped(5))->text().contains(QStringLiteral("2022"))) << name.toStdString();
+            QAction* sibling = m.command(name.section(QLatin1Char('_'), 0, 1));
+            ASSERT_NE(sibling, nullptr) << name.toStdString();
+            EXPECT_FALSE(sibling->text().contains(QStringLiteral("2022"))) << name.toStdString();
         } else if (name.startsWith(QStringLiteral("Para5_"))) {
             EXPECT_TRUE(m.command(name)->text().contains(QStringLiteral("2022版"))) << name.toStdString();
         }
