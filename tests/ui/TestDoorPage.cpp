@@ -1,6 +1,7 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
 #include "calc/door/TDoorScaffold.h"
+#include "core/CodeEdition.h"
 #include "refdata/Tdm1.h"
 #include "ui/InputChecks.h"
 #include "ui/Tfm_GroundWorkPara.h"
@@ -32,8 +33,9 @@ using Answer = Messages::Answer;
 class DoorPageTest : public PageTest<TDoorScaffold, DoorScaffoldPage, 16>
 {
 protected:
+    // The page's values as a new object of the 2001 set has them.
     DoorPageTest()
-        : PageTest(QStringLiteral("1号门架"), 8)
+        : PageTest(QStringLiteral("1号门架"), 8, kEdition2001)
     { }
 };
 

@@ -1,7 +1,9 @@
 #include "DoorBook.h"
 
+#include "DoorRules.h"
 #include "TDoorScaffold.h"
 #include "analysis/InputRanges.h"
+#include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
 #include "refdata/Tdm1.h"
@@ -24,6 +26,9 @@ const QString kFastenerWeight = QStringLiteral("扣件自重");
 const QString kPhi = QStringLiteral("门架立杆稳定系数φ");
 const QString kTiePhi = QStringLiteral("连墙件稳定系数φ");
 const QString kWo = QStringLiteral("基本风压W$o$");
+const QString kUz = QStringLiteral("风荷载高度变化系数μ$z$");
+const QString kK = QStringLiteral("调整系数k");
+const QString kW = QStringLiteral("门架立杆截面模量W");
 
 // The parts of the book an entry reaches.
 enum DoorPart : unsigned {
@@ -65,6 +70,8 @@ public:
         , st(o.StaticLoadOfDoor)
         , n(o.OtherLoad.ConstructFloor)
         , A(o.GroundWorkPara.A)
+        , rules(doorRules(o.CodeEdition))
+        , y22(rules.edition == kEdition2022)
     { }
 
     void write();
@@ -80,6 +87,14 @@ private:
     double A;
     double wo = 0;
     double H = 0; // the erection height (m)
+    const DoorRules& rules;
+    bool y22;                  // the 2022 set
+    bool frameUnknown = false; // 2022: the stored frame type is not one of JGJ/T 128-2019's
+    const char* coarseLetter() const
+    {
+        static const char* const letters[] = {"A", "B", "C", "D"};
+        return o.WindLoad.Coarse < 4 ? letters[o.WindLoad.Coarse] : "?";
+    }
     // Entries held to their minimum (or 0), and the others with their ranges, reported after the parameters.
     struct HeldEntry
     {
@@ -116,8 +131,27 @@ private:
         WriteMissingLine(r, ReportText(symbol), lacking);
     }
     QStringList deadLacking() const { return lacks(kDeadValues); }
-    QStringList windLacking() const { return lacks({kWo}); }
-    QStringList frameLacking() const { return lacks({kStandTube, kStrengthTube, kPhi}); }
+    QStringList windLacking() const { return y22 ? lacks({kWo, kUz}) : lacks({kWo}); }
+    QStringList frameLacking() const
+    {
+        return y22 ? lacks({kStandTube, kStrengthTube, kPhi, kK}) : lacks({kStandTube, kStrengthTube, kPhi});
+    }
+    // 2022: the band of JGJ/T 128-2019 Table 5.2.4 (with γ0 of Table 5.1.6) of a height; none above the table.
+    const DoorWork::Band* bandOf(double height) const
+    {
+        for (const DoorWork::Band& b : w.bands) {
+            if (height <= b.top + 1e-9) {
+                return &b;
+            }
+        }
+        return nullptr;
+    }
+    double heightFor(const DoorWork::Band& band, bool wind) const;
+    void computeHeights2022();
+    void writeHeight2022();
+    void writeStability2022();
+    void writeTie2022();
+    void writeFoundation2022();
     bool windLayoutKnown() const { return base.WalllinkerLay <= 1; }
 };
 
@@ -175,8 +209,17 @@ void DoorBook::holdEntries()
         entries.push_back({QStringLiteral("基本风压W$o$(WindLoad.Wo)"), o.WindLoad.Wo,
                            InputRange{0, R::doorWindFactor.max}, kAfterWind});
     }
-    entries.push_back(
-        {QStringLiteral("风荷载高度变化系数μ$z$(WindLoad.Uz)"), o.WindLoad.Uz, R::doorWindFactor, kAfterWind});
+    if (y22) {
+        // μz comes from the 2012 table by the terrain class; the stored one is not read.
+        entries.push_back({QStringLiteral("地面粗糙度类别(WindLoad.Coarse)"),
+                           static_cast<double>(o.WindLoad.Coarse),
+                           {0, 3},
+                           kAfterWind,
+                           true});
+    } else {
+        entries.push_back(
+            {QStringLiteral("风荷载高度变化系数μ$z$(WindLoad.Uz)"), o.WindLoad.Uz, R::doorWindFactor, kAfterWind});
+    }
     entries.push_back(
         {QStringLiteral("风荷载体型系数μ$s$(WindLoad.Us)"), o.WindLoad.Us, R::doorWindFactor, kAfterWind});
     entries.push_back({QStringLiteral("施工均布荷载(LiveLoad.ConstructSTDValue)"), o.LiveLoad.ConstructSTDValue,
@@ -219,8 +262,16 @@ void DoorBook::holdEntries()
     entries.push_back({QStringLiteral("地基承载力标准值(GroundWorkPara.fgk)"), o.GroundWorkPara.fgk, R::bearingCapacity,
                        kFoundationPart});
     divisor(QStringLiteral("基础底面扩展面积(GroundWork.a)"), A, R::baseArea, kFoundationPart, false);
-    entries.push_back(
-        {QStringLiteral("基础降低系数(GroundWorkPara.Kc)"), o.GroundWorkPara.Kc, R::bearingReduction, kFoundationPart});
+    if (y22) {
+        // JGJ/T 128-2019 Table 5.5.3: kc at most 1.0.
+        entries.push_back({QStringLiteral("地基承载力修正系数(GroundWorkPara.Kc)"),
+                           o.GroundWorkPara.Kc,
+                           {R::bearingReduction.min, 1.0},
+                           kFoundationPart});
+    } else {
+        entries.push_back({QStringLiteral("基础降低系数(GroundWorkPara.Kc)"), o.GroundWorkPara.Kc, R::bearingReduction,
+                           kFoundationPart});
+    }
 }
 
 // The lines of the entries held or found wrong, after section 一's parameters.
@@ -235,15 +286,30 @@ void DoorBook::reportEntries()
                      ReportText(QStringLiteral("请在参数页面中重新输入该参数。")));
     }
     CheckEntries(o, r, entries, w.badEntries);
+    if (frameUnknown) {
+        EntryError(
+            o, r, QStringLiteral("门架型号(baseparaOfdoor.TypeName)"),
+            QStringLiteral("门架型号(baseparaOfdoor.TypeName = %1)不在JGJ/T 128-2019所列门架之内，无法按第5.2.4条计算"
+                           "长细比！")
+                .arg(base.TypeName),
+            kAfterDead, w.badEntries);
+    }
 }
 
 void DoorBook::lookUp()
 {
     Tdm1& dm = dm1();
-    auto tube = [&dm](int typeId, DoorTube& t) {
-        const SqlRows row = dm.OpenSql(QStringLiteral("select * from TraitOfPoleOfDoor where typeid = ?"), {typeId});
+    const QString table = dm.TableName(rules.tubeTable);
+    auto tube = [&, y22 = y22](int typeId, DoorTube& t) {
+        if (table.isEmpty()) {
+            return;
+        }
+        const SqlRows row = dm.OpenSql(QStringLiteral("select * from %1 where typeid = ?").arg(table), {typeId});
         if (row.isEmpty()) {
             return;
+        }
+        if (y22) {
+            t.W = row.number(0, QStringLiteral("W"));
         }
         t.d = row.number(0, QStringLiteral("d"));
         t.t = row.number(0, QStringLiteral("t"));
@@ -257,8 +323,12 @@ void DoorBook::lookUp()
     tube(base.StrengthPoleSteelTubeT, w.strength);
     tube(st.BridgingT, w.bracing);
     tube(st.HorStrengthPoleT, w.horizontal);
-    auto fastener = [&dm](const QString& name) {
-        const SqlRows row = dm.OpenSql(QStringLiteral("select * from deadWeightOfTheFittings where name = ?"), {name});
+    const QString fastenerTable = dm.TableName(rules.fastenerTable);
+    auto fastener = [&dm, &fastenerTable](const QString& name) {
+        if (fastenerTable.isEmpty()) {
+            return -1.0;
+        }
+        const SqlRows row = dm.OpenSql(QStringLiteral("select * from %1 where name = ?").arg(fastenerTable), {name});
         return row.isEmpty() ? -1.0 : 1e-3 * row.number(0, QStringLiteral("deadweight"));
     };
     w.wR = fastener(QStringLiteral("直角扣件"));
@@ -266,16 +336,20 @@ void DoorBook::lookUp()
 
     // The frame's name and weight; the stored name stands when the type has no row.
     TfittingsWeightPerStep& frame = o.StaticLoadOfDoor.FittingsWPerStep[kDoorFrame];
-    const SqlRows type = dm.OpenSql(QStringLiteral("select * from DoorFrameList where typeid = ?"), {base.TypeName});
+    const QString frames = dm.TableName(rules.frameTable);
+    const SqlRows type = frames.isEmpty()
+        ? SqlRows()
+        : dm.OpenSql(QStringLiteral("select * from %1 where typeid = ?").arg(frames), {base.TypeName});
     if (!type.isEmpty()) {
         frame.caption = type.text(0, QStringLiteral("DoorFrameName"));
     }
+    frameUnknown = y22 && !frames.isEmpty() && type.isEmpty();
     // The other fittings' weights missing when the object was made are read again; the frame's is its type's.
     o.StaticLoadOfDoor.FittingsWPerStep.ReadMissingWeights();
     frame.Weight = TfittingsWeightPerStep::kNoWeight;
     try {
-        const SqlRows weight
-            = dm.OpenSql(QStringLiteral("select * from UnitWeightOfFittingsOfdoor where Name = ?"), {frame.caption});
+        const SqlRows weight = dm.OpenSql(
+            QStringLiteral("select * from %1 where Name = ?").arg(dm.TableName(rules.fittingsTable)), {frame.caption});
         if (!weight.isEmpty()) {
             frame.Weight = weight.number(0, QStringLiteral("Value"));
         }
@@ -289,8 +363,15 @@ void DoorBook::lookUp()
             = o.StaticLoadOfDoor.FittingsWPerStep.records[static_cast<size_t>(f)].Weight;
     }
 
-    w.woLookedUp = o.WindLoad.Wo < 0;
-    wo = w.woLookedUp ? dm.basicWindPressure(o.WindLoad.District) : o.WindLoad.Wo;
+    if (y22) {
+        // GB 50009-2012: the city's 10-year w0 when a city is stored, else the entered one; μz at the height.
+        w.woLookedUp = !o.WindLoad.District.isEmpty();
+        wo = w.woLookedUp ? dm.basicWindPressure(QStringLiteral("Wo2022"), o.WindLoad.District) : o.WindLoad.Wo;
+        w.uz = dm.heightFactor(QStringLiteral("Uz2022"), base.High, o.WindLoad.Coarse);
+    } else {
+        w.woLookedUp = o.WindLoad.Wo < 0;
+        wo = w.woLookedUp ? dm.basicWindPressure(o.WindLoad.District) : o.WindLoad.Wo;
+    }
 
     QStringList& lacking = w.lacking;
     auto need = [&lacking](bool missing, const QString& name) {
@@ -333,6 +414,51 @@ void DoorBook::lookUp()
         need(missingValue(w.phiT), kTiePhi);
     }
     need(!std::isfinite(wo) || wo < 0, kWo);
+    if (y22) {
+        need(missingValue(w.uz), kUz);
+        need(!lacking.contains(kStandTube) && (missingValue(w.stand.W) || !(w.stand.W > 0)), kW);
+        // JGJ/T 128-2019 Table 5.2.4's bands, split at the grade's height for γ0 (Tables 5.1.5, 5.1.6).
+        const QString kTable = dm.TableName(QStringLiteral("AdjustFactorOfDoor2022"));
+        const SqlRows ks = kTable.isEmpty()
+            ? SqlRows()
+            : dm.OpenSql(QStringLiteral("select HMax, k from %1 order by HMax").arg(kTable));
+        std::vector<std::pair<double, double>> rows;
+        for (int i = 0; i < ks.count(); ++i) {
+            rows.emplace_back(ks.number(i, QStringLiteral("HMax")), ks.number(i, QStringLiteral("k")));
+        }
+        std::vector<double> tops;
+        for (const auto& row : rows) {
+            tops.push_back(row.first);
+        }
+        if (!rows.empty() && rules.gradeHeight < rows.back().first) {
+            tops.push_back(rules.gradeHeight);
+        }
+        std::sort(tops.begin(), tops.end());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        for (const double top : tops) {
+            DoorWork::Band band;
+            band.top = top;
+            for (const auto& row : rows) {
+                if (top <= row.first + 1e-9) {
+                    band.k = row.second;
+                    break;
+                }
+            }
+            band.gamma0 = top <= rules.gradeHeight + 1e-9 ? 1.0 : 1.1;
+            band.cap.k = band.k;
+            w.bands.push_back(band);
+        }
+        need(bandOf(base.High) == nullptr, kK);
+        if (!lacking.contains(kStandTube) && !lacking.contains(kStrengthTube)) {
+            for (DoorWork::Band& band : w.bands) {
+                DoorFrameCapacity& cap = band.cap;
+                cap.lambda = rounded(w.h0 * cap.k * 100 / w.i);
+                cap.phi = dm.GetPhi(cap.lambda);
+                need(missingValue(cap.phi), kPhi);
+                cap.Nd = 0.1 * cap.phi * w.Aframe * DoorWork::f;
+            }
+        }
+    }
 }
 
 void DoorBook::computeLoads()
@@ -361,8 +487,21 @@ void DoorBook::computeLoads()
     w.gF = (st.RightangleFastenerNumPerStride * w.wR + st.RotateFastenerNumPerStride * w.wS) / h;
     w.NGk2 = w.gBr + w.gHs + st.AppendixW + st.HandrailW + w.gF;
     w.NG = w.NGk1 + w.NGk2;
-    w.NQ = o.LiveLoad.ConstructSTDValue * base.b * base.la * n * 1e-6;
-    w.Wk = 0.7 * wo * o.WindLoad.Uz * o.WindLoad.Us;
+    if (!y22) {
+        w.NQ = o.LiveLoad.ConstructSTDValue * base.b * base.la * n * 1e-6;
+        w.Wk = 0.7 * wo * o.WindLoad.Uz * o.WindLoad.Us;
+        return;
+    }
+    // GB 55023-2022 Table 4.2.4-1 per level, §4.2.4-2 for all levels at once; JGJ/T 128-2019 §4.2.4: w0 ≥ 0.20,
+    // w_k = μz·μs·w0.
+    const double qk = o.LiveLoad.ConstructSTDValue;
+    w.qkLevel = n >= 1 ? std::max(qk, rules.liveMinPerLevel) : 0;
+    w.qkTotal = n >= 2 ? std::max(n * w.qkLevel, rules.liveMinTotal) : w.qkLevel;
+    w.NQ = w.qkTotal * base.b * base.la * 1e-6;
+    w.woUsed = std::max(wo, rules.windMin);
+    w.Wk = rules.windFactor * w.uz * o.WindLoad.Us * w.woUsed;
+    w.bracingWidth = st.BridgingStrideNum * la;
+    w.bracingAngle = std::atan(w.tanA) * 180 / M_PI;
 }
 
 void DoorBook::computeFrame()
@@ -372,10 +511,67 @@ void DoorBook::computeFrame()
     w.VD = steps * base.h / 1000;
     w.HD = 3 * base.la / 1000;
     w.qk = w.Wk * base.la / 1000;
+    if (y22) {
+        // JGJ/T 128-2019 §5.2.2 (no wind in N), §5.2.3 (the wind's moment), §5.2.1-2.
+        w.N1 = 1.2 * w.NG * H + 1.4 * w.NQ;
+        w.N = w.N1;
+        w.xi1 = base.WalllinkerLay == 0 ? 0.25 : 0.15;
+        w.Mwk = 0.05 * w.xi1 * w.Wk * (base.la / 1000) * w.VD * w.VD;
+        w.Mw = 1.4 * 0.6 * w.Mwk;
+        if (const DoorWork::Band* band = bandOf(H)) {
+            w.used = band->cap;
+            w.gamma0 = band->gamma0;
+        }
+        w.gradeOne = H > rules.gradeHeight;
+        w.gamma0 = w.gradeOne ? 1.1 : 1.0;
+        if (w.used.phi > 0 && w.stand.W > 0) {
+            w.sigmaN = w.gamma0 * 1e3 * w.N / (w.used.phi * 1e2 * w.Aframe);
+            w.sigmaM = w.gamma0 * 1e6 * w.Mw / (1e3 * w.stand.W);
+            w.sigma = w.sigmaN + w.sigmaM;
+        }
+        return;
+    }
     w.N1 = 1.2 * w.NG * H + 1.4 * w.NQ;
     w.N2 = 1.2 * w.NG * H + 1.19 * (w.NQ + 2 * w.qk * w.VD * w.VD / (10 * base.b / 1000));
     w.N = w.N1 >= w.N2 ? w.N1 : w.N2;
     w.used = H <= kHighBand ? w.normal : w.high;
+}
+
+// The permissible height of one band of JGJ/T 128-2019 §5.2.5 with its k and γ0: without wind (5.2.5-1) or with it
+// (5.2.5-2).
+double DoorBook::heightFor(const DoorWork::Band& band, bool wind) const
+{
+    const double g0 = band.gamma0;
+    const double f = DoorWork::f;
+    const double capacity
+        = wind ? 0.1 * band.cap.phi * w.Aframe * (f - g0 * 1e3 * w.Mw / w.stand.W) : band.cap.Nd; // kN
+    return (capacity - 1.4 * g0 * w.NQ) / (1.2 * g0 * w.NG);
+}
+
+// Band by band from the lowest: a height inside its band is the answer (held at the band's bottom from the second
+// band on); above the last band 60 m.
+void DoorBook::computeHeights2022()
+{
+    for (DoorWork::Band& band : w.bands) {
+        band.Hd1 = heightFor(band, false);
+        band.Hd2 = heightFor(band, true);
+    }
+    auto search = [this](bool wind) {
+        double bottom = 0;
+        for (const DoorWork::Band& band : w.bands) {
+            const double Hd = wind ? band.Hd2 : band.Hd1;
+            if (Hd <= band.top) {
+                return std::max(Hd, bottom);
+            }
+            bottom = band.top;
+        }
+        return rules.heightMax;
+    };
+    w.Hd1 = search(false);
+    w.Hd2 = search(true);
+    // JGJ/T 128-2019 §6.2.1: with w0 ≤ 0.4 and more than 2.0 kN/m² of construction load, not over 45 m.
+    w.cap = w.woUsed <= 0.4 && w.qkTotal > 2.0 ? 45 : rules.heightMax;
+    w.Hallowed = std::min(std::min(w.Hd1, w.Hd2), w.cap);
 }
 
 DoorHeights DoorBook::heightsFor(const DoorFrameCapacity& cap) const
@@ -403,16 +599,31 @@ void DoorBook::computeRest()
     w.Nl = w.Nw + kTieExtraForce;
     w.Nf = 1e2 * 0.85 * w.phiT * w.strength.A * DoorWork::f * 1e-3;
     w.Lw = M_PI * w.strength.d;
-    w.sigmaW = 1e3 * w.Nl / (w.Lw * w.strength.t);
+    w.sigmaW = 1e3 * w.gamma0 * w.Nl / (w.Lw * w.strength.t); // γ0 = 1 in 2001
     w.p = w.N / A;
     w.fg = o.GroundWorkPara.Kc * o.GroundWorkPara.fgk;
+    if (y22) {
+        computeHeights2022();
+        w.tieArea = w.VD * w.HD;
+        // JGJ/T 128-2019 §5.5: standard values against the characteristic value; the pad of one frame at most
+        // 2 × 0.25 m².
+        w.Nk = w.N / rules.gammaU;
+        w.Ad = std::min(A, rules.padMax);
+        w.p = w.Nk / w.Ad;
+    }
 }
 
 void DoorBook::writeParameters()
 {
-    r.line(2, "门式钢管脚手架的计算参照《建筑施工门式钢管脚手架安全技术规范》（JGJ128-2000）、");
-    r.line(2, "《建筑地基基础设计规范》(GB 50007-2002)、《建筑结构荷载规范》(GB 50009-2001)、");
-    r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
+    if (y22) {
+        for (const QString& line : rules.introduction) {
+            r.line(2, line);
+        }
+    } else {
+        r.line(2, "门式钢管脚手架的计算参照《建筑施工门式钢管脚手架安全技术规范》（JGJ128-2000）、");
+        r.line(2, "《建筑地基基础设计规范》(GB 50007-2002)、《建筑结构荷载规范》(GB 50009-2001)、");
+        r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
+    }
     picture("Door\\geometry.bmp");
     r.line(2, "      1--立杆；2--立杆加强杆；3--横杆；4--横杆加强杆");
     r.line(2, "               计算门架的几何尺寸图\r\n");
@@ -420,6 +631,11 @@ void DoorBook::writeParameters()
     r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
     const TfittingsWeightPerStep& frame = st.FittingsWPerStep[kDoorFrame];
     r.line(2, "计算的脚手架搭设高度为", Dec{base.High, 1}, "米，门架型号采用", frame.caption, "，钢材采用Q235。");
+    if (y22) {
+        r.line(2, "脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级，结构重要性系数γ$0$=", Dec{w.gamma0, 1},
+               "(JGJ/T 128-2019表5.1.5、表5.1.6：落地作业脚手架搭设高度", Dec{base.High, 1}, "米",
+               w.gradeOne ? "大于" : "不大于", realToText(rules.gradeHeight), "米)；");
+    }
     r.AddFormat(QStringLiteral("扣件连接方式:%s；"), 3, 2,
                 {base.fastenerType == 0 ? QStringLiteral("单扣件") : QStringLiteral("双扣件")});
     r.line(2, "搭设尺寸为：门架的宽度 b = ", base.b / 1000, "米，门架的高度 ho = ", base.H0 / 1000, "米，步距",
@@ -446,8 +662,15 @@ void DoorBook::writeParameters()
     r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
     const QString place = o.WindLoad.placeName();
     const QString woText = lacks({kWo}).isEmpty() ? FormatFixed(2, wo) : QStringLiteral("缺少取值");
-    r.AddFormat(QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
-                {place.isEmpty() ? QString() : place + QStringLiteral("，"), woText, o.WindLoad.Uz, o.WindLoad.Us});
+    if (y22) {
+        const QString uz = lacks({kUz}).isEmpty() ? FormatFixed(2, w.uz) : QStringLiteral("缺少取值");
+        r.AddFormat(
+            QStringLiteral("%s基本风压(重现期10年)为%s，风荷载高度变化系数μ$z$为%s，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
+            {place.isEmpty() ? QString() : place + QStringLiteral("，"), woText, uz, o.WindLoad.Us});
+    } else {
+        r.AddFormat(QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
+                    {place.isEmpty() ? QString() : place + QStringLiteral("，"), woText, o.WindLoad.Uz, o.WindLoad.Us});
+    }
     r.AddBlankLine();
     r.line(2, "施工均布荷载为", o.LiveLoad.ConstructSTDValue, "kN/m#2#，同时施工", Dec{static_cast<double>(n), 0},
            "层。");
@@ -455,9 +678,17 @@ void DoorBook::writeParameters()
     r.AddText(QStringLiteral("3.地基参数"), 4, 2);
     const QStringList soils = TGroundWorkPara::groundTypeNames();
     const int soil = o.GroundWorkPara.GroundType;
-    r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.3f；"), 3, 2,
-                {soil < soils.size() ? soils[soil] : QString(), o.GroundWorkPara.fgk});
-    r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；基础降低系数:%0.2f。"), 3, 2, {A, o.GroundWorkPara.Kc});
+    if (y22) {
+        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.3f；"), 3, 2,
+                    {soil < soils.size() ? soils[soil] : QString(), o.GroundWorkPara.fgk});
+        r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；地基承载力修正系数:%0.2f。"), 3, 2,
+                    {A, o.GroundWorkPara.Kc});
+    } else {
+        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.3f；"), 3, 2,
+                    {soil < soils.size() ? soils[soil] : QString(), o.GroundWorkPara.fgk});
+        r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；基础降低系数:%0.2f。"), 3, 2,
+                    {A, o.GroundWorkPara.Kc});
+    }
     r.AddBlankLine();
 }
 
@@ -531,6 +762,17 @@ void DoorBook::writeBracing()
     } else {
         missingLine("      剪刀撑每米高的钢管重", lacks({kBracingTube}));
     }
+    if (y22) {
+        // GB 55023-2022 §4.4.7-1: 4–6 spans and 6–9 m wide, 45°–60° steep.
+        const bool ok = st.BridgingStrideNum >= 4 && st.BridgingStrideNum <= 6 && w.bracingWidth >= 6 - 1e-9
+            && w.bracingWidth <= 9 + 1e-9 && w.bracingAngle >= 45 - 1e-9 && w.bracingAngle <= 60 + 1e-9;
+        const ReportText line("剪刀撑宽度 ", Int{st.BridgingStrideNum}, "×", la, " = ", Dec{w.bracingWidth, 2},
+                              " 米，斜杆倾角 ", Dec{w.bracingAngle, 1}, "°，");
+        o.Check(r, QStringLiteral("剪刀撑的设置"), ok,
+                {.pass = ReportText(line, "符合《施工脚手架通用规范》(GB 55023-2022)第4.4.7条的规定。\r\n"),
+                 .fail = ReportText(line, "不符合《施工脚手架通用规范》(GB 55023-2022)第4.4.7条的规定！\r\n"),
+                 .advice = ReportText("建议剪刀撑宽度取4~6跨且6~9米，斜杆倾角取45°~60°。\r\n")});
+    }
     if (lacks({kHorizontalTube}).isEmpty()) {
         r.line(2, "水平加固杆采用 Φ", Dec{w.horizontal.d, 1}, "×", Dec{w.horizontal.t, 1}, " mm钢管，按照",
                Dec{double(st.HorStrengthPoleStepNum), 0}, "步", Dec{double(st.HorStrengthPoleStrideNum), 0},
@@ -570,6 +812,24 @@ void DoorBook::writeLive()
         return;
     }
     o.LiveLoad.StandardValue = w.NQ;
+    if (y22) {
+        const double qk = o.LiveLoad.ConstructSTDValue;
+        if (n >= 1 && qk < rules.liveMinPerLevel) {
+            r.line(2, "施工荷载标准值按《施工脚手架通用规范》(GB 55023-2022)表4.2.4-1不应低于",
+                   Dec{rules.liveMinPerLevel, 1}, " kN/m#2#，取", w.qkLevel, " kN/m#2#；");
+        }
+        if (n >= 2) {
+            const double sum = n * w.qkLevel;
+            if (sum < rules.liveMinTotal) {
+                r.line(2, "同时施工", Int{n}, "层，各层施工荷载标准值总和", sum, " kN/m#2#小于",
+                       Dec{rules.liveMinTotal, 1}, " kN/m#2#，按《施工脚手架通用规范》(GB 55023-2022)第4.2.4条取",
+                       w.qkTotal, " kN/m#2#；");
+            } else {
+                r.line(2, "同时施工", Int{n}, "层，各层施工荷载标准值总和为", w.qkTotal, " kN/m#2#，不小于",
+                       Dec{rules.liveMinTotal, 1}, " kN/m#2#(GB 55023-2022第4.2.4条)；");
+            }
+        }
+    }
     r.line(2, "活荷载为各施工层施工荷载作用于一榀门架产生的轴向力标准值总和。");
     r.line(2, "经计算得到，活荷载标准值 N$Q$ = ", w.NQ, " kN；", "\r\n");
 }
@@ -581,6 +841,39 @@ void DoorBook::writeWind()
         return;
     }
     r.line(2, "风荷载标准值应按照以下公式计算 ");
+    if (y22) {
+        // JGJ/T 128-2019 §4.2.4: w_k = μz·μs·w0.
+        r.line(2, "             W$k$ = U$z$ × U$s$ × W$o$");
+        if (lacks({kWo}).isEmpty()) {
+            r.line(2,
+                   "其中  W$o$ -- 基本风压(kN/m#2#)，按照《建筑结构荷载规范》(GB "
+                   "50009-2012)取重现期n=10对应的风压值：W$o$= ",
+                   wo, "；");
+            if (wo < rules.windMin) {
+                r.line(2, "基本风压小于", Dec{rules.windMin, 2},
+                       " kN/m#2#，按《建筑施工门式钢管脚手架安全技术标准》(JGJ/T "
+                       "128-2019)第4.2.4条取",
+                       Dec{rules.windMin, 2}, " kN/m#2#。");
+            }
+        } else {
+            missingLine("其中  W$o$ -- 基本风压(kN/m#2#)", lacks({kWo}));
+        }
+        if (lacks({kUz}).isEmpty()) {
+            r.line(2, "      U$z$ -- 风荷载高度变化系数，按照《建筑结构荷载规范》(GB 50009-2012)表8.2.1(",
+                   coarseLetter(), "类，高度", Dec{base.High, 1}, "米)采用：U$z$ = ", w.uz, "；");
+        } else {
+            missingLine("      U$z$ -- 风荷载高度变化系数", lacks({kUz}));
+        }
+        r.line(2, "      U$s$-- 风荷载体型系数，按JGJ/T 128-2019表4.2.4采用：U$s$ =", o.WindLoad.Us, "；", "\r\n");
+        r.line(2, "经计算得到，风荷载标准值");
+        if (windLacking().isEmpty()) {
+            o.WindLoad.Wk = w.Wk;
+            r.line(2, "  W$k$ = ", w.uz, "×", o.WindLoad.Us, "×", w.woUsed, " = ", w.Wk, " kN/m#2#。", "\r\n");
+        } else {
+            missingLine("  W$k$", windLacking());
+        }
+        return;
+    }
     picture("Door\\1.3.1.bmp");
     if (windLacking().isEmpty()) {
         r.line(2, "其中  W$o$ -- 基本风压(kN/m#2#)，按照《建筑结构荷载规范》(GB50009-2001)的规定采用：W$o$= ", wo,
@@ -601,8 +894,110 @@ void DoorBook::writeWind()
     }
 }
 
+void DoorBook::writeStability2022()
+{
+    const QStringList dead = deadLacking();
+    const QStringList wind = windLacking();
+    r.line(2, "作用于一榀门架的轴向力设计值计算公式");
+    r.line(2, "             N = 1.2(N$Gk1$+N$Gk2$)H + 1.4∑N$Qik$");
+    if (dead.isEmpty()) {
+        r.line(2, "其中 N$G$ -- 每米高脚手架的静荷载标准值，N$G$ = ", w.NG, " kN/m；");
+    } else {
+        missingLine("其中 N$G$ -- 每米高脚手架的静荷载标准值", dead);
+    }
+    r.line(2, "　　 N$Q$ -- 脚手架的活荷载标准值，N$Q$ = ", w.NQ, " kN；");
+    r.line(2, "　　 H -- 脚手架的搭设高度，H = ", H, " m。");
+    if (dead.isEmpty()) {
+        r.line(2, "经计算得到，N = ", w.N, " kN。\r\n");
+    } else {
+        missingLine("N", dead);
+    }
+    r.line(2, "风荷载作用于门架引起的立杆弯矩设计值计算公式");
+    r.line(2, "             M$w$ = 1.4×0.6M$wk$，M$wk$ = 0.05ξ$1$w$k$lH$1$#2#");
+    r.line(2, "其中 ξ$1$ -- 风荷载弯矩折减系数，连墙件按2步设置取0.25，按3步设置取0.15，ξ$1$ = ", Dec{w.xi1, 2}, "；");
+    r.line(2, "　　 H$1$ -- 连墙件的竖向间距，H$1$ =", w.VD, " m；");
+    if (wind.isEmpty()) {
+        r.line(2, "经计算得到，M$wk$ = 0.05×", Dec{w.xi1, 2}, "×", w.Wk, "×", base.la / 1000, "×", w.VD,
+               "#2# = ", w.Mwk, " kN·m，M$w$ = 1.4×0.6×", w.Mwk, " = ", w.Mw, " kN·m。");
+    } else {
+        missingLine("M$w$", wind);
+    }
+    r.line(2, "ξ$1$按《建筑施工门式钢管脚手架安全技术标准》(JGJ/T 128-2019)第5.2.3条取值。\r\n");
+    r.line(2, "门式钢管脚手架的稳定性按照下列公式计算");
+    r.line(2, "             γ$0$N/(φA) + γ$0$M$w$/W ≤ f");
+    const QStringList forces = lacks(dead + wind);
+    if (dead.isEmpty()) {
+        r.line(2, "其中 N -- 作用于一榀门架的轴向力设计值，N = ", w.N, " kN；");
+    } else {
+        missingLine("其中 N -- 作用于一榀门架的轴向力设计值", dead);
+    }
+    const QStringList sections = lacks({kStandTube, kStrengthTube});
+    if (lacks({kStandTube, kW}).isEmpty()) {
+        r.line(2, "　　 W -- 门架单根立杆的截面模量，W=", Dec{w.stand.W, 2}, " cm#3#；");
+    } else {
+        missingLine("　　 W -- 门架单根立杆的截面模量", lacks({kStandTube, kW}));
+    }
+    r.line(2, "　　 γ$0$ -- 结构重要性系数，γ$0$=", Dec{w.gamma0, 1}, "；");
+    picture("Door\\2.4.bmp");
+    picture("Door\\2.5.bmp");
+    picture("Door\\2.6.bmp");
+    const QStringList frame = frameLacking();
+    if (frame.isEmpty()) {
+        r.line(2, " 其中Φ-- 门架立杆的稳定系数,由长细比 kh$o$/i 查表得到，Φ =", w.used.phi, "；");
+        r.line(2, "　　 k -- 调整系数(JGJ/T 128-2019表5.2.4)，k=", w.used.k, "；");
+    } else {
+        missingLine(" 其中Φ、k -- 门架立杆的稳定系数与调整系数", frame);
+    }
+    if (sections.isEmpty()) {
+        r.line(2, "　　 i -- 门架立杆的换算截面回转半径，i=", Dec{w.i, 2}, " cm；");
+        r.line(2, "　　 I -- 门架立杆的换算截面惯性矩，I=", Dec{w.I, 2}, " cm#4#；");
+    }
+    r.line(2, "　　 h$o$ -- 门架的高度，h$o$=", Dec{base.H0 / 1000, 2}, "m；");
+    if (sections.isEmpty()) {
+        r.line(2, "　　 I$o$ -- 门架立杆的截面惯性矩，I$o$=", Dec{w.stand.I, 2}, " cm#4#；");
+        r.line(2, "　　 A$1$ -- 门架立杆的截面面积，A$1$=", Dec{w.stand.A, 2}, " cm#2#；");
+    }
+    r.line(2, "　　 h$1$ -- 门架加强杆的高度，h$1$=", Dec{base.H1 / 1000, 2}, "m；");
+    if (sections.isEmpty()) {
+        r.line(2, "　　 I$1$ -- 门架加强杆的截面惯性矩，I$1$=", Dec{w.strength.I, 2}, " cm#4#；");
+        r.line(2, "　　 A -- 一榀门架立杆的截面面积，A=", Dec{w.Aframe, 2}, " cm#2#；");
+    } else {
+        missingLine("　　 i、I、A -- 门架立杆的换算截面特性", sections);
+    }
+    r.line(2, "　　 f -- 门架钢材的强度设计值，f=", Dec{DoorWork::f, 2}, " N/mm#2#。", "\r\n");
+    if (frame.isEmpty()) {
+        r.line(2, "经计算得到，N$d$= ", w.used.Nd, " kN。", "\r\n");
+    } else {
+        missingLine("N$d$", frame);
+    }
+    if (H > rules.heightMax) {
+        o.Check(r, QStringLiteral("搭设高度的适用范围"), false,
+                {.fail = ReportText(
+                     "搭设高度大于", realToText(rules.heightMax),
+                     "米，超出《建筑施工门式钢管脚手架安全技术标准》(JGJ/T 128-2019)表5.2.4的范围，不满足要求！\r\n"),
+                 .advice = ReportText("建议降低搭设高度或分段搭设。\r\n")});
+    }
+    const QStringList all = lacks(forces + frame + lacks({kW}));
+    if (!all.isEmpty()) {
+        o.CheckMissing(r, QStringLiteral("立杆的稳定性计算"), all);
+        return;
+    }
+    r.line(2, "经计算得到，γ$0$N/(φA) + γ$0$M$w$/W = ", Dec{w.sigmaN, 2}, " + ", Dec{w.sigmaM, 2}, " = ",
+           Dec{w.sigma, 2}, " N/mm#2#；");
+    o.Check(r, QStringLiteral("立杆的稳定性计算"), w.sigma <= DoorWork::f,
+            {ReportText("立杆的稳定性计算 σ = ", Dec{w.sigma, 2}, " N/mm#2# ≤ f = ", Dec{DoorWork::f, 2},
+                        " N/mm#2#，满足要求!\r\n"),
+             ReportText("立杆的稳定性计算 σ = ", Dec{w.sigma, 2}, " N/mm#2# > f = ", Dec{DoorWork::f, 2},
+                        " N/mm#2#，不满足要求!\r\n"),
+             ReportText(QStringLiteral("建议增加立杆或加强杆截面。\r\n"))});
+}
+
 void DoorBook::writeStability()
 {
+    if (y22) {
+        writeStability2022();
+        return;
+    }
     const QStringList dead = deadLacking();
     const QStringList wind = windLacking();
     r.line(2, "作用于一榀门架的轴向力设计值计算公式(不组合风荷载)");
@@ -686,8 +1081,59 @@ void DoorBook::writeStability()
              ReportText(QStringLiteral("建议增加立杆或加强杆截面。\r\n"))});
 }
 
+void DoorBook::writeHeight2022()
+{
+    r.line(2, "不组合风荷载时,脚手架搭设高度按照下式计算(JGJ/T 128-2019式5.2.5-1)：");
+    r.line(2, "             H$d1$ = (φAf − 1.4γ$0$∑N$Qik$)/(1.2γ$0$(N$Gk1$+N$Gk2$))");
+    r.line(2, "组合风荷载时,脚手架搭设高度按照下式计算(JGJ/T 128-2019式5.2.5-2)：");
+    r.line(2, "             H$d2$ = (φA(f − γ$0$M$w$/W) − 1.4γ$0$∑N$Qik$)/(1.2γ$0$(N$Gk1$+N$Gk2$))");
+    QStringList all = lacks(deadLacking() + windLacking() + lacks({kStandTube, kStrengthTube, kPhi, kW}));
+    if (w.bands.empty()) {
+        all << kK;
+    }
+    if (!all.isEmpty()) {
+        missingLine("按照稳定性计算的搭设高度 H$s$", all);
+        o.CheckMissing(r, QStringLiteral("脚手架搭设高度的验算"), all);
+        return;
+    }
+    // The bands visited: those below the result's band and its own.
+    auto visit = [this](bool wind) {
+        for (const DoorWork::Band& band : w.bands) {
+            const double Hd = wind ? band.Hd2 : band.Hd1;
+            r.line(2, "调整系数 k = ", Dec{band.k, 2}, "，结构重要性系数 γ$0$ = ", Dec{band.gamma0, 1},
+                   "，长细比 kh$o$/i = ", Int{band.cap.lambda}, "，稳定系数 Φ = ", band.cap.phi,
+                   "，φAf = ", band.cap.Nd, " kN；");
+            r.line(2, wind ? "组合风荷载时 H$d2$ = " : "不组合风荷载时 H$d1$ = ", Dec{Hd, 2}, "米；");
+            if (Hd <= band.top) {
+                return;
+            }
+        }
+    };
+    visit(false);
+    visit(true);
+    const double Hs = std::min(w.Hd1, w.Hd2);
+    r.line(2, "经计算得到，不组合风荷载时 H$d1$ = ", Dec{w.Hd1, 2}, "米，组合风荷载时 H$d2$ = ", Dec{w.Hd2, 2},
+           "米，按照稳定性计算的搭设高度 H$s$ = ", Dec{Hs, 2}, "米。");
+    if (w.cap < Hs) {
+        r.line(2, "按JGJ/T 128-2019第6.2.1条，搭设高度不宜超过", realToText(w.cap), "米，取[H] = ", Dec{w.cap, 2},
+               "米。");
+    }
+    r.AddBlankLine();
+    o.Check(
+        r, QStringLiteral("脚手架搭设高度的验算"), H <= w.Hallowed,
+        {ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，不大于允许搭设高度 [H] = "),
+                    Dec{w.Hallowed, 2}, QStringLiteral(" 米，满足要求！")),
+         ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，大于允许搭设高度 [H] = "),
+                    Dec{w.Hallowed, 2}, QStringLiteral(" 米，不满足要求！")),
+         ReportText(QStringLiteral("建议降低搭设高度，或加大门架立杆、加强杆截面。"))});
+}
+
 void DoorBook::writeHeight()
 {
+    if (y22) {
+        writeHeight2022();
+        return;
+    }
     r.line(2, "组合风荷载时,脚手架搭设高度按照下式计算：");
     picture("Door\\3.1.bmp");
     r.line(2, "不组合风荷载时,脚手架搭设高度按照下式计算：");
@@ -737,14 +1183,20 @@ void DoorBook::writeTie()
     picture("Door\\4.1.bmp");
     r.line(2, "其中  N$w$ -- 风荷载产生的连墙件轴向力设计值(kN)，应按照下式计算：");
     r.line(2, "              N$w$ = 1.4 × W$k$× H$1$ × L$1$ ");
+    const char* wkName = y22 ? "      W$k$ -- 风荷载标准值(kN/m#2#)" : "      W$k$ -- 风荷载基本风压值(kN/m#2#)";
     if (wind.isEmpty()) {
-        r.line(2, "      W$k$ -- 风荷载基本风压值(kN/m#2#)：Wk = ", w.Wk, "；");
+        r.line(2, wkName, "：Wk = ", w.Wk, "；");
     } else {
-        missingLine("      W$k$ -- 风荷载基本风压值(kN/m#2#)", wind);
+        missingLine(wkName, wind);
     }
     r.line(2, "      H$1$ -- 连墙件的竖向间距(m)：H$1$ = ", w.VD, "；");
     r.line(2, "      L$1$-- 连墙件的水平间距(m)：L$1$ =", w.HD, "；");
-    if (wind.isEmpty()) {
+    if (wind.isEmpty() && y22) {
+        r.line(2, "经计算得到，N$w$=", w.Nw, " kN。");
+        r.line(2, "      N$l$ -- 风荷载及其它作用对连墙件产生的轴向力设计值(kN)；N$l$ = N$w$ + N$0$ = N$w$ + 3.0 = ",
+               w.Nl);
+        r.line(2, "γ$0$N$l$ = ", Dec{w.gamma0, 1}, "×", w.Nl, " = ", w.gamma0 * w.Nl, " kN；");
+    } else if (wind.isEmpty()) {
         r.line(2, "经计算得到，N$w$=", w.Nw, " kN。");
         r.line(2, "      N$c$ -- 风荷载及其它作用对连墙件产生的拉、压力设计值(kN)；N$c$ = N$w$ + 3.0 = ", w.Nl);
     } else {
@@ -760,8 +1212,14 @@ void DoorBook::writeTie()
         missingLine("N$f$", capacity);
     }
     const QStringList stability = lacks(wind + capacity);
+    const double gNl = w.gamma0 * w.Nl; // γ0 = 1 in 2001
     if (!stability.isEmpty()) {
         o.CheckMissing(r, QStringLiteral("连墙件的设计计算"), stability);
+    } else if (y22) {
+        o.Check(r, QStringLiteral("连墙件的设计计算"), gNl <= w.Nf,
+                {ReportText("连墙件的设计计算 γ$0$N$l$ = ", gNl, " kN ≤ N$f$ = ", w.Nf, " kN，满足要求!\r\n"),
+                 ReportText("连墙件的设计计算 γ$0$N$l$ = ", gNl, " kN > N$f$ = ", w.Nf, " kN，不满足要求!\r\n"),
+                 ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
     } else {
         o.Check(r, QStringLiteral("连墙件的设计计算"), w.Nl <= w.Nf,
                 {ReportText(QStringLiteral("连墙件的设计计算满足要求!\r\n")),
@@ -769,11 +1227,31 @@ void DoorBook::writeTie()
                  ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
     }
 
+    if (y22) {
+        // JGJ/T 128-2019 Table 6.2.11 and its note 2.
+        const bool threeSteps = base.WalllinkerLay != 0;
+        const double limit = threeSteps && H <= rules.gradeHeight ? 33 : 22;
+        const ReportText area("连墙件每根覆盖面积 H$1$×L$1$ = ", w.VD, "×", w.HD, " = ", Dec{w.tieArea, 2}, " m#2#，");
+        ReportText fail;
+        if (threeSteps && H > rules.gradeHeight) {
+            fail = ReportText("搭设高度大于", realToText(rules.gradeHeight),
+                              "米，连墙件应按两步三跨设置，不满足JGJ/T 128-2019表6.2.11的要求！");
+        } else if (w.tieArea > limit) {
+            fail = ReportText(area, "大于", realToText(limit), " m#2#，不满足JGJ/T 128-2019表6.2.11的要求！");
+        } else if (w.VD > 6) {
+            fail = ReportText(area, "竖向间距", w.VD, " m大于6 m，不满足JGJ/T 128-2019表6.2.11的要求！");
+        }
+        o.Check(r, QStringLiteral("连墙件的布置"), fail.text().isEmpty(),
+                {.pass = ReportText(area, "不大于", realToText(limit),
+                                    " m#2#，竖向间距不大于6 m，满足JGJ/T 128-2019表6.2.11的要求。\r\n"),
+                 .fail = ReportText(fail, "\r\n"),
+                 .advice = ReportText("建议减少连墙件布置间距。\r\n")});
+    }
     switch (base.WalllinkerAgraffeType) {
     case 0: {
         r.line(2, "连墙件采用扣件与墙体连接。\r\n");
         const bool twin = base.fastenerType != 0;
-        const double capacityOf = twin ? 16 : 8;
+        const double capacityOf = twin ? rules.doubleFastener : rules.singleFastener;
         const char* which = twin ? "双扣件" : "单扣件";
         if (!wind.isEmpty()) {
             o.CheckMissing(r, QStringLiteral("连墙件扣件的抗滑计算"), wind);
@@ -781,17 +1259,23 @@ void DoorBook::writeTie()
             const ReportText advice = twin
                 ? ReportText(QStringLiteral("建议减少连墙件布置间距，或采用其他连接方式。\r\n"))
                 : ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"));
-            CalculationObject::Verdict v{
-                ReportText(QStringLiteral("经过计算得到 N$l$="), w.Nl, QStringLiteral("小于"), which,
-                           QStringLiteral("的抗滑力 "), Dec{capacityOf, 1}, QStringLiteral(" kN，满足要求!")),
-                ReportText(QStringLiteral("经过计算得到 N$l$="), w.Nl, QStringLiteral("大于"), which,
-                           QStringLiteral("的抗滑力 "), Dec{capacityOf, 1}, QStringLiteral(" kN，不满足要求!")),
-                advice};
+            CalculationObject::Verdict v = y22
+                ? CalculationObject::Verdict{ReportText("经过计算得到 γ$0$N$l$=", gNl, "不大于", which, "的抗滑承载力 ",
+                                                        Dec{capacityOf, 1}, " kN，满足要求!"),
+                                             ReportText("经过计算得到 γ$0$N$l$=", gNl, "大于", which, "的抗滑承载力 ",
+                                                        Dec{capacityOf, 1}, " kN，不满足要求!"),
+                                             advice}
+                : CalculationObject::Verdict{
+                    ReportText(QStringLiteral("经过计算得到 N$l$="), w.Nl, QStringLiteral("小于"), which,
+                               QStringLiteral("的抗滑力 "), Dec{capacityOf, 1}, QStringLiteral(" kN，满足要求!")),
+                    ReportText(QStringLiteral("经过计算得到 N$l$="), w.Nl, QStringLiteral("大于"), which,
+                               QStringLiteral("的抗滑力 "), Dec{capacityOf, 1}, QStringLiteral(" kN，不满足要求!")),
+                    advice};
             if (!twin) {
                 v.conclusionAdvice
                     = ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接或采用其他连接方式。"));
             }
-            o.Check(r, QStringLiteral("连墙件扣件的抗滑计算"), w.Nl < capacityOf, v);
+            o.Check(r, QStringLiteral("连墙件扣件的抗滑计算"), y22 ? gNl <= capacityOf : w.Nl < capacityOf, v);
         }
         picture("Door\\link.bmp");
         r.line(2, "                              扣件连接示意图");
@@ -809,9 +1293,14 @@ void DoorBook::writeTie()
             r.line(2, "l$w$为连墙件的周长，取L$w$=pi×d=", w.Lw, " mm；");
             r.line(2, " t为连墙件的壁厚，t=", w.strength.t, " mm；");
             r.line(2, "f$t$或f$c$为对接焊缝的抗拉或抗压强度，取185.0 N/mm#2#；");
-            r.line(2, "经过焊缝抗拉强度 σ=", 1e3 * w.Nl, " /( ", w.Lw, "×", w.strength.t, ")= ", w.sigmaW, " N/mm#2#；",
-                   "\r\n");
-            o.Check(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"), w.sigmaW < kWeldStrength,
+            if (y22) {
+                r.line(2, "经过焊缝抗拉强度 σ=γ$0$N$l$/(l$w$t)= ", w.sigmaW, " N/mm#2#；", "\r\n");
+            } else {
+                r.line(2, "经过焊缝抗拉强度 σ=", 1e3 * w.Nl, " /( ", w.Lw, "×", w.strength.t, ")= ", w.sigmaW,
+                       " N/mm#2#；", "\r\n");
+            }
+            o.Check(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"),
+                    y22 ? w.sigmaW <= kWeldStrength : w.sigmaW < kWeldStrength,
                     {ReportText(QStringLiteral("经过焊缝抗拉强度σ="), w.sigmaW, QStringLiteral("小于f$t$="),
                                 Dec{kWeldStrength, 2}, QStringLiteral("； 对接焊缝的抗拉或抗压强度计算满足要求!")),
                      ReportText(QStringLiteral("经过焊缝抗拉强度σ="), w.sigmaW, QStringLiteral("大于f$t$="),
@@ -840,8 +1329,47 @@ void DoorBook::writeTie()
     }
 }
 
+void DoorBook::writeFoundation2022()
+{
+    // JGJ/T 128-2019 §5.5.1–5.5.3: standard values against the characteristic value, no γ0.
+    const QStringList forces = deadLacking();
+    const TGroundWorkPara& g = o.GroundWorkPara;
+    r.line(2, "立杆基础底面的平均压力应满足下式的要求\r\n");
+    r.line(2, "             p = N$k$/A$d$ ≤ f$a$  \r\n");
+    if (A > rules.padMax) {
+        r.line(2, "基础底面面积大于2×0.25 m#2#，取A$d$ = ", Dec{rules.padMax, 3}, " m#2#。");
+    }
+    if (forces.isEmpty()) {
+        o.GroundWorkPara.p = w.p;
+        r.line(2, "其中  p -- 一榀门架立杆基础底面的平均压力 (kN/m#2#)，p = N$k$/A$d$ = ", w.Nk, "/", w.Ad, " = ", w.p,
+               "；");
+        r.line(2, "      N$k$ -- 作用于一榀门架立杆的轴向力标准值 (kN)：N$k$ = N/γ$u$ = ", w.N, "/", rules.gammaU,
+               " = ", w.Nk, "；");
+    } else {
+        missingLine("其中  p -- 一榀门架立杆基础底面的平均压力 (kN/m#2#)", forces);
+    }
+    o.GroundWorkPara.fg = w.fg;
+    r.line(2, "      A$d$ -- 一榀门架立杆底座底面面积 (m#2#)；A$d$ =", w.Ad, "；");
+    r.line(2, "     f$a$ -- 修正后的地基承载力特征值 (kN/m#2#)：f$a$ =", w.fg, "；", "\r\n");
+    r.line(2, "                 f$a$= k$c$ × f$ak$ ；\r\n");
+    r.line(2, "其中  k$c$ -- 地基承载力修正系数：k$c$ = ", g.Kc, "；");
+    r.line(2, "     f$ak$ -- 地基承载力特征值：f$ak$ = ", g.fgk, "；", "\r\n");
+    if (!forces.isEmpty()) {
+        o.CheckMissing(r, QStringLiteral("地基承载力的计算"), forces);
+        return;
+    }
+    o.Check(r, QStringLiteral("地基承载力的计算"), w.p <= w.fg,
+            {ReportText(QStringLiteral("地基承载力的计算满足要求!")),
+             ReportText(QStringLiteral("地基承载力的计算不满足要求!")),
+             ReportText(QStringLiteral("建议减少搭设高度，或加固地基土。\r\n"))});
+}
+
 void DoorBook::writeFoundation()
 {
+    if (y22) {
+        writeFoundation2022();
+        return;
+    }
     const QStringList forces = lacks(deadLacking() + windLacking());
     const TGroundWorkPara& g = o.GroundWorkPara;
     r.line(2, "立杆基础底面的平均压力应满足下式的要求\r\n");

@@ -3,12 +3,14 @@
 #include "report/EntryChecks.h"
 
 #include <QStringList>
+#include <vector>
 
 // A tube of a door frame as the book uses it: diameter and wall (mm), area (cm²), moment of inertia (cm⁴), radius
 // of gyration (cm) and weight per metre (kN/m).
 struct DoorTube
 {
     double d = 0, t = 0, A = 0, I = 0, i = 0, g = 0;
+    double W = 0; // section modulus (cm³), read by the 2022 book
     bool found = false;
 };
 
@@ -58,4 +60,24 @@ struct DoorWork
 
     QStringList lacking;   // the reference values the tables did not give, as section 一 names them
     BadEntries badEntries; // entries out of their range, with the parts they reach
+
+    // The 2022 set (JGJ/T 128-2019): the safety grade, the loads after the codes' minimums, the wind moment on a
+    // frame, the stability with it, the height band by band, the tie's checks and the foundation by standard values.
+    double gamma0 = 1;
+    bool gradeOne = false;
+    double qkLevel = 0, qkTotal = 0; // per level and all levels, after their floors (kN/m²)
+    double woUsed = 0, uz = 0;       // w0 after its floor, μz of the 2012 table
+    double bracingWidth = 0, bracingAngle = 0;
+    double xi1 = 0, Mwk = 0, Mw = 0;          // kN·m
+    double sigmaN = 0, sigmaM = 0, sigma = 0; // N/mm²
+    struct Band
+    {
+        double top = 0, k = 0, gamma0 = 0;
+        DoorFrameCapacity cap;
+        double Hd1 = 0, Hd2 = 0;
+    };
+    std::vector<Band> bands; // the height bands of JGJ/T 128-2019 Table 5.2.4 with γ0 of Table 5.1.6
+    double Hd1 = 0, Hd2 = 0; // the permissible heights without and with wind (m)
+    double cap = 0;          // JGJ/T 128-2019 §6.2.1 (m)
+    double tieArea = 0, Nk = 0, Ad = 0;
 };

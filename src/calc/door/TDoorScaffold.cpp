@@ -119,10 +119,20 @@ const BindingTable<TYsObj>& TDoorScaffold::Bindings() const
     return table;
 }
 
+void TDoorScaffold::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    WindLoad.Us = 1.0;
+    BaseParaOfDoor.H2 = 80;
+    GroundWorkPara.LowerType = 1; // 碎石土、砂土 分层回填夯实土: kc 0.4
+}
+
 void TDoorScaffold::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     WriteDoorBook(*this, report);

@@ -19,6 +19,9 @@ public:
     // Parameters, loads, the stability of one frame, the permissible height, the wall ties and the ground, then the
     // conclusions.
     void WriteReport(ReportDocument& report) override;
+    // A new 2022 object: μs 1.0 of a dense-mesh enclosure (JGJ/T 128-2019 Table 4.2.4), h2 80 mm of MF1219 (Table
+    // B.0.1-1), a backfilled gravel or sand ground.
+    void ApplyEditionDefaults() override;
 
     TBaseParaOfDoor BaseParaOfDoor;
     TGroundWorkPara GroundWorkPara;
