@@ -494,3 +494,54 @@ CREATE TABLE GroundDownRateDoor2022 (
     TypeName TEXT NOT NULL COLLATE NOCASE,
     Value REAL NOT NULL
 );
+
+-- Dead load of a full-height fastener-tube scaffold (满堂脚手架) per metre of standing tube gk (kN/m), JGJ 130-2011
+-- Table A.0.2 (Φ48.3×3.6), by step h, transverse spacing Lb (横距) and longitudinal spacing La (纵距), m. TypeId 0
+-- (Type 满堂脚手架) is the table's one kind.
+CREATE TABLE ValueOfgkFullFrame (
+    TypeId INTEGER NOT NULL,
+    Type TEXT COLLATE NOCASE,
+    h REAL NOT NULL,
+    Lb REAL NOT NULL,
+    La REAL NOT NULL,
+    Value REAL NOT NULL
+);
+
+-- Effective-length factor μ of a full-height scaffold's standing tube, JGJ 130-2011 Table C-1, by step h (m) and the
+-- square grid (m) heading the column, with the column's fewest spans and largest aspect ratio (notes of the table).
+-- A cell the code prints as "—" has no row (or an empty value). TypeId 0 (Type 满堂脚手架) is the table's one kind.
+CREATE TABLE MuOfFullFrame (
+    TypeId INTEGER NOT NULL,
+    Type TEXT COLLATE NOCASE,
+    h REAL NOT NULL,
+    Spacing REAL NOT NULL,
+    MinSpans INTEGER,
+    MaxAspect REAL,
+    Value REAL
+);
+
+-- Additional factor k of the effective length of a full-height scaffold, JGJ 130-2011 Table 5.3.4, by its height H:
+-- the band up to HMax (m), from the band below.
+CREATE TABLE KOfFullFrame (
+    TypeId INTEGER PRIMARY KEY,
+    Type TEXT COLLATE NOCASE,
+    HMax REAL NOT NULL UNIQUE,
+    Value REAL NOT NULL
+);
+
+-- Limits and fixed values of the operating platforms (floor-standing and cantilevered) with the clause each comes
+-- from: JGJ 80-2016, JGJ 130-2011, GB 51210-2016, GB 55023-2022 and GB 50010-2010.
+CREATE TABLE PlatformRules2022 (
+    TypeId INTEGER PRIMARY KEY,
+    Name TEXT NOT NULL COLLATE NOCASE,
+    Value REAL NOT NULL,
+    Clause TEXT COLLATE NOCASE
+);
+
+-- Fewest wire-rope clamps by rope diameter, JGJ 80-2016 commentary to §6.4.7 (Table 1): diameters up to dMax (mm),
+-- from the row below.
+CREATE TABLE RopeClamps2022 (
+    TypeId INTEGER PRIMARY KEY,
+    dMax REAL NOT NULL UNIQUE,
+    Value INTEGER NOT NULL
+);

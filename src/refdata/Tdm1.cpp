@@ -118,6 +118,37 @@ template<typename Map> std::vector<double> keysOf(const Map& m)
     return keys;
 }
 
+// gridBracket, but a value below the grid reads its first value (the safe side of a table that grows with it).
+std::optional<Tdm1::Bracket> gridBracketFromBelow(const std::vector<double>& grid, double x)
+{
+    if (!grid.empty() && x < grid.front()) {
+        return Tdm1::Bracket{grid.front(), grid.front()};
+    }
+    return gridBracket(grid, x);
+}
+
+// The smallest value of an ascending grid at or above x (within kOnGrid); none above the grid or for a value that is
+// not a number.
+std::optional<double> gridAtOrAbove(const std::vector<double>& grid, double x)
+{
+    for (const double g : grid) {
+        if (x <= g + kOnGrid) {
+            return g;
+        }
+    }
+    return std::nullopt;
+}
+
+// A stored count: a whole number from 1 up; none otherwise.
+std::optional<int> storedCount(const QVariant& v)
+{
+    const std::optional<double> n = storedNumber(v);
+    if (!n || !(*n >= 1) || *n > 1e6 || std::floor(*n) != *n) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*n);
+}
+
 } // namespace
 
 struct Tdm1::Impl
@@ -980,6 +1011,177 @@ double Tdm1::doorAdjustFactor2022(double heightM)
     const SqlRows r
         = OpenSql(QStringLiteral("select k from %1 where HMax >= ? order by HMax limit 1").arg(t), {heightM - kOnGrid});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::fullFrameGk(double h, double lb, double la)
+{
+    const QString t = TableName(QStringLiteral("ValueOfgkFullFrame"));
+    if (t.isEmpty() || !std::isfinite(h) || !(lb > 0) || !(la > 0) || !std::isfinite(lb) || !std::isfinite(la)) {
+        return kNoRow;
+    }
+    // step → 横距 → 纵距 → value (none for a cell that is not a number)
+    using Row = std::map<double, std::optional<double>>;
+    using Step = std::map<double, Row>;
+    std::map<double, Step> table;
+    // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
+    std::vector<double> lengthwiseGrid;
+    const SqlRows r = OpenSql(QStringLiteral("select h, Lb, La, Value from %1 where TypeId = 0").arg(t));
+    for (int i = 0; i < r.count(); ++i) {
+        const std::optional<double> step = storedNumber(r.value(i, 0));
+        const std::optional<double> across = storedNumber(r.value(i, 1));
+        const std::optional<double> lengthwise = storedNumber(r.value(i, 2));
+        if (step && across && lengthwise) {
+            table[*step][*across][*lengthwise] = storedNumber(r.value(i, 3));
+            lengthwiseGrid.push_back(*lengthwise);
+        }
+    }
+    const std::optional<Bracket> laBracket = gridBracketFromBelow(sortedDistinct(lengthwiseGrid), la);
+    const auto inRow = [&](const Row& row) -> std::optional<double> {
+        const auto lower = laBracket ? row.find(laBracket->lower) : row.end();
+        const auto upper = laBracket ? row.find(laBracket->upper) : row.end();
+        if (lower == row.end() || upper == row.end() || !lower->second || !upper->second) {
+            return std::nullopt;
+        }
+        return along(*laBracket, la, *lower->second, *upper->second);
+    };
+    const auto inStep = [&](const Step& step) -> std::optional<double> {
+        const std::optional<Bracket> b = gridBracketFromBelow(keysOf(step), lb);
+        if (!b) {
+            return std::nullopt;
+        }
+        const std::optional<double> lower = inRow(step.at(b->lower));
+        const std::optional<double> upper = inRow(step.at(b->upper));
+        if (!lower || !upper) {
+            return std::nullopt;
+        }
+        return along(*b, lb, *lower, *upper);
+    };
+    // The nearest steps at or below and at or above h that have a value for lb: rows up to lb or beyond it.
+    const std::pair<const double, Step>* below = nullptr;
+    const std::pair<const double, Step>* above = nullptr;
+    for (const auto& step : table) {
+        if (!gridBracketFromBelow(keysOf(step.second), lb)) {
+            continue;
+        }
+        if (step.first <= h + kOnGrid) {
+            below = &step;
+        }
+        if (step.first >= h - kOnGrid && !above) {
+            above = &step;
+        }
+    }
+    if (!below || !above) {
+        return kNoRow;
+    }
+    const std::optional<double> lower = inStep(below->second);
+    const std::optional<double> upper = inStep(above->second);
+    if (!lower || !upper) {
+        return kNoRow;
+    }
+    const Bracket hb = below == above ? Bracket{below->first, below->first} : Bracket{below->first, above->first};
+    return roundTo(along(hb, h, *lower, *upper), 4);
+}
+
+double Tdm1::fullFrameMu(double h, double la, double lb)
+{
+    const QString t = TableName(QStringLiteral("MuOfFullFrame"));
+    if (t.isEmpty() || !std::isfinite(h) || !(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb)) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select h, Spacing, Value from %1 where TypeId = 0").arg(t));
+    // The steps and grids of the table; a cell without a value is not among the cells.
+    std::vector<double> steps;
+    std::vector<double> grids;
+    std::map<std::pair<double, double>, double> cells;
+    for (int i = 0; i < r.count(); ++i) {
+        const std::optional<double> step = storedNumber(r.value(i, 0));
+        const std::optional<double> grid = storedNumber(r.value(i, 1));
+        if (!step || !grid) {
+            continue;
+        }
+        steps.push_back(*step);
+        grids.push_back(*grid);
+        if (const std::optional<double> mu = storedNumber(r.value(i, 2))) {
+            cells[{*step, *grid}] = *mu;
+        }
+    }
+    const std::optional<double> grid = gridAtOrAbove(sortedDistinct(grids), std::max(la, lb));
+    const std::optional<Bracket> hb = gridBracket(sortedDistinct(steps), h);
+    if (!grid || !hb) {
+        return kNoRow;
+    }
+    const auto lower = cells.find({hb->lower, *grid});
+    const auto upper = cells.find({hb->upper, *grid});
+    if (lower == cells.end() || upper == cells.end()) {
+        return kNoRow;
+    }
+    return roundTo(along(*hb, h, lower->second, upper->second), 3);
+}
+
+double Tdm1::fullFrameMuGrid(double la, double lb)
+{
+    const QString t = TableName(QStringLiteral("MuOfFullFrame"));
+    if (t.isEmpty() || !(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb)) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select Spacing from %1 where TypeId = 0").arg(t));
+    std::vector<double> grids;
+    for (int i = 0; i < r.count(); ++i) {
+        if (const std::optional<double> grid = storedNumber(r.value(i, 0))) {
+            grids.push_back(*grid);
+        }
+    }
+    return gridAtOrAbove(sortedDistinct(grids), std::max(la, lb)).value_or(kNoRow);
+}
+
+int Tdm1::fullFrameMinSpans(double la, double lb)
+{
+    const double grid = fullFrameMuGrid(la, lb);
+    if (grid == kNoRow) {
+        return -1;
+    }
+    const QString t = TableName(QStringLiteral("MuOfFullFrame"));
+    const SqlRows r
+        = OpenSql(QStringLiteral("select MinSpans from %1 where TypeId = 0 and Spacing = ?").arg(t), {grid});
+    int spans = -1;
+    for (int i = 0; i < r.count(); ++i) {
+        if (const std::optional<int> n = storedCount(r.value(i, 0))) {
+            spans = std::max(spans, *n);
+        }
+    }
+    return spans;
+}
+
+double Tdm1::fullFrameK(double heightM)
+{
+    const QString t = TableName(QStringLiteral("KOfFullFrame"));
+    if (t.isEmpty() || !(heightM > 0) || !std::isfinite(heightM)) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select Value from %1 where HMax >= ? order by HMax limit 1").arg(t),
+                              {heightM - kOnGrid});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+double Tdm1::platformRule2022(int typeId)
+{
+    const QString t = TableName(QStringLiteral("PlatformRules2022"));
+    if (t.isEmpty()) {
+        return kNoRow;
+    }
+    const SqlRows r = OpenSql(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
+    return storedNumber(r.value(0, 0)).value_or(kNoRow);
+}
+
+int Tdm1::ropeClamps2022(double dMm)
+{
+    const QString t = TableName(QStringLiteral("RopeClamps2022"));
+    if (t.isEmpty() || !(dMm > 0) || !std::isfinite(dMm)) {
+        return -1;
+    }
+    const SqlRows r
+        = OpenSql(QStringLiteral("select Value from %1 where dMax >= ? order by dMax limit 1").arg(t), {dMm - kOnGrid});
+    return storedCount(r.value(0, 0)).value_or(-1);
 }
 
 Tdm1::ListFill Tdm1::fillTubes(const QString& table)

@@ -247,6 +247,57 @@ public:
     // that is not a positive number.
     double doorAdjustFactor2022(double heightM);
 
+    // The tables of the 2022 operating platforms: the full-height fastener-tube scaffold (满堂脚手架) under a
+    // floor-standing platform, the platforms' rules and the rope clamps of a cantilevered one. Each answers kNoRow
+    // (-1 for a count) when the database lacks the table, the row or the cell, and reads only its own table. A step,
+    // spacing, height or diameter within 1e-9 of a tabulated value counts as that value.
+
+    // Dead load of the scaffold per metre of standing tube gk (kN/m), JGJ 130-2011 Table A.0.2 (ValueOfgkFullFrame,
+    // TypeId 0), step h, 横距 lb and 纵距 la (m). Within a step: linear over the 横距 rows and 纵距 columns around
+    // (lb, la); a spacing below the step's smallest row or the table's smallest column reads that row or column (the
+    // larger gk, the safe side), one above the largest has no value. Between steps: linear between the nearest
+    // steps at or below and at or above h that have a value for lb (the one-row steps 1.05 and 1.35 m list only
+    // lb 0.9, so h 1.35 with lb 1.2 is read between the steps 1.2 and 1.5). 4 decimals, halves away from zero.
+    // kNoRow for h outside the table's steps (0.6–1.8 m), no such step on one side, a spacing above the table or
+    // not a positive number, or a missing cell used.
+    double fullFrameGk(double h, double lb, double la);
+    // Effective-length factor μ of the standing tube, JGJ 130-2011 Table C-1 (MuOfFullFrame, TypeId 0), step h and
+    // spacings la and lb (m), by the notes of the table: the larger of la and lb, rounded up to the next tabulated
+    // grid (fullFrameMuGrid), picks the column, so a spacing between two grids takes the larger μ; linear between
+    // the two steps around h, each of which must have a value at that grid; the step's own value on a step.
+    // 3 decimals, halves away from zero. kNoRow for a step outside the table's (0.9–1.8 m), a grid without a
+    // value (the code's "—") at a step used, or a spacing fullFrameMuGrid refuses.
+    double fullFrameMu(double h, double la, double lb);
+    // The grid of Table C-1 that la × lb (m) is read on: the smallest grid at or above the larger spacing (a
+    // spacing below 0.9 m reads the 0.9 grid). kNoRow above the largest grid (1.3 m) or for a spacing that is not
+    // a positive number.
+    double fullFrameMuGrid(double la, double lb);
+    // The fewest spans the column of that grid asks for (MinSpans: 4, or 5 for the 0.9 grid), the book's check
+    // floor(B / max(la, lb)) ≥ MinSpans; the largest when the steps of the grid disagree. -1 where fullFrameMuGrid
+    // has no grid or no row of the grid has a whole positive number.
+    int fullFrameMinSpans(double la, double lb);
+    // Additional factor k of the effective length, JGJ 130-2011 Table 5.3.4 (KOfFullFrame), by the scaffold's
+    // height H (m): the band with the smallest HMax at or above H, so a boundary belongs to the lower band (H ≤ 20
+    // 1.155, ≤ 30 1.191, ≤ 36 1.204). kNoRow above the last band (36 m) and for a height that is not a positive
+    // number.
+    double fullFrameK(double heightM);
+    // Value of the row `typeId` of PlatformRules2022 (never another table's, and kNoRow for a cell that is not a
+    // number, where typeValue would read 0): 0 floor-standing platform's height limit H (m, 15), 1 its aspect ratio
+    // limit H/B (3), 2 the construction load limit (kN/m², 2.0), 3 the tie spacing limit (m, 4), 4 the full-height
+    // scaffold's slenderness limit [λ] (250), 5 the horizontal tube's deflection limit l/150 (150), 6 the same in mm
+    // (10), 7 the cantilever's length limit (m, 5), 8 the cantilevered platform's uniform load limit (kN/m², 5.5),
+    // 9 its point load limit (kN, 15), 10 the secondary beam's construction load (kN/m², 2.0), 11 its point load
+    // (kN, 15), 12 the deck's self-weight (kN/m², 0.4), 13 the wire rope's safety factor [K] (10), 14 the number of
+    // lifting rings (4), 15 the fewest rope clamps (4), 16 the ring's stress limit, HPB300 (N/mm², 65), 17 γ0 of the
+    // cantilevered platform (1.1), 18 γG (1.2), 19 γQ (1.4), 20 the floor of the floor-standing platform's
+    // construction load (kN/m², 2.0; the book takes the larger of it and the value entered).
+    double platformRule2022(int typeId);
+    // Fewest wire-rope clamps for a rope of diameter d (mm), JGJ 80-2016 commentary to §6.4.7 (RopeClamps2022): the
+    // row with the smallest dMax at or above d (≤ 18 3, ≤ 26 4, ≤ 36 5, ≤ 44 6, ≤ 60 7); the clause's floor of 4
+    // (platformRule2022(15)) is the caller's. -1 above the last row (60 mm), for a diameter that is not a positive
+    // number, or a count that is not a whole positive number.
+    int ropeClamps2022(double dMm);
+
     // "Φ48 × 3.5" per tube in TypeId order; the Φ48 × 3.5 tube selected (the first item when there is none).
     ListFill FillPoleTypes();
     // The same for the tubes of door frames.

@@ -98,6 +98,10 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
          [] { return dm1().supportFrameK(9); }, 1.2},
         {"AdjustFactorOfDoor2022", "HMax", QStringLiteral("45"), "k", QStringLiteral("1.2"),
          [] { return dm1().doorAdjustFactor2022(40); }, 1.2},
+        {"MuOfFullFrame", "Value", QStringLiteral("2.505"), "Value", QStringLiteral("2.6"),
+         [] { return dm1().fullFrameMu(1.5, 1.2, 1.2); }, 2.6},
+        {"KOfFullFrame", "HMax", QStringLiteral("30"), "Value", QStringLiteral("1.2"),
+         [] { return dm1().fullFrameK(25); }, 1.2},
         {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
          [] {
              TPoleTrait pole;

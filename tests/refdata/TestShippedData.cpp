@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -62,7 +63,10 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
                             "FormworkSelfWeight",
                             "SupportConstructionLoad",
                             "TraitOfPoleOfDoor2022",
-                            "GroundDownRateDoor2022"};
+                            "GroundDownRateDoor2022",
+                            "KOfFullFrame",
+                            "PlatformRules2022",
+                            "RopeClamps2022"};
     for (const char* table : tables) {
         const SqlRows r = db.OpenSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
         ASSERT_FALSE(r.isEmpty()) << table;
@@ -460,6 +464,11 @@ TEST_F(ShippedData, TablesOf2022HoldTheirRows)
         {"deadWeightOfTheFittingsDoor2022", 2},
         {"AdjustFactorOfDoor2022", 3},
         {"GroundDownRateDoor2022", 5},
+        {"ValueOfgkFullFrame", 161},
+        {"MuOfFullFrame", 13},
+        {"KOfFullFrame", 3},
+        {"PlatformRules2022", 21},
+        {"RopeClamps2022", 5},
     };
     for (const auto& t : tables) {
         EXPECT_EQ(db.GetSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
@@ -1319,6 +1328,275 @@ TEST_F(ShippedData, DoorTablesOf2022MissingFromACopy)
     EXPECT_TRUE(db.doorFrame(QStringLiteral("DoorFrameList2022"), 2));
     EXPECT_TRUE(db.doorTube2022(5));
     EXPECT_EQ(db.doorAdjustFactor2022(40), 1.17);
+}
+
+// JGJ 130-2011 Table A.0.2 of a full-height scaffold: linear in the spacings within a step, a spacing below the
+// step's smallest row or column read there (the larger gk), linear between the nearest steps that have a value for
+// the 横距; the one-row steps 1.05 and 1.35 m list only the 横距 0.9.
+TEST_F(ShippedData, GkOfFullHeightScaffoldsOf2011)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double h;
+        double lb;
+        double la;
+        double gk;
+        const char* why;
+    } cases[] = {
+        {1.5, 1.2, 1.2, 0.1770, "the worked value"},
+        {1.5, 0.9, 0.9, 0.1489, "checked against the code"},
+        {1.5, 1.0, 1.0, 0.1583, "checked against the code"},
+        {0.6, 0.4, 0.6, 0.1820, "the first cell"},
+        {1.8, 1.2, 1.5, 0.1747, "the last cell"},
+        {1.5 + 1e-12, 1.2, 1.2 - 1e-12, 0.1770, "within 1e-9 of the grid"},
+        {1.35, 1.2, 1.2, 0.1882, "the step 1.35 has no 横距 1.2: halfway between 1.2 (0.1993) and 1.5, 0.18815"},
+        {1.35, 1.0, 1.0, 0.1679, "nor 1.0: halfway between 0.1775 and 0.1583"},
+        {1.35, 0.9, 0.9, 0.1568, "the one row of the step 1.35"},
+        {1.3, 0.9, 0.9, 0.1601, "two thirds of the way from 1.2 (0.1666) to the one-row step 1.35 (0.1568)"},
+        {1.3, 1.2, 1.2, 0.1919, "a third of the way from 1.2 to 1.5 past the step 1.35"},
+        {1.05, 1.2, 1.2, 0.2179, "the step 1.05 has no 横距 1.2: halfway between 0.9 (0.2365) and 1.2 (0.1993)"},
+        {1.05, 0.9, 1.3, 0.2029, "the one row of the step 1.05"},
+        {1.7, 1.0, 1.0, 0.1494, "halfway between the steps 1.6 and 1.8"},
+        {0.75, 0.6, 0.9, 0.2016, "halfway between the steps 0.6 (0.2273) and 0.9 (0.1759)"},
+        {1.5, 0.9, 1.1, 0.1582, "halfway between the 纵距 1.0 (0.1535) and 1.2 (0.1628): 0.15815, half away from zero"},
+        {1.5, 1.1, 1.1, 0.1676, "bilinear in the 横距 1.0/1.2 and the 纵距 1.0/1.2"},
+        {1.5, 0.6, 0.9, 0.1489, "a 横距 below the step's smallest row reads that row"},
+        {1.35, 0.6, 0.9, 0.1568, "so does one below the one row of the step 1.35"},
+        {1.5, 0.9, 0.4, 0.1350, "a 纵距 below the smallest column reads that column"},
+        {0.6, 0.3, 0.5, 0.1820, "both below"},
+        {1.5, 1.4, 0.9, Tdm1::kNoRow, "a 横距 above every row of the steps at and below h"},
+        {1.6, 1.3, 0.9, Tdm1::kNoRow, "no step at or above 1.6 reaches the 横距 1.3"},
+        {0.75, 0.9, 0.9, Tdm1::kNoRow, "the step 0.6 has no 横距 0.9 and there is no step below it"},
+        {1.5, 0.9, 1.6, Tdm1::kNoRow, "a 纵距 above the table"},
+        {0.5, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
+        {1.9, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
+        {nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
+        {1.5, 0, 0.9, Tdm1::kNoRow, "a 横距 that is not a positive number"},
+        {1.5, 0.9, nan, Tdm1::kNoRow, "nor a number"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.fullFrameGk(c.h, c.lb, c.la), c.gk) << c.h << " " << c.lb << " " << c.la << ": " << c.why;
+    }
+    // Every row holds the same seven 纵距; gk grows with both spacings and falls with the step at every cell, which
+    // would catch a row under the wrong step or 横距.
+    expectFullGrid(db, QStringLiteral("select h * 100 + Lb, La from ValueOfgkFullFrame"), 23, 7);
+    const SqlRows r = db.OpenSql(QStringLiteral("select h, Lb, La, Value from ValueOfgkFullFrame order by h, Lb, La"));
+    std::map<std::pair<double, double>, double> narrowerRow;  // (h, La) → gk of the last 横距 read
+    std::map<std::pair<double, double>, double> previousStep; // (Lb, La) → gk of the last step read
+    for (int i = 0; i < r.count(); ++i) {
+        const double h = r.number(i, QStringLiteral("h"));
+        const double lb = r.number(i, QStringLiteral("Lb"));
+        const double la = r.number(i, QStringLiteral("La"));
+        const double gk = r.number(i, QStringLiteral("Value"));
+        if (i > 0 && h == r.number(i - 1, QStringLiteral("h")) && lb == r.number(i - 1, QStringLiteral("Lb"))) {
+            EXPECT_GT(gk, r.number(i - 1, QStringLiteral("Value"))) << h << " " << lb << " " << la;
+        }
+        if (const auto narrower = narrowerRow.find({h, la}); narrower != narrowerRow.end()) {
+            EXPECT_GT(gk, narrower->second) << h << " " << lb << " " << la;
+        }
+        if (const auto shorter = previousStep.find({lb, la}); shorter != previousStep.end()) {
+            EXPECT_LT(gk, shorter->second) << h << " " << lb << " " << la;
+        }
+        narrowerRow[{h, la}] = gk;
+        previousStep[{lb, la}] = gk;
+    }
+}
+
+// JGJ 130-2011 Table C-1 by its notes: the larger spacing rounded up to the next grid picks the column (the larger
+// μ), 0.9 below it; linear between two steps that both have a value there; a "—" cell at a step used has no value.
+TEST_F(ShippedData, MuOfFullHeightScaffoldsOf2011)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct
+    {
+        double h;
+        double la;
+        double lb;
+        double mu;
+        const char* why;
+    } cases[] = {
+        {1.5, 1.2, 1.2, 2.505, "checked against the code"},
+        {1.5, 0.9, 0.9, 2.335, "checked against the code"},
+        {1.5, 1.0, 1.0, 2.377, "checked against the code"},
+        {1.8, 1.2, 1.2, 2.176, "the first cell"},
+        {0.9, 0.9, 0.9, 3.482, "the last cell"},
+        {1.5, 1.3, 1.3, 2.569, "the 1.3 grid"},
+        {1.35, 1.2, 1.2, 2.738, "halfway between 1.2 (2.971) and 1.5 (2.505)"},
+        {1.35, 0.9, 0.9, 2.547, "halfway between 2.758 and 2.335: 2.5465, half away from zero"},
+        {1.65, 1.2, 1.2, 2.341, "halfway between 2.505 and 2.176: 2.3405"},
+        {1.05, 1.0, 1.0, 3.198, "halfway between 0.9 (3.571) and 1.2 (2.825)"},
+        {1.5, 1.1, 1.1, 2.505, "between the grids 1.0 and 1.2: the 1.2 grid"},
+        {1.5, 0.95, 0.95, 2.377, "between 0.9 and 1.0: the 1.0 grid"},
+        {1.5, 1.25, 0.9, 2.569, "the larger spacing rounded up"},
+        {1.5, 0.9, 1.2, 2.505, "either way round"},
+        {1.5, 1.2, 0.6, 2.505, "unequal spacings: the larger picks the grid"},
+        {1.5, 0.6, 0.6, 2.335, "a spacing below 0.9 reads the 0.9 grid"},
+        {1.5 - 1e-12, 1.0 + 1e-12, 1.0, 2.377, "within 1e-9 of the grid"},
+        {1.8, 1.3, 1.3, Tdm1::kNoRow, "a \"—\" cell"},
+        {1.8, 1.25, 1.25, Tdm1::kNoRow, "rounded up onto that cell, not down to 1.2"},
+        {1.65, 1.3, 1.3, Tdm1::kNoRow, "a \"—\" cell at one of the two steps"},
+        {0.9, 1.2, 1.2, Tdm1::kNoRow, "a \"—\" cell of the step 0.9"},
+        {1.05, 1.1, 1.1, Tdm1::kNoRow, "between it and a value"},
+        {1.5, 1.31, 1.0, Tdm1::kNoRow, "a spacing above the largest grid"},
+        {0.8, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
+        {1.85, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
+        {nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
+        {1.5, 0.9, 0, Tdm1::kNoRow, "a spacing that is not a positive number"},
+        {1.5, nan, 0.9, Tdm1::kNoRow, "nor a number"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(db.fullFrameMu(c.h, c.la, c.lb), c.mu) << c.h << " " << c.la << " " << c.lb << ": " << c.why;
+    }
+    // The grid a spacing is read on and the fewest spans its column asks for.
+    const struct
+    {
+        double la;
+        double lb;
+        double grid;
+        int spans;
+    } grids[] = {
+        {0.5, 0.5, 0.9, 5},         {0.9, 0.9, 0.9, 5},           {0.9, 0.95, 1.0, 4}, {1.0, 0.6, 1.0, 4},
+        {1.1, 1.0, 1.2, 4},         {1.25, 1.25, 1.3, 4},         {1.3, 1.3, 1.3, 4},  {1.35, 1.0, Tdm1::kNoRow, -1},
+        {0, 0.9, Tdm1::kNoRow, -1}, {nan, 0.9, Tdm1::kNoRow, -1},
+    };
+    for (const auto& g : grids) {
+        EXPECT_EQ(db.fullFrameMuGrid(g.la, g.lb), g.grid) << g.la << " × " << g.lb;
+        EXPECT_EQ(db.fullFrameMinSpans(g.la, g.lb), g.spans) << g.la << " × " << g.lb;
+    }
+    // μ grows with the grid and falls with the step wherever the code gives it.
+    const SqlRows r = db.OpenSql(QStringLiteral("select h, Spacing, Value from MuOfFullFrame order by h, Spacing"));
+    for (int i = 1; i < r.count(); ++i) {
+        if (r.number(i, QStringLiteral("h")) == r.number(i - 1, QStringLiteral("h"))) {
+            EXPECT_GT(r.number(i, QStringLiteral("Value")), r.number(i - 1, QStringLiteral("Value"))) << "row " << i;
+        }
+        const double spacing = r.number(i, QStringLiteral("Spacing"));
+        const double shorterStep = db.fullFrameMu(r.number(i, QStringLiteral("h")) - 0.3, spacing, spacing);
+        if (shorterStep != Tdm1::kNoRow) {
+            EXPECT_GT(shorterStep, r.number(i, QStringLiteral("Value"))) << "row " << i;
+        }
+    }
+}
+
+// JGJ 130-2011 Table 5.3.4, JGJ 80-2016 and the rules the platforms' books read, the rope clamps of the JGJ 80-2016
+// commentary to §6.4.7; a boundary belongs to the lower band or row.
+TEST_F(ShippedData, FullHeightScaffoldKPlatformRulesAndRopeClampsOf2022)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        double height;
+        double k;
+    } factors[] = {
+        {0.5, 1.155},      {20, 1.155},         {20 + 1e-12, 1.155}, {20.01, 1.191},
+        {30, 1.191},       {30.01, 1.204},      {36, 1.204},         {36.01, Tdm1::kNoRow},
+        {0, Tdm1::kNoRow}, {-20, Tdm1::kNoRow}, {nan, Tdm1::kNoRow}, {inf, Tdm1::kNoRow},
+    };
+    for (const auto& f : factors) {
+        EXPECT_EQ(db.fullFrameK(f.height), f.k) << f.height;
+    }
+
+    const double rules[] = {15, 3, 2.0, 4, 250, 150, 10, 5, 5.5, 15, 2.0, 15, 0.4, 10, 4, 4, 65, 1.1, 1.2, 1.4, 2.0};
+    for (int typeId = 0; typeId < static_cast<int>(std::size(rules)); ++typeId) {
+        EXPECT_EQ(db.platformRule2022(typeId), rules[typeId]) << typeId;
+    }
+    EXPECT_EQ(db.platformRule2022(static_cast<int>(std::size(rules))), Tdm1::kNoRow);
+    EXPECT_EQ(db.platformRule2022(-1), Tdm1::kNoRow);
+
+    const struct
+    {
+        double d;
+        int clamps;
+    } clamps[] = {
+        {6, 3},  {18, 3}, {18 + 1e-12, 3}, {18.5, 4},  {26, 4}, {30, 5},   {36, 5},   {40, 6},
+        {44, 6}, {50, 7}, {60, 7},         {60.1, -1}, {0, -1}, {-18, -1}, {nan, -1}, {inf, -1},
+    };
+    for (const auto& c : clamps) {
+        EXPECT_EQ(db.ropeClamps2022(c.d), c.clamps) << c.d;
+    }
+}
+
+// A copy of the database: an emptied μ cell ("—"), a gk cell taken out, a rule or a count that is not a number is a
+// missing value where it is used and nowhere else; a copy without the tables answers missing values, never those of
+// the support frames' or the 2001 tables beside them.
+TEST_F(ShippedData, PlatformTablesOf2022MissingFromACopy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("db.sqlite"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_REFDATA_DB), path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Tdm1 copy(path);
+    ASSERT_TRUE(copy.isOpen()) << copy.openError().toStdString();
+
+    copy.ExecSql(QStringLiteral("update MuOfFullFrame set Value = null where h = 1.5 and Spacing = 1.2"));
+    copy.ExecSql(QStringLiteral("update MuOfFullFrame set MinSpans = null where Spacing = 0.9"));
+    copy.ExecSql(QStringLiteral("delete from ValueOfgkFullFrame where h = 1.5 and Lb = 1.2 and La = 1.2"));
+    copy.ExecSql(QStringLiteral("delete from KOfFullFrame where HMax = 30"));
+    copy.ExecSql(QStringLiteral("update PlatformRules2022 set Value = 'x' where TypeId = 13"));
+    copy.ExecSql(QStringLiteral("update RopeClamps2022 set Value = 4.5 where TypeId = 1"));
+    const struct
+    {
+        const char* what;
+        std::function<double()> lookup;
+        double value;
+    } emptied[] = {
+        {"μ at the emptied cell", [&] { return copy.fullFrameMu(1.5, 1.2, 1.2); }, Tdm1::kNoRow},
+        {"μ between it and 1.2", [&] { return copy.fullFrameMu(1.35, 1.2, 1.2); }, Tdm1::kNoRow},
+        {"μ of a spacing rounded up onto it", [&] { return copy.fullFrameMu(1.5, 1.1, 1.1); }, Tdm1::kNoRow},
+        {"μ of the grid below", [&] { return copy.fullFrameMu(1.5, 1.0, 1.0); }, 2.377},
+        {"μ of the grid 0.9 without its spans", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); }, 2.335},
+        {"gk at the cell taken out", [&] { return copy.fullFrameGk(1.5, 1.2, 1.2); }, Tdm1::kNoRow},
+        {"gk beside it", [&] { return copy.fullFrameGk(1.5, 1.2, 1.1); }, Tdm1::kNoRow},
+        {"gk between the steps", [&] { return copy.fullFrameGk(1.35, 1.2, 1.2); }, Tdm1::kNoRow},
+        {"gk of the next 纵距", [&] { return copy.fullFrameGk(1.5, 1.2, 1.3); }, 0.1817},
+        {"k without the band up to 30 m", [&] { return copy.fullFrameK(25); }, 1.204},
+        {"a rule that is not a number", [&] { return copy.platformRule2022(13); }, Tdm1::kNoRow},
+        {"the rule beside it", [&] { return copy.platformRule2022(14); }, 4},
+    };
+    for (const auto& c : emptied) {
+        EXPECT_EQ(c.lookup(), c.value) << c.what;
+    }
+    EXPECT_EQ(copy.fullFrameMinSpans(0.9, 0.9), -1);
+    EXPECT_EQ(copy.fullFrameMinSpans(1.0, 1.0), 4);
+    EXPECT_EQ(copy.ropeClamps2022(20), -1) << "a count that is not a whole number";
+    EXPECT_EQ(copy.ropeClamps2022(18), 3);
+
+    for (const char* table :
+         {"ValueOfgkFullFrame", "MuOfFullFrame", "KOfFullFrame", "PlatformRules2022", "RopeClamps2022"}) {
+        copy.ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+    }
+    const struct
+    {
+        const char* what;
+        std::function<double()> lookup;
+        std::function<double()> beside; // a table of the same quantity, which stays
+    } dropped[] = {
+        {"gk", [&] { return copy.fullFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }},
+        {"gk of 2001", [&] { return copy.fullFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.GetGk(1, 1.5, 1.5, 48); }},
+        {"μ", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); },
+         [&] { return copy.supportFrameMu(0, false, 1.5, 0.9, 0.9, false); }},
+        {"μ of 2001", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); }, [&] { return copy.GetMu(1, 0, 1.05); }},
+        {"grid", [&] { return copy.fullFrameMuGrid(0.9, 0.9); }, nullptr},
+        {"k", [&] { return copy.fullFrameK(20); }, [&] { return copy.supportFrameK(20); }},
+        {"k of 2001", [&] { return copy.fullFrameK(20); }, [&] { return copy.GetK1(1.5); }},
+        {"rule", [&] { return copy.platformRule2022(0); },
+         [&] { return copy.typeValue(QStringLiteral("FastenerCapacity2016"), 0); }},
+    };
+    for (const auto& c : dropped) {
+        EXPECT_EQ(c.lookup(), Tdm1::kNoRow) << c.what;
+        if (c.beside) {
+            EXPECT_GT(c.beside(), 0) << c.what;
+        }
+    }
+    EXPECT_EQ(copy.fullFrameMinSpans(0.9, 0.9), -1);
+    EXPECT_EQ(copy.ropeClamps2022(18), -1);
+    // The build's database is left as it was.
+    EXPECT_EQ(db.fullFrameMu(1.5, 1.2, 1.2), 2.505);
+    EXPECT_EQ(db.fullFrameGk(1.5, 1.2, 1.2), 0.1770);
+    EXPECT_EQ(db.platformRule2022(13), 10);
+    EXPECT_EQ(db.ropeClamps2022(20), 4);
 }
 
 TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
