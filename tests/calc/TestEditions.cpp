@@ -93,7 +93,7 @@ TEST_F(Editions, A2022ObjectOfAKindWithout2022BookGetsOnlyTheRefusal)
                          "[5]        本计算书的2022版计算尚未实现，未作计算。\n\n"
                          "\n[7]   二、结论和建议:\n\n"
                          "[5]        1.请将执行规范改为2001版，或待本程序提供该类型的2022版计算。\n\n");
-    for (const int kind : {8, 15, 17}) {
+    for (const int kind : {17}) {
         SCOPED_TRACE(kind);
         std::unique_ptr<CalculationObject> obj = make(kind);
         obj->CodeEdition = kEdition2022;

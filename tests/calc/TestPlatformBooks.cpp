@@ -255,7 +255,8 @@ TEST_F(PlatformBooks, FloorStandingPlatformKeysAndDefaults)
                   "WindLoadValid LoadParam.ScaffoldBoardDeadWeight LoadParam.HandrailW "
                   "LoadParam.MaterialDumpStd LoadParam.ConstructStd Basepara.La Basepara.Lb Basepara.h "
                   "Basepara.High Basepara.StandPoleOuterLen Basepara.SteelTubeType "
-                  "Basepara.BoardSupportDistance Basepara.fastenerType Basepara.fasternerCoefficient CodeEdition"));
+                  "Basepara.BoardSupportDistance Basepara.fastenerType Basepara.fasternerCoefficient Basepara.Width "
+                  "Basepara.fg Basepara.PadArea Basepara.Backfill CodeEdition"));
     EXPECT_EQ(p.BasePara.BoardSupportDistance, 300);
     EXPECT_EQ(p.LoadParam.MaterialDumpStd, 5.0);
 }

@@ -1191,19 +1191,26 @@ void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
 
 namespace {
 
-// The 2022 fastener: single 8 kN (JGJ 130-2011 Table 5.1.7) or double 12 kN (GB 51210-2016 Table 6.1.7-1), both
-// times the site coefficient, against γ0R; a double fastener suggested only where it would hold.
+// The 2022 fastener of a support frame: its capacity lines, then γ0R against it (see WriteFastener2022).
 void Fastener2022(FormworkContext& c)
 {
-    ReportDocument& r = c.r;
-    const double coefficient = c.ex.fasternerCoefficient;
     const bool twin = c.ex.fastenerType != 0;
     const QString check
         = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
     if (lackingFor(c, check, {kRc})) {
         return;
     }
-    const FastenerCapacity& cap = c.work.fastener;
+    WriteFastener2022(c.obj, c.r, twin, c.work.fastener, c.ex.fasternerCoefficient, !c.slabHigh, c.work.support.solved,
+                      c.work.support.Qmax, c.work.gamma0);
+}
+
+} // namespace
+
+void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, const FastenerCapacity& cap,
+                       double coefficient, bool formulaLines, bool solved, double R, double gamma0)
+{
+    const QString check
+        = twin ? QStringLiteral("双扣件抗滑承载力的设计计算") : QStringLiteral("单扣件抗滑承载力的设计计算");
     r.line(2, "按JGJ 130-2011表5.1.7，直角、旋转单扣件抗滑承载力设计值取", Dec{cap.Rc1, 2},
            "kN；按GB 51210-2016表6.1.7-1，双扣件取", Dec{cap.Rc2, 2}, "kN。");
     const double single = cap.Rc1 * coefficient;
@@ -1211,46 +1218,42 @@ void Fastener2022(FormworkContext& c)
     r.line(2, "按照扣件抗滑承载力系数", Dec{coefficient, 2}, "，该工程实际的单扣件承载力取值为", Dec{single, 2},
            "kN，双扣件承载力取值为", Dec{twice, 2}, "kN。");
     r.AddBlankLine();
-    if (!c.slabHigh) {
+    if (formulaLines) {
         r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
         r.line(2, "                            γ$0$R ≤ R$c$\r\n");
         r.line(2, "其中 Rc -- 扣件抗滑承载力设计值,取", Dec{twin ? twice : single, 2}, " kN；");
         r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
     }
-    if (!c.work.support.solved) {
+    if (!solved) {
         r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
         return;
     }
-    const double g0 = c.work.gamma0;
-    const double R = g0 * c.work.support.Qmax;
-    r.line(2, "计算中R取最大支座反力,R= ", c.work.support.Qmax, " kN；γ$0$R = ", Dec{g0, 1}, "×", c.work.support.Qmax,
-           " = ", R, " kN；\r\n");
+    const double gR = gamma0 * R;
+    r.line(2, "计算中R取最大支座反力,R= ", R, " kN；γ$0$R = ", Dec{gamma0, 1}, "×", R, " = ", gR, " kN；\r\n");
     if (twin) {
-        if (R <= twice) {
+        if (gR <= twice) {
             r.AddFormat(QStringLiteral("γ$0$R ≤ %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {twice});
         } else {
             const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
             r.text(5, 2, text, "\r\n");
-            c.obj.FailCheck(check, text);
+            obj.FailCheck(check, text);
         }
         return;
     }
-    if (R <= single) {
+    if (gR <= single) {
         r.AddFormat(QStringLiteral("γ$0$R ≤ %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {single});
-    } else if (R <= twice) {
+    } else if (gR <= twice) {
         r.AddFormat(QStringLiteral("γ$0$R > %0.2f kN 且γ$0$R ≤ %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
                                    "建议采用双扣件！ \r\n"),
                     5, 2, {single, twice});
-        c.obj.FailCheck(check, ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
+        obj.FailCheck(check, ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
     } else {
         const ReportText text(
             "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
         r.text(5, 2, text, "\r\n");
-        c.obj.FailCheck(check, text);
+        obj.FailCheck(check, text);
     }
 }
-
-} // namespace
 
 void WriteFastenerSlip(FormworkContext& c)
 {

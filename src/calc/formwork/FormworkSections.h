@@ -194,6 +194,11 @@ double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity
 // The fastener's verdict under R: passes, or fails (a single fastener suggesting a double one when 16·c would hold).
 void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
                      double coefficient);
+// The 2022 fastener: single 8 kN (JGJ 130-2011 Table 5.1.7) or double 12 kN (GB 51210-2016 Table 6.1.7-1), both
+// times the site coefficient, against γ0R (R the tube's largest reaction, when `solved`); a double fastener
+// suggested only where it would hold. `formulaLines`: the formula and its symbols after the capacity lines.
+void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, const FastenerCapacity& cap,
+                       double coefficient, bool formulaLines, bool solved, double R, double gamma0);
 void WriteAxialForce(FormworkContext& c);
 void WritePoleStability(FormworkContext& c);
 void WriteSlabStrength(FormworkContext& c);

@@ -15,6 +15,12 @@ struct TBaseParaOfPlat
     double BoardSupportDistance = 300; // spacing of the longitudinal tubes under the deck (mm)
     qint32 fastenerType = 0;           // 0 single fastener, any other value double fasteners
     double fasternerCoefficient = 0.8; // reduction of the fastener's anti-slip capacity
+    // Read by the 2022 book only: the frame's smaller plan dimension B (m), the ground's characteristic bearing
+    // value (kPa), the pad under a standing tube (m²) and whether the ground is backfill.
+    double Width = 6.0;
+    double fg = 120;
+    double PadArea = 0.25;
+    bool Backfill = false;
 
     void Assign(const TBaseParaOfPlat& source) { *this = source; }
 };

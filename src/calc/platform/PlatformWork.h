@@ -30,6 +30,18 @@ struct GroundPlatWork
     };
     Formula formulas[3];
     QStringList lacking;
+    // The 2022 set (JGJ 80-2016 §6.3 with JGJ 130-2011 §5.3): γ0, the construction load with the material after its
+    // floor, the one formula l0 = kμh and its slenderness with k = 1, the ground under a standing tube.
+    double gamma0 = 1;
+    bool gradeOne = false;
+    double qk = 0;     // kN/m²
+    double k = 0;      // JGJ 130-2011 Table 5.3.4
+    int minSpans = 0;  // Table C-1's least number of spans for the grid used
+    int spans = 0;     // spans within the platform's width
+    double Pk = 0;     // the transverse tube's standard load (kN)
+    Formula formula;   // l0 = kμh
+    int lambdaOne = 0; // μh/i (k = 1)
+    double Nk = 0, pk = 0, fgUsed = 0;
 };
 
 // A channel's section as a beam of the platform uses it: area (cm²), flange width, depth and flange thickness (mm),

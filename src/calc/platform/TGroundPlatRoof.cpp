@@ -27,16 +27,43 @@ const BindingTable<TYsObj>& TGroundPlatRoof::Bindings() const
         t.add(QStringLiteral("Basepara.BoardSupportDistance"), &T::BasePara, &B::BoardSupportDistance);
         t.add(QStringLiteral("Basepara.fastenerType"), &T::BasePara, &B::fastenerType);
         t.add(QStringLiteral("Basepara.fasternerCoefficient"), &T::BasePara, &B::fasternerCoefficient);
+        t.add(QStringLiteral("Basepara.Width"), &T::BasePara, &B::Width);
+        t.add(QStringLiteral("Basepara.fg"), &T::BasePara, &B::fg);
+        t.add(QStringLiteral("Basepara.PadArea"), &T::BasePara, &B::PadArea);
+        t.add(QStringLiteral("Basepara.Backfill"), &T::BasePara, &B::Backfill);
         addEditionBinding(t);
         return t;
     }();
     return table;
 }
 
+void TGroundPlatRoof::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    // JGJ 130-2011 §3.1.2's tube, Table 4.2.1-2's railing, GB 55023-2022's 2.0 kN/m², a double fastener.
+    BasePara.SteelTubeType = 6;
+    BasePara.La = 1.2;
+    BasePara.Lb = 1.2;
+    BasePara.h = 1.5;
+    BasePara.High = 10;
+    BasePara.Width = 6.0;
+    BasePara.fastenerType = 1;
+    BasePara.fasternerCoefficient = 1.0;
+    BasePara.fg = 120;
+    BasePara.PadArea = 0.25;
+    BasePara.Backfill = false;
+    LoadParam.ScaffoldBoardDeadWeight = 0.30;
+    LoadParam.HandrailW = 0.16;
+    LoadParam.ConstructStd = 2.0;
+    LoadParam.MaterialDumpStd = 0;
+}
+
 void TGroundPlatRoof::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     WriteGroundPlatBook(*this, report);

@@ -15,6 +15,7 @@ public:
     // The deck's longitudinal and transverse tubes, the fasteners, the standing tube's load and stability, then the
     // conclusions.
     void WriteReport(ReportDocument& report) override;
+    void ApplyEditionDefaults() override;
 
     TBaseParaOfPlat BasePara;
     TLoadParamOfplat LoadParam;
