@@ -2,6 +2,7 @@
 #include "ScreenshotSupport.h"
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
+#include "core/CodeEdition.h"
 #include "refdata/Tdm1.h"
 #include "ui/InputChecks.h"
 #include "ui/platform/GroundPlatPage.h"
@@ -22,8 +23,9 @@ const QString kRopesBeyondBeam = QStringLiteral("内侧钢绳与墙的距离+外
 class GroundPlatformPageTest : public PageTest<TGroundPlatRoof, GroundPlatPage, 8>
 {
 protected:
+    // The page's values as a new object of the 2001 set has them.
     GroundPlatformPageTest()
-        : PageTest(QStringLiteral("1号平台"))
+        : PageTest(QStringLiteral("1号平台"), -1, kEdition2001)
     { }
 };
 
