@@ -71,7 +71,8 @@ struct ReferenceCommand
 // scaffold's fasteners and ground factors after the general ones of 2022 where there are any), and those of 2022
 // without one (the rolled I-sections, the stability tables of GB 50017-2017, the support frames' μ, k, gk and safety
 // grades, the formwork's self-weight, the formwork supports' construction load, the door frames, their tubes and
-// fittings and the door scaffold's factor k) make a fifth group.
+// fittings, the door scaffold's factor k, the full-height scaffold's μ, k and gk, the operating platforms' rules and
+// the rope clamps) make a fifth group.
 const ReferenceCommand kReferenceCommands[] = {
     {"para1_Action1", "每米立杆承受的结构自重标准值gk", "ValueOfgk", 1},
     {"para1_Action1_2022", "立杆每米结构自重gk(2022版)", "ValueOfgk2022", 1},
@@ -116,6 +117,11 @@ const ReferenceCommand kReferenceCommands[] = {
     {"Para5_Action12", "门架钢管截面特性(2022版)", "TraitOfPoleOfDoor2022", 5},
     {"Para5_Action13", "门架配件单件重量(2022版)", "UnitWeightOfFittingsOfdoor2022", 5},
     {"Para5_Action14", "门式脚手架稳定承载力调整系数k(2022版)", "AdjustFactorOfDoor2022", 5},
+    {"Para5_Action15", "满堂脚手架立杆计算长度系数μ(2022版)", "MuOfFullFrame", 5},
+    {"Para5_Action16", "满堂脚手架立杆计算长度附加系数k(2022版)", "KOfFullFrame", 5},
+    {"Para5_Action17", "满堂脚手架立杆承受的每米结构自重标准值(2022版)", "ValueOfgkFullFrame", 5},
+    {"Para5_Action18", "操作平台限值与取值(2022版)", "PlatformRules2022", 5},
+    {"Para5_Action19", "钢丝绳夹最少数量(2022版)", "RopeClamps2022", 5},
 };
 
 QMdiSubWindow* subWindowOf(Tfm_prj* window)

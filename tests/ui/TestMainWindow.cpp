@@ -127,6 +127,11 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
         {"Para5_Action12", "系统参数配置", "门架钢管截面特性(2022版)", ""},
         {"Para5_Action13", "系统参数配置", "门架配件单件重量(2022版)", ""},
         {"Para5_Action14", "系统参数配置", "门式脚手架稳定承载力调整系数k(2022版)", ""},
+        {"Para5_Action15", "系统参数配置", "满堂脚手架立杆计算长度系数μ(2022版)", ""},
+        {"Para5_Action16", "系统参数配置", "满堂脚手架立杆计算长度附加系数k(2022版)", ""},
+        {"Para5_Action17", "系统参数配置", "满堂脚手架立杆承受的每米结构自重标准值(2022版)", ""},
+        {"Para5_Action18", "系统参数配置", "操作平台限值与取值(2022版)", ""},
+        {"Para5_Action19", "系统参数配置", "钢丝绳夹最少数量(2022版)", ""},
     };
     for (const Row& r : rows) {
         QAction* a = m.command(QString::fromLatin1(r.name));

@@ -290,7 +290,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-// Each of the forty-three commands: its table, the note, the captions of the shown columns, the key columns hidden,
+// Each of the forty-eight commands: its table, the note, the captions of the shown columns, the key columns hidden,
 // 110-pixel columns and the scroll bars (horizontal beyond 3 columns, vertical beyond 10 rows).
 TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
 {
@@ -390,6 +390,13 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
          1, true, true},
         {"Para5_Action13", "UnitWeightOfFittingsOfdoor2022", L({"名称", "单件重量(kN)"}), 0, false, true},
         {"Para5_Action14", "AdjustFactorOfDoor2022", L({"搭设高度不大于(m)", "调整系数k"}), 0, false, false},
+        {"Para5_Action15", "MuOfFullFrame",
+         L({"脚手架类型", "步距h(m)", "立杆间距(m)", "最少跨数", "高宽比不大于", "计算长度系数μ"}), 1, true, true},
+        {"Para5_Action16", "KOfFullFrame", L({"脚手架类型", "搭设高度不大于(m)", "计算长度附加系数k"}), 1, true, false},
+        {"Para5_Action17", "ValueOfgkFullFrame", L({"脚手架类型", "步距h(m)", "横距lb(m)", "纵距la(m)", "gk值(kN/m)"}),
+         1, true, true},
+        {"Para5_Action18", "PlatformRules2022", L({"名称", "取值", "依据条文"}), 1, true, true},
+        {"Para5_Action19", "RopeClamps2022", L({"钢丝绳直径不大于(mm)", "绳夹最少数量"}), 1, false, false},
     };
     Tfm_main m;
     for (const Case& c : cases) {
@@ -486,6 +493,11 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
         "Para5_Action12",
         "Para5_Action13",
         "Para5_Action14",
+        "Para5_Action15",
+        "Para5_Action16",
+        "Para5_Action17",
+        "Para5_Action18",
+        "Para5_Action19",
         "|",
         "Act_RestoreDefaultParams",
     };
