@@ -139,5 +139,7 @@ inline constexpr InputRange raiseRopeSafety{3, 10};     // K, whole
 inline constexpr InputRange bearingCapacity{0.01, 9000}; // fgk (kN/m²)
 inline constexpr InputRange baseArea{0.01, 1};           // m²
 inline constexpr InputRange bearingReduction{0.01, 2};   // Kc
+// kc of a door-frame scaffold's foundation in the 2022 set: JGJ/T 128-2019 Table 5.5.3 gives at most 1.0.
+inline constexpr InputRange doorBearingReduction2022{0.01, 1};
 
 } // namespace InputRanges

@@ -4,6 +4,7 @@
 #include "InputChecks.h"
 #include "analysis/InputRanges.h"
 #include "core/AppPaths.h"
+#include "core/YsError.h"
 #include "refdata/Tdm1.h"
 #include "report/PictureStore.h"
 
@@ -32,9 +33,9 @@ QString soilPicture(int kind)
 
 } // namespace
 
-bool Tfm_GroundWorkPara::edit(TGroundWorkPara& ground, QWidget* parent)
+bool Tfm_GroundWorkPara::edit(TGroundWorkPara& ground, QWidget* parent, const GroundFactorTable& factors)
 {
-    Tfm_GroundWorkPara dialog(ground, parent);
+    Tfm_GroundWorkPara dialog(ground, parent, factors);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
@@ -42,8 +43,9 @@ bool Tfm_GroundWorkPara::edit(TGroundWorkPara& ground, QWidget* parent)
     return true;
 }
 
-Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* parent)
+Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* parent, const GroundFactorTable& factors)
     : QDialog(parent)
+    , m_factors(factors)
 {
     m_ground.Assign(ground);
     setWindowTitle(QStringLiteral("地基承载力系数设置"));
@@ -55,9 +57,16 @@ Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* p
     ed_WeightBearSTD = new QLineEdit(Panel1);
     ed_BaseArea = new QLineEdit(Panel1);
     cb_LowerType = new QComboBox(Panel1);
-    const SqlRows rows = dm1().OpenSql(QStringLiteral("select * from GroundDownRate order by typeid"));
-    for (int i = 0; i < rows.count(); ++i) {
-        cb_LowerType->addItem(rows.text(i, QStringLiteral("TypeName")));
+    try {
+        const QString table = dm1().TableName(m_factors.table);
+        const SqlRows rows = table.isEmpty()
+            ? SqlRows()
+            : dm1().OpenSql(QStringLiteral("select * from %1 order by typeid").arg(table));
+        for (int i = 0; i < rows.count(); ++i) {
+            cb_LowerType->addItem(rows.text(i, QStringLiteral("TypeName")), rows.value(i, QStringLiteral("TypeId")));
+        }
+    } catch (const YsError&) {
+        // the data module warned when it failed to open; the list stays empty and the stored choice is kept
     }
     ed_LowerMod = new QLineEdit(Panel1);
     img_Ground = new QLabel(Panel1);
@@ -97,7 +106,7 @@ Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* p
         {ed_WeightBearSTD, &m_ground.fgk, InputRanges::bearingCapacity.min, InputRanges::bearingCapacity.max},
         {ed_BaseArea, &m_ground.A, InputRanges::baseArea.min, InputRanges::baseArea.max},
         {cb_LowerType, &m_ground.LowerType},
-        {ed_LowerMod, &m_ground.Kc, InputRanges::bearingReduction.min, InputRanges::bearingReduction.max},
+        {ed_LowerMod, &m_ground.Kc, m_factors.range.min, m_factors.range.max},
     };
     m_bindings.installChecks();
     {
@@ -135,9 +144,20 @@ void Tfm_GroundWorkPara::showSoilPicture()
 
 void Tfm_GroundWorkPara::takeReductionFactor()
 {
-    const double kc = dm1().GetSqlValue(QStringLiteral("select Value from GroundDownRate where TypeId=?"),
-                                        {cb_LowerType->currentIndex()});
-    ed_LowerMod->setText(numberText(kc));
+    if (cb_LowerType->currentIndex() < 0) {
+        return;
+    }
+    double kc = Tdm1::kNoRow;
+    try {
+        kc = dm1().typeValue(m_factors.table, cb_LowerType->currentData().toInt());
+    } catch (const YsError&) {
+        // no reference data: nothing to show
+    }
+    if (kc >= 0) {
+        ed_LowerMod->setText(numberText(kc));
+    } else {
+        ed_LowerMod->clear(); // the table lacks it: the engineer types kc, none is made up
+    }
 }
 
 bool Tfm_GroundWorkPara::confirm()

@@ -2,7 +2,9 @@
 #include "ScreenshotSupport.h"
 #include "calc/door/TDoorScaffold.h"
 #include "core/CodeEdition.h"
+#include "core/NumberText.h"
 #include "refdata/Tdm1.h"
+#include "report/CalculationObject.h"
 #include "ui/InputChecks.h"
 #include "ui/Tfm_GroundWorkPara.h"
 #include "ui/Tfm_main.h"
@@ -10,6 +12,7 @@
 #include "ui/door/DoorScaffoldPage.h"
 #include "ui/door/Tfm_doorLoadPara.h"
 #include "ui/door/Tfm_fittingsPara.h"
+#include "ui/ground/GroundScaffoldPage.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -600,6 +603,263 @@ TEST_F(DoorPageTest, FittingsReachTheCopyOnConfirmAndLeaveModifiedAsItWas)
     EXPECT_EQ(obj->StaticLoadOfDoor.FittingsWPerStep[kFixedBase].Num, 1);
     EXPECT_EQ(obj->StaticLoadOfDoor.FittingsWPerStep[kFixedBase].Weight, weight);
     EXPECT_EQ(obj->StaticLoadOfDoor.FittingsWPerStep[kLinkStick].Num, 2);
+}
+
+// ---- a door scaffold of the 2022 set ----
+
+// The frames of DoorFrameList2022 (JGJ/T 128-2019 Table B.0.1-1) and the tubes of TraitOfPoleOfDoor2022 (Table
+// B.0.4), in TypeId order.
+const QStringList kFrames2022{QStringLiteral("MF1219"), QStringLiteral("MF1219(Φ48)")};
+const QStringList kTubes2022{
+    QStringLiteral("Φ48 × 3.5"), QStringLiteral("Φ42.7 × 2.4"), QStringLiteral("Φ42 × 2.5"),
+    QStringLiteral("Φ34 × 2.2"), QStringLiteral("Φ27.2 × 1.9"), QStringLiteral("Φ26.8 × 2.5"),
+    QStringLiteral("Φ48 × 3.4"), QStringLiteral("Φ48 × 3.3"),   QStringLiteral("Φ42 × 2.4"),
+    QStringLiteral("Φ42 × 2.3"), QStringLiteral("Φ26.8 × 2.4"), QStringLiteral("Φ26.8 × 2.3"),
+};
+
+QList<int> dataOf(const QComboBox* list)
+{
+    QList<int> data;
+    for (int i = 0; i < list->count(); ++i) {
+        data << list->itemData(i).toInt();
+    }
+    return data;
+}
+
+// "1号门架" made in a project of the 2022 set, page 8 shown.
+class DoorPage2022Test : public PageTest<TDoorScaffold, DoorScaffoldPage, 16>
+{
+protected:
+    DoorPage2022Test()
+        : PageTest(QStringLiteral("1号门架"), 8, kEdition2022)
+    { }
+
+    void chooseEdition(qint32 edition)
+    {
+        QComboBox* editions = page->editionList();
+        editions->setCurrentIndex(editions->findData(edition));
+    }
+};
+
+// The page's lists are those of the edition shown: the two frames of 2022 (TypeIds 0 and 2 as the items' data) and
+// its twelve tubes; switching the page to 2001 lists MF1219 and MF1217 (TypeIds 0 and 1) and the six tubes of
+// TraitOfPoleOfDoor, and back again. The choices made are kept across the switch.
+TEST_F(DoorPage2022Test, TheFramesAndTubesListedAreThoseOfTheEditionShown)
+{
+    ASSERT_EQ(obj->CodeEdition, kEdition2022);
+    const QStringList tubes2001 = dm1().FillDoorPoleTypes().items;
+    ASSERT_EQ(tubes2001.size(), 6);
+    const struct
+    {
+        qint32 edition;
+        QStringList frames;
+        QList<int> typeIds;
+        const QStringList& tubes;
+    } cases[] = {
+        {kEdition2022, kFrames2022, {0, 2}, kTubes2022},
+        {kEdition2001, {QStringLiteral("MF1219"), QStringLiteral("MF1217")}, {0, 1}, tubes2001},
+        {kEdition2022, kFrames2022, {0, 2}, kTubes2022},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition);
+        chooseEdition(c.edition);
+        EXPECT_EQ(itemsOf(page->list("cb_1_door")), c.frames);
+        EXPECT_EQ(dataOf(page->list("cb_1_door")), c.typeIds);
+        EXPECT_EQ(page->list("cb_1_door")->currentText(), QStringLiteral("MF1219")); // TypeId 0 in both
+        EXPECT_EQ(itemsOf(page->list("cb_3_door")), c.tubes);
+        EXPECT_EQ(itemsOf(page->list("cb_2_door")), c.tubes);
+        EXPECT_EQ(page->list("cb_3_door")->currentIndex(), 2); // MF1219's Φ42 × 2.5
+        EXPECT_EQ(page->list("cb_2_door")->currentIndex(), 5); // and Φ26.8 × 2.5
+    }
+    // a tube of 2022 only: none shown in 2001, kept, and shown again in 2022
+    page->list("cb_3_door")->setCurrentIndex(7);
+    chooseEdition(kEdition2001);
+    EXPECT_EQ(page->list("cb_3_door")->currentIndex(), -1);
+    chooseEdition(kEdition2022);
+    EXPECT_EQ(page->list("cb_3_door")->currentIndex(), 7);
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_EQ(obj->BaseParaOfDoor.StandPoleSteelTubeT, 7);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+// Choosing MF1219(Φ48) fills its row of DoorFrameList2022: b 1200, b1 800, h0 1900, h1 1550, h2 100 and the tubes
+// Φ48 × 3.5 (TypeId 0) and Φ26.8 × 2.5 (TypeId 5); the write-back stores its TypeId 2, shown again as that frame.
+TEST_F(DoorPage2022Test, ChoosingTheFrameOfPhi48FillsItsRowAndStoresItsTypeId)
+{
+    enter("ed_La_door", QStringLiteral("1500"));
+    QComboBox* types = page->list("cb_1_door");
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Down);
+    ASSERT_EQ(types->currentText(), QStringLiteral("MF1219(Φ48)"));
+    const std::vector<std::pair<const char*, double>> row{
+        {"ed_b_door", 1200},  {"ed_b1_door", 800}, {"ed_h0_door", 1900},
+        {"ed_h1_door", 1550}, {"ed_h2_door", 100}, {"ed_La_door", 1500}, // the span is the scaffold's
+    };
+    for (const auto& [name, value] : row) {
+        EXPECT_EQ(page->edit(name)->text(), QString::number(value)) << name;
+    }
+    EXPECT_EQ(page->list("cb_3_door")->currentText(), QStringLiteral("Φ48 × 3.5"));
+    EXPECT_EQ(page->list("cb_2_door")->currentText(), QStringLiteral("Φ26.8 × 2.5"));
+    EXPECT_TRUE(obj->Modified);
+
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    const TBaseParaOfDoor& b = obj->BaseParaOfDoor;
+    EXPECT_EQ(b.TypeName, 2);
+    EXPECT_EQ(b.b, 1200);
+    EXPECT_EQ(b.b1, 800);
+    EXPECT_EQ(b.H0, 1900);
+    EXPECT_EQ(b.H1, 1550);
+    EXPECT_EQ(b.H2, 100);
+    EXPECT_EQ(b.StandPoleSteelTubeT, 0);
+    EXPECT_EQ(b.StrengthPoleSteelTubeT, 5);
+    showAgain();
+    EXPECT_EQ(page->list("cb_1_door")->currentText(), QStringLiteral("MF1219(Φ48)"));
+    EXPECT_FALSE(obj->Modified);
+}
+
+// A stored frame type the 2022 list lacks (MF1217, TypeId 1 of the 2001 list) shows no selection and is kept by
+// the write-back, whatever else changed; the book, not the page, names it as unknown.
+TEST_F(DoorPage2022Test, AStoredFrameTypeTheListLacksShowsNoneAndIsKept)
+{
+    obj->BaseParaOfDoor.TypeName = 1;
+    obj->BaseParaOfDoor.b = 1219;
+    showAgain();
+    EXPECT_EQ(page->list("cb_1_door")->currentIndex(), -1);
+    EXPECT_EQ(page->edit("ed_b_door")->text(), QStringLiteral("1219"));
+    EXPECT_FALSE(obj->Modified);
+    enter("ed_b_door", QStringLiteral("1250"));
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_EQ(obj->BaseParaOfDoor.TypeName, 1);
+    EXPECT_EQ(obj->BaseParaOfDoor.b, 1250);
+    // in 2001 the same TypeId is MF1217
+    chooseEdition(kEdition2001);
+    EXPECT_EQ(page->list("cb_1_door")->currentText(), QStringLiteral("MF1217"));
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+// The foundation dialog's kc: for a door scaffold of 2022 the five rows of GroundDownRateDoor2022 (JGJ/T 128-2019
+// Table 5.5.3) and 0.01 .. 1; the same door shown in 2001, and a floor-standing scaffold of 2022, keep GroundDownRate
+// and 0.01 .. 2.
+TEST_F(DoorPage2022Test, TheFoundationDialogListsTheKcOfTheEditionForTheDoorOnly)
+{
+    const QStringList door2022{QStringLiteral("碎石土、砂土（原状土）"),
+                               QStringLiteral("碎石土、砂土（分层回填夯实土）"), QStringLiteral("粉土、黏土（原状土）"),
+                               QStringLiteral("粉土、黏土（分层回填夯实土）"), QStringLiteral("岩石、混凝土")};
+    const QStringList standard{QStringLiteral("碎石土、砂土、回填土"), QStringLiteral("粘土"),
+                               QStringLiteral("岩石、混凝土")};
+    QPushButton* doorButton = page->bt_GroundPara;
+    w->tree()->setCurrentItem(w->rootItem());
+    addObject(2, QStringLiteral("1号落地架"));
+    auto* floorPage = dynamic_cast<GroundScaffoldPage*>(w->page(w->pageIndex()));
+    ASSERT_NE(floorPage, nullptr);
+    ASSERT_EQ(dynamic_cast<CalculationObject*>(w->CurObj())->CodeEdition, kEdition2022);
+    const struct
+    {
+        const char* node;
+        qint32 edition; // chosen on the page
+        QStringList items;
+        int shown;         // the LowerType of the page's copy
+        int chosen;        // then chosen
+        const char* kc;    // what choosing it shows
+        const char* above; // refused, with its message
+        const char* message;
+        const char* top; // accepted
+    } cases[] = {
+        {"1号门架", kEdition2022, door2022, 1, 2, "0.7", "1.01", "请输入 0.01 到 1 之间的数！", "1"},
+        {"1号门架", kEdition2001, standard, 2, 0, "0.4", "2.01", "请输入 0.01 到 2 之间的数！", "1.5"},
+        {"1号落地架", kEdition2022, standard, 0, 1, "0.5", "2.01", "请输入 0.01 到 2 之间的数！", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        SCOPED_TRACE(c.edition);
+        w->tree()->setCurrentItem(
+            w->tree()->findItems(QString::fromUtf8(c.node), Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        ParameterPage* shown = w->page(w->pageIndex());
+        shown->editionList()->setCurrentIndex(shown->editionList()->findData(c.edition));
+        QPushButton* button = shown == page ? doorButton : floorPage->bt_GroundPara;
+        withDialog<Tfm_GroundWorkPara>(button, [this, &c](Tfm_GroundWorkPara& d) {
+            EXPECT_EQ(itemsOf(d.cb_LowerType), c.items);
+            EXPECT_EQ(d.cb_LowerType->currentIndex(), c.shown);
+            d.cb_LowerType->setCurrentIndex(c.chosen);
+            EXPECT_EQ(d.ed_LowerMod->text(), QString::fromUtf8(c.kc));
+            home.messages().clear();
+            d.ed_LowerMod->setText(QString::fromUtf8(c.above));
+            EXPECT_FALSE(d.confirm());
+            EXPECT_EQ(texts(), QStringList{QString::fromUtf8(c.message)});
+            home.messages().clear();
+            d.ed_LowerMod->setText(QString::fromUtf8(c.top));
+            EXPECT_TRUE(d.confirm());
+            EXPECT_DOUBLE_EQ(d.ground().Kc, *textToReal(QString::fromUtf8(c.top)));
+            EXPECT_EQ(d.ground().LowerType, c.chosen);
+        });
+        ASSERT_TRUE(w->CommitPage(w->CurObj()->TypeId));
+    }
+    EXPECT_EQ(obj->GroundWorkPara.LowerType, 0);
+    EXPECT_DOUBLE_EQ(obj->GroundWorkPara.Kc, 1.5);
+}
+
+// The load dialog of 2022: the tubes of Table B.0.4; a city's w0 the 10-year value of Wo2022, shown also for the city
+// stored; μz that of Uz2022 at the erection height typed on the page and the terrain class, read only and never
+// stored. The same dialog, the page switched to 2001, is the 2001 dialog again.
+TEST_F(DoorPage2022Test, TheLoadDialogShowsTheWindAndTubesOf2022)
+{
+    ASSERT_EQ(obj->WindLoad.Coarse, 2);
+    ASSERT_DOUBLE_EQ(obj->WindLoad.Uz, 1);
+    enter("ed_1_door", QStringLiteral("24"));
+    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+        EXPECT_EQ(itemsOf(d.cb_1), kTubes2022);
+        EXPECT_EQ(itemsOf(d.cb_2), kTubes2022);
+        EXPECT_TRUE(d.ed_uz->isReadOnly());
+        EXPECT_EQ(d.ed_uz->text(), QStringLiteral("0.88")); // 24 m reads the 30 m row, class C
+        d.cb_coarse->setCurrentIndex(0);
+        EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1.67"));
+        d.cb_province->setCurrentIndex(d.cb_province->findText(QStringLiteral("浙江")));
+        EXPECT_EQ(d.CB_district->currentText(), QStringLiteral("杭州市"));
+        EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.3"));
+        d.CB_district->setCurrentIndex(d.CB_district->findText(QStringLiteral("临安县天目山")));
+        EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.55"));
+        d.cb_1->setCurrentIndex(7);
+        d.cb_2->setCurrentIndex(11);
+        EXPECT_TRUE(d.confirm());
+    });
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_DOUBLE_EQ(obj->WindLoad.Uz, 1); // the book reads μz itself
+    EXPECT_EQ(obj->WindLoad.Coarse, 0);
+    EXPECT_DOUBLE_EQ(obj->WindLoad.Wo, 0.55);
+    EXPECT_EQ(obj->WindLoad.District, QStringLiteral("临安县天目山"));
+    EXPECT_EQ(obj->StaticLoadOfDoor.BridgingT, 7);
+    EXPECT_EQ(obj->StaticLoadOfDoor.HorStrengthPoleT, 11);
+
+    // a city stored with the w0 of another table shows the value the 2022 book uses
+    obj->WindLoad.District = QStringLiteral("平湖县乍浦");
+    obj->WindLoad.Wo = 0.45;
+    showAgain();
+    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+        EXPECT_EQ(d.CB_district->currentText(), QStringLiteral("平湖县乍浦"));
+        EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.35"));
+        EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1.67")); // 24 m stored, class A
+        d.QDialog::reject();
+    });
+
+    // the page switched to 2001: the same dialog computes and stores μz, lists six tubes and takes w0 from Wo
+    chooseEdition(kEdition2001);
+    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+        EXPECT_FALSE(d.ed_uz->isReadOnly());
+        EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.45"));
+        EXPECT_EQ(d.cb_1->count(), 6);
+        EXPECT_EQ(d.cb_1->currentIndex(), -1); // Φ48 × 3.3 is not a 2001 tube: kept
+        d.CB_district->setCurrentIndex(d.CB_district->findText(QStringLiteral("临安县天目山")));
+        EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.75"));
+        d.cb_coarse->setCurrentIndex(1);
+        EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1.42"));
+        EXPECT_TRUE(d.confirm());
+    });
+    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    EXPECT_DOUBLE_EQ(obj->WindLoad.Uz, 1.42);
+    EXPECT_EQ(obj->StaticLoadOfDoor.BridgingT, 7);
+    EXPECT_EQ(obj->CodeEdition, kEdition2001);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 
 } // namespace

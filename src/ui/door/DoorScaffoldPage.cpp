@@ -1,9 +1,11 @@
 #include "DoorScaffoldPage.h"
 
+#include "DoorLists.h"
 #include "Tfm_doorLoadPara.h"
 #include "analysis/InputRanges.h"
 #include "calc/door/TDoorScaffold.h"
 #include "core/AppPaths.h"
+#include "core/CodeEdition.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
@@ -73,7 +75,7 @@ const std::vector<DoorScaffoldPage::Binding>& DoorScaffoldPage::bindings()
                        0,       std::move(items)};
     };
     static const std::vector<Binding> table{
-        // the frame types of the frame table
+        // the frame types of the edition's frame table, the TypeId as the item's data
         choice(kFrameType, "门架型号", "baseparaOfdoor.TypeName", &B::TypeName, {}),
         Binding{"ed_1_door",
                 QStringLiteral("脚手架搭设高度(m)"),
@@ -90,7 +92,7 @@ const std::vector<DoorScaffoldPage::Binding>& DoorScaffoldPage::bindings()
         length("ed_h2_door", "h2(mm)", "baseparaOfdoor.H2", &B::H2),
         length("ed_h_door", "步距(mm)", "baseparaOfdoor.h", &B::h),
         length("ed_La_door", "跨距(mm)", "baseparaOfdoor.la", &B::la),
-        // the tubes of door frames
+        // the tubes of door frames, of the edition's tube table
         choice(kStandTube, "立杆钢管类型(mm)", "baseparaOfdoor.StandPoleSteelTubeT", &B::StandPoleSteelTubeT, {}),
         choice(kStrengthTube, "加强杆的钢管类型", "baseparaOfdoor.StrengthPoleSteelTubeT", &B::StrengthPoleSteelTubeT,
                {}),
@@ -159,6 +161,7 @@ DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidge
 
     // only the user's choice fills the frame: showing a stored object sets the list without this signal
     connect(list(kFrameType), &QComboBox::activated, this, &DoorScaffoldPage::frameTypeChosen);
+    connect(editionList(), &QComboBox::currentIndexChanged, this, &DoorScaffoldPage::editionChosen);
     connect(bt_LoadPara, &QPushButton::clicked, this, &DoorScaffoldPage::editLoads);
     connect(bt_GroundPara, &QPushButton::clicked, this, &DoorScaffoldPage::editGround);
     connect(bt_SideElevation, &QPushButton::clicked, this,
@@ -194,25 +197,71 @@ TDoorScaffold* DoorScaffoldPage::scaffold() const
 
 void DoorScaffoldPage::fillLists()
 {
-    QStringList types;
+    const qint32 edition = codeEdition();
+    m_frameTypes = SqlRows();
     Tdm1::ListFill tubes;
     try {
-        m_frameTypes = dm1().OpenSql(QStringLiteral("select * from DoorFrameList order by TypeId"));
-        for (int i = 0; i < m_frameTypes.count(); ++i) {
-            types << m_frameTypes.text(i, QStringLiteral("DoorFrameName"));
-        }
-        tubes = dm1().FillDoorPoleTypes();
+        m_frameTypes = DoorLists::frameRows(edition);
+        tubes = DoorLists::tubes(edition);
     } catch (const YsError&) {
         // the data module warned when it failed to open; the lists stay empty and the stored choices are kept
     }
-    auto refill = [](QComboBox* combo, const QStringList& items) {
-        const QSignalBlocker quiet(combo); // filling is not an edit
-        combo->clear();
-        combo->addItems(items);
-    };
-    refill(list(kFrameType), types);
-    refill(list(kStandTube), tubes.items);
-    refill(list(kStrengthTube), tubes.items);
+    QComboBox* types = list(kFrameType);
+    {
+        const QSignalBlocker quiet(types); // filling is not an edit
+        types->clear();
+        for (int i = 0; i < m_frameTypes.count(); ++i) {
+            types->addItem(m_frameTypes.text(i, QStringLiteral("DoorFrameName")),
+                           m_frameTypes.value(i, QStringLiteral("TypeId")).toInt());
+        }
+    }
+    for (QComboBox* tubeList : {list(kStandTube), list(kStrengthTube)}) {
+        const QSignalBlocker quiet(tubeList);
+        tubeList->clear();
+        tubeList->addItems(tubes.items);
+    }
+}
+
+void DoorScaffoldPage::showFrameType()
+{
+    QComboBox* types = list(kFrameType);
+    const QSignalBlocker quiet(types);
+    types->setCurrentIndex(types->findData(static_cast<int>(m_pagePara.TypeName)));
+}
+
+void DoorScaffoldPage::editionChosen()
+{
+    if (!scaffold()) {
+        return;
+    }
+    // the choices made so far are kept by TypeId; one the other edition's list lacks shows no selection and stays
+    if (const std::optional<int> type = chosenFrameType()) {
+        m_pagePara.TypeName = static_cast<quint8>(*type);
+    }
+    for (auto [name, field] :
+         {std::pair{kStandTube, &B::StandPoleSteelTubeT}, std::pair{kStrengthTube, &B::StrengthPoleSteelTubeT}}) {
+        if (list(name)->currentIndex() >= 0) {
+            m_pagePara.*field = static_cast<quint8>(list(name)->currentIndex());
+        }
+    }
+    fillLists();
+    showFrameType();
+    PageControls::selectStored(list(kStandTube), m_pagePara.StandPoleSteelTubeT);
+    PageControls::selectStored(list(kStrengthTube), m_pagePara.StrengthPoleSteelTubeT);
+}
+
+std::optional<int> DoorScaffoldPage::chosenFrameType() const
+{
+    const QComboBox* types = list(kFrameType);
+    if (types->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int type = types->currentData().toInt(&ok);
+    if (!ok || type < 0 || type > 255) {
+        return std::nullopt;
+    }
+    return type;
 }
 
 void DoorScaffoldPage::frameTypeChosen(int index)
@@ -248,7 +297,13 @@ bool DoorScaffoldPage::checkEntries()
 
 bool DoorScaffoldPage::readInto(TBaseParaOfDoor& para) const
 {
-    return PageControls::readControls(m_controls, bindings(), para);
+    const quint8 storedType = para.TypeName;
+    if (!PageControls::readControls(m_controls, bindings(), para)) {
+        return false;
+    }
+    // the frame list holds the TypeId as the item's data, not as its index
+    para.TypeName = chosenFrameType().value_or(storedType);
+    return true;
 }
 
 void DoorScaffoldPage::showStep(TYsObj& obj)
@@ -260,6 +315,7 @@ void DoorScaffoldPage::showStep(TYsObj& obj)
     m_pagePara = d->BaseParaOfDoor;
     fillLists();
     PageControls::showControls(m_controls, bindings(), m_pagePara);
+    showFrameType();
 }
 
 bool DoorScaffoldPage::writeBack(TYsObj& obj)
@@ -309,6 +365,7 @@ void DoorScaffoldPage::editLoads()
         DoorLoadDialogUse use;
         use.erectionHeightText = [this] { return edit("ed_1_door")->text(); };
         use.markModified = [this] { markModified(); };
+        use.edition = [this] { return codeEdition(); };
         m_load
             = new Tfm_doorLoadPara(d->WindLoad, d->LiveLoad, d->OtherLoad, d->StaticLoadOfDoor, std::move(use), this);
     }
@@ -326,5 +383,10 @@ void DoorScaffoldPage::editGround()
         m_ground = d->GroundWorkPara;
     }
     markModified();
-    Tfm_GroundWorkPara::edit(*m_ground, this);
+    GroundFactorTable factors;
+    if (codeEdition() == kEdition2022) {
+        // kc of JGJ/T 128-2019 Table 5.5.3, at most 1.0
+        factors = {QStringLiteral("GroundDownRateDoor2022"), InputRanges::doorBearingReduction2022};
+    }
+    Tfm_GroundWorkPara::edit(*m_ground, this, factors);
 }

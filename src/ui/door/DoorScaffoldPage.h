@@ -23,6 +23,10 @@ class Tfm_doorLoadPara;
 // dialog and the foundation dialog on their own copies, made on the first press and kept while the page is shown;
 // the elevations and the frame's sketch. Choosing a frame type fills the frame's dimensions and tubes from the
 // frame table; showing a stored object changes nothing of its geometry.
+// The frame types and tubes are those of the edition chosen on the page (DoorFrameList and TraitOfPoleOfDoor, or
+// DoorFrameList2022 and TraitOfPoleOfDoor2022 of JGJ/T 128-2019), the frame list's item data being the TypeId
+// stored; a stored TypeId the list lacks shows no selection and is kept. In 2022 the foundation dialog lists kc of
+// GroundDownRateDoor2022 and holds it to 0.01 .. 1.
 class DoorScaffoldPage : public ParameterPage
 {
     Q_OBJECT
@@ -47,6 +51,9 @@ public:
 
     // The user chose the frame type `index` (a row of the frame table): its dimensions and tubes fill the page.
     void frameTypeChosen(int index);
+    // The user chose another edition: the lists are refilled with that edition's frames and tubes, the choices
+    // made kept by TypeId.
+    void editionChosen();
 
     QPushButton* bt_LoadPara = nullptr;       // 荷载参数
     QPushButton* bt_GroundPara = nullptr;     // 地基参数
@@ -63,12 +70,15 @@ protected:
 private:
     TDoorScaffold* scaffold() const;
     void fillLists();
+    void showFrameType();
+    // The TypeId of the frame type chosen, none while no item is chosen.
+    std::optional<int> chosenFrameType() const;
     bool checkEntries();
     bool readInto(TBaseParaOfDoor& para) const;
 
     TBaseParaOfDoor m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
-    SqlRows m_frameTypes;             // the frame table's rows, in the order of the type list
+    SqlRows m_frameTypes;             // the edition's frame table's rows, in the order of the type list
     QPointer<Tfm_doorLoadPara> m_load;
     std::optional<TGroundWorkPara> m_ground;
 };

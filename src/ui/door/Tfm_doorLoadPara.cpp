@@ -1,7 +1,9 @@
 #include "Tfm_doorLoadPara.h"
 
+#include "DoorLists.h"
 #include "Tfm_fittingsPara.h"
 #include "analysis/InputRanges.h"
+#include "core/CodeEdition.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
@@ -157,16 +159,9 @@ Tfm_doorLoadPara::Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live,
     for (QLineEdit* e : {ed_1, ed_2, Ed_3, Ed_4, Ed_5, Ed_6, Ed_7, Ed_8}) {
         e->setFixedWidth(50);
     }
+    // the tubes are listed by the edition of each show
     cb_1 = list(gb_static, "cb_1");
     cb_2 = list(gb_static, "cb_2");
-    Tdm1::ListFill tubes;
-    try {
-        tubes = dm1().FillDoorPoleTypes();
-    } catch (const YsError&) {
-        // the data module warned when it failed to open; the lists stay empty and the fields keep their values
-    }
-    cb_1->addItems(tubes.items);
-    cb_2->addItems(tubes.items);
     ed_9 = numberEdit(gb_static, "ed_9");
     ed_10 = numberEdit(gb_static, "ed_10");
     ed_11 = numberEdit(gb_static, "ed_11");
@@ -214,11 +209,66 @@ Tfm_doorLoadPara::Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live,
     layOutPanelAndButtons(this, m_panel, bt_ok, bt_cancel);
     keepEnterForChecks(this);
 
+    m_uzPalette = ed_uz->palette();
+    // the tables are bound by the edition of each show (fillFromCopies)
+    for (QWidget* group : {m_panel, static_cast<QWidget*>(gb_wind), static_cast<QWidget*>(gb_static)}) {
+        EditCheckOnControls(
+            group, [this] { markModified(); }, true);
+    }
+    roomForStoredNumbers(this);
+    fillFromCopies();
+
+    connect(cb_province, &QComboBox::currentIndexChanged, this, &Tfm_doorLoadPara::provinceChosen);
+    connect(CB_district, &QComboBox::currentIndexChanged, this, &Tfm_doorLoadPara::cityChosen);
+    connect(cb_coarse, &QComboBox::currentIndexChanged, this, &Tfm_doorLoadPara::terrainChosen);
+    connect(rg_typeButtons, &QButtonGroup::idClicked, this, &Tfm_doorLoadPara::enclosureChosen);
+    connect(bt_fittings, &QPushButton::clicked, this, &Tfm_doorLoadPara::editFittings);
+    connect(bt_ok, &QPushButton::clicked, this, &Tfm_doorLoadPara::confirm);
+    connect(bt_cancel, &QPushButton::clicked, this, &Tfm_doorLoadPara::reject);
+}
+
+bool Tfm_doorLoadPara::edition2022() const
+{
+    return m_edition == kEdition2022;
+}
+
+void Tfm_doorLoadPara::takeEdition()
+{
+    m_edition = m_use.edition ? m_use.edition() : kEdition2001;
+    Tdm1::ListFill tubes;
+    try {
+        tubes = DoorLists::tubes(m_edition);
+    } catch (const YsError&) {
+        // the data module warned when it failed to open; the lists stay empty and the fields keep their values
+    }
+    for (QComboBox* tubeList : {cb_1, cb_2}) {
+        const QSignalBlocker quiet(tubeList); // filling is not an edit
+        tubeList->clear();
+        tubeList->addItems(tubes.items);
+    }
+    bindFields();
+    ed_uz->setReadOnly(edition2022());
+    if (edition2022()) {
+        QPalette shown = m_uzPalette; // looks like what it is: a value shown, not an entry
+        shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+        ed_uz->setPalette(shown);
+        ed_uz->setToolTip(QStringLiteral("按GB 50009-2012表8.2.1由脚手架搭设高度和地面粗糙度类别查得"));
+        setExitHandler(ed_uz, {}); // shown, not entered: nothing to check
+    } else {
+        ed_uz->setPalette(m_uzPalette);
+        ed_uz->setToolTip(QString());
+    }
+}
+
+void Tfm_doorLoadPara::bindFields()
+{
     TStaticLoadOfDoor& s = m_static;
     m_bindings = {
         {ed_wo, &m_wind.Wo, R::doorWindFactor.min, R::doorWindFactor.max},
         {cb_coarse, &m_wind.Coarse},
-        {ed_uz, &m_wind.Uz, R::doorWindFactor.min, R::doorWindFactor.max},
+        // in 2022 the edit shows the table's μz and stores nothing: the stored μz stays
+        edition2022() ? DialogBindings::Entry{ed_uz, &m_tableUz}
+                      : DialogBindings::Entry{ed_uz, &m_wind.Uz, R::doorWindFactor.min, R::doorWindFactor.max},
         {ed_areaNoWind, &m_wind.AN, kArea.min, kArea.max},
         {ed_areaWind, &m_wind.Aw, kArea.min, kArea.max},
         {Ed_us, &m_wind.Us, R::doorWindFactor.min, R::doorWindFactor.max},
@@ -241,21 +291,6 @@ Tfm_doorLoadPara::Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live,
         {Led_5, &m_other.ConstructFloor, kStoreys.min, kStoreys.max},
     };
     m_bindings.installChecks();
-    // an option group marks nothing when it takes the focus here: choosing an enclosure type does
-    for (QWidget* group : {m_panel, static_cast<QWidget*>(gb_wind), static_cast<QWidget*>(gb_static)}) {
-        EditCheckOnControls(
-            group, [this] { markModified(); }, true);
-    }
-    roomForStoredNumbers(this);
-    fillFromCopies();
-
-    connect(cb_province, &QComboBox::currentIndexChanged, this, &Tfm_doorLoadPara::provinceChosen);
-    connect(CB_district, &QComboBox::currentIndexChanged, this, &Tfm_doorLoadPara::cityChosen);
-    connect(cb_coarse, &QComboBox::currentIndexChanged, this, &Tfm_doorLoadPara::terrainChosen);
-    connect(rg_typeButtons, &QButtonGroup::idClicked, this, &Tfm_doorLoadPara::enclosureChosen);
-    connect(bt_fittings, &QPushButton::clicked, this, &Tfm_doorLoadPara::editFittings);
-    connect(bt_ok, &QPushButton::clicked, this, &Tfm_doorLoadPara::confirm);
-    connect(bt_cancel, &QPushButton::clicked, this, &Tfm_doorLoadPara::reject);
 }
 
 void Tfm_doorLoadPara::markModified()
@@ -275,6 +310,7 @@ void Tfm_doorLoadPara::fillFromCopies()
 {
     m_pendingHigh.reset();
     m_pendingFittings.reset();
+    takeEdition();
     {
         const QSignalBlocker coarse(cb_coarse);
         const QSignalBlocker bracing(cb_1);
@@ -292,6 +328,9 @@ void Tfm_doorLoadPara::fillFromCopies()
         rg_typeButtons->setExclusive(true);
     }
     fillWindLists();
+    if (edition2022()) {
+        showTableHeightFactor();
+    }
     FitDropDownWidth(cb_coarse);
 }
 
@@ -310,6 +349,13 @@ void Tfm_doorLoadPara::fillWindLists()
         if (chosen) {
             CB_district->addItems(dm1().FillCities(cb_province->currentText()).items);
             CB_district->setCurrentIndex(m_wind.District.isEmpty() ? -1 : CB_district->findText(m_wind.District));
+            // the 2022 book takes the stored city's w0 from Wo2022: that value is shown
+            if (edition2022() && CB_district->currentIndex() >= 0) {
+                const double wo = dm1().basicWindPressure(QStringLiteral("Wo2022"), CB_district->currentText());
+                if (wo >= 0) {
+                    ed_wo->setText(numberText(wo));
+                }
+            }
         }
     } catch (const YsError&) {
         // the data module warned when it failed to open; the place stays as stored
@@ -327,7 +373,11 @@ void Tfm_doorLoadPara::provinceChosen()
         CB_district->addItems(fill.items);
         CB_district->setCurrentIndex(fill.index);
     }
-    if (fill.wo) {
+    if (edition2022()) {
+        if (CB_district->currentIndex() >= 0) {
+            showCityPressure();
+        }
+    } else if (fill.wo) {
         ed_wo->setText(numberText(*fill.wo));
     }
     FitDropDownWidth(CB_district);
@@ -336,6 +386,10 @@ void Tfm_doorLoadPara::provinceChosen()
 void Tfm_doorLoadPara::cityChosen()
 {
     if (CB_district->currentIndex() < 0) {
+        return;
+    }
+    if (edition2022()) {
+        showCityPressure();
         return;
     }
     try {
@@ -347,22 +401,59 @@ void Tfm_doorLoadPara::cityChosen()
     }
 }
 
+void Tfm_doorLoadPara::showCityPressure()
+{
+    double wo = Tdm1::kNoRow;
+    try {
+        wo = dm1().basicWindPressure(QStringLiteral("Wo2022"), CB_district->currentText());
+    } catch (const std::exception&) {
+        // no reference data: nothing to show
+    }
+    if (wo >= 0) {
+        ed_wo->setText(numberText(wo));
+    } else {
+        ed_wo->clear(); // the table lacks it: the engineer types w0, none is made up
+    }
+}
+
+double Tfm_doorLoadPara::heightForUz() const
+{
+    if (m_use.erectionHeightText) {
+        if (const std::optional<double> high = textToReal(m_use.erectionHeightText().trimmed()); high && *high > 0) {
+            return *high;
+        }
+    }
+    return m_pendingHigh.value_or(m_wind.High);
+}
+
 void Tfm_doorLoadPara::terrainChosen()
 {
     if (cb_coarse->currentIndex() < 0) {
         return;
     }
     // μz at the height typed on the page; the copy takes that height and the class on 确认
-    TWindload wind = m_wind;
-    wind.High = m_pendingHigh.value_or(m_wind.High);
-    if (m_use.erectionHeightText) {
-        if (const std::optional<double> high = textToReal(m_use.erectionHeightText().trimmed()); high && *high > 0) {
-            wind.High = *high;
-        }
+    m_pendingHigh = heightForUz();
+    if (edition2022()) {
+        showTableHeightFactor();
+        return;
     }
+    TWindload wind = m_wind;
+    wind.High = *m_pendingHigh;
     wind.Coarse = static_cast<quint8>(cb_coarse->currentIndex());
-    m_pendingHigh = wind.High;
     ed_uz->setText(roundedTo3(wind.CalUz()));
+}
+
+void Tfm_doorLoadPara::showTableHeightFactor()
+{
+    // the class chosen, else the stored one (a class the list lacks)
+    const int category = cb_coarse->currentIndex() >= 0 ? cb_coarse->currentIndex() : m_wind.Coarse;
+    double uz = Tdm1::kNoRow;
+    try {
+        uz = dm1().heightFactor(QStringLiteral("Uz2022"), heightForUz(), category);
+    } catch (const std::exception&) {
+        // no reference data: nothing to show
+    }
+    ed_uz->setText(uz >= 0 ? roundedTo3(uz) : QString());
 }
 
 void Tfm_doorLoadPara::enclosureChosen()

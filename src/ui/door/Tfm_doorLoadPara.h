@@ -8,6 +8,7 @@
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
+#include <QPalette>
 #include <functional>
 #include <optional>
 
@@ -26,11 +27,16 @@ struct DoorLoadDialogUse
     std::function<QString()> erectionHeightText;
     // The object was changed (confirming the dialog, choosing an enclosure type, changing a fitting's count).
     std::function<void()> markModified;
+    // The code edition chosen on the page, read on every show (none: 2001).
+    std::function<qint32()> edition;
 };
 
 // 门架荷载参数设置: wind, live load, storeys worked at once, bracing, fasteners and fittings of a door-frame scaffold,
 // on private copies. Nothing reaches the copies before 确认: the μz and μs the terrain and enclosure choices compute,
 // and the counts of the fittings table, are pending until then, and 取消 drops them.
+// Every show takes the page's edition. In 2022 the tubes are those of JGJ/T 128-2019 Table B.0.4, a city's w0 the
+// 10-year value of GB 50009-2012 (Wo2022), shown also for the city stored, and μz that of Uz2022 at the page's
+// erection height and the terrain class, shown read only and never stored: the 2022 book looks it up itself.
 class Tfm_doorLoadPara : public QDialog
 {
     Q_OBJECT
@@ -59,7 +65,7 @@ public:
     QComboBox* CB_district = nullptr;
     QLineEdit* ed_wo = nullptr; // 0.01 .. 100
     QComboBox* cb_coarse = nullptr;
-    QLineEdit* ed_uz = nullptr; // 0.01 .. 100
+    QLineEdit* ed_uz = nullptr; // 0.01 .. 100; read only in 2022
     QGroupBox* rg_type = nullptr;
     QButtonGroup* rg_typeButtons = nullptr; // ids are the enclosure types
     QLineEdit* ed_areaNoWind = nullptr;     // 0.01 .. 100
@@ -73,8 +79,8 @@ public:
     QLineEdit* Ed_6 = nullptr;              // boards laid, 0 .. 10
     QLineEdit* Ed_7 = nullptr;              // cross bracing: per this many steps, 1 .. 10
     QLineEdit* Ed_8 = nullptr;              // the diagonal's reach in spans, 1 .. 10
-    QComboBox* cb_1 = nullptr;              // 剪刀撑外壁厚: the bracing tube
-    QComboBox* cb_2 = nullptr;              // 水平加固杆类型
+    QComboBox* cb_1 = nullptr;              // 剪刀撑外壁厚: the bracing tube of the edition's tube table
+    QComboBox* cb_2 = nullptr;              // 水平加固杆类型, the same tubes
     QLineEdit* ed_9 = nullptr;              // 附件重量 (kN/m), 0.01 .. 10
     QLineEdit* ed_10 = nullptr;             // 栏杆重量 (kN/m), 0.001 .. 100
     QLineEdit* ed_11 = nullptr;             // 每跨内旋转扣件, 1 .. 10
@@ -95,19 +101,29 @@ protected:
 
 private:
     void fillFromCopies();
+    void takeEdition();
+    void bindFields();
     void fillWindLists();
     void provinceChosen();
     void cityChosen();
+    void showCityPressure();
     void terrainChosen();
+    // The height of μz: the erection height typed on the page, else the one pending, else the copy's.
+    double heightForUz() const;
+    void showTableHeightFactor();
     void enclosureChosen();
     void markModified();
+    bool edition2022() const;
 
     TWindload m_wind;
     TLiveLoad m_live;
     TOtherLoad m_other;
     TStaticLoadOfDoor m_static;
     DoorLoadDialogUse m_use;
+    qint32 m_edition = 0; // the edition of the show, set by takeEdition
     DialogBindings m_bindings;
+    double m_tableUz = 0; // what ed_uz is bound to in 2022, so the stored μz is kept
+    QPalette m_uzPalette; // ed_uz's own, for 2001
     QWidget* m_panel = nullptr;
     // Pending until 确认: the height μz was computed for, and the fittings table's counts.
     std::optional<double> m_pendingHigh;
