@@ -271,19 +271,17 @@ std::optional<FrameModel> buildCantileverBeam(const CantileverBeam& b)
     return toModel(st, true, b.A, b.I, b.q);
 }
 
-std::optional<FrameModel> buildPlatformBeam(const PlatformBeam& b)
+std::vector<double> platformSecondaryBeams(const PlatformBeam& b)
 {
-    if (b.m < 0 || b.m > kMaxPoints || !positive(b.Lt) || !positive(b.f) || !isFinite(b.e) || b.Lt / b.f > kMaxPoints
-        || !isFinite(b.x1) || !isFinite(b.s) || (b.m > 0 && (b.x1 < 0 || b.x1 + b.s * (b.m - 1) > b.Lt))
-        || (b.m > 1 && b.s <= 0)) {
-        return std::nullopt;
+    std::vector<double> secondary;
+    if (!positive(b.Lt) || !positive(b.f) || !isFinite(b.e) || b.Lt / b.f > kMaxPoints) {
+        return secondary;
     }
     // Secondary beams every f back from the free end; the remainder r·f left at the wall gets a beam of its own
     // at the wall when it is longer than e.
     const double w = std::nearbyint(b.Lt / b.f * 1000);
     const double whole = std::floor(w / 1000);
     const double r = (w - whole * 1000) / 1000;
-    std::vector<double> secondary;
     if (r * b.f <= b.e) {
         const int ns = static_cast<int>(whole) + 1;
         for (int k = 1; k <= ns; ++k) {
@@ -296,32 +294,44 @@ std::optional<FrameModel> buildPlatformBeam(const PlatformBeam& b)
             secondary.push_back(b.Lt - (ns - k) * b.f);
         }
     }
+    return secondary;
+}
+
+std::optional<FrameModel> buildPlatformBeam(const PlatformBeam& b)
+{
+    if (b.m < 0 || b.m > kMaxPoints || !positive(b.Lt) || !positive(b.f) || !isFinite(b.e) || b.Lt / b.f > kMaxPoints
+        || !isFinite(b.x1) || !isFinite(b.s) || (b.m > 0 && (b.x1 < 0 || b.x1 + b.s * (b.m - 1) > b.Lt))
+        || (b.m > 1 && b.s <= 0)) {
+        return std::nullopt;
+    }
+    const std::vector<double> secondary = platformSecondaryBeams(b);
     // Node 1 at the wall, then the secondary beams and the rope points merged in order (a secondary beam first
     // when it is not beyond the rope point). A secondary beam on a rope point or at the wall (a position below 0 by
     // rounding is at the wall) is carried at that support's node, which takes its load: two nodes 10⁻⁵ m apart would
     // make the stiffness ill-conditioned.
     std::vector<Station> st{support(0, true)};
     st.back().code[2] = b.end == 1 ? 0 : 1;
-    auto carry = [&b](Station& at) {
+    auto carry = [](Station& at, double P) {
         at.loaded = true;
-        at.load += b.P;
+        at.load += P;
     };
     std::size_t i = 0;
     int k = 0;
     while (i < secondary.size() || k < b.m) {
         const double rope = b.x1 + b.s * k;
         if (k >= b.m || (i < secondary.size() && secondary[i] <= rope)) {
+            const double P = b.P + (static_cast<int>(i) == b.extraAt ? b.extra : 0.0);
             const double x = std::max(secondary[i++], 0.0);
             if (x <= kMinGap) {
-                carry(st.front());
+                carry(st.front(), P);
             } else if (k < b.m && std::abs(rope - x) <= kMinGap) {
                 st.push_back(support(rope));
-                carry(st.back());
+                carry(st.back(), P);
                 ++k;
             } else if (st.back().support && !st.back().code[0] && x - st.back().x <= kMinGap) {
-                carry(st.back()); // just beyond the rope point passed last
+                carry(st.back(), P); // just beyond the rope point passed last
             } else {
-                st.push_back(load(x, b.P));
+                st.push_back(load(x, P));
             }
         } else {
             st.push_back(support(rope));

@@ -78,7 +78,15 @@ struct PlatformBeam
     double I = 0;
     double P = 0; // kN, load of each secondary beam
     double q = 0; // kN/m, self-weight
+    // A load added to one secondary beam only (its index counted from the wall, as platformSecondaryBeams gives
+    // them); -1: none.
+    int extraAt = -1;
+    double extra = 0; // kN
 };
+
+// The secondary beams' distances from the wall (m), nearest first: every f back from the free end, and one at the
+// wall when the remainder there is longer than e. Empty when the arguments describe no beam.
+std::vector<double> platformSecondaryBeams(const PlatformBeam& b);
 
 // The models of the five beams; std::nullopt when the arguments describe no beam.
 std::optional<FrameModel> buildMultiSupportBeam(const MultiSupportBeam& b);

@@ -197,21 +197,6 @@ bool CalculationObject::UnknownEdition(ReportDocument& report)
     return true;
 }
 
-bool CalculationObject::refuseEdition(ReportDocument& report)
-{
-    if (UnknownEdition(report)) {
-        return true;
-    }
-    if (CodeEdition != kEdition2022) {
-        return false;
-    }
-    report.AddText(QStringLiteral("本计算书的2022版计算尚未实现，未作计算。\r\n"), 5, 2);
-    m_outcome.errors << QStringLiteral("2022版计算尚未实现");
-    AddConclusion(ReportText(QStringLiteral("请将执行规范改为2001版，或待本程序提供该类型的2022版计算。")));
-    WriteConclusions(report, QStringLiteral("二"));
-    return true;
-}
-
 void addEditionBinding(BindingTable<TYsObj>& table)
 {
     table.add(codeEditionKey(), &CalculationObject::CodeEdition).notADefault();

@@ -94,9 +94,6 @@ public:
     // An edition no rules exist for: section 一's place holds one input-error line naming it, with its conclusion.
     // Returns true then; the caller computes nothing.
     bool UnknownEdition(ReportDocument& report);
-    // The same, and for a kind whose 2022 book is not built yet the line saying so with its conclusion: a 2022
-    // object never gets a 2001 book under its label. Returns true when the book stops here.
-    bool refuseEdition(ReportDocument& report);
     // At the end of a report with conclusions: a blank line and the heading ("十" gives "十、结论和建议:") in
     // style 7, then the conclusions.
     void WriteConclusions(ReportDocument& report, const QString& numeral);

@@ -410,7 +410,7 @@ TEST_F(Cli, CheckGivesEveryObjectsVerdictAndFailsWhenOneFails)
     ok({"add", file, "落地架", "错误"});
     ok({"set", file, "3", "ExPara.LineCount=5"});
     ok({"add", file, "悬挑卸料平台", "新规范"});
-    ok({"set", file, "4", "CodeEdition=2022"});
+    ok({"set", file, "4", "CodeEdition=2022", "Li=2.5"});
     const QByteArray before = readFile(file);
 
     const CliRun all = run({"check", file});
@@ -424,7 +424,9 @@ TEST_F(Cli, CheckGivesEveryObjectsVerdictAndFailsWhenOneFails)
     ASSERT_EQ(rows[3].size(), 6);
     EXPECT_EQ(rows[3][4], QStringLiteral("无法计算"));
     EXPECT_TRUE(rows[3][5].contains(QStringLiteral("ExPara.LineCount"))) << rows[3][5].toStdString();
-    EXPECT_EQ(rows[4], (QStringList{"4", "悬挑卸料平台", "新规范", "2022", "无法计算", "2022版计算尚未实现"}));
+    EXPECT_EQ(rows[4],
+              (QStringList{"4", "悬挑卸料平台", "新规范", "2022", "无法计算",
+                           "内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!"}));
     EXPECT_EQ(rows[5], (QStringList{"共4个计算对象：满足1个，不满足1个，无法计算2个"}));
     // Nothing is written: not the project, not a book.
     EXPECT_EQ(readFile(file), before);

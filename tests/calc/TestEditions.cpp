@@ -84,27 +84,9 @@ TEST_F(Editions, TheSavedDefaultsLeaveTheEditionOut)
     EXPECT_EQ(fresh->PropList.FindItem(QStringLiteral("ExPara.h"))->Value.toText(), QStringLiteral("1.8"));
 }
 
-// A kind whose 2022 book is not built: the title, one line saying so and one conclusion; never a 2001 book under a
-// 2022 label. The verdict says why it computed nothing.
-TEST_F(Editions, A2022ObjectOfAKindWithout2022BookGetsOnlyTheRefusal)
+// Kinds without a calculation write their title alone in either edition.
+TEST_F(Editions, KindsWithoutACalculationWriteTheirTitleInEitherEdition)
 {
-    const QString expected
-        = QStringLiteral("[0]             架计算书\n\n"
-                         "[5]        本计算书的2022版计算尚未实现，未作计算。\n\n"
-                         "\n[7]   二、结论和建议:\n\n"
-                         "[5]        1.请将执行规范改为2001版，或待本程序提供该类型的2022版计算。\n\n");
-    for (const int kind : {17}) {
-        SCOPED_TRACE(kind);
-        std::unique_ptr<CalculationObject> obj = make(kind);
-        obj->CodeEdition = kEdition2022;
-        ReportDocument report;
-        obj->WriteReport(report);
-        EXPECT_EQ(dumpReport(report.document()), expected);
-        EXPECT_TRUE(obj->LastOutcome().failed.isEmpty());
-        EXPECT_EQ(obj->LastOutcome().errors, QStringList{QStringLiteral("2022版计算尚未实现")});
-        EXPECT_TRUE(obj->Refusal().isEmpty()); // the book is written, so a batch goes on
-    }
-    // Kinds without a calculation write their title alone in either edition.
     for (const int kind : {18, 19}) {
         std::unique_ptr<CalculationObject> obj = make(kind);
         obj->CodeEdition = kEdition2022;
@@ -160,6 +142,10 @@ TEST_F(Editions, ANew2022ScaffoldStartsFromItsEditionsValues)
          {"ExPara.TubeType=6", "HoriholdGirder.SteelTypeOfPrimaryGirder=1", "HoriholdGirder.SteelCodeOfPrimaryGirder=9",
           "HoriholdGirder.LenHang=1.6", "HoriholdGirder.LenAnchor=2", "HoriholdGirder.DiameterBolt=20",
           "SteelWire.IsDownHoldPole=False", "SteelWire.DisLeaveWall1=1.55", "SteelWire.KofSteel=6"}},
+        {17,
+         {"STDofScaffoldBoard=0.4", "STDofHandrail=0.16", "PilingupLoad=15", "SecGirderTypeS=10  号槽钢",
+          "PriGirderTypeS=16a 号槽钢", "SecGirderTypeS2=槽口水平[", "Lsecgirder=0.6", "calWidth=2", "Lraise=3",
+          "Lanchor=1.5", "lw=3"}},
     };
     TYsProject project;
     for (const Case& c : cases) {

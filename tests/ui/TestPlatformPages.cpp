@@ -32,8 +32,9 @@ protected:
 class RaisePlatformPageTest : public PageTest<TRaisePlat, RaisePlatPage, 17>
 {
 protected:
+    // The page's values as a new object of the 2001 set has them.
     RaisePlatformPageTest()
-        : PageTest(QStringLiteral("1号卸料平台"))
+        : PageTest(QStringLiteral("1号卸料平台"), -1, kEdition2001)
     { }
     QString textOf(const QString& key) const { return valueOf(key).toText(); }
 };

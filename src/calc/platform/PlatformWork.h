@@ -69,4 +69,24 @@ struct RaisePlatWork
     // Rope and ring.
     double RopeSupport = 0, RopeForce = 0, d = 0, ringN = 0, ringD = 0;
     QStringList lacking;
+    // The 2022 set (JGJ 80-2016 Appendix C): the loads after their floors, both load cases of each beam (A the
+    // uniform load, B the point load, on the main beam at the secondary beam that governs), the ropes each alone
+    // under standard loads, the clamps and the ring.
+    double deck = 0, qu = 0, F = 0, Kused = 0;
+    double fSecondary = 0, fMain = 0;        // f by the flange's thickness (GB 50017-2017 Table 4.4.1)
+    double qch = 0, qck = 0, MA = 0, MB = 0; // the secondary beam
+    double PA = 0, PB = 0;                   // each secondary beam's load on the main beam in cases A and B
+    struct MainCase
+    {
+        bool solved = false;
+        std::vector<double> R;
+        double Mmax = 0, N = 0, sigma = 0, sigmaB = 0;
+        int at = -1; // case B: the secondary beam with the point load, from the wall (0-based)
+        Tarry_ShearingForce shear, moment;
+    };
+    MainCase caseA, caseB;
+    double outerRk = 0, innerRk = 0, outerSin = 0, innerSin = 0, outerT = 0, innerT = 0;
+    double dMin = 0; // the whole part of d plus 1 (mm)
+    int clamps = 0;
+    double ringSigma = 0;
 };

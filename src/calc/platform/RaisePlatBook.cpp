@@ -1,10 +1,12 @@
 #include "RaisePlatBook.h"
 
+#include "PlatformRules.h"
 #include "TRaisePlat.h"
 #include "analysis/InputRanges.h"
 #include "analysis/Tsubframe.h"
 #include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeLines.h"
+#include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "refdata/Tdm1.h"
 #include "report/CalculationObject.h"
@@ -22,12 +24,14 @@ enum RaisePlatPart : unsigned {
     kMainPart = 2,      // 三
     kRopePart = 4,      // 四, 五, 六: the rope force, the rope and its ring
     kRopeSizePart = 8,  // 五: the rope's diameter
+    kRingPart = 16,     // 六 of the 2022 set: the ring's stress at the stored diameter
 };
 
 constexpr double kAlpha = 0.82;    // unevenness of the rope's wires
 constexpr double kRingStress = 50; // N/mm², a lifting ring's two legs
 
 const QString kF = QStringLiteral("钢材强度设计值f");
+const QString kClamps = QStringLiteral("钢丝绳夹的数量(JGJ80-2016第6.4.7条)");
 
 class RaisePlatBook
 {
@@ -36,6 +40,8 @@ public:
         : o(o)
         , r(r)
         , w(o.Work)
+        , rules(platformRules(o.CodeEdition))
+        , y22(rules.edition == kEdition2022)
     { }
     void write();
 
@@ -43,13 +49,35 @@ private:
     TRaisePlat& o;
     ReportDocument& r;
     RaisePlatWork& w;
+    const PlatformRules& rules;
+    bool y22;
     QString secondaryName, mainName; // what section 一 calls the channels when the tables lack them
+    // The 2022 parts.
+    bool partBad(unsigned part) const;
+    PlatformBeam mainBeam(double x1, double P, double q) const;
+    RaisePlatWork::MainCase solveCase(double x1, double P, double q, double extra) const;
+    void compute2022();
+    void writeGrade2022();
+    void writeFloors2022();
+    void writeLimits2022();
+    void writeStrengthValue(const ChannelSection& s, double f);
+    double writePhiB(const ChannelSection& s, double l1);
+    void writeSecondary2022();
+    void writeMainCase(const char* title, const RaisePlatWork::MainCase& c, bool& wallNoticed);
+    void writeMain2022();
+    void writeRopes2022();
+    void writeRope2022();
+    void writeRing2022();
+    void writeRequirements2022();
 
     ChannelSection section(const QString& caption, const QString& orientation) const;
     void lookUp();
     void checkEntries();
     void writeParameters();
+    void writeSecondarySection();
     void writeSecondary();
+    void writeMainSection();
+    void writeMainLoads();
     void writeMain();
     bool ropeKnown(const QString& check);
     void writeRopeForce();
@@ -125,6 +153,22 @@ void RaisePlatBook::lookUp()
     if (missingValue(w.f)) {
         w.lacking << kF;
     }
+    if (y22) {
+        // JGJ 80-2016 C.0.2 and C.0.4-2: floors under the deck, the two variable loads and the rope's K.
+        w.deck = std::max(o.STDofScaffoldBoard, rules.deckMin);
+        w.qu = std::max(o.ConstructSTD, rules.uniformMin);
+        w.F = std::max(o.PilingupLoad, rules.pointMin);
+        w.Kused = std::max(o.K, rules.ropeKMin);
+        // f by the flange's thickness (GB 50017-2017 Table 4.4.1).
+        w.fSecondary = w.secondary.found
+            ? dm1().steelStrength2017(QStringLiteral("Q235"), w.secondary.t, QStringLiteral("f"))
+            : Tdm1::kNoRow;
+        w.fMain = w.main.found ? dm1().steelStrength2017(QStringLiteral("Q235"), w.main.t, QStringLiteral("f"))
+                               : Tdm1::kNoRow;
+        if ((w.secondary.found && missingValue(w.fSecondary)) || (w.main.found && missingValue(w.fMain))) {
+            w.lacking << kF;
+        }
+    }
 }
 
 // Entries the book reads beyond the pre-check's, against the page's ranges.
@@ -138,7 +182,7 @@ void RaisePlatBook::checkEntries()
          kMainPart | kRopePart},
         {QStringLiteral("施工人员等荷载(ConstructSTD)"), o.ConstructSTD, R::raiseConstruction, kAll},
         {QStringLiteral("堆放荷载(PilingupLoad)"), o.PilingupLoad, R::raisePiling, kAll},
-        {QStringLiteral("预埋件的直径(d)"), o.D, R::raiseEmbedded, 0, true},
+        {QStringLiteral("预埋件的直径(d)"), o.D, R::raiseEmbedded, y22 ? unsigned{kRingPart} : 0u, true},
         {QStringLiteral("水平钢梁锚固长度(Lanchor)"), o.Lanchor, R::raiseAnchorage, 0},
         {QStringLiteral("最近次梁与墙的最大允许距离(Lsecgirder2)"), o.Lsecgirder2, R::raiseRemainder,
          kMainPart | kRopePart},
@@ -178,7 +222,7 @@ void RaisePlatBook::writeParameters()
     r.AddBlankLine();
 }
 
-void RaisePlatBook::writeSecondary()
+void RaisePlatBook::writeSecondarySection()
 {
     const ChannelSection& s = w.secondary;
     const bool across = o.SecGirderTypeS2 == TRaisePlat::orientations()[0];
@@ -196,6 +240,13 @@ void RaisePlatBook::writeSecondary()
         missingLine(QStringLiteral("次梁的截面特性"), lacking);
     }
     r.AddBlankLine();
+}
+
+void RaisePlatBook::writeSecondary()
+{
+    const ChannelSection& s = w.secondary;
+    writeSecondarySection();
+    const QStringList lacking = secondaryLacking();
 
     const double L = o.calWidth;
     w.Q1 = o.STDofScaffoldBoard * o.Lsecgirder;
@@ -285,11 +336,10 @@ void RaisePlatBook::writeSecondary()
     r.AddBlankLine();
 }
 
-void RaisePlatBook::writeMain()
+void RaisePlatBook::writeMainSection()
 {
     const ChannelSection& s = w.main;
     const bool across = o.PriGirderTypeS2 == TRaisePlat::orientations()[0];
-    r.line(2, "根据现场实际情况和一般做法，卸料平台的内钢绳作为安全储备不参与内力的计算。");
     r.AddFormat(QStringLiteral("主梁选择%s%s，其截面特性为： "), 3, 2, {o.PriGirderTypeS, o.PriGirderTypeS2});
     if (lacks({mainName}).isEmpty()) {
         r.AddFormat(
@@ -301,13 +351,11 @@ void RaisePlatBook::writeMain()
         missingLine(QStringLiteral("主梁的截面特性"), lacks({mainName}));
     }
     r.AddBlankLine();
+}
 
-    const QStringList lacking = mainLacking();
-    w.mQ1 = o.STDofHandrail;
-    w.mQ2 = s.g * 9.8 * 0.001;
-    w.mq = 1.2 * (w.mQ1 + w.mQ2);
-    w.mP = (w.SecQ * o.calWidth + w.SecP) / 2;
-    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+// The railing and the channel's weight on the main beam, and q.
+void RaisePlatBook::writeMainLoads()
+{
     r.AddFormat(QStringLiteral("(1)栏杆与挡脚手板自重标准值：本例采用%s，标准值为%0.2fkN/m；"), 3, 2,
                 {o.HandrailTypeS, o.STDofHandrail});
     r.AddFormat(QStringLiteral("    Q1 = %0.2fkN/m；"), 3, 2, {w.mQ1});
@@ -318,6 +366,20 @@ void RaisePlatBook::writeMain()
     } else {
         missingLine(QStringLiteral("(2)槽钢自重荷载 Q2"), lacks({mainName}));
     }
+}
+
+void RaisePlatBook::writeMain()
+{
+    const ChannelSection& s = w.main;
+    r.line(2, "根据现场实际情况和一般做法，卸料平台的内钢绳作为安全储备不参与内力的计算。");
+    writeMainSection();
+    const QStringList lacking = mainLacking();
+    w.mQ1 = o.STDofHandrail;
+    w.mQ2 = s.g * 9.8 * 0.001;
+    w.mq = 1.2 * (w.mQ1 + w.mQ2);
+    w.mP = (w.SecQ * o.calWidth + w.SecP) / 2;
+    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+    writeMainLoads();
     if (secondaryLacking().isEmpty()) {
         r.AddFormat(QStringLiteral("经计算得到，次梁集中荷载取次梁支座力 P = (%0.2f×%0.2f+%0.2f)/2=%0.2fkN "), 3, 2,
                     {w.SecQ, o.calWidth, w.SecP, w.mP});
@@ -536,17 +598,549 @@ void RaisePlatBook::writeRequirements()
     }
 }
 
+// ---- The 2022 set: JGJ 80-2016 §6.4 and Appendix C, γ0 and γG/γQ of GB 51210-2016, f of GB 50017-2017 ----
+
+bool RaisePlatBook::partBad(unsigned part) const
+{
+    for (const auto& bad : badEntries) {
+        if (bad.second & part) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The main beam hung from one rope at x1 from the wall, under the secondary beams' loads P and its weight q.
+PlatformBeam RaisePlatBook::mainBeam(double x1, double P, double q) const
+{
+    return PlatformBeam{.m = 1,
+                        .end = o.CalConditionS == TRaisePlat::conditions()[0] ? 1 : 2,
+                        .Lt = o.Lraise,
+                        .s = o.Lio,
+                        .x1 = x1,
+                        .f = o.Lsecgirder,
+                        .e = std::max(o.Lsecgirder2, 0.0),
+                        .A = w.main.A,
+                        .I = w.main.I,
+                        .P = P,
+                        .q = q};
+}
+
+// One load case of the main beam: every secondary beam gives P; with `extra` > 0 one of them also gives extra, each
+// in turn from the wall, and the position with the largest moment governs (GB 55023-2022 §4.3.2: the member most
+// loaded within the point load's reach).
+RaisePlatWork::MainCase RaisePlatBook::solveCase(double x1, double P, double q, double extra) const
+{
+    RaisePlatWork::MainCase best;
+    PlatformBeam beam = mainBeam(x1, P, q);
+    const int count = extra > 0 ? static_cast<int>(platformSecondaryBeams(beam).size()) : 1;
+    for (int at = 0; at < count; ++at) {
+        if (extra > 0) {
+            beam.extraAt = at;
+            beam.extra = extra;
+        }
+        Tsubframe frame;
+        if (frame.CalPlatformBeam(beam) != SolveStatus::Solved) {
+            return {};
+        }
+        if (!best.solved || frame.MaxMoment() > best.Mmax + 1e-12) {
+            best.solved = true;
+            best.R = frame.Reaction();
+            best.Mmax = frame.MaxMoment();
+            best.at = extra > 0 ? at : -1;
+            best.shear = frame.ShearingForce();
+            best.moment = frame.BendingMoment();
+        }
+    }
+    return best;
+}
+
+// Every number of the 2022 book that the later sections print or that section 一 must know of (the rope's clamps).
+void RaisePlatBook::compute2022()
+{
+    const double L = o.calWidth;
+    w.mQ1 = o.STDofHandrail;
+    w.mQ2 = w.main.g * 9.8e-3;
+    w.mq = 1.2 * (w.mQ1 + w.mQ2);
+    if (!w.secondary.found) {
+        return;
+    }
+    w.qch = w.deck * o.Lsecgirder + w.secondary.g * 9.8e-3;
+    w.qck = w.qu * o.Lsecgirder;
+    w.MA = 1.2 * w.qch * L * L / 8 + 1.4 * w.qck * L * L / 8;
+    w.MB = 1.2 * w.qch * L * L / 8 + 1.4 * w.F * L / 4;
+    w.PA = (1.2 * w.qch + 1.4 * w.qck) * L / 2;
+    w.PB = 1.2 * w.qch * L / 2;
+    if (!w.main.found || partBad(kMainPart)) {
+        return;
+    }
+    const double outer = o.Li + o.Lio;
+    w.caseA = solveCase(outer, w.PA, w.mq, 0);
+    w.caseB = solveCase(outer, w.PB, w.mq, 1.4 * w.F / 2);
+    w.beamSolved = w.caseA.solved && w.caseB.solved && w.caseA.R.size() > 2 && w.caseB.R.size() > 2;
+    if (!w.beamSolved) {
+        return;
+    }
+    for (RaisePlatWork::MainCase* c : {&w.caseA, &w.caseB}) {
+        c->N = c->R[1] * outer / o.Lw;
+        c->sigma = rules.raiseGamma0 * (1e3 * c->N / (100 * w.main.A) + 1e6 * c->Mmax / (1e3 * w.main.W));
+    }
+    w.RopeSupport = std::min(w.caseA.R[1], w.caseB.R[1]);
+    if (!(w.RopeSupport > 0) || partBad(kRopePart)) {
+        return;
+    }
+    // The ropes under standard loads, each alone carrying its side (JGJ 80-2016 §6.4.3, C.0.4-1): the largest rope
+    // reaction of the uniform load and of the point load on each secondary beam in turn.
+    const double qk = w.mQ1 + w.mQ2;
+    auto ropeReaction = [&](double x) {
+        double R1 = std::nan("");
+        PlatformBeam beam = mainBeam(x, (w.qch + w.qck) * L / 2, qk);
+        const int count = static_cast<int>(platformSecondaryBeams(beam).size());
+        for (int at = -1; at < count; ++at) {
+            if (at >= 0) {
+                beam = mainBeam(x, w.qch * L / 2, qk);
+                beam.extraAt = at;
+                beam.extra = w.F / 2;
+            }
+            Tsubframe frame;
+            if (frame.CalPlatformBeam(beam) != SolveStatus::Solved || frame.Reaction().size() < 2) {
+                return std::nan("");
+            }
+            R1 = at < 0 ? frame.Reaction()[1] : std::max(R1, frame.Reaction()[1]);
+        }
+        return R1;
+    };
+    w.outerRk = ropeReaction(outer);
+    w.innerRk = ropeReaction(o.Li);
+    w.outerSin = std::sin(std::atan2(o.Lw, outer));
+    w.innerSin = std::sin(std::atan2(o.Lw, o.Li));
+    w.outerT = w.outerRk / w.outerSin;
+    w.innerT = w.innerRk / w.innerSin;
+    w.RopeForce = std::max(w.outerT, w.innerT);
+    if (!std::isfinite(w.RopeForce) || partBad(kRopeSizePart)) {
+        return;
+    }
+    w.d = std::sqrt(w.RopeForce * w.Kused / (0.5 * kAlpha));
+    w.dMin = std::trunc(w.d) + 1;
+    const int clamps = dm1().ropeClamps2022(w.dMin);
+    if (clamps < 0) {
+        w.lacking << kClamps;
+    } else {
+        w.clamps = std::max(clamps, rules.clampsMin);
+    }
+}
+
+void RaisePlatBook::writeGrade2022()
+{
+    r.line(2, "本平台按JGJ80-2016第6.4节及附录C计算，安全等级按Ⅰ级，结构重要性系数γ$0$=", Dec{rules.raiseGamma0, 1},
+           "(GB 51210-2016表3.2.3)，荷载分项系数γ$G$=1.2、γ$Q$=1.4(GB 51210-2016表6.1.11)。");
+}
+
+// JGJ 80-2016 C.0.2 and C.0.4-2: the code values under the entered loads and factor, one line each when raised.
+void RaisePlatBook::writeFloors2022()
+{
+    if (o.STDofScaffoldBoard < rules.deckMin) {
+        r.line(2, "脚手板自重标准值按JGJ80-2016第C.0.2条不小于", realToText(rules.deckMin), "kN/m#2#，取",
+               Dec{w.deck, 2}, "kN/m#2#；");
+    }
+    if (o.ConstructSTD < rules.uniformMin) {
+        r.line(2, "施工均布荷载按JGJ80-2016第C.0.2条取均布荷载不小于", Dec{rules.uniformMin, 1}, "kN/m#2#，取",
+               Dec{w.qu, 2}, "kN/m#2#；");
+    }
+    if (o.PilingupLoad < rules.pointMin) {
+        r.line(2, "最大堆放材料荷载按JGJ80-2016第C.0.2条取集中荷载不小于", realToText(rules.pointMin), "kN，取",
+               Dec{w.F, 2}, "kN；");
+    }
+    if (o.K < rules.ropeKMin) {
+        r.line(2, "钢丝绳安全系数K按JGJ80-2016第C.0.4条不小于", realToText(rules.ropeKMin), "，取", Dec{w.Kused, 2},
+               "；");
+    }
+}
+
+// The limits of JGJ 80-2016 §6.4.2 on the entered values.
+void RaisePlatBook::writeLimits2022()
+{
+    r.AddText(QStringLiteral("构造要求："), 4, 2);
+    const QString overhang = realToText(rules.overhangMax);
+    o.Check(r, QStringLiteral("悬挑长度"), o.Lraise <= rules.overhangMax + 1e-9,
+            {.pass = ReportText("悬挑长度", Dec{o.Lraise, 2}, "m，不大于", overhang,
+                                "m(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
+             .fail = ReportText("悬挑长度", Dec{o.Lraise, 2}, "m，大于", overhang,
+                                "m，不符合JGJ80-2016第6.4.2条“不宜大于", overhang, "m”的规定！\r\n"),
+             .advice = ReportText("建议减小悬挑长度。\r\n")});
+    o.Check(r, QStringLiteral("均布荷载"), o.ConstructSTD <= rules.uniformMax + 1e-9,
+            {.pass = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，不大于", realToText(rules.uniformMax),
+                                "kN/m#2#(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
+             .fail = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，大于", realToText(rules.uniformMax),
+                                "kN/m#2#(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
+             .advice = ReportText("建议减小平台的均布荷载。\r\n")});
+    o.Check(r, QStringLiteral("集中荷载"), o.PilingupLoad <= rules.pointMax + 1e-9,
+            {.pass = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，不大于", realToText(rules.pointMax),
+                                "kN(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
+             .fail = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，大于", realToText(rules.pointMax),
+                                "kN(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
+             .advice = ReportText("建议减小平台的集中荷载。\r\n")});
+    r.AddBlankLine();
+}
+
+// f by the flange's thickness: the line that names it.
+void RaisePlatBook::writeStrengthValue(const ChannelSection& s, double f)
+{
+    r.line(2, "     [f] -- 钢材抗弯强度设计值，按GB 50017-2017表4.4.1(翼缘厚度", Dec{s.t, 1}, "mm)取", Dec{f, 2},
+           "N/mm#2#；");
+}
+
+// φb of a channel bent about its strong axis (GB 50017-2017 C.0.3, φ′b by C.0.1-7); returns φ′b.
+double RaisePlatBook::writePhiB(const ChannelSection& s, double l1)
+{
+    const double fy = dm1().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("fy"));
+    const double phi = 570 * s.b * s.t / (1e3 * l1 * s.h) * 235 / fy;
+    r.line(2, "φ$b$ = 570bt/(l$1$h)·235/f$y$ = 570×", Dec{s.b, 1}, "×", Dec{s.t, 1}, "/(", Dec{1e3 * l1, 1}, "×",
+           Dec{s.h, 1}, ")×235/", Dec{fy, 1}, " = ", phi, "(GB 50017-2017式(C.0.3))；");
+    if (phi <= 0.6) {
+        return phi;
+    }
+    const double reduced = std::min(1.07 - 0.282 / phi, 1.0);
+    r.line(2, "由于φ$b$大于0.6，按GB 50017-2017式(C.0.1-7)，φ′$b$ = 1.07-0.282/", phi, " = ", reduced, "；");
+    return reduced;
+}
+
+void RaisePlatBook::writeSecondary2022()
+{
+    const ChannelSection& s = w.secondary;
+    const double L = o.calWidth;
+    writeSecondarySection();
+    const QStringList lacking = secondaryLacking();
+    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+    if (!lacking.isEmpty()) {
+        missingLine(QStringLiteral("恒荷载 q$ch$"), lacking);
+    } else {
+        r.line(2, "(1)恒荷载标准值：脚手板自重", Dec{w.deck, 2}, "kN/m#2#，槽钢自重", w.secondary.g * 9.8e-3,
+               "kN/m，q$ch$ = ", Dec{w.deck, 2}, "×", Dec{o.Lsecgirder, 2}, "+", w.secondary.g * 9.8e-3, " = ", w.qch,
+               "kN/m；");
+    }
+    r.line(2, "(2)活荷载标准值(JGJ80-2016第C.0.2条，均布荷载与集中荷载分别计算)：");
+    r.line(2, "    均布荷载 q$ck$ = ", Dec{w.qu, 2}, "×", Dec{o.Lsecgirder, 2}, " = ", w.qck,
+           "kN/m，集中荷载 F = ", Dec{w.F, 2}, "kN。");
+    r.AddBlankLine();
+    r.AddText(QStringLiteral("2.内力计算"), 4, 2);
+    r.line(2, "次梁按简支梁计算(JGJ80-2016第C.0.2条、式(B.0.1))：");
+    const QStringList strength = lacks(lacking + QStringList{kF});
+    if (!lacking.isEmpty()) {
+        missingLine(QStringLiteral("M"), lacking);
+    } else {
+        r.line(2, "均布荷载时 M$A$ = 1.2×", w.qch, "×", Dec{L, 2}, "#2#/8+1.4×", w.qck, "×", Dec{L, 2},
+               "#2#/8 = ", w.MA, "kN.m；");
+        r.line(2, "集中荷载时 M$B$ = 1.2×", w.qch, "×", Dec{L, 2}, "#2#/8+1.4×", Dec{w.F, 2}, "×", Dec{L, 2},
+               "/4 = ", w.MB, "kN.m；");
+        r.line(2, "取 M = ", std::max(w.MA, w.MB), "kN.m。");
+    }
+    r.AddBlankLine();
+
+    const double M = std::max(w.MA, w.MB);
+    const double g0 = rules.raiseGamma0;
+    const ReportText advice(QStringLiteral("建议增大次梁的型号或减小次梁槽钢距。"));
+    r.AddText(QStringLiteral("3.抗弯强度计算"), 4, 2);
+    r.line(2, "σ = γ$0$M/W$n$ ≤ [f]  (JGJ80-2016式(A.0.2-2))");
+    if (!strength.isEmpty()) {
+        o.CheckMissing(r, QStringLiteral("次梁槽钢的抗弯强度计算"), strength);
+    } else {
+        writeStrengthValue(s, w.fSecondary);
+        w.sigma = g0 * 1e6 * M / (1e3 * s.W);
+        r.line(2, "σ = ", Dec{g0, 1}, "×", M, "×10#6#/(", Dec{s.W, 2}, "×10#3#) = ", Dec{w.sigma, 2}, "N/mm#2#；");
+        const bool ok = w.sigma <= w.fSecondary;
+        o.Check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), ok,
+                {.pass = ReportText("次梁槽钢的抗弯强度计算 σ=", Dec{w.sigma, 2}, " ≤ [f]=", Dec{w.fSecondary, 2},
+                                    "，满足要求!"),
+                 .fail = ReportText("次梁槽钢的抗弯强度计算 σ=", Dec{w.sigma, 2}, " > [f]=", Dec{w.fSecondary, 2},
+                                    "，不满足要求!"),
+                 .advice = advice});
+    }
+    r.AddBlankLine();
+
+    r.AddText(QStringLiteral("4.整体稳定性计算"), 4, 2);
+    if (o.SecGirderTypeS2 != TRaisePlat::orientations()[0]) {
+        r.line(2, "次梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。");
+        r.AddBlankLine();
+        return;
+    }
+    r.line(2, "σ = γ$0$M/(φ$b$W$x$) ≤ [f]  (GB 50017-2017式(6.2.2))");
+    if (!strength.isEmpty()) {
+        o.CheckMissing(r, QStringLiteral("次梁槽钢的稳定性计算"), strength);
+        r.AddBlankLine();
+        return;
+    }
+    w.phiB = writePhiB(s, L);
+    w.sigmaB = g0 * 1e6 * M / (w.phiB * 1e3 * s.W);
+    r.line(2, "σ = ", Dec{g0, 1}, "×", M, "×10#6#/(", w.phiB, "×", Dec{s.W, 2}, "×10#3#) = ", Dec{w.sigmaB, 2},
+           "N/mm#2#；");
+    o.Check(r, QStringLiteral("次梁槽钢的稳定性计算"), w.sigmaB <= w.fSecondary,
+            {.pass
+             = ReportText("次梁槽钢的稳定性计算 σ=", Dec{w.sigmaB, 2}, " ≤ [f]=", Dec{w.fSecondary, 2}, "，满足要求!"),
+             .fail = ReportText("次梁槽钢的稳定性计算 σ=", Dec{w.sigmaB, 2}, " > [f]=", Dec{w.fSecondary, 2},
+                                "，不满足要求!"),
+             .advice = advice});
+    r.AddBlankLine();
+}
+
+// One load case of the main beam: its reactions and largest moment, the wall's negative reaction as a notice.
+void RaisePlatBook::writeMainCase(const char* title, const RaisePlatWork::MainCase& c, bool& wallNoticed)
+{
+    r.line(2, title);
+    PastePlatformShear(r, c.shear, o.Lio, o.Li, o.Lraise);
+    r.line(2, "                    悬挑水平钢梁支撑梁剪力图(kN) ");
+    PastePlatformMoment(r, c.moment, o.Lio, o.Li, o.Lraise);
+    r.line(2, "                    悬挑水平钢梁支撑梁弯矩图(kN.m) ");
+    for (std::size_t j = 1; j < c.R.size(); ++j) {
+        // A pinned beam's wall reaction can be zero to rounding: it prints 0.000.
+        const double R = std::abs(c.R[j]) < 5e-10 ? 0.0 : c.R[j];
+        r.line(2, "    R[", Int{static_cast<qint64>(j)}, "] = ", R, j + 1 < c.R.size() ? " kN； " : " kN。 ");
+    }
+    r.line(2, "最大弯矩 M$max$=", c.Mmax, "kN.m。");
+    if (c.R.size() > 2 && c.R[2] < -0.0005) {
+        const ReportText notice("墙端支座反力R[2]为负，主梁锚固端受拉，应验算锚固。");
+        if (wallNoticed) {
+            r.AddText(ReportText(notice, QStringLiteral("\r\n")), 5, 2);
+        } else {
+            o.Advise(r, notice, ReportText("建议按主梁锚固端的拉力验算锚固。"), notice);
+            wallNoticed = true;
+        }
+    }
+    r.AddBlankLine();
+}
+
+void RaisePlatBook::writeMain2022()
+{
+    const ChannelSection& s = w.main;
+    writeMainSection();
+    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+    writeMainLoads();
+    const QStringList lacking = mainLacking();
+    if (lacking.isEmpty()) {
+        r.line(2, "均布荷载时每根次梁传来的集中荷载 P$A$ = (1.2×", w.qch, "+1.4×", w.qck, ")×", Dec{o.calWidth, 2},
+               "/2 = ", w.PA, "kN；");
+        r.line(2, "集中荷载时每根次梁传来的集中荷载 P$B$ = 1.2×", w.qch, "×", Dec{o.calWidth, 2}, "/2 = ", w.PB,
+               "kN，集中荷载所在的次梁另加 1.4×", Dec{w.F, 2}, "/2 = ", 1.4 * w.F / 2, "kN；");
+    } else {
+        missingLine(QStringLiteral("次梁集中荷载 P"), lacking);
+    }
+    r.AddBlankLine();
+
+    r.AddText(QStringLiteral("2.内力计算 "), 4, 2);
+    const QString strengthA = QStringLiteral("主梁的抗弯强度计算(均布荷载)");
+    const QString strengthB = QStringLiteral("主梁的抗弯强度计算(集中荷载)");
+    const QString stabilityA = QStringLiteral("主梁槽钢的稳定性计算(均布荷载)");
+    const QString stabilityB = QStringLiteral("主梁槽钢的稳定性计算(集中荷载)");
+    const bool across = o.PriGirderTypeS2 == TRaisePlat::orientations()[0];
+    QStringList checks = {strengthA, strengthB};
+    if (across) {
+        checks << stabilityA << stabilityB;
+    }
+    if (!lacking.isEmpty()) {
+        for (const QString& check : checks) {
+            o.CheckMissing(r, check, lacking);
+        }
+        return;
+    }
+    if (!w.beamSolved) {
+        o.InputError(r,
+                     ReportText(QStringLiteral("主梁的计算模型无法建立(悬挑长度、钢绳位置或次梁间距有误)，无法计算！")),
+                     ReportText(QStringLiteral("请检查悬挑长度、钢绳位置和次梁槽钢距。")));
+        return;
+    }
+    r.line(2, "卸料平台的主梁按外侧钢丝绳受力，按照次梁集中荷载P和均布荷载q作用下的连续梁计算(JGJ80-2016第C.0.3条)；");
+    r.line(2, "均布荷载与集中荷载分别计算，集中荷载依次作用于每根次梁，取主梁弯矩最大者。");
+    PastePlatformScheme(r, o.Lio, o.Li, o.Lanchor, o.Lraise, o.Lw);
+    r.line(2, "                    悬挑卸料平台示意图");
+    PastePlatformSketch(r, o.Lio, o.Li, o.Lraise, o.Lsecgirder, o.Lsecgirder2, w.mq, w.PA);
+    r.line(2, "                    悬挑卸料平台水平钢梁计算简图");
+    bool wallNoticed = false;
+    writeMainCase("(1)均布荷载时，经过连续梁的计算得到：", w.caseA, wallNoticed);
+    const QString b = QStringLiteral("(2)集中荷载时(集中荷载位于第") + QString::number(w.caseB.at + 1)
+        + QStringLiteral("根次梁，自墙端起算)，经过连续梁的计算得到：");
+    writeMainCase(b.toUtf8().constData(), w.caseB, wallNoticed);
+
+    r.AddText(QStringLiteral("3.抗弯强度计算"), 4, 2);
+    r.line(2, "σ = γ$0$(N/A+M/W$n$) ≤ [f]  (JGJ80-2016式(A.0.2-2)、GB 50017-2017第8.1.1条)");
+    r.line(2, "其中 N = R[1]×(内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离)/上部拉绳点与墙支点的距离；");
+    const ReportText advice(QStringLiteral("建议增大主梁的型号或增大外侧钢绳与墙的距离。"));
+    const QStringList strength = lacks({kF});
+    if (!strength.isEmpty()) {
+        for (const QString& check : checks) {
+            o.CheckMissing(r, check, strength);
+        }
+        return;
+    }
+    writeStrengthValue(s, w.fMain);
+    const double g0 = rules.raiseGamma0;
+    struct
+    {
+        const char* title;
+        RaisePlatWork::MainCase& c;
+        const QString& strength;
+        const QString& stability;
+    } cases[] = {{"均布荷载时", w.caseA, strengthA, stabilityA}, {"集中荷载时", w.caseB, strengthB, stabilityB}};
+    for (const auto& k : cases) {
+        r.line(2, k.title, "：N = ", k.c.R[1], "×", Dec{o.Li + o.Lio, 2}, "/", Dec{o.Lw, 2}, " = ", k.c.N, "kN，");
+        r.line(2, "    σ = ", Dec{g0, 1}, "×(", k.c.N, "×10#3#/(", Dec{s.A, 2}, "×10#2#)+", k.c.Mmax, "×10#6#/(",
+               Dec{s.W, 2}, "×10#3#)) = ", Dec{k.c.sigma, 2}, "N/mm#2#；");
+        o.Check(r, k.strength, k.c.sigma <= w.fMain,
+                {.pass = ReportText(k.title, "主梁的抗弯计算强度 σ=", Dec{k.c.sigma, 2}, " ≤ [f]=", Dec{w.fMain, 2},
+                                    "，满足要求!"),
+                 .fail = ReportText(k.title, "主梁的抗弯计算强度 σ=", Dec{k.c.sigma, 2}, " > [f]=", Dec{w.fMain, 2},
+                                    "，不满足要求!"),
+                 .advice = advice});
+    }
+    r.AddBlankLine();
+
+    r.AddText(QStringLiteral("4.整体稳定性计算"), 4, 2);
+    if (!across) {
+        r.line(2, "主梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。");
+        r.AddBlankLine();
+        return;
+    }
+    r.line(2, "σ = γ$0$M/(φ$b$W$x$) ≤ [f]，l$1$取主梁的悬挑长度", Dec{o.Lraise, 2}, "m (GB 50017-2017式(6.2.2))");
+    w.mPhiB = writePhiB(s, o.Lraise);
+    for (auto& k : cases) {
+        RaisePlatWork::MainCase& c = k.c;
+        c.sigmaB = g0 * 1e6 * c.Mmax / (w.mPhiB * 1e3 * s.W);
+        r.line(2, k.title, "：σ = ", Dec{g0, 1}, "×", c.Mmax, "×10#6#/(", w.mPhiB, "×", Dec{s.W, 2},
+               "×10#3#) = ", Dec{c.sigmaB, 2}, "N/mm#2#；");
+        o.Check(r, k.stability, c.sigmaB <= w.fMain,
+                {.pass = ReportText(k.title, "主梁槽钢的稳定性计算 σ=", Dec{c.sigmaB, 2}, " ≤ [f]=", Dec{w.fMain, 2},
+                                    "，满足要求!"),
+                 .fail = ReportText(k.title, "主梁槽钢的稳定性计算 σ=", Dec{c.sigmaB, 2}, " > [f]=", Dec{w.fMain, 2},
+                                    "，不满足要求!"),
+                 .advice = advice});
+    }
+    r.AddBlankLine();
+}
+
+void RaisePlatBook::writeRopes2022()
+{
+    r.line(2, "钢丝拉绳的拉力按荷载标准值计算，外侧钢丝绳与内侧钢丝绳分别按单独承受该侧全部荷载计算");
+    r.line(2, "(JGJ80-2016第6.4.3条、第C.0.4条)，均布荷载与集中荷载分别计算，取支座力最大者：T = R$1k$/sinα。");
+    if (!ropeKnown(QStringLiteral("钢丝拉绳的内力计算"))) {
+        return;
+    }
+    if (!(w.RopeSupport > 0)) {
+        o.Check(r, QStringLiteral("钢丝拉绳的内力计算"), false,
+                {ReportText(),
+                 ReportText(QStringLiteral("外侧钢丝绳的支座力 R[1] = "), Dec{w.RopeSupport, 3},
+                            QStringLiteral(" kN，钢丝绳不受拉，悬挂式卸料平台的计算不成立，不满足要求！\r\n")),
+                 ReportText(QStringLiteral("建议调整钢丝绳的位置或主梁的计算条件。\r\n"))});
+        return;
+    }
+    r.line(2, "外侧钢丝绳：R$1k$ = ", w.outerRk, "kN，sinα = ", Dec{o.Lw, 2}, "/(", Dec{o.Lw, 2}, "#2#+",
+           Dec{o.Li + o.Lio, 2}, "#2#)#1/2# = ", w.outerSin, "，T = ", w.outerT, "kN；");
+    r.line(2, "内侧钢丝绳：R$1k$ = ", w.innerRk, "kN，sinα = ", Dec{o.Lw, 2}, "/(", Dec{o.Lw, 2}, "#2#+", Dec{o.Li, 2},
+           "#2#)#1/2# = ", w.innerSin, "，T = ", w.innerT, "kN；");
+    r.line(2, "外侧钢丝绳单独受力T=", w.outerT, "kN；内侧钢丝绳单独受力T=", w.innerT, "kN；取T=", w.RopeForce, "kN。");
+    r.AddBlankLine();
+}
+
+void RaisePlatBook::writeRope2022()
+{
+    if (!ropeKnown(QStringLiteral("钢丝拉绳的强度计算"))) {
+        return;
+    }
+    if (!(w.RopeSupport > 0)) {
+        r.AddText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
+        return;
+    }
+    r.line(2, "钢丝拉绳的拉力T取最大值进行计算，为", w.RopeForce, "kN；");
+    r.line(2, "钢丝绳的安全系数按JGJ80-2016式(C.0.4-2)：K = S$s$/T ≥ [K]，S$s$ = αF$g$；");
+    WriteRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
+    r.line(2, "[K]——吊索用钢丝绳安全系数，取", Dec{w.Kused, 2});
+    r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", Dec{w.Kused, 2},
+           formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}));
+    r.text(2, 2, "钢丝绳最小直径必须大于", Int{static_cast<qint64>(w.dMin)}, "mm才能满足要求！");
+    const QStringList clamps = lacks({kClamps});
+    if (clamps.isEmpty()) {
+        r.line(2, "钢丝绳夹不少于", Int{w.clamps}, "个(JGJ80-2016第6.4.7条)。");
+    } else {
+        missingLine(QStringLiteral("钢丝绳夹的数量"), clamps);
+    }
+    r.AddBlankLine();
+}
+
+void RaisePlatBook::writeRing2022()
+{
+    r.line(2, "钢丝拉绳的拉力T取最大值作为吊环的拉力N：");
+    if (!ropeKnown(QStringLiteral("钢丝拉绳吊环的强度计算"))) {
+        return;
+    }
+    if (!(w.RopeSupport > 0)) {
+        r.AddText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
+        return;
+    }
+    const double stress = rules.ringStress;
+    w.ringN = 1000 * w.RopeForce;
+    w.ringD = std::sqrt(4 * w.ringN / (M_PI * stress * 2));
+    r.AddFormat(QStringLiteral("N=T=%0.3fN。"), 3, 2, {w.ringN});
+    r.line(2, "钢板处吊环强度计算公式为：");
+    picture("5.1.1.bmp");
+    r.line(2, "其中，[f]为吊环的应力限值，按《混凝土结构设计规范》(GB 50010-2010)第9.7.6条，吊环采用HPB300钢筋，");
+    r.line(2, "每个吊环按2个截面计算，吊环的应力不应大于", realToText(stress), "N/mm#2#，");
+    r.AddFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {stress});
+    r.AddFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
+                {w.ringN, M_PI, stress, w.ringD});
+    if (partBad(kRingPart)) {
+        NotComputed(r, badEntries, kRingPart);
+        return;
+    }
+    w.ringSigma = w.ringN / (2 * M_PI * o.D * o.D / 4);
+    o.Check(r, QStringLiteral("钢丝拉绳吊环的强度计算"), w.ringSigma <= stress,
+            {.pass = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# ≤ ",
+                                realToText(stress), "N/mm#2#，满足要求！"),
+             .fail = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# > ",
+                                realToText(stress), "N/mm#2#，不满足要求！"),
+             .advice = ReportText("建议增大吊环(预埋件)的直径。")});
+    r.AddBlankLine();
+}
+
+// The site rules of JGJ 80-2016 §6.1.4, §6.4 and C.0.1, in this book's words.
+void RaisePlatBook::writeRequirements2022()
+{
+    for (const char* line :
+         {"1.平台的搁置点、拉结点、支撑点应设置在稳定的主体结构上，并应可靠连接；严禁将平台设置在脚手架等临时设施上",
+          "  (JGJ80-2016第6.4.1条)；",
+          "2.平台两侧的连接吊环应与前后两道斜拉钢丝绳连接，每一道钢丝绳应能承载该侧所有荷载(第6.4.3条)；",
+          "3.平台应设置4个吊环，吊运时应使用卡环，不得使吊钩直接钩挂吊环(第6.4.6条)；",
+          "4.钢丝绳应采用专用的钢丝绳夹连接，绳夹数量应与钢丝绳直径相匹配，且不得少于4个；建筑物锐角、利口周围",
+          "  系钢丝绳处应加衬软垫物(第6.4.7条)；",
+          "5.平台外侧应略高于内侧，外侧应安装防护栏杆并应设置防护挡板全封闭(第6.4.8条)；",
+          "6.平台明显位置应设置标明允许负载值的限载牌及限定允许的作业人数，物料应及时转运，不得超重、超高堆放",
+          "  (第6.1.4条)；",
+          "7.平台应满铺厚度不小于50mm的木板或同等强度的其他材料，并应采用螺栓与型钢梁固定(第C.0.1条)；",
+          "8.人员不得在平台吊运、安装时上下(第6.4.9条)；使用中应有专人检查，钢丝绳有锈蚀损坏应及时调换，",
+          "  焊缝脱焊应及时修复。"}) {
+        r.line(2, line);
+    }
+}
+
 void RaisePlatBook::write()
 {
     w = RaisePlatWork{};
-    for (const char* line :
-         {"计算依据《建筑施工安全检查标准》(JGJ59-99)和《钢结构设计规范》(GB50017-2003)、",
-          "《建筑结构荷载规范》(GB 50009-2001)等规范。", "悬挂式卸料平台的计算参照连续梁的计算进行。",
-          "由于卸料平台的悬挑长度和所受荷载都很大，因此必须严格地进行设计和验算。"}) {
+    if (y22) {
+        for (const QString& line : rules.raiseIntroduction) {
+            r.text(3, 2, line);
+        }
+    } else {
+        for (const char* line : {"计算依据《建筑施工安全检查标准》(JGJ59-99)和《钢结构设计规范》(GB50017-2003)、",
+                                 "《建筑结构荷载规范》(GB 50009-2001)等规范。"}) {
+            r.text(3, 2, line);
+        }
+    }
+    for (const char* line : {"悬挂式卸料平台的计算参照连续梁的计算进行。",
+                             "由于卸料平台的悬挑长度和所受荷载都很大，因此必须严格地进行设计和验算。"}) {
         r.text(3, 2, line);
     }
     auto heading = [this](const char* text) { r.AddText(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1, 1); };
     heading("一、参数信息:");
+    if (y22) {
+        writeGrade2022();
+    }
     writeParameters();
     // The book of a platform the pre-check refuses says why and computes nothing.
     const QString refusal = o.Refusal();
@@ -557,30 +1151,39 @@ void RaisePlatBook::write()
         return;
     }
     lookUp();
+    if (y22) {
+        writeFloors2022();
+    }
     checkEntries();
+    if (y22) {
+        runSection("CalPlatform  error!", [&] { compute2022(); });
+    }
     o.WriteLacking(r, w.lacking);
+    if (y22) {
+        writeLimits2022();
+    }
     heading("二、次梁的计算:");
     if (!notComputed(kSecondaryPart)) {
-        runSection("CalSecondaryBeam  error!", [&] { writeSecondary(); });
+        runSection("CalSecondaryBeam  error!", [&] { y22 ? writeSecondary2022() : writeSecondary(); });
     }
     heading("三、主梁的计算:");
     if (!notComputed(kMainPart)) {
-        runSection("CalMainBeam  error!", [&] { writeMain(); });
+        runSection("CalMainBeam  error!", [&] { y22 ? writeMain2022() : writeMain(); });
     }
     heading("四、钢丝拉绳的内力计算:");
     if (!notComputed(kRopePart)) {
-        writeRopeForce();
+        y22 ? writeRopes2022() : writeRopeForce();
     }
     heading("五、钢丝拉绳的强度计算:");
     if (!notComputed(kRopePart | kRopeSizePart)) {
-        writeRope();
+        y22 ? writeRope2022() : writeRope();
     }
     heading("六、钢丝拉绳吊环的强度计算:");
     if (!notComputed(kRopePart)) {
-        writeRing();
+        y22 ? writeRing2022() : writeRing();
     }
     heading("七、操作平台安全要求:");
-    writeRequirements();
+    y22 ? writeRequirements2022() : writeRequirements();
     if (o.HasConclusion) {
         r.AddText(QStringLiteral("八、结论和建议:\r\n"), 7, 1);
         o.FlushConclusions(r);

@@ -2,6 +2,7 @@
 
 #include "RaisePlatBook.h"
 #include "analysis/InputRanges.h"
+#include "core/CodeEdition.h"
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -90,10 +91,36 @@ QString TRaisePlat::Refusal() const
     return {};
 }
 
+void TRaisePlat::ApplyEditionDefaults()
+{
+    if (CodeEdition != kEdition2022) {
+        return;
+    }
+    // JGJ 80-2016 C.0.2's deck and loads, a [10 secondary and a [16a main beam bent about their strong axes, the
+    // ropes at 1.0 and 1.5 m anchored 3 m up, K of C.0.4-2.
+    STDofScaffoldBoard = 0.40;
+    STDofHandrail = 0.16;
+    ConstructSTD = 2.0;
+    PilingupLoad = 15;
+    SecGirderTypeS = QStringLiteral("10  号槽钢");
+    PriGirderTypeS = QStringLiteral("16a 号槽钢");
+    SecGirderTypeS2 = orientations()[0];
+    PriGirderTypeS2 = orientations()[0];
+    Lsecgirder = 0.6;
+    calWidth = 2.0;
+    Lraise = 3.0;
+    Lanchor = 1.5;
+    Li = 1.0;
+    Lio = 0.5;
+    Lw = 3.0;
+    D = 20;
+    K = 10;
+}
+
 void TRaisePlat::WriteReport(ReportDocument& report)
 {
     CalculationObject::WriteReport(report);
-    if (refuseEdition(report)) {
+    if (UnknownEdition(report)) {
         return;
     }
     WriteRaisePlatBook(*this, report);

@@ -17,6 +17,8 @@ public:
     QString Refusal() const override;
     // Secondary beam, main beam, rope force, rope, lifting ring, safety requirements, then the conclusions.
     void WriteReport(ReportDocument& report) override;
+    // A new object of the 2022 set: JGJ 80-2016 Appendix C's loads, channels, ropes and factor.
+    void ApplyEditionDefaults() override;
 
     QString ScaffoldBoardTypeS = QStringLiteral("冲压钢脚手板");
     double STDofScaffoldBoard = 0.3; // kN/m²
