@@ -2,9 +2,9 @@
 #include "calc/CalcKinds.h"
 #include "core/Kinds.h"
 #include "core/Messages.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -13,18 +13,18 @@
 namespace {
 
 // Ten folders with 99 calculation objects of every kind below them, Chinese captions.
-std::unique_ptr<TYsProject> makeProject(const QString& path)
+std::unique_ptr<Project> makeProject(const QString& path)
 {
-    auto p = std::make_unique<TYsProject>();
+    auto p = std::make_unique<Project>();
     p->prjname = QStringLiteral("基准工程");
     p->FileName = path;
     const int kinds[] = {2, 3, 4, 5, 6, 7, 8, 16, 17, 9, 10};
     for (int folder = 0; folder < 10; ++folder) {
-        TYsObj* f = CreateObjectOfType(1, *p);
-        f->Index = p->NewIndex();
+        ProjectObject* f = createObjectOfType(1, *p);
+        f->Index = p->newIndex();
         f->Caption = QStringLiteral("第%1号楼").arg(folder + 1);
         for (int i = 0; i < 99; ++i) {
-            TYsObj* o = CreateObjectOfType(kinds[i % 11], *p);
+            ProjectObject* o = createObjectOfType(kinds[i % 11], *p);
             o->Index = static_cast<qint32>(p->ObjList.size()) - 1;
             o->P_index = f->Index;
             o->Caption = QStringLiteral("脚手架%1").arg(i);

@@ -1,8 +1,8 @@
 // Project files come from anywhere: the reader must answer every byte string with a project or a message.
 #include "calc/CalcKinds.h"
 #include "core/Messages.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsProject.h"
 
 #include <cstddef>
 #include <cstdint>

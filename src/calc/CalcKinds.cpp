@@ -15,7 +15,7 @@
 
 namespace {
 
-template<class T> std::unique_ptr<TYsObj> make()
+template<class T> std::unique_ptr<ProjectObject> make()
 {
     return std::make_unique<T>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PropValue.h"
-#include "TMyList.h"
+#include "PropertyList.h"
 
 #include <QHash>
 #include <QString>
@@ -152,24 +152,24 @@ public:
 
     const Binding* find(const QString& key) const
     {
-        const auto it = m_index.constFind(TMyList::matchKey(key));
+        const auto it = m_index.constFind(PropertyList::matchKey(key));
         return it == m_index.constEnd() ? nullptr : &m_entries[static_cast<size_t>(*it)];
     }
 
-    void store(const Owner& owner, TMyList& list) const
+    void store(const Owner& owner, PropertyList& list) const
     {
         for (const Binding& b : m_entries) {
-            list.AddValue(b.key, b.get(owner));
+            list.addValue(b.key, b.get(owner));
         }
     }
 
     // Reads every bound key from `list`. A value that does not convert leaves its field as it was and does not
     // stop the others; the keys of such values are returned.
-    QStringList load(Owner& owner, const TMyList& list) const
+    QStringList load(Owner& owner, const PropertyList& list) const
     {
         QHash<QString, int> last; // match key -> index of the last entry, the one lookups see
-        last.reserve(list.Count());
-        for (int i = 0; i < list.Count(); ++i) {
+        last.reserve(list.count());
+        for (int i = 0; i < list.count(); ++i) {
             last.insert(list.matchKeyAt(i), i);
         }
         QStringList bad;
@@ -192,7 +192,8 @@ private:
     BindingTable& addBinding(const QString& key, ValueType type, std::function<PropValue(const Owner&)> get,
                              std::function<bool(Owner&, const PropValue&)> set)
     {
-        m_entries.push_back(Binding{key, TMyList::matchKey(key), type, false, false, std::move(get), std::move(set)});
+        m_entries.push_back(
+            Binding{key, PropertyList::matchKey(key), type, false, false, std::move(get), std::move(set)});
         m_index.insert(m_entries.back().matchKey, static_cast<int>(m_entries.size()) - 1); // the last one wins
         return *this;
     }

@@ -1,7 +1,7 @@
 #include "Kinds.h"
 
-#include "TYsObj.h"
-#include "TYsProject.h"
+#include "Project.h"
+#include "ProjectObject.h"
 #include "YsError.h"
 
 #include <array>
@@ -31,7 +31,8 @@ QList<KindInfo> buildTable()
         {"TGroundPlatRoof", "落地平台", "落地平台", "Groundplat information", "GroundPlat information"},
     }};
     QList<KindInfo> table;
-    table.append(KindInfo{1, QStringLiteral("TYsObj"), QStringLiteral("文件夹"), QString(), QString(), QString(), 1});
+    table.append(
+        KindInfo{1, QStringLiteral("ProjectObject"), QStringLiteral("文件夹"), QString(), QString(), QString(), 1});
     for (int code = 2; code <= 15; ++code) {
         const int primary = code <= 8 ? code : code - 7;
         const Row& r = paired[static_cast<size_t>(primary - 1)];
@@ -105,15 +106,15 @@ void registerKindCreator(int typeId, ObjectCreator creator)
     creators()[typeId] = creator;
 }
 
-std::unique_ptr<TYsObj> createObject(int typeId)
+std::unique_ptr<ProjectObject> createObject(int typeId)
 {
     try {
-        std::unique_ptr<TYsObj> obj;
+        std::unique_ptr<ProjectObject> obj;
         const auto it = creators().find(typeId);
         if (it != creators().end()) {
             obj = it->second();
         } else {
-            obj = std::make_unique<TYsObj>();
+            obj = std::make_unique<ProjectObject>();
         }
         obj->TypeId = typeId;
         return obj;
@@ -122,7 +123,7 @@ std::unique_ptr<TYsObj> createObject(int typeId)
     }
 }
 
-TYsObj* CreateObjectOfType(int typeId, TYsProject& project)
+ProjectObject* createObjectOfType(int typeId, Project& project)
 {
     return project.addObject(createObject(typeId));
 }

@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <memory>
 
-class TYsObj;
-class TYsProject;
+class ProjectObject;
+class Project;
 
 // One row of the kinds table: which class a TypeId creates, the name users see, and the update.ini section the
 // kind's defaults are read from and written to.
@@ -20,7 +20,7 @@ struct KindInfo
     int primaryTypeId; // the code of the pair 2-8 / 9-15 a new object receives (the row's own otherwise)
 };
 
-// The row of `typeId`, or nullptr for a value the table does not know (such objects are plain TYsObj).
+// The row of `typeId`, or nullptr for a value the table does not know (such objects are plain ProjectObject).
 const KindInfo* kindInfo(int typeId);
 
 // The rows a user can create, in the order of the new-object guide (folder first).
@@ -31,12 +31,12 @@ QList<const KindInfo*> creatableKinds();
 int kindCodeFor(const QString& nameOrCode);
 
 // How the calculation layer makes the object of a kind; the calculation layer registers one per class.
-using ObjectCreator = std::unique_ptr<TYsObj> (*)();
+using ObjectCreator = std::unique_ptr<ProjectObject> (*)();
 void registerKindCreator(int typeId, ObjectCreator creator);
 
-// A new instance of the class that `typeId` selects (TYsObj for a folder or a value the table does not know),
+// A new instance of the class that `typeId` selects (ProjectObject for a folder or a value the table does not know),
 // with that TypeId. Throws YsError("创建脚手架对象时出现错误！") when it cannot be made.
-std::unique_ptr<TYsObj> createObject(int typeId);
+std::unique_ptr<ProjectObject> createObject(int typeId);
 
 // createObject, then appended to `project`'s object list, which owns it.
-TYsObj* CreateObjectOfType(int typeId, TYsProject& project);
+ProjectObject* createObjectOfType(int typeId, Project& project);

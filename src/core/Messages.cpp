@@ -25,17 +25,17 @@ void Messages::install(Messages* messages)
     g_installed = messages;
 }
 
-void ShowWarning(const QString& text)
+void warnUser(const QString& text)
 {
     Messages::instance().showWarning(text);
 }
 
-Messages::Answer AskYesNo(const QString& text)
+Messages::Answer askUserYesNo(const QString& text)
 {
     return Messages::instance().askYesNo(text);
 }
 
-Messages::Answer AskYesNoCancel(const QString& text)
+Messages::Answer askUserYesNoCancel(const QString& text)
 {
     return Messages::instance().askYesNoCancel(text);
 }

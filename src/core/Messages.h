@@ -34,9 +34,9 @@ public:
 inline const QString kWarningTitle = QStringLiteral("提示信息");
 inline const QString kQuestionTitle = QStringLiteral("请选择下一步操作");
 
-void ShowWarning(const QString& text);
-Messages::Answer AskYesNo(const QString& text);
-Messages::Answer AskYesNoCancel(const QString& text);
+void warnUser(const QString& text);
+Messages::Answer askUserYesNo(const QString& text);
+Messages::Answer askUserYesNoCancel(const QString& text);
 
 // Scripted answers and a record of every text shown: the command line's and the tests' implementation.
 class ScriptedMessages : public Messages

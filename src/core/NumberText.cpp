@@ -240,7 +240,7 @@ QString formatFixedDecimals(double x, int decimals)
     return out;
 }
 
-QString FormatShort(double x)
+QString formatShort(double x)
 {
     const QString text = realToText(x).trimmed();
     const int dot = text.indexOf(QLatin1Char('.'));

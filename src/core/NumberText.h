@@ -35,4 +35,4 @@ double roundHalfEven(double x);
 QString formatFixedDecimals(double x, int decimals);
 
 // Report form of spans and heights: "3.0" for 3, "2.5" for 2.5, "1.23" for 1.23456.
-QString FormatShort(double x);
+QString formatShort(double x);

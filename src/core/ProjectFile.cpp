@@ -4,10 +4,10 @@
 #include "Gbk.h"
 #include "Kinds.h"
 #include "Messages.h"
+#include "Project.h"
 #include "ProjectFileFormat.h"
-#include "TMyList.h"
-#include "TYsObj.h"
-#include "TYsProject.h"
+#include "ProjectObject.h"
+#include "PropertyList.h"
 #include "YsError.h"
 
 #include <QFile>
@@ -74,10 +74,10 @@ private:
     quint32 m_pos = 0;
 };
 
-void readPropertyFromFile(ByteReader& in, quint32 offset, TMyList& list)
+void readPropertyFromFile(ByteReader& in, quint32 offset, PropertyList& list)
 {
     in.seek(offset);
-    list.Clear();
+    list.clear();
     const quint32 count = in.u32();
     if (count > in.remaining() / 2) { // every entry takes at least its two length bytes
         throw Corrupt{};
@@ -85,7 +85,7 @@ void readPropertyFromFile(ByteReader& in, quint32 offset, TMyList& list)
     for (quint32 i = 0; i < count; ++i) {
         const QString name = in.shortString();
         const QString value = in.shortString();
-        list.AddValue(name, value);
+        list.addValue(name, value);
     }
 }
 
@@ -103,15 +103,15 @@ void appendShortString(QByteArray& out, const QByteArray& gbk)
 }
 
 // The block as written: when a name occurs more than once, every occurrence carries the last one's value.
-QByteArray propertyBlock(const TMyList& list)
+QByteArray propertyBlock(const PropertyList& list)
 {
     QHash<QString, int> last;
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         last.insert(list.matchKeyAt(i), i);
     }
     QByteArray out;
-    appendU32(out, static_cast<quint32>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
+    appendU32(out, static_cast<quint32>(list.count()));
+    for (int i = 0; i < list.count(); ++i) {
         appendShortString(out, toGbkCut(list.name(i), kMaxShortString));
         appendShortString(out, toGbkCut(list.record(last.value(list.matchKeyAt(i))).Value.toText(), kMaxShortString));
     }
@@ -126,7 +126,7 @@ QString badValuesMessage(const QStringList& lines)
 ProjectFile::ReadResult fail(ProjectFile::Status status, const QString& message = {})
 {
     if (!message.isEmpty()) {
-        ShowWarning(message);
+        warnUser(message);
     }
     ProjectFile::ReadResult r;
     r.status = status;
@@ -135,7 +135,7 @@ ProjectFile::ReadResult fail(ProjectFile::Status status, const QString& message 
 
 } // namespace
 
-std::optional<ProjectFile::Header> ProjectFile::ParseFileHeader(const QString& text)
+std::optional<ProjectFile::Header> ProjectFile::parseFileHeader(const QString& text)
 {
     Header h;
     h.magic = text.left(kMagicLength);
@@ -153,17 +153,17 @@ std::optional<ProjectFile::Header> ProjectFile::ParseFileHeader(const QString& t
     return h;
 }
 
-quint32 ProjectFile::PropertySizeInFile(const TMyList& list)
+quint32 ProjectFile::propertySizeInFile(const PropertyList& list)
 {
     quint32 size = 4;
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         size += 2 + static_cast<quint32>(toGbkCut(list.name(i), kMaxShortString).size())
             + static_cast<quint32>(toGbkCut(list.record(i).Value.toText(), kMaxShortString).size());
     }
     return size;
 }
 
-QString ProjectFile::EnsureExtension(const QString& fileName)
+QString ProjectFile::ensureExtension(const QString& fileName)
 {
     return fileName.endsWith(QLatin1String(".yss"), Qt::CaseSensitive) ? fileName : fileName + QStringLiteral(".yss");
 }
@@ -183,7 +183,7 @@ ProjectFile::ReadResult ProjectFile::read(const QString& path)
 ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QString& path)
 {
     const QString readError = QStringLiteral("读取文件出错！");
-    auto project = std::make_unique<TYsProject>();
+    auto project = std::make_unique<Project>();
     project->FileName = path;
     std::vector<qint32> types;
     try {
@@ -193,7 +193,7 @@ ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QS
         if (headerText.left(kMagicLength).toLower() != QLatin1String(kMagic)) {
             return fail(Status::Foreign);
         }
-        const std::optional<Header> header = ParseFileHeader(headerText);
+        const std::optional<Header> header = parseFileHeader(headerText);
         if (!header) {
             throw Corrupt{};
         }
@@ -202,10 +202,10 @@ ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QS
             return fail(Status::Newer, QStringLiteral("工程版本比软件版本更新！请升级新程序"));
         }
         if (version < kVersion) {
-            ShowWarning(QStringLiteral("您所打开的工程是老版本软件所创建,系统自动转换成新版本格式！"));
+            warnUser(QStringLiteral("您所打开的工程是老版本软件所创建,系统自动转换成新版本格式！"));
         }
 
-        TPosIndex index;
+        PositionIndex index;
         index.PrjListPos = in.u32();
         index.ObjCount = in.u32();
         index.TypeListPos = in.u32();
@@ -228,7 +228,7 @@ ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QS
             }
         }
         for (quint32 i = 0; i < index.ObjCount; ++i) {
-            TYsObj* obj = CreateObjectOfType(types[i], *project);
+            ProjectObject* obj = createObjectOfType(types[i], *project);
             readPropertyFromFile(in, index.ObjListPos[i], obj->PropList);
         }
     } catch (const Corrupt&) {
@@ -238,7 +238,7 @@ ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QS
     }
 
     QStringList bad;
-    const QStringList projectBad = project->LoadFromPropList();
+    const QStringList projectBad = project->loadFromPropList();
     if (!projectBad.isEmpty()) {
         bad << QStringLiteral("工程信息：") + projectBad.join(QStringLiteral("、"));
     }
@@ -255,15 +255,15 @@ ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QS
     }
 
     for (size_t i = 0; i < project->ObjList.size(); ++i) {
-        TYsObj& obj = *project->ObjList[i];
-        if (!obj.LoadFromPropList()) {
+        ProjectObject& obj = *project->ObjList[i];
+        if (!obj.loadFromPropList()) {
             bad << QStringLiteral("“%1”：").arg(obj.Caption) + obj.badKeys().join(QStringLiteral("、"));
         }
         // The type table decides the kind: it chose the class, and the object must keep behaving as that class.
         obj.TypeId = types[i];
     }
     if (!bad.isEmpty()) {
-        ShowWarning(badValuesMessage(bad));
+        warnUser(badValuesMessage(bad));
     }
     project->Modified = false;
     ReadResult r;
@@ -272,12 +272,12 @@ ProjectFile::ReadResult ProjectFile::readBytes(const QByteArray& bytes, const QS
     return r;
 }
 
-QByteArray ProjectFile::serialize(TYsProject& project)
+QByteArray ProjectFile::serialize(Project& project)
 {
-    project.StoreToPropList();
-    const std::vector<TYsObj*> live = project.liveObjects();
-    for (TYsObj* obj : live) {
-        obj->StoreToPropList();
+    project.storeToPropList();
+    const std::vector<ProjectObject*> live = project.liveObjects();
+    for (ProjectObject* obj : live) {
+        obj->storeToPropList();
         obj->Modified = false;
     }
     const quint32 n = static_cast<quint32>(live.size());
@@ -285,11 +285,11 @@ QByteArray ProjectFile::serialize(TYsProject& project)
     const QByteArray projectBlock = propertyBlock(project.PropList);
     std::vector<QByteArray> objectBlocks;
     objectBlocks.reserve(n);
-    for (TYsObj* obj : live) {
+    for (ProjectObject* obj : live) {
         objectBlocks.push_back(propertyBlock(obj->PropList));
     }
 
-    TPosIndex index;
+    PositionIndex index;
     index.PrjListPos = prjListPos(n);
     index.ObjCount = n;
     index.TypeListPos = index.PrjListPos + static_cast<quint32>(projectBlock.size());
@@ -312,7 +312,7 @@ QByteArray ProjectFile::serialize(TYsProject& project)
     // Zero gap up to the project list; with no objects the list's count overwrites the type table offset.
     out.resize(static_cast<qsizetype>(index.PrjListPos), '\0');
     out.append(projectBlock);
-    for (TYsObj* obj : live) {
+    for (ProjectObject* obj : live) {
         appendU32(out, static_cast<quint32>(obj->TypeId));
     }
     for (const QByteArray& block : objectBlocks) {
@@ -321,11 +321,11 @@ QByteArray ProjectFile::serialize(TYsProject& project)
     return out;
 }
 
-bool ProjectFile::write(TYsProject& project)
+bool ProjectFile::write(Project& project)
 {
     QString reason;
     if (!saveFileAtomically(project.FileName, serialize(project), &reason)) {
-        ShowWarning(QStringLiteral("保存工程文件失败，原文件未被改动！\n%1\n%2").arg(project.FileName, reason));
+        warnUser(QStringLiteral("保存工程文件失败，原文件未被改动！\n%1\n%2").arg(project.FileName, reason));
         project.Modified = true;
         return false;
     }

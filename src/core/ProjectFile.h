@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-class TMyList;
-class TYsProject;
+class PropertyList;
+class Project;
 
 // The position index at the start of a project file.
-struct TPosIndex
+struct PositionIndex
 {
     quint32 PrjListPos = 0;
     quint32 ObjCount = 0;
@@ -37,7 +37,7 @@ public:
     struct ReadResult
     {
         Status status = Status::Unreadable;
-        std::unique_ptr<TYsProject> project; // set only for Ok
+        std::unique_ptr<Project> project; // set only for Ok
     };
 
     struct Header
@@ -53,15 +53,15 @@ public:
     static ReadResult readBytes(const QByteArray& bytes, const QString& path = {});
 
     // Stores every live object, clears their Modified flags and lays out the whole file.
-    static QByteArray serialize(TYsProject& project);
+    static QByteArray serialize(Project& project);
     // Writes the project to its FileName atomically: on success the project is no longer modified; on failure
     // the old file is untouched, the user is told, the project stays modified and false is returned.
-    static bool write(TYsProject& project);
+    static bool write(Project& project);
 
     // Splits "yss00.0000.0005" into the magic and three numbers; std::nullopt when a number is unreadable.
-    static std::optional<Header> ParseFileHeader(const QString& text);
+    static std::optional<Header> parseFileHeader(const QString& text);
     // The size of the list's block as it is written.
-    static quint32 PropertySizeInFile(const TMyList& list);
+    static quint32 propertySizeInFile(const PropertyList& list);
     // Appends ".yss" unless the name ends exactly (case-sensitively) in ".yss".
-    static QString EnsureExtension(const QString& fileName);
+    static QString ensureExtension(const QString& fileName);
 };

@@ -1315,7 +1315,7 @@ bool DataModuleCreate()
     const bool created = !g_dm1;
     Tdm1& m = dm1();
     if (created && !m.isOpen()) {
-        ShowWarning(m.openError());
+        warnUser(m.openError());
     }
     return m.isOpen();
 }

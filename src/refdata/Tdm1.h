@@ -329,7 +329,7 @@ private:
 // The program's one data module, opened at start-up, or on first use, from the administrator's copy of the tables
 // when there is one (ReferenceTables::editedPath()), else from AppPaths::dataDir() + "/db/db.sqlite".
 Tdm1& dm1();
-// Opens dm1 once at start-up. A database that cannot be opened is reported through ShowWarning with the data
+// Opens dm1 once at start-up. A database that cannot be opened is reported through warnUser with the data
 // layer's message and the program runs on; the result says whether the module is open.
 bool DataModuleCreate();
 // Closes dm1; the next dm1() opens it again (tests that point $YUNSHAN_DATA elsewhere).

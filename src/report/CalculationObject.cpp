@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/TYsProject.h"
+#include "core/Project.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ ReportDocument& CalculationObject::ConclusionBuffer()
 
 CalculationObject::~CalculationObject() = default;
 
-void CalculationObject::writeReportHeader(const TYsObj& obj, ReportDocument& report)
+void CalculationObject::writeReportHeader(const ProjectObject& obj, ReportDocument& report)
 {
-    report.Clear();
+    report.clear();
     report.setBaseStyle(3);
     report.SetTextStyle(0);
     report.AddRawLine(QString(13, QLatin1Char(' ')) + obj.Caption + QStringLiteral("计算书\r\n"));
@@ -70,7 +70,7 @@ void CalculationObject::writeReportHeader(const TYsObj& obj, ReportDocument& rep
 void CalculationObject::WriteReport(ReportDocument& report)
 {
     writeReportHeader(*this, report);
-    ConclusionBuffer().Clear();
+    ConclusionBuffer().clear();
     HasConclusion = false;
     ConclusionCount = 0;
     m_outcome = {};
@@ -197,12 +197,12 @@ bool CalculationObject::UnknownEdition(ReportDocument& report)
     return true;
 }
 
-void addEditionBinding(BindingTable<TYsObj>& table)
+void addEditionBinding(BindingTable<ProjectObject>& table)
 {
     table.add(codeEditionKey(), &CalculationObject::CodeEdition).notADefault();
 }
 
-bool takeProjectEdition(TYsObj& obj, const TYsProject& project, QString* error)
+bool takeProjectEdition(ProjectObject& obj, const Project& project, QString* error)
 {
     auto* calc = dynamic_cast<CalculationObject*>(&obj);
     if (!calc || obj.isFolder()) {
@@ -219,10 +219,10 @@ bool takeProjectEdition(TYsObj& obj, const TYsProject& project, QString* error)
     return true;
 }
 
-const BindingTable<TYsObj>& baseBindingsWithEdition()
+const BindingTable<ProjectObject>& baseBindingsWithEdition()
 {
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         addEditionBinding(t);
         return t;
     }();
@@ -240,7 +240,7 @@ void CalculationObject::WriteConclusions(ReportDocument& report, const QString& 
     FlushConclusions(report);
 }
 
-void WriteProjectInfo(ReportDocument& report, const TYsProject* project)
+void WriteProjectInfo(ReportDocument& report, const Project* project)
 {
     if (!project || !project->FlagWriteToCal) {
         return;
@@ -255,7 +255,7 @@ void WriteProjectInfo(ReportDocument& report, const TYsProject* project)
     report.AddBlankLine();
 }
 
-void writeReportOf(TYsObj& obj, ReportDocument& report)
+void writeReportOf(ProjectObject& obj, ReportDocument& report)
 {
     if (auto* calc = dynamic_cast<CalculationObject*>(&obj)) {
         calc->WriteReport(report);
@@ -264,13 +264,13 @@ void writeReportOf(TYsObj& obj, ReportDocument& report)
     }
 }
 
-qint32 editionOf(const TYsObj& obj)
+qint32 editionOf(const ProjectObject& obj)
 {
     const auto* calc = dynamic_cast<const CalculationObject*>(&obj);
     return calc && !obj.isFolder() ? calc->CodeEdition : 0;
 }
 
-QString refusalOf(const TYsObj& obj)
+QString refusalOf(const ProjectObject& obj)
 {
     const auto* calc = dynamic_cast<const CalculationObject*>(&obj);
     return calc ? calc->Refusal() : QString();

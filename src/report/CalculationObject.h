@@ -3,7 +3,7 @@
 #include "ReportDocument.h"
 #include "core/Bindings.h"
 #include "core/CodeEdition.h"
-#include "core/TYsObj.h"
+#include "core/ProjectObject.h"
 #include "core/YsError.h"
 
 #include <QStringList>
@@ -12,11 +12,11 @@
 #include <memory>
 #include <optional>
 
-class TYsProject;
+class Project;
 
-// A TYsObj that writes a calculation book: the base of every calculation kind. It owns the hidden conclusions
+// A ProjectObject that writes a calculation book: the base of every calculation kind. It owns the hidden conclusions
 // buffer that collects the numbered conclusions of failed checks while a report is written.
-class CalculationObject : public TYsObj
+class CalculationObject : public ProjectObject
 {
 public:
     CalculationObject();
@@ -99,7 +99,7 @@ public:
     void WriteConclusions(ReportDocument& report, const QString& numeral);
 
     // The part of a book every object has: title and project block.
-    static void writeReportHeader(const TYsObj& obj, ReportDocument& report);
+    static void writeReportHeader(const ProjectObject& obj, ReportDocument& report);
 
 private:
     // Adds a numbered conclusion (style 5) and, when given, its advice line under it.
@@ -110,13 +110,13 @@ private:
 };
 
 // Adds "CodeEdition" as the last key of a kind's table, left out of the per-kind defaults.
-void addEditionBinding(BindingTable<TYsObj>& table);
+void addEditionBinding(BindingTable<ProjectObject>& table);
 // A new object of `project` takes the project's code edition and that edition's built-in values, before the
 // user's saved defaults (update.ini) overlay them. False, with the message in `error`, when the project's edition
 // names no edition; folders and kinds without an edition are left as they are.
-bool takeProjectEdition(TYsObj& obj, const TYsProject& project, QString* error);
+bool takeProjectEdition(ProjectObject& obj, const Project& project, QString* error);
 // The base keys and "CodeEdition": the table of a kind that stores nothing else.
-const BindingTable<TYsObj>& baseBindingsWithEdition();
+const BindingTable<ProjectObject>& baseBindingsWithEdition();
 
 // A reference value the tables did not give: a lookup's sentinel (negative), zero, or nothing finite.
 bool missingValue(double v);
@@ -138,14 +138,14 @@ template<class Writer> void runSection(const char* message, Writer&& writer)
 }
 
 // The project information block, written only when the project asks for it (工程基本信息写入计算书).
-void WriteProjectInfo(ReportDocument& report, const TYsProject* project);
+void WriteProjectInfo(ReportDocument& report, const Project* project);
 
 // The code edition an object follows, or 0 for a folder or an object that is no calculation.
-qint32 editionOf(const TYsObj& obj);
+qint32 editionOf(const ProjectObject& obj);
 
 // The refusal of a calculation object's book (nothing for other objects).
-QString refusalOf(const TYsObj& obj);
+QString refusalOf(const ProjectObject& obj);
 
 // The book of any object of a project: its kind's WriteReport, or the title and project block for an object of
 // a kind this program does not calculate.
-void writeReportOf(TYsObj& obj, ReportDocument& report);
+void writeReportOf(ProjectObject& obj, ReportDocument& report);

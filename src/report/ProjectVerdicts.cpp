@@ -3,15 +3,15 @@
 #include "CalculationObject.h"
 #include "ReportDocument.h"
 #include "core/Kinds.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
+#include "core/ProjectObject.h"
 #include "core/YsError.h"
 
 namespace {
 
 const QString kSeparator = QStringLiteral("；");
 
-QString kindCaption(const TYsObj& obj)
+QString kindCaption(const ProjectObject& obj)
 {
     const KindInfo* info = kindInfo(obj.TypeId);
     if (!info) {
@@ -22,7 +22,7 @@ QString kindCaption(const TYsObj& obj)
 
 } // namespace
 
-ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj)
+ObjectVerdict verdictOf(Project& project, ProjectObject& obj)
 {
     ObjectVerdict v;
     v.index = obj.Index;
@@ -62,10 +62,10 @@ ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj)
     return v;
 }
 
-std::vector<ObjectVerdict> projectVerdicts(TYsProject& project)
+std::vector<ObjectVerdict> projectVerdicts(Project& project)
 {
     std::vector<ObjectVerdict> out;
-    for (const TYsProject::TreeNode& node : project.tree()) {
+    for (const Project::TreeNode& node : project.tree()) {
         out.push_back(verdictOf(project, *node.obj));
     }
     return out;

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <vector>
 
-class TYsObj;
-class TYsProject;
+class ProjectObject;
+class Project;
 
 // The verdict of one object of a project, read from the computation that writes its book.
 struct ObjectVerdict
@@ -28,10 +28,10 @@ struct ObjectVerdict
 };
 
 // Writes the object's book in memory, with no file, and reads what it found.
-ObjectVerdict verdictOf(TYsProject& project, TYsObj& obj);
+ObjectVerdict verdictOf(Project& project, ProjectObject& obj);
 
 // The verdicts of every live object of the tree, in tree order.
-std::vector<ObjectVerdict> projectVerdicts(TYsProject& project);
+std::vector<ObjectVerdict> projectVerdicts(Project& project);
 
 // "满足", "不满足", "无法计算", or "-" for an object without a calculation.
 QString outcomeWord(ObjectVerdict::Outcome outcome);

@@ -50,7 +50,7 @@ bool isBreak(QChar c)
 ReportDocument::ReportDocument()
     : m_document(std::make_unique<QTextDocument>())
 {
-    Clear();
+    clear();
 }
 
 ReportDocument::~ReportDocument() = default;
@@ -86,7 +86,7 @@ void ReportDocument::applyStyle(QTextCharFormat& format, int style)
     }
 }
 
-void ReportDocument::Clear()
+void ReportDocument::clear()
 {
     m_document->clear();
     QFont font(kFace);

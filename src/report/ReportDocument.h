@@ -31,7 +31,7 @@ public:
     static void applyStyle(QTextCharFormat& format, int style);
 
     // Removes all content; base and current format become style 3.
-    void Clear();
+    void clear();
     // The format every line starts from unless a style is selected just before it.
     void setBaseStyle(int style);
     // Applies a style to the format of the next line only.

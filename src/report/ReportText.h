@@ -45,7 +45,7 @@ public:
     void append(int) = delete; // say Int{n} or Dec{x, 3}: a bare integer is ambiguous
     void append(const Dec& d) { add(FormatFixed(d.decimals, d.value), false); }
     void append(const Int& i) { add(FormatInt(i.value), false); }
-    void append(const Short& s) { add(FormatShort(s.value), false); }
+    void append(const Short& s) { add(formatShort(s.value), false); }
     void append(const Sci& s) { add(FormatSci(s.value), false); }
     void append(const Verbatim& v) { add(v.text, true); }
     void append(const ReportText& other)

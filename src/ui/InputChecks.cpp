@@ -31,7 +31,7 @@ const char* const kCheckedProperty = "yunshan_editChecksInstalled";
 
 void reject(QLineEdit* edit, const QString& message)
 {
-    ShowWarning(message);
+    warnUser(message);
     edit->selectAll();
     edit->setFocus();
     g_inputError = true;
@@ -337,7 +337,7 @@ void ShowPicture(const QString& caption, const QString& file, QWidget* parent)
 {
     QPointer<QDialog>& shown = g_shownPicture;
     if (file.trimmed().isEmpty()) {
-        ShowWarning(QStringLiteral("要显示的示意图的路径或者文件名错误！"));
+        warnUser(QStringLiteral("要显示的示意图的路径或者文件名错误！"));
         return;
     }
     ClosePicture();

@@ -5,7 +5,7 @@
 
 #include "core/AppPaths.h"
 #include "core/CodeEdition.h"
-#include "core/TYsObj.h"
+#include "core/ProjectObject.h"
 #include "report/CalculationObject.h"
 #include "report/PictureStore.h"
 
@@ -33,7 +33,7 @@ void keepCaptionHeight(QLabel* label)
 }
 
 // The calculation object a page shows with its edition: the kinds 2-17 (18 and 19 have no page).
-CalculationObject* withEdition(TYsObj& obj)
+CalculationObject* withEdition(ProjectObject& obj)
 {
     return obj.TypeId >= 2 && obj.TypeId <= 17 ? dynamic_cast<CalculationObject*>(&obj) : nullptr;
 }
@@ -132,7 +132,7 @@ void ParameterPage::markModified()
     }
 }
 
-void ParameterPage::showFor(TYsObj* obj)
+void ParameterPage::showFor(ProjectObject* obj)
 {
     if (m_obj) {
         hidePage();
@@ -190,7 +190,7 @@ qint32 ParameterPage::codeEdition() const
     return chosenEdition(m_edition).value_or(m_storedEdition.value_or(kEdition2001));
 }
 
-void ParameterPage::showEditionOf(TYsObj& obj)
+void ParameterPage::showEditionOf(ProjectObject& obj)
 {
     const CalculationObject* calc = withEdition(obj);
     m_storedEdition = calc ? std::optional<qint32>(calc->CodeEdition) : std::nullopt;
@@ -200,7 +200,7 @@ void ParameterPage::showEditionOf(TYsObj& obj)
     m_edition->setVisible(calc != nullptr);
 }
 
-void ParameterPage::writeEditionTo(TYsObj& obj) const
+void ParameterPage::writeEditionTo(ProjectObject& obj) const
 {
     CalculationObject* calc = withEdition(obj);
     const std::optional<qint32> chosen = chosenEdition(m_edition);
@@ -209,12 +209,12 @@ void ParameterPage::writeEditionTo(TYsObj& obj) const
     }
 }
 
-void ParameterPage::showStep(TYsObj& obj)
+void ParameterPage::showStep(ProjectObject& obj)
 {
     Q_UNUSED(obj);
 }
 
-bool ParameterPage::writeBack(TYsObj& obj)
+bool ParameterPage::writeBack(ProjectObject& obj)
 {
     Q_UNUSED(obj);
     return true;

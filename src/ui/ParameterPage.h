@@ -10,7 +10,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QVBoxLayout;
-class TYsObj;
+class ProjectObject;
 
 // A parameter page: the object's values in controls, written back on request. The steps are those every page
 // keeps: show (private copies made, lists filled, controls set, the object unmodified), editing, sub-dialogs,
@@ -40,7 +40,7 @@ public:
     // The centred bold label of the button bar that shows the object's caption.
     QLabel* titleLabel() const { return m_title; }
     // The object shown, nullptr while the page is hidden.
-    TYsObj* object() const { return m_obj; }
+    ProjectObject* object() const { return m_obj; }
     // 执行规范 in the button bar: the code edition of the calculation object shown, written to it with the page's
     // other entries. Hidden while the page shows no calculation object.
     QComboBox* editionList() const { return m_edition; }
@@ -51,7 +51,7 @@ public:
     virtual bool writesBackAlways() const { return false; }
 
     // Show step for `obj`.
-    void showFor(TYsObj* obj);
+    void showFor(ProjectObject* obj);
     // Write-back step. False when an entry was refused or did not convert: the message is shown, the object keeps
     // its previous values and stays modified, and the command that asked must stop.
     bool commit();
@@ -67,17 +67,17 @@ protected:
     void markModified();
 
     // The page's parts of the steps; the base handles the object, its Modified flag and the title.
-    virtual void showStep(TYsObj& obj);
-    virtual bool writeBack(TYsObj& obj);
+    virtual void showStep(ProjectObject& obj);
+    virtual bool writeBack(ProjectObject& obj);
     virtual void hideStep();
 
 private:
-    void showEditionOf(TYsObj& obj);
-    void writeEditionTo(TYsObj& obj) const;
+    void showEditionOf(ProjectObject& obj);
+    void writeEditionTo(ProjectObject& obj) const;
 
     int m_page;
     Host m_host;
-    TYsObj* m_obj = nullptr;
+    ProjectObject* m_obj = nullptr;
     QVBoxLayout* m_body = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_picture = nullptr;

@@ -17,7 +17,7 @@ namespace {
 ShellDialogs realDialogs()
 {
     ShellDialogs d;
-    d.editAttributes = [](TYsProject& project, QWidget* parent) { return TFm_PrjAttr(project, parent).execute(); };
+    d.editAttributes = [](Project& project, QWidget* parent) { return TFm_PrjAttr(project, parent).execute(); };
     d.askFolderName = [](QWidget* parent) { return Tfm_inputfileboxname::askName(QString(), parent); };
     d.chooseNewObject = [](QWidget* parent) -> std::optional<ShellDialogs::NewObject> {
         const auto choice = Tfm_guide::choose(parent);

@@ -8,7 +8,7 @@
 
 class QUrl;
 class QWidget;
-class TYsProject;
+class Project;
 class Tfm_outputfile;
 class Tfm_paramsettings;
 class VerdictSummaryDialog;
@@ -24,7 +24,7 @@ struct ShellDialogs
     };
 
     // The attribute dialog; true when confirmed (the dialog has then copied its fields into the project).
-    std::function<bool(TYsProject&, QWidget*)> editAttributes;
+    std::function<bool(Project&, QWidget*)> editAttributes;
     // The folder-name dialog, its field empty; std::nullopt on 取消.
     std::function<std::optional<QString>(QWidget*)> askFolderName;
     // The new-object guide; std::nullopt on 取消.

@@ -6,7 +6,7 @@
 #include "core/Gbk.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +68,7 @@ QLabel* fieldLabel(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-TFm_PrjAttr::TFm_PrjAttr(TYsProject& project, QWidget* parent)
+TFm_PrjAttr::TFm_PrjAttr(Project& project, QWidget* parent)
     : QDialog(parent)
     , m_project(project)
 {
@@ -139,7 +139,7 @@ TFm_PrjAttr::TFm_PrjAttr(TYsProject& project, QWidget* parent)
     Edit2 = new QLineEdit(passwordGroup);
     for (QLineEdit* e : {Edit1, Edit2}) {
         e->setEchoMode(QLineEdit::Password);
-        e->setMaxLength(TYsProject::kMaxPasswordLength);
+        e->setMaxLength(Project::kMaxPasswordLength);
     }
     bt_Password = new QPushButton(QStringLiteral("保存密码"), passwordGroup);
     auto* passwordLayout = new QGridLayout(passwordGroup);
@@ -232,20 +232,20 @@ void TFm_PrjAttr::savePassword()
 {
     const QString first = Edit1->text().trimmed();
     if (first != Edit2->text().trimmed()) {
-        ShowWarning(QStringLiteral("两次输入的密码不相同,就重新输入！"));
+        warnUser(QStringLiteral("两次输入的密码不相同,就重新输入！"));
         Edit1->clear();
         Edit2->clear();
         Edit1->setFocus();
         return;
     }
     m_password = first;
-    ShowWarning(QStringLiteral("设置密码成功！"));
+    warnUser(QStringLiteral("设置密码成功！"));
 }
 
 bool TFm_PrjAttr::confirm()
 {
     if (ed1->text().trimmed().isEmpty()) {
-        ShowWarning(QStringLiteral("工程名称不能为空！"));
+        warnUser(QStringLiteral("工程名称不能为空！"));
         ed1->setFocus();
         return false;
     }
@@ -259,7 +259,7 @@ bool TFm_PrjAttr::confirm()
         }
         const auto v = textToReal(text);
         if (!v) {
-            ShowWarning(QStringLiteral("输入数据出错，或超出数据范围！"));
+            warnUser(QStringLiteral("输入数据出错，或超出数据范围！"));
             numeric[i]->setFocus();
             numeric[i]->selectAll();
             return false;
@@ -269,7 +269,7 @@ bool TFm_PrjAttr::confirm()
     // a stored edition the program does not know is not carried on by an untouched list
     const std::optional<qint32> edition = chosenEdition(cbb_CodeEdition1);
     if (!edition) {
-        ShowWarning(QStringLiteral("请选择新建对象执行规范！"));
+        warnUser(QStringLiteral("请选择新建对象执行规范！"));
         cbb_CodeEdition1->setFocus();
         return false;
     }

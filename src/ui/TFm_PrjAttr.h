@@ -10,7 +10,7 @@ class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TYsProject;
+class Project;
 
 // The project attribute dialog: the site's attributes, the edition new objects take, the description and the
 // password (typed twice).
@@ -19,7 +19,7 @@ class TFm_PrjAttr : public QDialog
     Q_OBJECT
 public:
     // Fills every control from `project`; the project is changed only by a confirmed 确定.
-    TFm_PrjAttr(TYsProject& project, QWidget* parent = nullptr);
+    TFm_PrjAttr(Project& project, QWidget* parent = nullptr);
 
     // Modal; true when closed with 确定, the fields then copied into the project and the project marked modified.
     bool execute();
@@ -60,7 +60,7 @@ private:
     void fillFromProject();
     void limitDescription();
 
-    TYsProject& m_project;
+    Project& m_project;
     QString m_password;
     QString m_lastGoodDescription;
 };

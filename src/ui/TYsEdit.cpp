@@ -138,7 +138,7 @@ void TYsEdit::runExit()
 void TYsEdit::refuse(const QString& message)
 {
     m_error = true;
-    ShowWarning(message);
+    warnUser(message);
     setFocus();
     selectAll();
 }

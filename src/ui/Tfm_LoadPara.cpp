@@ -282,7 +282,7 @@ void Tfm_LoadPara::lookUpInto(QComboBox* list, QLineEdit* edit, const QString& s
     try {
         edit->setText(numberText(dm1().GetSqlValue(sql, {key})));
     } catch (const std::exception&) {
-        ShowWarning(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
+        warnUser(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
         list->setFocus();
     }
 }
@@ -297,7 +297,7 @@ void Tfm_LoadPara::showTableValue(QComboBox* list, QLineEdit* edit, const std::f
             edit->clear(); // the table lacks it: the engineer types the value, none is made up
         }
     } catch (const std::exception&) {
-        ShowWarning(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
+        warnUser(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
         list->setFocus();
     }
 }

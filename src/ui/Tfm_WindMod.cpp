@@ -78,8 +78,8 @@ bool Tfm_WindMod::confirm()
         const std::optional<double> an = textToReal(ed_areaNoWind->text());
         const std::optional<double> aw = textToReal(ed_areaWind->text());
         if (an && aw && *aw > 0 && 1.2 * *an / *aw < 0.8 - 1e-9) { // 0.8 itself passes
-            ShowWarning(QStringLiteral("密目式安全立网全封闭脚手架的挡风系数φ=1.2×挡风面积/迎风面积不宜小于0.8"
-                                       "(JGJ 130-2011第4.2.7条)，请检查挡风面积和迎风面积！"));
+            warnUser(QStringLiteral("密目式安全立网全封闭脚手架的挡风系数φ=1.2×挡风面积/迎风面积不宜小于0.8"
+                                    "(JGJ 130-2011第4.2.7条)，请检查挡风面积和迎风面积！"));
             ed_areaNoWind->setFocus();
             return false;
         }

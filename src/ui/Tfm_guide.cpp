@@ -96,11 +96,11 @@ bool Tfm_guide::confirm()
     m_choice.reset();
     const int selected = options->checkedId();
     if (selected < 0 || selected >= kindCount()) {
-        ShowWarning(QStringLiteral("没有可添加的计算方案类型！"));
+        warnUser(QStringLiteral("没有可添加的计算方案类型！"));
         return false;
     }
     if (Edit1->text().trimmed().isEmpty()) {
-        ShowWarning(QStringLiteral("计算方案名称不能为空！"));
+        warnUser(QStringLiteral("计算方案名称不能为空！"));
         Edit1->setFocus();
         Edit1->selectAll();
         return false;

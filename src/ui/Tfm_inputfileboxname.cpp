@@ -38,7 +38,7 @@ Tfm_inputfileboxname::Tfm_inputfileboxname(QWidget* parent)
 bool Tfm_inputfileboxname::confirm()
 {
     if (Edit1->text().trimmed().isEmpty()) {
-        ShowWarning(QStringLiteral("请输入文件夹名称!"));
+        warnUser(QStringLiteral("请输入文件夹名称!"));
         Edit1->setFocus();
         Edit1->selectAll();
         return false;

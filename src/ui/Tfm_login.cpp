@@ -98,7 +98,7 @@ void Tfm_login::loginClicked()
     }
     // a failed attempt also ends an administrator session that was open before it
     setAdmin(false);
-    ShowWarning(QStringLiteral("您输入的密码不正确请重新输入或按取消按钮！"));
+    warnUser(QStringLiteral("您输入的密码不正确请重新输入或按取消按钮！"));
     ed_password->setFocus();
     ed_password->selectAll();
 }

@@ -11,9 +11,9 @@
 #include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 #include "refdata/ReferenceTables.h"
 
 #include <QAction>
@@ -495,7 +495,7 @@ Tfm_prj* Tfm_main::newProject()
 {
     const int open = static_cast<int>(projectWindows().size());
     if (open >= kMaxProjectWindows) {
-        ShowWarning(QStringLiteral("创建的工程数目已经超出允许的范围，操作被取消！"));
+        warnUser(QStringLiteral("创建的工程数目已经超出允许的范围，操作被取消！"));
         return nullptr;
     }
     auto* w = new Tfm_prj(this);
@@ -515,7 +515,7 @@ Tfm_prj* Tfm_main::newProject()
 Tfm_prj* Tfm_main::ReadProject(const QString& path)
 {
     if (projectWindows().size() >= kMaxProjectWindows) {
-        ShowWarning(QStringLiteral("创建的工程数目已经超出允许的范围，操作被取消！"));
+        warnUser(QStringLiteral("创建的工程数目已经超出允许的范围，操作被取消！"));
         return nullptr;
     }
     ProjectFile::ReadResult r = ProjectFile::read(path);
@@ -543,7 +543,7 @@ bool Tfm_main::OpenProjectFile()
         return false;
     }
     if (!QFileInfo::exists(path)) {
-        ShowWarning(QStringLiteral("打开的文件不存在!"));
+        warnUser(QStringLiteral("打开的文件不存在!"));
         return true;
     }
     ReadProject(path);
@@ -579,7 +579,7 @@ bool Tfm_main::SaveProjectAs(Tfm_prj* window)
     if (!window) {
         return false;
     }
-    TYsProject& project = window->project();
+    Project& project = window->project();
     const QString dir = AppPaths::projectsDir();
     QDir().mkpath(dir);
     const QString chosen = shellDialogs().chooseSaveFile(this, dir, kProjectFilter);
@@ -589,13 +589,13 @@ bool Tfm_main::SaveProjectAs(Tfm_prj* window)
         return false;
     }
     if (QFileInfo::exists(chosen) || QFileInfo::exists(chosen + QStringLiteral(".yss"))) {
-        if (AskYesNo(QStringLiteral("文件已经存在,是否覆盖?")) != Messages::Answer::Yes) {
+        if (askUserYesNo(QStringLiteral("文件已经存在,是否覆盖?")) != Messages::Answer::Yes) {
             return false; // nothing was written, so a closing window stays open
         }
     }
     const QString oldFile = project.FileName;
     const QString oldCaption = window->windowTitle();
-    project.FileName = ProjectFile::EnsureExtension(chosen);
+    project.FileName = ProjectFile::ensureExtension(chosen);
     if (!window->WriteProject()) {
         project.FileName = oldFile;
         window->setWindowTitle(oldCaption);
@@ -793,7 +793,7 @@ void Tfm_main::Act_ExitExecute()
 {
     const QString question = standalone() ? QStringLiteral("确认要退出 云杉脚手架智能计算软件 吗？")
                                           : QStringLiteral("确认要关闭 脚手架计算 吗？");
-    if (AskYesNo(question) == Messages::Answer::Yes) {
+    if (askUserYesNo(question) == Messages::Answer::Yes) {
         close();
     }
 }
@@ -896,12 +896,12 @@ void Tfm_main::Act_AboutExecute()
 void Tfm_main::ShowParamTable(const QString& table, const QString& description)
 {
     if (!IsAdmin()) {
-        ShowWarning(kNotAdministrator);
+        warnUser(kNotAdministrator);
         return;
     }
     Tfm_paramsettings editor(this);
     if (!editor.OpenTable(table)) {
-        ShowWarning(editor.openError());
+        warnUser(editor.openError());
         return;
     }
     editor.setDescription(description);
@@ -911,18 +911,18 @@ void Tfm_main::ShowParamTable(const QString& table, const QString& description)
 void Tfm_main::Act_RestoreDefaultParamsExecute()
 {
     if (!IsAdmin()) {
-        ShowWarning(kNotAdministrator);
+        warnUser(kNotAdministrator);
         return;
     }
     if (!ReferenceTables::hasEditedCopy()) {
-        ShowWarning(QStringLiteral("参数表没有被修改过，已是默认参数表。"));
+        warnUser(QStringLiteral("参数表没有被修改过，已是默认参数表。"));
         return;
     }
-    if (AskYesNo(QStringLiteral("确定恢复默认参数表吗？管理员修改过的参数将全部丢失。")) != Messages::Answer::Yes) {
+    if (askUserYesNo(QStringLiteral("确定恢复默认参数表吗？管理员修改过的参数将全部丢失。")) != Messages::Answer::Yes) {
         return;
     }
     QString error;
     if (!ReferenceTables::restoreShipped(&error)) {
-        ShowWarning(QStringLiteral("恢复默认参数表失败：%1").arg(error));
+        warnUser(QStringLiteral("恢复默认参数表失败：%1").arg(error));
     }
 }

@@ -558,7 +558,7 @@ void Tfm_outputfile::openFile()
     }
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        ShowWarning(QStringLiteral("打开的文件不存在!"));
+        warnUser(QStringLiteral("打开的文件不存在!"));
         Act_save->setEnabled(true);
         return;
     }
@@ -567,7 +567,7 @@ void Tfm_outputfile::openFile()
     QString error;
     if (!readRtf(bytes, *RxRichEdit1->document(), &error)) {
         if (!error.isEmpty()) {
-            ShowWarning(error);
+            warnUser(error);
         }
         Act_save->setEnabled(true);
         return;
@@ -583,7 +583,7 @@ bool Tfm_outputfile::writeRtfTo(const QString& path)
 {
     QString error;
     if (!exportReport(*RxRichEdit1->document(), path, ExportFormat::Rtf, &error)) {
-        ShowWarning(error.isEmpty() ? path : error);
+        warnUser(error.isEmpty() ? path : error);
         return false;
     }
     return true;
@@ -607,7 +607,8 @@ bool Tfm_outputfile::save()
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + kDefaultSuffix;
     }
-    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("此文件已经存在,是否要覆盖?")) != Messages::Answer::Yes) {
+    if (QFileInfo::exists(path)
+        && askUserYesNo(QStringLiteral("此文件已经存在,是否要覆盖?")) != Messages::Answer::Yes) {
         // Nothing was written: a closing window stays open.
         m_saved = false;
         return false;
@@ -635,12 +636,13 @@ void Tfm_outputfile::exportAs(int formatCode)
     if (QFileInfo(path).suffix().isEmpty()) {
         path += QLatin1Char('.') + suffix;
     }
-    if (QFileInfo::exists(path) && AskYesNo(QStringLiteral("此文件已经存在,是否要覆盖?")) != Messages::Answer::Yes) {
+    if (QFileInfo::exists(path)
+        && askUserYesNo(QStringLiteral("此文件已经存在,是否要覆盖?")) != Messages::Answer::Yes) {
         return;
     }
     QString error;
     if (!exportReport(*RxRichEdit1->document(), path, format, &error)) {
-        ShowWarning(error.isEmpty() ? path : error);
+        warnUser(error.isEmpty() ? path : error);
         return;
     }
     // An export is a copy for reading: the book itself still counts as unsaved.
@@ -773,7 +775,7 @@ void Tfm_outputfile::closeEvent(QCloseEvent* event)
 {
     m_saved = true;
     if (Act_save->isEnabled()) {
-        switch (AskYesNoCancel(QStringLiteral("    即将退出，需要保存计算书吗？"))) {
+        switch (askUserYesNoCancel(QStringLiteral("    即将退出，需要保存计算书吗？"))) {
         case Messages::Answer::Yes:
             if (!save() || !m_saved) {
                 event->ignore();

@@ -208,7 +208,7 @@ bool Tfm_paramsettings::PostEdits()
         }
         // the grid shows the table as it is while the message is up
         qu_para->revertAll();
-        ShowWarning(why);
+        warnUser(why);
     }
     // writing selects the table again (every row, an appended one left empty gone), which empties the grid's cursor
     applyScrollBarRule();
@@ -239,7 +239,7 @@ void Tfm_paramsettings::addClicked()
     }
     const int row = qu_para->rowCount();
     if (!qu_para->insertRow(row)) {
-        ShowWarning(QStringLiteral("不能增加参数行：%1").arg(qu_para->lastError().text()));
+        warnUser(QStringLiteral("不能增加参数行：%1").arg(qu_para->lastError().text()));
         return;
     }
     {
@@ -255,7 +255,7 @@ void Tfm_paramsettings::deleteClicked()
     if (qu_para->rowCount() == 0) {
         return;
     }
-    if (AskYesNo(QStringLiteral("确定删除?")) != Messages::Answer::Yes) {
+    if (askUserYesNo(QStringLiteral("确定删除?")) != Messages::Answer::Yes) {
         return;
     }
     commitOpenEditor();

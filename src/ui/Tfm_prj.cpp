@@ -18,9 +18,9 @@
 
 #include "core/Kinds.h"
 #include "core/Messages.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 #include "report/CalculationObject.h"
 
 #include <QAbstractSpinBox>
@@ -96,10 +96,10 @@ private:
 
 } // namespace
 
-Tfm_prj::Tfm_prj(Tfm_main* main, std::unique_ptr<TYsProject> project)
+Tfm_prj::Tfm_prj(Tfm_main* main, std::unique_ptr<Project> project)
     : QWidget(nullptr)
     , m_main(main)
-    , m_project(project ? std::move(project) : std::make_unique<TYsProject>())
+    , m_project(project ? std::move(project) : std::make_unique<Project>())
 {
     setObjectName(QStringLiteral("fm_prj"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -244,9 +244,9 @@ void Tfm_prj::buildPages()
     pc_ParaSet->setCurrentIndex(0);
 }
 
-TYsObj* Tfm_prj::objectOf(const QTreeWidgetItem* item)
+ProjectObject* Tfm_prj::objectOf(const QTreeWidgetItem* item)
 {
-    return item ? static_cast<TYsObj*>(item->data(0, kObjectRole).value<void*>()) : nullptr;
+    return item ? static_cast<ProjectObject*>(item->data(0, kObjectRole).value<void*>()) : nullptr;
 }
 
 QTreeWidgetItem* Tfm_prj::rootItem() const
@@ -264,7 +264,7 @@ QLabel* Tfm_prj::pageTitle() const
     return pc_ParaSet->currentWidget()->findChild<QLabel*>(QString::fromLatin1(kTitleLabel));
 }
 
-bool Tfm_prj::isCalculation(const TYsObj* obj)
+bool Tfm_prj::isCalculation(const ProjectObject* obj)
 {
     return obj && obj->TypeId >= 2 && obj->TypeId <= 19;
 }
@@ -272,7 +272,7 @@ bool Tfm_prj::isCalculation(const TYsObj* obj)
 int Tfm_prj::nodeState() const
 {
     QTreeWidgetItem* item = tv_main->currentItem();
-    TYsObj* obj = objectOf(item);
+    ProjectObject* obj = objectOf(item);
     if (!obj) {
         return 0;
     }
@@ -288,7 +288,7 @@ void Tfm_prj::setImage(QTreeWidgetItem* item, int image)
     item->setIcon(0, style()->standardIcon(icons[image]));
 }
 
-QTreeWidgetItem* Tfm_prj::addItem(QTreeWidgetItem* parent, TYsObj* obj)
+QTreeWidgetItem* Tfm_prj::addItem(QTreeWidgetItem* parent, ProjectObject* obj)
 {
     UpdatingGuard guard(m_updating);
     auto* item = new QTreeWidgetItem(parent, QStringList{obj->Caption});
@@ -308,7 +308,7 @@ bool Tfm_prj::BuildTree()
         root->setData(0, kObjectRole, QVariant::fromValue(static_cast<void*>(nullptr)));
         setImage(root, ImageRoot);
         std::vector<QTreeWidgetItem*> parents{root};
-        for (const TYsProject::TreeNode& node : m_project->tree()) {
+        for (const Project::TreeNode& node : m_project->tree()) {
             parents.resize(static_cast<size_t>(node.depth) + 1);
             parents.push_back(addItem(parents[static_cast<size_t>(node.depth)], node.obj));
         }
@@ -348,7 +348,7 @@ void Tfm_prj::currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous
         return;
     }
     if (m_curObj && m_curObj->Modified && objectOf(current) != m_curObj) {
-        if (AskYesNo(QStringLiteral("是否保存 ") + m_curObj->Caption + QStringLiteral(" 的数据？"))
+        if (askUserYesNo(QStringLiteral("是否保存 ") + m_curObj->Caption + QStringLiteral(" 的数据？"))
             == Messages::Answer::Yes) {
             if (!CommitPage(m_curObj->TypeId)) {
                 // the entry the page refused keeps the focus, and the object stays selected
@@ -367,7 +367,7 @@ void Tfm_prj::currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous
 
 void Tfm_prj::selectionChanged(QTreeWidgetItem* current)
 {
-    TYsObj* obj = objectOf(current);
+    ProjectObject* obj = objectOf(current);
     if (!obj) {
         m_curObj = nullptr;
         m_project->prjname = current->text(0);
@@ -405,7 +405,7 @@ void Tfm_prj::itemRenamed(QTreeWidgetItem* item, int column)
         return;
     }
     const bool root = item == rootItem();
-    TYsObj* obj = objectOf(item);
+    ProjectObject* obj = objectOf(item);
     const QString old = root ? m_project->prjname : (obj ? obj->Caption : QString());
     const QString text = item->text(0);
     if (text == old) {
@@ -413,11 +413,11 @@ void Tfm_prj::itemRenamed(QTreeWidgetItem* item, int column)
     }
     if (text.isEmpty()) {
         if (root) {
-            ShowWarning(QStringLiteral("工程名不能为空！"));
+            warnUser(QStringLiteral("工程名不能为空！"));
         } else if (isCalculation(obj)) {
-            ShowWarning(QStringLiteral("脚手架名不能为空！"));
+            warnUser(QStringLiteral("脚手架名不能为空！"));
         } else {
-            ShowWarning(QStringLiteral("文件夹名不能为空！"));
+            warnUser(QStringLiteral("文件夹名不能为空！"));
         }
         UpdatingGuard guard(m_updating);
         item->setText(0, old);
@@ -449,7 +449,7 @@ void Tfm_prj::AddNode(bool folder)
     if (!parent) {
         return;
     }
-    TYsObj* parentObj = objectOf(parent);
+    ProjectObject* parentObj = objectOf(parent);
     if (parentObj && !isFolderKind(parentObj->TypeId)) {
         return; // objects hold no children
     }
@@ -470,23 +470,23 @@ void Tfm_prj::AddNode(bool folder)
         name = choice->name;
     }
 
-    std::unique_ptr<TYsObj> made = createObject(kind);
+    std::unique_ptr<ProjectObject> made = createObject(kind);
     if (kind >= 2 && kind <= 19) {
         QString error;
         // the project's edition and its built-in values first, the user's saved defaults over them
         if (!takeProjectEdition(*made, *m_project, &error)) {
-            ShowWarning(error);
+            warnUser(error);
             return;
         }
-        if (!made->LoadDefaults(&error) && !error.isEmpty()) {
-            ShowWarning(error);
+        if (!made->loadDefaults(&error) && !error.isEmpty()) {
+            warnUser(error);
         }
     }
     made->Caption = name;
     made->TypeId = kind;
-    made->Index = m_project->NewIndex();
+    made->Index = m_project->newIndex();
     made->P_index = parentObj ? parentObj->Index : -1;
-    TYsObj* obj = m_project->addObject(std::move(made));
+    ProjectObject* obj = m_project->addObject(std::move(made));
 
     QTreeWidgetItem* item = addItem(parent, obj);
     parent->setExpanded(true);
@@ -508,15 +508,15 @@ void Tfm_prj::DeleteNode()
     if (!item) {
         return;
     }
-    TYsObj* obj = objectOf(item);
+    ProjectObject* obj = objectOf(item);
     if (!obj) {
-        ShowWarning(QStringLiteral("根节点不能被删除"));
+        warnUser(QStringLiteral("根节点不能被删除"));
         return;
     }
     const QString question = isFolderKind(obj->TypeId)
         ? QStringLiteral("确定要删除文件夹 ") + obj->Caption + QStringLiteral(" 吗?")
         : QStringLiteral("确定要删除脚手架 ") + obj->Caption + QStringLiteral(" 吗?");
-    if (AskYesNo(question) != Messages::Answer::Yes) {
+    if (askUserYesNo(question) != Messages::Answer::Yes) {
         return;
     }
     QTreeWidgetItem* parent = item->parent();
@@ -524,7 +524,7 @@ void Tfm_prj::DeleteNode()
     QTreeWidgetItem* next = at + 1 < parent->childCount() ? parent->child(at + 1)
         : at > 0                                          ? parent->child(at - 1)
                                                           : parent;
-    m_project->MarkDeleted(obj->Index);
+    m_project->markDeleted(obj->Index);
     {
         UpdatingGuard guard(m_updating);
         m_curObj = nullptr;
@@ -567,7 +567,7 @@ void Tfm_prj::ShowPageOfType(int typeId)
 bool Tfm_prj::CommitPage(int typeId)
 {
     ParameterPage* p = page(pageOfType(typeId));
-    TYsObj* obj = p ? p->object() : nullptr;
+    ProjectObject* obj = p ? p->object() : nullptr;
     if (!obj || obj != m_curObj) {
         return true; // a kind without parameters, or nothing shown
     }
@@ -577,7 +577,7 @@ bool Tfm_prj::CommitPage(int typeId)
     return p->commit();
 }
 
-void Tfm_prj::RefreshPage(TYsObj* obj)
+void Tfm_prj::RefreshPage(ProjectObject* obj)
 {
     if (obj && obj == m_curObj) {
         if (ParameterPage* p = page(pageOfType(obj->TypeId))) {
@@ -604,7 +604,7 @@ void Tfm_prj::markProjectModified()
 
 void Tfm_prj::GenerateReport()
 {
-    TYsObj* obj = m_curObj;
+    ProjectObject* obj = m_curObj;
     if (!isCalculation(obj)) {
         return;
     }
@@ -628,7 +628,7 @@ void Tfm_prj::GenerateReport()
             progress->setValue(0);
             QApplication::restoreOverrideCursor();
             showStatusOfSelection();
-            ShowWarning(refusal);
+            warnUser(refusal);
             return;
         }
         window = std::make_unique<Tfm_outputfile>(m_main->standalone(), m_main);
@@ -663,7 +663,7 @@ void Tfm_prj::Act_savetodefaultExecute()
     if (!isCalculation(m_curObj)) {
         return;
     }
-    if (AskYesNo(QStringLiteral("将当前的各项数据保存为下次添加时的默认值吗？")) != Messages::Answer::Yes) {
+    if (askUserYesNo(QStringLiteral("将当前的各项数据保存为下次添加时的默认值吗？")) != Messages::Answer::Yes) {
         return;
     }
     if (m_curObj->Modified) {
@@ -673,8 +673,8 @@ void Tfm_prj::Act_savetodefaultExecute()
         markProjectModified();
     }
     QString error;
-    if (!m_curObj->SaveDefaults(&error) && !error.isEmpty()) {
-        ShowWarning(error);
+    if (!m_curObj->saveDefaults(&error) && !error.isEmpty()) {
+        warnUser(error);
     }
 }
 
@@ -683,16 +683,16 @@ void Tfm_prj::Act_loaddefaultExecute()
     if (!isCalculation(m_curObj)) {
         return;
     }
-    if (AskYesNo(QStringLiteral("将当前的各项数据恢复到上次保存的默认值吗？")) != Messages::Answer::Yes) {
+    if (askUserYesNo(QStringLiteral("将当前的各项数据恢复到上次保存的默认值吗？")) != Messages::Answer::Yes) {
         return;
     }
     QString error;
-    if (m_curObj->LoadDefaults(&error)) {
+    if (m_curObj->loadDefaults(&error)) {
         RefreshPage(m_curObj);
         m_curObj->Modified = true;
         m_main->SetSaveCommands(true);
     } else if (!error.isEmpty()) {
-        ShowWarning(error);
+        warnUser(error);
     }
 }
 
@@ -711,7 +711,7 @@ void Tfm_prj::showVerdictSummary()
 bool Tfm_prj::selectObject(qint32 index)
 {
     for (QTreeWidgetItemIterator it(tv_main); *it; ++it) {
-        const TYsObj* obj = objectOf(*it);
+        const ProjectObject* obj = objectOf(*it);
         if (obj && obj->Index == index) {
             tv_main->setCurrentItem(*it);
             tv_main->scrollToItem(*it);
@@ -760,7 +760,7 @@ void Tfm_prj::closeEvent(QCloseEvent* event)
     }
     if (!m_discard && ((m_curObj && m_curObj->Modified) || m_project->Modified)) {
         const QString caption = QStringLiteral("\" ") + windowTitle() + QStringLiteral(" \"");
-        switch (AskYesNoCancel(QStringLiteral("是否保存脚手架计算工程文件 %1 ?").arg(caption))) {
+        switch (askUserYesNoCancel(QStringLiteral("是否保存脚手架计算工程文件 %1 ?").arg(caption))) {
         case Messages::Answer::Yes:
             // this window's project, whichever window is active
             if (!m_main->savePrj(this)) {

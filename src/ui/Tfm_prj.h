@@ -12,8 +12,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class ParameterPage;
 class Tfm_main;
-class TYsObj;
-class TYsProject;
+class ProjectObject;
+class Project;
 
 // The window of one open project: the tree of folders and calculation objects on the left, the page of the
 // selected object on the right. It owns its project.
@@ -28,17 +28,17 @@ public:
     static constexpr int kImageRole = Qt::UserRole + 1;
 
     // A new, empty project when `project` is null.
-    explicit Tfm_prj(Tfm_main* main, std::unique_ptr<TYsProject> project = nullptr);
+    explicit Tfm_prj(Tfm_main* main, std::unique_ptr<Project> project = nullptr);
     ~Tfm_prj() override;
 
-    TYsProject& project() { return *m_project; }
+    Project& project() { return *m_project; }
     QTreeWidget* tree() const { return tv_main; }
-    TYsObj* CurObj() const { return m_curObj; }
+    ProjectObject* CurObj() const { return m_curObj; }
     // The page shown: 0 for the root and folders, 1-9 for the kinds' pages.
     int pageIndex() const;
     QLabel* pageTitle() const;
     // The node's object, nullptr for the root.
-    static TYsObj* objectOf(const QTreeWidgetItem* item);
+    static ProjectObject* objectOf(const QTreeWidgetItem* item);
     QTreeWidgetItem* rootItem() const;
 
     // Fills the tree from the project. For a project without a name the attribute dialog opens; false when
@@ -70,7 +70,7 @@ public:
     // said so, the object keeps its values and stays modified, and the command that asked stops.
     bool CommitPage(int typeId);
     // The hide and show steps of the object's page, so that its controls show the object's current values.
-    void RefreshPage(TYsObj* obj);
+    void RefreshPage(ProjectObject* obj);
     // The parameter page `page` (1-9).
     ParameterPage* page(int page) const
     {
@@ -103,7 +103,7 @@ protected:
 
 private:
     void buildPages();
-    QTreeWidgetItem* addItem(QTreeWidgetItem* parent, TYsObj* obj);
+    QTreeWidgetItem* addItem(QTreeWidgetItem* parent, ProjectObject* obj);
     void setImage(QTreeWidgetItem* item, int image);
     void currentChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void selectionChanged(QTreeWidgetItem* current);
@@ -111,16 +111,16 @@ private:
     void select(QTreeWidgetItem* item);
     void showStatusOfSelection();
     void hidePages();
-    static bool isCalculation(const TYsObj* obj);
+    static bool isCalculation(const ProjectObject* obj);
 
     Tfm_main* m_main;
-    std::unique_ptr<TYsProject> m_project;
+    std::unique_ptr<Project> m_project;
     QTreeWidget* tv_main = nullptr;
     QStackedWidget* pc_ParaSet = nullptr;
     QSplitter* m_splitter = nullptr;
     QScrollArea* m_pageArea = nullptr;        // holds pc_ParaSet; scrolls only when the window is made smaller
     std::array<ParameterPage*, 10> m_pages{}; // index 0 unused: the root's page has no parameters
-    TYsObj* m_curObj = nullptr;
+    ProjectObject* m_curObj = nullptr;
     bool m_updating = false; // the tree is changed by the program, not the user
     bool m_discard = false;
     bool m_released = false;

@@ -4,8 +4,8 @@
 #include "VerdictTableModel.h"
 
 #include "core/Kinds.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
+#include "core/ProjectObject.h"
 #include "report/ProjectVerdicts.h"
 
 #include <QApplication>
@@ -36,15 +36,15 @@ public:
 // The project's attributes and live objects, entry by entry, in the same order. Writing a book keeps working values
 // in its object (the foundation's axial force is a saved entry), so the verdicts are computed on this copy and the
 // project itself is left exactly as it was.
-std::unique_ptr<TYsProject> workingCopy(const TYsProject& project)
+std::unique_ptr<Project> workingCopy(const Project& project)
 {
-    auto copy = std::make_unique<TYsProject>();
-    for (const auto& b : TYsProject::Bindings().entries()) {
+    auto copy = std::make_unique<Project>();
+    for (const auto& b : Project::bindings().entries()) {
         b.set(*copy, b.get(project));
     }
-    for (const TYsObj* obj : project.liveObjects()) {
-        std::unique_ptr<TYsObj> made = createObject(obj->TypeId);
-        for (const auto& b : obj->Bindings().entries()) {
+    for (const ProjectObject* obj : project.liveObjects()) {
+        std::unique_ptr<ProjectObject> made = createObject(obj->TypeId);
+        for (const auto& b : obj->bindings().entries()) {
             b.set(*made, b.get(*obj));
         }
         made->TypeId = obj->TypeId;
@@ -53,10 +53,10 @@ std::unique_ptr<TYsProject> workingCopy(const TYsProject& project)
     return copy;
 }
 
-std::vector<ObjectVerdict> computeVerdicts(const TYsProject& project)
+std::vector<ObjectVerdict> computeVerdicts(const Project& project)
 {
     WaitCursor wait;
-    const std::unique_ptr<TYsProject> copy = workingCopy(project);
+    const std::unique_ptr<Project> copy = workingCopy(project);
     return projectVerdicts(*copy);
 }
 
@@ -65,7 +65,7 @@ constexpr int kMaxColumnWidth = 320;
 
 } // namespace
 
-VerdictSummaryDialog::VerdictSummaryDialog(const TYsProject& project, QWidget* parent)
+VerdictSummaryDialog::VerdictSummaryDialog(const Project& project, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("fm_verdicts"));

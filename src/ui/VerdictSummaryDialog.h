@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
-class TYsProject;
+class Project;
 class VerdictTableModel;
 
 // 校核汇总: the verdict of every object of a project at a glance, the table yunshan-cli check prints. The verdicts
@@ -17,7 +17,7 @@ class VerdictSummaryDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit VerdictSummaryDialog(const TYsProject& project, QWidget* parent = nullptr);
+    explicit VerdictSummaryDialog(const Project& project, QWidget* parent = nullptr);
     ~VerdictSummaryDialog() override;
 
     QTableView* table() const { return m_table; }

@@ -20,7 +20,7 @@ bool YsApplication::guarded(const std::function<bool()>& handler, bool failed)
             QGuiApplication::restoreOverrideCursor();
         }
         try {
-            ShowWarning(kGeneralError);
+            warnUser(kGeneralError);
         } catch (...) {
             // nothing more can be told
         }

@@ -3,8 +3,8 @@
 #include "BookTestSupport.h"
 #include "calc/CalcKinds.h"
 #include "core/Kinds.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsProject.h"
 #include "report/CalculationObject.h"
 #include "report/ProjectVerdicts.h"
 
@@ -68,7 +68,7 @@ TEST_F(BookOutcomes, EachKindsNewObjectRecordsTheChecksItsBookFails)
         {17, {"次梁槽钢的抗弯强度计算", "次梁槽钢的稳定性计算", "主梁的抗弯强度计算", "主梁槽钢的稳定性计算"}},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<TYsObj> made = createObject(c.kind);
+        std::unique_ptr<ProjectObject> made = createObject(c.kind);
         auto* obj = dynamic_cast<CalculationObject*>(made.get());
         ASSERT_NE(obj, nullptr) << c.kind;
         obj->Caption = QStringLiteral("计算书");
@@ -85,7 +85,7 @@ TEST_F(BookOutcomes, TheExampleProjectsBooksNumberOneConclusionPerRecordedFailur
     ProjectFile::ReadResult read = ProjectFile::read(QStringLiteral(YUNSHAN_EXAMPLES "/云杉花园一期.yss"));
     ASSERT_EQ(read.status, ProjectFile::Status::Ok);
     int failing = 0;
-    for (const TYsProject::TreeNode& node : read.project->tree()) {
+    for (const Project::TreeNode& node : read.project->tree()) {
         auto* obj = dynamic_cast<CalculationObject*>(node.obj);
         if (!obj || node.obj->isFolder()) {
             continue;
@@ -106,7 +106,7 @@ TEST_F(BookOutcomes, TheExampleProjectsBooksNumberOneConclusionPerRecordedFailur
 // A book that cannot be computed says why: a wrong entry, a value the tables lack, the pre-check's refusal.
 TEST_F(BookOutcomes, ABookThatCannotBeComputedGivesItsReason)
 {
-    TYsProject project;
+    Project project;
     struct Case
     {
         int kind;
@@ -120,9 +120,9 @@ TEST_F(BookOutcomes, ABookThatCannotBeComputedGivesItsReason)
         {17, "Li", "-3", "内侧钢绳与墙的距离"},
     };
     for (const Case& c : cases) {
-        std::unique_ptr<TYsObj> obj = createObject(c.kind);
+        std::unique_ptr<ProjectObject> obj = createObject(c.kind);
         obj->Caption = QStringLiteral("计算书");
-        const PropertyBinding<TYsObj>* b = obj->Bindings().find(c.key);
+        const PropertyBinding<ProjectObject>* b = obj->bindings().find(c.key);
         ASSERT_NE(b, nullptr) << c.key.toStdString();
         ASSERT_TRUE(b->set(*obj, PropValue(c.value))) << c.key.toStdString();
         const ObjectVerdict v = verdictOf(project, *obj);

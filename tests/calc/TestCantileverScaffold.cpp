@@ -17,11 +17,11 @@
 
 namespace {
 
-QStringList keysOf(TYsObj& obj)
+QStringList keysOf(ProjectObject& obj)
 {
-    obj.StoreToPropList();
+    obj.storeToPropList();
     QStringList names;
-    for (int i = 0; i < obj.PropList.Count(); ++i) {
+    for (int i = 0; i < obj.PropList.count(); ++i) {
         names << obj.PropList.name(i);
     }
     return names;
@@ -57,7 +57,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
                           "HoriholdGirder.SectioninertiaForce HoriholdGirder.SectionResistForce "
                           "HoriholdGirder.SteelCode HoriholdGirder.SteelType")
                   + shared);
-    EXPECT_EQ(a.PropList.Count(), 4 + 74);
+    EXPECT_EQ(a.PropList.count(), 4 + 74);
     TRaiseScaffoldB b;
     EXPECT_EQ(keysOf(b),
               base + wire + girder
@@ -65,7 +65,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
                           "HoriholdGirder.SteelTypeOfLinkGirder HoriholdGirder.SteelCodeOfPrimaryGirder "
                           "HoriholdGirder.SteelTypeOfPrimaryGirder")
                   + shared);
-    EXPECT_EQ(b.PropList.Count(), 4 + 73);
+    EXPECT_EQ(b.PropList.count(), 4 + 73);
 }
 
 // A new object's defaults come from the components, then the constructors: A lb 1.05, h 1.5, 15 m, wind on;
@@ -93,12 +93,12 @@ TEST(CantileverScaffold, DefaultsAndRoundTrip)
     a.SteelWire.SlotSteelTypeS = QStringLiteral("14a号槽钢");
     a.HoriHoldGirder.SteelType = 1;
     a.Expara.La = 1.35;
-    a.StoreToPropList();
+    a.storeToPropList();
     TRaiseScaffoldA back;
-    for (int i = 0; i < a.PropList.Count(); ++i) {
-        back.PropList.AddValue(a.PropList.name(i), a.PropList.record(i).Value.toText());
+    for (int i = 0; i < a.PropList.count(); ++i) {
+        back.PropList.addValue(a.PropList.name(i), a.PropList.record(i).Value.toText());
     }
-    ASSERT_TRUE(back.LoadFromPropList());
+    ASSERT_TRUE(back.loadFromPropList());
     EXPECT_EQ(back.SteelWire.Holdcount, 2);
     EXPECT_FALSE(back.SteelWire.IsDownHoldPole);
     EXPECT_EQ(back.SteelWire.SlotSteelTypeS, QStringLiteral("14a号槽钢"));

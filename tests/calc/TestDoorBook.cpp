@@ -29,9 +29,9 @@ class DoorBook : public BookTest
 TEST_F(DoorBook, PropertyListKeysInTheirStoredOrder)
 {
     TDoorScaffold d;
-    ASSERT_TRUE(d.StoreToPropList());
+    ASSERT_TRUE(d.storeToPropList());
     QStringList keys;
-    for (int i = 4; i < d.PropList.Count(); ++i) {
+    for (int i = 4; i < d.PropList.count(); ++i) {
         keys << d.PropList.name(i);
     }
     ASSERT_EQ(keys.size(), 95);
@@ -80,17 +80,17 @@ TEST_F(DoorBook, StoredFileRoundTrip)
     }
     d.BaseParaOfDoor.la = 1524;
     d.StaticLoadOfDoor.BoardOfScaffoldStrideNum = 3;
-    ASSERT_TRUE(d.StoreToPropList());
+    ASSERT_TRUE(d.storeToPropList());
 
     // Copies the first `count` entries of the stored list into `to`'s list.
     auto copy = [&d](TDoorScaffold& to, int count) {
         for (int i = 0; i < count; ++i) {
-            to.PropList.AddValue(d.PropList.name(i), d.PropList.record(i).Value);
+            to.PropList.addValue(d.PropList.name(i), d.PropList.record(i).Value);
         }
     };
     TDoorScaffold back;
-    copy(back, d.PropList.Count());
-    ASSERT_TRUE(back.LoadFromPropList());
+    copy(back, d.PropList.count());
+    ASSERT_TRUE(back.loadFromPropList());
     for (int f = 0; f < kFittingCount; ++f) {
         const TfittingsWeightPerStep& r = back.StaticLoadOfDoor.FittingsWPerStep.records[static_cast<size_t>(f)];
         EXPECT_EQ(r.Num, 10 + f) << f;
@@ -101,8 +101,8 @@ TEST_F(DoorBook, StoredFileRoundTrip)
     EXPECT_EQ(back.StaticLoadOfDoor.BoardOfScaffoldStrideNum, 3);
 
     TDoorScaffold older;
-    copy(older, d.PropList.Count() - 2); // no "baseparaOfdoor.la" and no "CodeEdition"
-    ASSERT_TRUE(older.LoadFromPropList());
+    copy(older, d.PropList.count() - 2); // no "baseparaOfdoor.la" and no "CodeEdition"
+    ASSERT_TRUE(older.loadFromPropList());
     EXPECT_EQ(older.BaseParaOfDoor.la, 1830);
 }
 

@@ -5,7 +5,7 @@
 #include "core/AppPaths.h"
 #include "core/IniFile.h"
 #include "core/Kinds.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "report/CalculationObject.h"
 
 namespace {
@@ -17,7 +17,7 @@ protected:
 
     static std::unique_ptr<CalculationObject> make(int kind)
     {
-        std::unique_ptr<TYsObj> made = createObject(kind);
+        std::unique_ptr<ProjectObject> made = createObject(kind);
         auto* calc = dynamic_cast<CalculationObject*>(made.get());
         EXPECT_NE(calc, nullptr) << kind;
         made.release();
@@ -36,28 +36,28 @@ TEST_F(Editions, TheEditionIsEveryKindsLastKeyAndAFileWithoutItIs2001)
         std::unique_ptr<CalculationObject> obj = make(kind);
         EXPECT_EQ(obj->CodeEdition, kEdition2001);
         obj->CodeEdition = kEdition2022;
-        obj->StoreToPropList();
-        const int n = obj->PropList.Count();
+        obj->storeToPropList();
+        const int n = obj->PropList.count();
         ASSERT_GT(n, 4);
         EXPECT_EQ(obj->PropList.name(n - 1), QStringLiteral("CodeEdition"));
         EXPECT_EQ(obj->PropList.record(n - 1).Value.toText(), QStringLiteral("2022"));
 
         std::unique_ptr<CalculationObject> back = make(kind);
         for (int i = 0; i < n; ++i) {
-            back->PropList.AddValue(obj->PropList.name(i), obj->PropList.record(i).Value.toText());
+            back->PropList.addValue(obj->PropList.name(i), obj->PropList.record(i).Value.toText());
         }
-        back->LoadFromPropList();
+        back->loadFromPropList();
         EXPECT_EQ(back->CodeEdition, kEdition2022);
 
         std::unique_ptr<CalculationObject> older = make(kind);
         for (int i = 0; i < n - 1; ++i) {
-            older->PropList.AddValue(obj->PropList.name(i), obj->PropList.record(i).Value.toText());
+            older->PropList.addValue(obj->PropList.name(i), obj->PropList.record(i).Value.toText());
         }
-        older->LoadFromPropList();
+        older->loadFromPropList();
         EXPECT_EQ(older->CodeEdition, kEdition2001);
         // An edition the program does not know is kept as stored.
-        older->PropList.AddValue(QStringLiteral("CodeEdition"), QStringLiteral("2010"));
-        older->LoadFromPropList();
+        older->PropList.addValue(QStringLiteral("CodeEdition"), QStringLiteral("2010"));
+        older->loadFromPropList();
         EXPECT_EQ(older->CodeEdition, 2010);
     }
 }
@@ -68,7 +68,7 @@ TEST_F(Editions, TheSavedDefaultsLeaveTheEditionOut)
 {
     std::unique_ptr<CalculationObject> saved = make(2);
     saved->CodeEdition = kEdition2022;
-    ASSERT_TRUE(saved->SaveDefaults());
+    ASSERT_TRUE(saved->saveDefaults());
     IniFile ini;
     ASSERT_TRUE(ini.load(AppPaths::updateIniPath()));
     EXPECT_EQ(ini.value(QStringLiteral("Ground information"), QStringLiteral("CodeEdition"), QStringLiteral("-")),
@@ -79,9 +79,9 @@ TEST_F(Editions, TheSavedDefaultsLeaveTheEditionOut)
     ini.setValue(QStringLiteral("Ground information"), QStringLiteral("ExPara.h"), QStringLiteral("1.8"));
     ASSERT_TRUE(ini.save());
     std::unique_ptr<CalculationObject> fresh = make(2);
-    ASSERT_TRUE(fresh->LoadDefaults());
+    ASSERT_TRUE(fresh->loadDefaults());
     EXPECT_EQ(fresh->CodeEdition, kEdition2001);
-    EXPECT_EQ(fresh->PropList.FindItem(QStringLiteral("ExPara.h"))->Value.toText(), QStringLiteral("1.8"));
+    EXPECT_EQ(fresh->PropList.findItem(QStringLiteral("ExPara.h"))->Value.toText(), QStringLiteral("1.8"));
 }
 
 // Kinds without a calculation write their title alone in either edition.
@@ -147,24 +147,24 @@ TEST_F(Editions, ANew2022ScaffoldStartsFromItsEditionsValues)
           "PriGirderTypeS=16a 号槽钢", "SecGirderTypeS2=槽口水平[", "Lsecgirder=0.6", "calWidth=2", "Lraise=3",
           "Lanchor=1.5", "lw=3"}},
     };
-    TYsProject project;
+    Project project;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         std::unique_ptr<CalculationObject> y2022 = make(c.kind);
         ASSERT_TRUE(takeProjectEdition(*y2022, project, nullptr));
-        y2022->StoreToPropList();
+        y2022->storeToPropList();
         std::unique_ptr<CalculationObject> y2001 = make(c.kind);
         project.CodeEdition = kEdition2001;
         ASSERT_TRUE(takeProjectEdition(*y2001, project, nullptr));
         project.CodeEdition = kEdition2022;
-        y2001->StoreToPropList();
+        y2001->storeToPropList();
         const std::unique_ptr<CalculationObject> fresh = make(c.kind);
-        fresh->StoreToPropList();
+        fresh->storeToPropList();
         for (const QString& kv : c.values2022) {
             const QString key = kv.section(QLatin1Char('='), 0, 0);
-            EXPECT_EQ(y2022->PropList.FindItem(key)->Value.toText(), kv.section(QLatin1Char('='), 1))
+            EXPECT_EQ(y2022->PropList.findItem(key)->Value.toText(), kv.section(QLatin1Char('='), 1))
                 << kv.toStdString();
-            EXPECT_EQ(y2001->PropList.FindItem(key)->Value.toText(), fresh->PropList.FindItem(key)->Value.toText())
+            EXPECT_EQ(y2001->PropList.findItem(key)->Value.toText(), fresh->PropList.findItem(key)->Value.toText())
                 << kv.toStdString();
         }
     }

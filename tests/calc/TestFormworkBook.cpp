@@ -33,9 +33,9 @@ class FormworkBook : public BookTest
 TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
 {
     TFormworkScaffold f;
-    f.StoreToPropList();
+    f.storeToPropList();
     QStringList keys;
-    for (int i = 4; i < f.PropList.Count(); ++i) {
+    for (int i = 4; i < f.PropList.count(); ++i) {
         keys << f.PropList.name(i);
     }
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
@@ -51,7 +51,7 @@ TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
                   "Wood.SectionWidth Wood.Diameter Wood.E Wood.T Wood.f LoadParam.DeadWeightOfFormWork "
                   "LoadParam.DeadWeightOfSteelAndConcrete LoadParam.HeightOfFloorBoard LoadParam.ConstructStd "
                   "LoadParam.ConcreteDumpSTD WindloadValid CodeEdition"));
-    EXPECT_EQ(f.PropList.Count(), 4 + 43);
+    EXPECT_EQ(f.PropList.count(), 4 + 43);
     // The constructor's values over the components' defaults.
     EXPECT_EQ(f.ExParam.high, 3.6);
     EXPECT_EQ(f.Wood.SectionHeight, 100);
@@ -284,9 +284,9 @@ Book<THighBoardScaffold> writeHigh(const std::function<void(THighBoardScaffold&)
 TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
 {
     THighBoardScaffold f;
-    f.StoreToPropList();
+    f.storeToPropList();
     QStringList keys;
-    for (int i = 4; i < f.PropList.Count(); ++i) {
+    for (int i = 4; i < f.PropList.count(); ++i) {
         keys << f.PropList.name(i);
     }
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
@@ -307,9 +307,9 @@ TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
 TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
 {
     THighGirderScaffold g;
-    g.StoreToPropList();
+    g.storeToPropList();
     QStringList keys;
-    for (int i = 4; i < g.PropList.Count(); ++i) {
+    for (int i = 4; i < g.PropList.count(); ++i) {
         keys << g.PropList.name(i);
     }
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
@@ -324,10 +324,10 @@ TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
     // What the list holds reads back into the fields.
     g.ScaffoldPara.GirderNum = QStringLiteral("KL1(2) $1$");
     g.LoadPara.NumberOfPole = 4;
-    g.StoreToPropList();
+    g.storeToPropList();
     g.ScaffoldPara.GirderNum.clear();
     g.LoadPara.NumberOfPole = 2;
-    EXPECT_TRUE(g.LoadFromPropList());
+    EXPECT_TRUE(g.loadFromPropList());
     EXPECT_EQ(g.ScaffoldPara.GirderNum, QStringLiteral("KL1(2) $1$"));
     EXPECT_EQ(g.LoadPara.NumberOfPole, 4);
 }

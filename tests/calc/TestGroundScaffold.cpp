@@ -1,6 +1,6 @@
 #include "BookTestSupport.h"
 #include "calc/ground/TGroundScaffold.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -394,9 +394,9 @@ TEST_F(GroundScaffold, PropertyListKeysAndRoundTrip)
     g.ExPara.La = 1.35;
     g.WindLoad.District = QStringLiteral("杭州市");
     g.WindLoadValid = true;
-    g.StoreToPropList();
+    g.storeToPropList();
     QStringList names;
-    for (int i = 0; i < g.PropList.Count(); ++i) {
+    for (int i = 0; i < g.PropList.count(); ++i) {
         names << g.PropList.name(i);
     }
     const QStringList expected
@@ -424,10 +424,10 @@ TEST_F(GroundScaffold, PropertyListKeysAndRoundTrip)
     EXPECT_EQ(fresh.ExPara.HPoleAgraffeLay, 1);
     EXPECT_FALSE(fresh.WindLoadValid);
     // What a file gives back as text reads into the same fields.
-    for (int i = 0; i < g.PropList.Count(); ++i) {
-        fresh.PropList.AddValue(g.PropList.name(i), g.PropList.record(i).Value.toText());
+    for (int i = 0; i < g.PropList.count(); ++i) {
+        fresh.PropList.addValue(g.PropList.name(i), g.PropList.record(i).Value.toText());
     }
-    ASSERT_TRUE(fresh.LoadFromPropList());
+    ASSERT_TRUE(fresh.loadFromPropList());
     EXPECT_EQ(fresh.ExPara.La, 1.35);
     EXPECT_EQ(fresh.WindLoad.District, QStringLiteral("杭州市"));
     EXPECT_TRUE(fresh.WindLoadValid);

@@ -266,18 +266,18 @@ TEST_F(GroundScaffold2022, The2022BookLeavesTheObjectsValues)
     ReportDocument before;
     s.WriteReport(before);
     const QString book2001 = dumpReport(before.document());
-    s.StoreToPropList();
+    s.storeToPropList();
     QStringList stored;
-    for (int i = 0; i < s.PropList.Count(); ++i) {
+    for (int i = 0; i < s.PropList.count(); ++i) {
         stored << s.PropList.name(i) + QLatin1Char('=') + s.PropList.record(i).Value.toText();
     }
     s.CodeEdition = kEdition2022;
     ReportDocument y2022;
     s.WriteReport(y2022);
     s.CodeEdition = kEdition2001;
-    s.StoreToPropList();
+    s.storeToPropList();
     QStringList kept;
-    for (int i = 0; i < s.PropList.Count(); ++i) {
+    for (int i = 0; i < s.PropList.count(); ++i) {
         kept << s.PropList.name(i) + QLatin1Char('=') + s.PropList.record(i).Value.toText();
     }
     EXPECT_EQ(kept, stored);

@@ -32,9 +32,9 @@ class PlatformBooks : public BookTest
 TEST_F(PlatformBooks, UnloadingPlatformKeysAndDefaults)
 {
     TRaisePlat p;
-    ASSERT_TRUE(p.StoreToPropList());
+    ASSERT_TRUE(p.storeToPropList());
     QStringList keys;
-    for (int i = 4; i < p.PropList.Count(); ++i) {
+    for (int i = 4; i < p.PropList.count(); ++i) {
         keys << p.PropList.name(i);
     }
     EXPECT_EQ(keys.join(QLatin1Char(' ')),
@@ -245,9 +245,9 @@ Book<TGroundPlatRoof> writeGround(const std::function<void(TGroundPlatRoof&)>& s
 TEST_F(PlatformBooks, FloorStandingPlatformKeysAndDefaults)
 {
     TGroundPlatRoof p;
-    ASSERT_TRUE(p.StoreToPropList());
+    ASSERT_TRUE(p.storeToPropList());
     QStringList keys;
-    for (int i = 4; i < p.PropList.Count(); ++i) {
+    for (int i = 4; i < p.PropList.count(); ++i) {
         keys << p.PropList.name(i);
     }
     EXPECT_EQ(keys.join(QLatin1Char(' ')),

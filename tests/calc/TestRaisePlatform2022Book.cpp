@@ -291,9 +291,9 @@ TEST_F(RaisePlatform2022, SwitchingBackGivesThe2001BookAgain)
     const QString before = book2001();
     s.CodeEdition = kEdition2022;
     auto stored = [&] {
-        s.StoreToPropList();
+        s.storeToPropList();
         QStringList out;
-        for (int i = 0; i < s.PropList.Count(); ++i) {
+        for (int i = 0; i < s.PropList.count(); ++i) {
             out << s.PropList.name(i) + QLatin1Char('=') + s.PropList.record(i).Value.toText();
         }
         return out;

@@ -83,14 +83,14 @@ TEST(NumberText, IntegerAndBooleanTexts)
     EXPECT_FALSE(textToBoolean(QStringLiteral("yes")).has_value());
 }
 
-TEST(NumberText, FormatShort)
+TEST(NumberText, formatShort)
 {
-    EXPECT_EQ(FormatShort(3), QStringLiteral("3.0"));
-    EXPECT_EQ(FormatShort(2.5), QStringLiteral("2.5"));
-    EXPECT_EQ(FormatShort(1.23456), QStringLiteral("1.23"));
-    EXPECT_EQ(FormatShort(-4), QStringLiteral("-4.0"));
-    EXPECT_EQ(FormatShort(1.8), QStringLiteral("1.8"));
-    EXPECT_EQ(FormatShort(0.125), QStringLiteral("0.13")); // an exact half goes up, as engineers round
+    EXPECT_EQ(formatShort(3), QStringLiteral("3.0"));
+    EXPECT_EQ(formatShort(2.5), QStringLiteral("2.5"));
+    EXPECT_EQ(formatShort(1.23456), QStringLiteral("1.23"));
+    EXPECT_EQ(formatShort(-4), QStringLiteral("-4.0"));
+    EXPECT_EQ(formatShort(1.8), QStringLiteral("1.8"));
+    EXPECT_EQ(formatShort(0.125), QStringLiteral("0.13")); // an exact half goes up, as engineers round
 }
 
 TEST(NumberText, FixedDecimalsRoundHalvesAwayFromZeroOnTheDecimalForm)
@@ -115,7 +115,7 @@ QString everyConversion()
 {
     QStringList out;
     for (double v : {1.8, 0.3, -1234.5678, 1.2e-5, 2.06e5, 0.125, 1.0 / 3.0}) {
-        out << realToText(v) << formatFixedDecimals(v, 3) << formatFixedDecimals(v, 1) << FormatShort(v);
+        out << realToText(v) << formatFixedDecimals(v, 3) << formatFixedDecimals(v, 1) << formatShort(v);
     }
     for (const char* text : {"1.8", "0.3", "-3.25e2", "1,5", "2.5"}) {
         const QString t = QString::fromLatin1(text);

@@ -3,8 +3,8 @@
 #include "core/Gbk.h"
 #include "core/IniFile.h"
 #include "core/Kinds.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
+#include "core/ProjectObject.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@ struct Geometry
 };
 
 // A kind with one field of every stored type, sharing the floor-standing scaffold's defaults section.
-class SampleKind : public TYsObj
+class SampleKind : public ProjectObject
 {
 public:
-    int KindCode() const override { return 2; }
-    const BindingTable<TYsObj>& Bindings() const override
+    int kindCode() const override { return 2; }
+    const BindingTable<ProjectObject>& bindings() const override
     {
-        static const BindingTable<TYsObj> table = [] {
-            BindingTable<TYsObj> t = TYsObj::BaseBindings();
+        static const BindingTable<ProjectObject> table = [] {
+            BindingTable<ProjectObject> t = ProjectObject::baseBindings();
             t.add(QStringLiteral("ExPara.h"), &SampleKind::ExPara, &Geometry::h);
             t.add(QStringLiteral("ExPara.TubeType"), &SampleKind::ExPara, &Geometry::tubeType);
             t.add(QStringLiteral("Layers"), &SampleKind::layers);
@@ -41,10 +41,10 @@ public:
     QString city = QStringLiteral("杭州市");
 };
 
-QStringList names(const TMyList& list)
+QStringList names(const PropertyList& list)
 {
     QStringList out;
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         out << list.name(i);
     }
     return out;
@@ -53,12 +53,12 @@ QStringList names(const TMyList& list)
 TEST(ObjectBase, NewObjectDefaults)
 {
     TempHome home;
-    TYsObj obj;
+    ProjectObject obj;
     EXPECT_EQ(obj.Caption, QStringLiteral("脚手架"));
     EXPECT_EQ(obj.TypeId, 1);
     EXPECT_EQ(obj.Index, -1);
     EXPECT_EQ(obj.P_index, -1);
-    EXPECT_EQ(obj.PropList.Count(), 0);
+    EXPECT_EQ(obj.PropList.count(), 0);
     EXPECT_FALSE(obj.deleted);
     EXPECT_FALSE(obj.Modified);
     EXPECT_TRUE(obj.PicPath.endsWith(QStringLiteral("/Bmp/")));
@@ -68,12 +68,12 @@ TEST(ObjectBase, StoreWritesBaseKeysFirstAndOnlyOnce)
 {
     TempHome home;
     SampleKind obj;
-    obj.StoreToPropList();
-    obj.StoreToPropList();
+    obj.storeToPropList();
+    obj.storeToPropList();
     EXPECT_EQ(names(obj.PropList),
               (QStringList{"caption", "index", "P_index", "typeid", "ExPara.h", "ExPara.TubeType", "Layers", "Closed",
                            "City"}));
-    EXPECT_EQ(obj.PropList.FindItem(QStringLiteral("closed"))->Value.toText(), QStringLiteral("True"));
+    EXPECT_EQ(obj.PropList.findItem(QStringLiteral("closed"))->Value.toText(), QStringLiteral("True"));
 }
 
 TEST(ObjectBase, MissingKeys)
@@ -81,8 +81,8 @@ TEST(ObjectBase, MissingKeys)
     TempHome home;
     SampleKind obj;
     obj.ExPara.h = 2.0;
-    obj.PropList.AddValue(QStringLiteral("caption"), PropValue(QStringLiteral("一号架")));
-    ASSERT_TRUE(obj.LoadFromPropList());
+    obj.PropList.addValue(QStringLiteral("caption"), PropValue(QStringLiteral("一号架")));
+    ASSERT_TRUE(obj.loadFromPropList());
     // A missing base key reads as its empty value: no typeid gives 0, not 1.
     EXPECT_EQ(obj.Caption, QStringLiteral("一号架"));
     EXPECT_EQ(obj.TypeId, 0);
@@ -98,12 +98,12 @@ TEST(ObjectBase, BadValueStopsOnlyItsOwnKey)
 {
     TempHome home;
     SampleKind obj;
-    obj.PropList.AddValue(QStringLiteral("typeid"), PropValue(QStringLiteral("2")));
-    obj.PropList.AddValue(QStringLiteral("ExPara.h"), PropValue(QStringLiteral("1,8")));
-    obj.PropList.AddValue(QStringLiteral("ExPara.TubeType"), PropValue(QStringLiteral("300"))); // not a byte
-    obj.PropList.AddValue(QStringLiteral("Layers"), PropValue(QStringLiteral("6")));
-    obj.PropList.AddValue(QStringLiteral("Closed"), PropValue(QStringLiteral("false")));
-    EXPECT_FALSE(obj.LoadFromPropList());
+    obj.PropList.addValue(QStringLiteral("typeid"), PropValue(QStringLiteral("2")));
+    obj.PropList.addValue(QStringLiteral("ExPara.h"), PropValue(QStringLiteral("1,8")));
+    obj.PropList.addValue(QStringLiteral("ExPara.TubeType"), PropValue(QStringLiteral("300"))); // not a byte
+    obj.PropList.addValue(QStringLiteral("Layers"), PropValue(QStringLiteral("6")));
+    obj.PropList.addValue(QStringLiteral("Closed"), PropValue(QStringLiteral("false")));
+    EXPECT_FALSE(obj.loadFromPropList());
     EXPECT_EQ(obj.badKeys(), (QStringList{"ExPara.h", "ExPara.TubeType"}));
     EXPECT_EQ(obj.ExPara.h, 1.8);
     EXPECT_EQ(obj.ExPara.tubeType, 0);
@@ -115,15 +115,15 @@ TEST(ObjectBase, BadValueStopsOnlyItsOwnKey)
 TEST(ObjectBase, UnknownEntriesSurviveLoadAndStore)
 {
     TempHome home;
-    TYsObj obj;
-    obj.PropList.AddValue(QStringLiteral("caption"), PropValue(QStringLiteral("新版对象")));
-    obj.PropList.AddValue(QStringLiteral("typeid"), PropValue(QStringLiteral("42")));
-    obj.PropList.AddValue(QStringLiteral("Future.x"), PropValue(QStringLiteral("3.5")));
-    obj.PropList.AddValue(QStringLiteral("Future.name"), PropValue(QStringLiteral("甲")));
-    obj.LoadFromPropList();
-    obj.StoreToPropList();
+    ProjectObject obj;
+    obj.PropList.addValue(QStringLiteral("caption"), PropValue(QStringLiteral("新版对象")));
+    obj.PropList.addValue(QStringLiteral("typeid"), PropValue(QStringLiteral("42")));
+    obj.PropList.addValue(QStringLiteral("Future.x"), PropValue(QStringLiteral("3.5")));
+    obj.PropList.addValue(QStringLiteral("Future.name"), PropValue(QStringLiteral("甲")));
+    obj.loadFromPropList();
+    obj.storeToPropList();
     EXPECT_EQ(names(obj.PropList), (QStringList{"caption", "index", "P_index", "typeid", "Future.x", "Future.name"}));
-    EXPECT_EQ(obj.PropList.FindItem(QStringLiteral("future.name"))->Value.toText(), QStringLiteral("甲"));
+    EXPECT_EQ(obj.PropList.findItem(QStringLiteral("future.name"))->Value.toText(), QStringLiteral("甲"));
     EXPECT_EQ(obj.TypeId, 42);
 }
 
@@ -141,7 +141,7 @@ TEST(Defaults, LoadAppliesNonEmptyValuesAndKeepsIdentity)
     obj.Index = 1;
     obj.P_index = -1;
     obj.TypeId = 2;
-    ASSERT_TRUE(obj.LoadDefaults());
+    ASSERT_TRUE(obj.loadDefaults());
     EXPECT_EQ(obj.ExPara.h, 1.8);
     EXPECT_EQ(obj.layers, 2); // present with an empty value: kept
     EXPECT_EQ(obj.city, QStringLiteral("上海市"));
@@ -155,7 +155,7 @@ TEST(Defaults, MissingUpdateIniChangesNothing)
 {
     TempHome home;
     SampleKind obj;
-    ASSERT_TRUE(obj.LoadDefaults());
+    ASSERT_TRUE(obj.loadDefaults());
     EXPECT_EQ(obj.ExPara.h, 1.8);
     EXPECT_EQ(obj.city, QStringLiteral("杭州市"));
 }
@@ -171,7 +171,7 @@ TEST(Defaults, SaveThenLoadLeavesEveryParameterAndOtherSectionsKept)
     saved.closed = false;
     saved.city = QStringLiteral("北京市");
     saved.TypeId = 9;
-    ASSERT_TRUE(saved.SaveDefaults());
+    ASSERT_TRUE(saved.saveDefaults());
 
     IniFile ini;
     ASSERT_TRUE(ini.load(AppPaths::updateIniPath()));
@@ -180,7 +180,7 @@ TEST(Defaults, SaveThenLoadLeavesEveryParameterAndOtherSectionsKept)
     EXPECT_EQ(ini.value(QStringLiteral("Ground information"), QStringLiteral("typeid")), QStringLiteral("9"));
 
     SampleKind fresh;
-    ASSERT_TRUE(fresh.LoadDefaults());
+    ASSERT_TRUE(fresh.loadDefaults());
     EXPECT_EQ(fresh.ExPara.h, 0.3);
     EXPECT_EQ(fresh.ExPara.tubeType, 3);
     EXPECT_EQ(fresh.layers, 7);
@@ -188,7 +188,7 @@ TEST(Defaults, SaveThenLoadLeavesEveryParameterAndOtherSectionsKept)
     EXPECT_EQ(fresh.city, QStringLiteral("北京市"));
     EXPECT_EQ(fresh.TypeId, 1);
 
-    ASSERT_TRUE(saved.LoadDefaults());
+    ASSERT_TRUE(saved.loadDefaults());
     EXPECT_EQ(saved.layers, 7);
     EXPECT_EQ(saved.TypeId, 9);
 }
@@ -213,8 +213,8 @@ TEST(Kinds, TableAndFactory)
     EXPECT_EQ(kindCodeFor(QStringLiteral("20")), 0);
     EXPECT_EQ(kindCodeFor(QStringLiteral("落地式脚手架")), 0);
 
-    TYsProject project;
-    TYsObj* obj = CreateObjectOfType(77, project);
+    Project project;
+    ProjectObject* obj = createObjectOfType(77, project);
     ASSERT_EQ(project.ObjList.size(), 1u);
     EXPECT_EQ(project.ObjList[0].get(), obj);
     EXPECT_EQ(obj->TypeId, 77);

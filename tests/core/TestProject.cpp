@@ -1,16 +1,16 @@
 #include "TempHome.h"
 #include "core/Clock.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
+#include "core/ProjectObject.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Adds a live object with the given index, parent and kind.
-TYsObj* add(TYsProject& p, qint32 index, qint32 parent = -1, qint32 type = 1, const QString& caption = {})
+ProjectObject* add(Project& p, qint32 index, qint32 parent = -1, qint32 type = 1, const QString& caption = {})
 {
-    auto obj = std::make_unique<TYsObj>();
+    auto obj = std::make_unique<ProjectObject>();
     obj->Index = index;
     obj->P_index = parent;
     obj->TypeId = type;
@@ -18,7 +18,7 @@ TYsObj* add(TYsProject& p, qint32 index, qint32 parent = -1, qint32 type = 1, co
     return p.addObject(std::move(obj));
 }
 
-QList<qint32> deletedIndexes(const TYsProject& p)
+QList<qint32> deletedIndexes(const Project& p)
 {
     QList<qint32> out;
     for (const auto& o : p.ObjList) {
@@ -32,45 +32,45 @@ QList<qint32> deletedIndexes(const TYsProject& p)
 TEST(Project, NewIndexIsTheSmallestFreeIndex)
 {
     TempHome home;
-    TYsProject p;
-    EXPECT_EQ(p.NewIndex(), 0);
+    Project p;
+    EXPECT_EQ(p.newIndex(), 0);
     add(p, 0);
     add(p, 1);
     add(p, 3);
-    EXPECT_EQ(p.NewIndex(), 2);
+    EXPECT_EQ(p.newIndex(), 2);
     add(p, 2);
-    EXPECT_EQ(p.NewIndex(), 4);
-    p.MarkDeleted(1);
-    EXPECT_EQ(p.NewIndex(), 1); // freed by the deletion, handed out again
+    EXPECT_EQ(p.newIndex(), 4);
+    p.markDeleted(1);
+    EXPECT_EQ(p.newIndex(), 1); // freed by the deletion, handed out again
 }
 
 TEST(Project, MarkDeletedTakesTheWholeSubtreeAndNothingElse)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     add(p, 0);        // folder
     add(p, 1, 0);     // subfolder
     add(p, 2, 1, 2);  // object in the subfolder
     add(p, 3, 0, 3);  // object in the folder
     add(p, 4, -1, 2); // object under the root
     add(p, 5);        // another folder
-    p.MarkDeleted(0);
+    p.markDeleted(0);
     EXPECT_EQ(deletedIndexes(p), (QList<qint32>{0, 1, 2, 3}));
-    p.MarkDeleted(99); // no such object: nothing changes
+    p.markDeleted(99); // no such object: nothing changes
     EXPECT_EQ(deletedIndexes(p).size(), 4);
 }
 
 TEST(Project, MarkDeletedFollowsLiveObjectsOnly)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     add(p, 2);       // old folder
     add(p, 5, 2, 2); // its object
-    p.MarkDeleted(2);
+    p.markDeleted(2);
     // The indexes come back for unrelated new objects.
-    TYsObj* folder = add(p, p.NewIndex() == 0 ? 2 : 2);
-    TYsObj* unrelated = add(p, 5, -1, 2);
-    p.MarkDeleted(2);
+    ProjectObject* folder = add(p, p.newIndex() == 0 ? 2 : 2);
+    ProjectObject* unrelated = add(p, 5, -1, 2);
+    p.markDeleted(2);
     EXPECT_TRUE(folder->deleted);
     EXPECT_FALSE(unrelated->deleted); // the old deleted child with index 5 does not drag it along
 }
@@ -78,24 +78,24 @@ TEST(Project, MarkDeletedFollowsLiveObjectsOnly)
 TEST(Project, CyclesOfParentsEndAndEveryObjectAppearsOnce)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     add(p, 0, -1, 1, QStringLiteral("根下"));
     add(p, 0, 0, 2, QStringLiteral("同号")); // same index as its parent: a loop in a hostile file
     add(p, 7, 7, 2, QStringLiteral("自指")); // its own parent: not reachable from the root
-    const std::vector<TYsProject::TreeNode> tree = p.tree();
+    const std::vector<Project::TreeNode> tree = p.tree();
     ASSERT_EQ(tree.size(), 2u);
     EXPECT_EQ(tree[0].obj->Caption, QStringLiteral("根下"));
     EXPECT_EQ(tree[1].obj->Caption, QStringLiteral("同号"));
     EXPECT_EQ(tree[1].depth, 1);
-    p.MarkDeleted(0);
-    p.MarkDeleted(7);
+    p.markDeleted(0);
+    p.markDeleted(7);
     EXPECT_EQ(deletedIndexes(p).size(), 3);
 }
 
 TEST(Project, TreeOrderFollowsTheListBelowEachParent)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     add(p, 0, -1, 1, QStringLiteral("A"));
     add(p, 1, -1, 2, QStringLiteral("B"));
     add(p, 2, 0, 2, QStringLiteral("A1"));
@@ -113,7 +113,7 @@ TEST(Project, PropertyListRoundTrip)
 {
     TempHome home;
     Clock::setFixedToday(QDate(2026, 12, 11));
-    TYsProject p;
+    Project p;
     EXPECT_EQ(p.prjdate, QStringLiteral("2026/12/11"));
     Clock::setFixedToday(QDate());
     p.prjname = QStringLiteral("云杉小区一期");
@@ -128,15 +128,15 @@ TEST(Project, PropertyListRoundTrip)
     p.TimeOfProject = 365;
     p.ConstuctionUnit = QStringLiteral("某建设公司");
     p.FlagWriteToCal = true;
-    p.StoreToPropList();
-    EXPECT_EQ(p.PropList.Count(), 14);
-    EXPECT_EQ(p.PropList.FindItem(QStringLiteral("password"))->Value.toText(), QStringLiteral("secret"));
+    p.storeToPropList();
+    EXPECT_EQ(p.PropList.count(), 14);
+    EXPECT_EQ(p.PropList.findItem(QStringLiteral("password"))->Value.toText(), QStringLiteral("secret"));
 
-    TYsProject q;
-    for (int i = 0; i < p.PropList.Count(); ++i) {
-        q.PropList.AddValue(p.PropList.name(i), p.PropList.record(i).Value.toText()); // as a file gives them
+    Project q;
+    for (int i = 0; i < p.PropList.count(); ++i) {
+        q.PropList.addValue(p.PropList.name(i), p.PropList.record(i).Value.toText()); // as a file gives them
     }
-    EXPECT_TRUE(q.LoadFromPropList().isEmpty());
+    EXPECT_TRUE(q.loadFromPropList().isEmpty());
     EXPECT_EQ(q.prjname, p.prjname);
     EXPECT_EQ(q.prjdate, QStringLiteral("2026/12/11"));
     EXPECT_EQ(q.descmemo, p.descmemo);
@@ -146,9 +146,9 @@ TEST(Project, PropertyListRoundTrip)
     EXPECT_EQ(q.StructureArea, 12000.5);
     EXPECT_TRUE(q.FlagWriteToCal);
 
-    TYsProject r; // a list without the keys: every attribute becomes its empty value
+    Project r; // a list without the keys: every attribute becomes its empty value
     r.BuildHigh = 3;
-    EXPECT_TRUE(r.LoadFromPropList().isEmpty());
+    EXPECT_TRUE(r.loadFromPropList().isEmpty());
     EXPECT_EQ(r.prjdate, QString());
     EXPECT_EQ(r.BuildHigh, 0.0);
 }
@@ -156,7 +156,7 @@ TEST(Project, PropertyListRoundTrip)
 TEST(Project, PasswordIsTrimmedAndLimited)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     p.setPassword(QStringLiteral(" 0123456789abcdefgh "));
     EXPECT_EQ(p.password, QStringLiteral("0123456789abcde"));
 }

@@ -1,8 +1,8 @@
 #include "TempHome.h"
 #include "core/Gbk.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -25,9 +25,9 @@ void putU32(QByteArray& b, int offset, quint32 v)
     qToLittleEndian(v, b.data() + offset);
 }
 
-TYsObj* add(TYsProject& p, const QString& caption, qint32 index, qint32 parent, qint32 type)
+ProjectObject* add(Project& p, const QString& caption, qint32 index, qint32 parent, qint32 type)
 {
-    auto obj = std::make_unique<TYsObj>();
+    auto obj = std::make_unique<ProjectObject>();
     obj->Caption = caption;
     obj->Index = index;
     obj->P_index = parent;
@@ -37,9 +37,9 @@ TYsObj* add(TYsProject& p, const QString& caption, qint32 index, qint32 parent, 
 
 // A project whose attribute list is 197 bytes long: 14 keys with 151 name bytes, and the values "" x 6, "0" x 5,
 // "", "False" and the code edition "2022" (14 bytes): 4 + 14 * 2 + 151 + 14.
-std::unique_ptr<TYsProject> emptyProject()
+std::unique_ptr<Project> emptyProject()
 {
-    auto p = std::make_unique<TYsProject>();
+    auto p = std::make_unique<Project>();
     p->prjdate.clear();
     return p;
 }
@@ -48,7 +48,7 @@ constexpr quint32 kEmptyProjectListSize = 197; // 13 attributes and the code edi
 
 // A folder "F" (0, -1) with the objects "A" (1) and "B" (2) below it: lists of 42, 41 and 41 bytes
 // (4 + 4 * 2 + 25 name bytes + 5, 4 or 4 value bytes).
-std::unique_ptr<TYsProject> folderWithTwoObjects()
+std::unique_ptr<Project> folderWithTwoObjects()
 {
     auto p = emptyProject();
     add(*p, QStringLiteral("F"), 0, -1, 1);
@@ -138,7 +138,7 @@ TEST(ProjectFileLayout, DeletedObjectsAndTheirChildrenAreNotWritten)
     TempHome home;
     auto p = folderWithTwoObjects();
     add(*p, QStringLiteral("C"), 3, -1, 2);
-    p->MarkDeleted(0);
+    p->markDeleted(0);
     const QByteArray b = ProjectFile::serialize(*p);
     EXPECT_EQ(u32At(b, 20), 1u);
     const ProjectFile::ReadResult r = readBack(b);
@@ -188,7 +188,7 @@ TEST(ProjectFileHeader, MagicAndVersion)
         {"yss00.0000.00x5", Status::Unreadable, "读取文件出错！"},
         {"yss00.0000-0005", Status::Unreadable, "读取文件出错！"},
     };
-    auto p = std::make_unique<TYsProject>();
+    auto p = std::make_unique<Project>();
     for (const Case& c : cases) {
         TempHome home;
         p = folderWithTwoObjects();
@@ -283,7 +283,7 @@ TEST(ProjectFileReading, TheTypeTableDecidesTheKind)
 {
     TempHome home;
     auto p = emptyProject();
-    TYsObj* a = add(*p, QStringLiteral("A"), 0, -1, 2);
+    ProjectObject* a = add(*p, QStringLiteral("A"), 0, -1, 2);
     QByteArray b = ProjectFile::serialize(*p);
     Q_UNUSED(a);
     // The object's own list says typeid 1 (a folder): the type table's 2 wins.
@@ -319,7 +319,7 @@ TEST(ProjectFileReading, BadValuesAreWarnedOnceAndOtherKeysStillRead)
     EXPECT_EQ(home.messages().texts(),
               QStringList{QStringLiteral(
                   "工程文件中下列参数值无法识别，已保留原值：\n工程信息：BuildHigh\n“一号架”：P_index")});
-    const TYsObj& first = *r.project->ObjList[0];
+    const ProjectObject& first = *r.project->ObjList[0];
     EXPECT_EQ(first.Caption, QStringLiteral("一号架"));
     EXPECT_EQ(first.P_index, -1); // kept
     EXPECT_EQ(first.Index, 0);
@@ -330,9 +330,9 @@ TEST(ProjectFileReading, AnUnknownKindKeepsItsWholeList)
 {
     TempHome home;
     auto p = emptyProject();
-    TYsObj* obj = add(*p, QStringLiteral("新类型"), 0, -1, 42);
-    obj->PropList.AddValue(QStringLiteral("Future.span"), PropValue(QStringLiteral("1.5")));
-    obj->LoadFromPropList(); // as if it had been read: the entry becomes one this program does not know
+    ProjectObject* obj = add(*p, QStringLiteral("新类型"), 0, -1, 42);
+    obj->PropList.addValue(QStringLiteral("Future.span"), PropValue(QStringLiteral("1.5")));
+    obj->loadFromPropList(); // as if it had been read: the entry becomes one this program does not know
     obj->Caption = QStringLiteral("新类型");
     obj->Index = 0;
     obj->P_index = -1;
@@ -429,9 +429,9 @@ TEST(ProjectFileFixtures, CommittedFilesGiveTheirOutcomes)
 
 TEST(ProjectFileNames, EnsureExtensionAndReadingMissingFiles)
 {
-    EXPECT_EQ(ProjectFile::EnsureExtension(QStringLiteral("a")), QStringLiteral("a.yss"));
-    EXPECT_EQ(ProjectFile::EnsureExtension(QStringLiteral("a.yss")), QStringLiteral("a.yss"));
-    EXPECT_EQ(ProjectFile::EnsureExtension(QStringLiteral("a.YSS")), QStringLiteral("a.YSS.yss"));
+    EXPECT_EQ(ProjectFile::ensureExtension(QStringLiteral("a")), QStringLiteral("a.yss"));
+    EXPECT_EQ(ProjectFile::ensureExtension(QStringLiteral("a.yss")), QStringLiteral("a.yss"));
+    EXPECT_EQ(ProjectFile::ensureExtension(QStringLiteral("a.YSS")), QStringLiteral("a.YSS.yss"));
     TempHome home;
     EXPECT_EQ(ProjectFile::read(home.file(QStringLiteral("none.yss"))).status, Status::NotFound);
     EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("打开的文件不存在!")});

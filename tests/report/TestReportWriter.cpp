@@ -1,5 +1,5 @@
 #include "TempHome.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "core/YsError.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
@@ -158,7 +158,7 @@ TEST(ReportConclusions, NumberedFromOneInEveryReport)
 TEST(ReportHeader, TitleAndTheProjectBlock)
 {
     TempHome home;
-    TYsProject project;
+    Project project;
     project.prjname = QStringLiteral("云杉#1楼");
     project.StructureType = 2;
     project.BuildHigh = 54.6;

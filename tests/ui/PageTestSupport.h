@@ -6,7 +6,7 @@
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
 #include "core/AppPaths.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "report/PictureStore.h"
 #include "report/ReportDocument.h"
 #include "ui/InputChecks.h"
@@ -132,7 +132,7 @@ protected:
     {
         registerCalculationKinds();
         ShellDialogs& d = shellDialogs();
-        d.editAttributes = [this](TYsProject& p, QWidget*) {
+        d.editAttributes = [this](Project& p, QWidget*) {
             p.prjname = m_projectName;
             return true;
         };
@@ -254,7 +254,7 @@ protected:
         ASSERT_EQ(page->object(), obj);
     }
 
-    PropValue valueOf(const QString& key) const { return obj->Bindings().find(key)->get(*obj); }
+    PropValue valueOf(const QString& key) const { return obj->bindings().find(key)->get(*obj); }
     double realOf(const QString& key) const { return *valueOf(key).toReal(); }
 
     QString m_caption;

@@ -4,7 +4,7 @@
 
 #include "TempHome.h"
 #include "calc/CalcKinds.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "report/ReportFonts.h"
 #include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
@@ -32,7 +32,7 @@ public:
     explicit ScreenshotProject(QString dir)
         : m_dir(prepared(std::move(dir)))
     {
-        shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
+        shellDialogs().editAttributes = [](Project& p, QWidget*) {
             p.prjname = QStringLiteral("滨江花园三期");
             return true;
         };

@@ -6,7 +6,7 @@
 #include "calc/ground/TGroundScaffold.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "refdata/ReferenceTables.h"
 #include "refdata/Tdm1.h"
 #include "report/CalculationObject.h"
@@ -41,7 +41,7 @@ QComboBox* editionListOf(const ParameterPage* page)
     return page->findChild<QComboBox*>(QStringLiteral("cb_CodeEdition"));
 }
 
-void setEdition(TYsObj* obj, qint32 edition)
+void setEdition(ProjectObject* obj, qint32 edition)
 {
     auto* calc = dynamic_cast<CalculationObject*>(obj);
     ASSERT_NE(calc, nullptr);
@@ -49,10 +49,10 @@ void setEdition(TYsObj* obj, qint32 edition)
 }
 
 // Every stored value of an object but its edition, as "key=value".
-QStringList storedValuesBesidesEdition(const TYsObj& obj)
+QStringList storedValuesBesidesEdition(const ProjectObject& obj)
 {
     QStringList values;
-    for (const auto& b : obj.Bindings().entries()) {
+    for (const auto& b : obj.bindings().entries()) {
         if (b.key != codeEditionKey()) {
             values << b.key + QLatin1Char('=') + b.get(obj).toText();
         }
@@ -81,11 +81,11 @@ protected:
     void selectNode(const QString& caption) { w->tree()->setCurrentItem(itemOf(caption)); }
     // Adds an object of `kind` below the root and gives it `edition`, as if it had been read from a file so; its
     // page is shown afresh.
-    TYsObj* addStored(int kind, const QString& caption, qint32 edition)
+    ProjectObject* addStored(int kind, const QString& caption, qint32 edition)
     {
         w->tree()->setCurrentItem(w->rootItem());
         addObject(kind, caption);
-        TYsObj* obj = w->CurObj();
+        ProjectObject* obj = w->CurObj();
         setEdition(obj, edition);
         w->RefreshPage(obj);
         return obj;
@@ -93,7 +93,7 @@ protected:
     // The attribute dialog as the user fills it: `edition` chosen in its list, then 确定.
     void setProjectEditionThroughTheDialog(qint32 edition)
     {
-        shellDialogs().editAttributes = [edition](TYsProject& p, QWidget* parent) {
+        shellDialogs().editAttributes = [edition](Project& p, QWidget* parent) {
             TFm_PrjAttr dialog(p, parent);
             dialog.cbb_CodeEdition1->setCurrentIndex(dialog.cbb_CodeEdition1->findData(edition));
             return dialog.confirm();
@@ -177,7 +177,7 @@ TEST_F(CodeEditionWindowTest, TheListFollowsTheObjectShownAndKeepsAnEditionItDoe
 {
     addStored(2, QStringLiteral("甲"), kEdition2022);
     addStored(2, QStringLiteral("乙"), kEdition2001);
-    TYsObj* unknown = addStored(2, QStringLiteral("丙"), 1999);
+    ProjectObject* unknown = addStored(2, QStringLiteral("丙"), 1999);
     addStored(5, QStringLiteral("丁"), kEdition2001);
 
     const struct
@@ -213,7 +213,7 @@ TEST_F(CodeEditionWindowTest, ChoosingAnEditionIsAnEditThatChangesNothingElse)
 {
     for (int kind : {5, 2, 17}) {
         SCOPED_TRACE(kind);
-        TYsObj* obj = addStored(kind, QStringLiteral("架%1").arg(kind), kEdition2022);
+        ProjectObject* obj = addStored(kind, QStringLiteral("架%1").arg(kind), kEdition2022);
         const QStringList before = storedValuesBesidesEdition(*obj);
         ASSERT_FALSE(obj->Modified);
         QComboBox* list = shownList();
@@ -262,7 +262,7 @@ TEST_F(CodeEditionWindowTest, ANewObjectTakesTheProjectsEdition)
 {
     ASSERT_EQ(w->project().CodeEdition, kEdition2022);
     addObject(3, QStringLiteral("悬挑一"));
-    TYsObj* first = w->CurObj();
+    ProjectObject* first = w->CurObj();
     EXPECT_EQ(editionOf(*first), kEdition2022);
 
     setProjectEditionThroughTheDialog(kEdition2001);
@@ -316,7 +316,7 @@ TEST(PrjAttrEdition, ShowsTheProjectsEditionAndRefusesNone)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         TempHome home;
-        TYsProject p;
+        Project p;
         p.prjname = QStringLiteral("住宅楼");
         p.CodeEdition = c.stored;
         TFm_PrjAttr dialog(p);
@@ -347,7 +347,7 @@ TEST(PrjAttrEdition, ShowsTheProjectsEditionAndRefusesNone)
 TEST(PrjAttrEdition, TheEditionChosenIsShownAgainAndCancelKeepsTheStoredOne)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     p.prjname = QStringLiteral("住宅楼");
     {
         TFm_PrjAttr dialog(p);
@@ -367,7 +367,7 @@ TEST(PrjAttrEdition, TheEditionChosenIsShownAgainAndCancelKeepsTheStoredOne)
 
 TEST(PrjAttrEdition, TheListSitsBelowTheStructureType)
 {
-    TYsProject p;
+    Project p;
     TFm_PrjAttr dialog(p);
     dialog.show();
     settle();

@@ -1,7 +1,7 @@
 #include "TempHome.h"
 #include "WhenModal.h"
 #include "core/Gbk.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "refdata/Tdm1.h"
 #include "report/ReportFonts.h"
 #include "ui/MessageBoxMessages.h"
@@ -41,7 +41,7 @@ void clickOption(QAbstractButton* option)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
 }
 
-void fillSample(TYsProject& p)
+void fillSample(Project& p)
 {
     p.prjname = QStringLiteral("住宅楼");
     p.prjdirector = QStringLiteral("张工");
@@ -63,7 +63,7 @@ void fillSample(TYsProject& p)
 TEST(PrjAttr, ShowsTheProjectAndConfirmingUntouchedKeepsIt)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     fillSample(p);
     TFm_PrjAttr dialog(p);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("工程属性"));
@@ -80,7 +80,7 @@ TEST(PrjAttr, ShowsTheProjectAndConfirmingUntouchedKeepsIt)
 
     ASSERT_TRUE(dialog.confirm());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    TYsProject before;
+    Project before;
     fillSample(before);
     EXPECT_EQ(p.descmemo, before.descmemo);
     EXPECT_EQ(p.BuildHigh, 0);
@@ -94,7 +94,7 @@ TEST(PrjAttr, ShowsTheProjectAndConfirmingUntouchedKeepsIt)
 TEST(PrjAttr, ConfirmCopiesEveryFieldOnlyWhenAllAreGood)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     fillSample(p);
     TFm_PrjAttr dialog(p);
     dialog.show();
@@ -125,7 +125,7 @@ TEST(PrjAttr, ConfirmCopiesEveryFieldOnlyWhenAllAreGood)
 
 TEST(PrjAttr, NumericFieldsFilterTheirKeys)
 {
-    TYsProject p;
+    Project p;
     TFm_PrjAttr dialog(p);
     QTest::keyClicks(dialog.edt_BuildHigh1, QStringLiteral("-1a2.5"));
     EXPECT_EQ(dialog.edt_BuildHigh1->text(), QStringLiteral("12.5"));
@@ -138,7 +138,7 @@ TEST(PrjAttr, NumericFieldsFilterTheirKeys)
 TEST(PrjAttr, PasswordIsTypedTwice)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     fillSample(p);
     TFm_PrjAttr dialog(p);
     dialog.show();
@@ -169,7 +169,7 @@ TEST(PrjAttr, PasswordIsTypedTwice)
 TEST(PrjAttr, DescriptionFitsTheProjectFile)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     fillSample(p);
     p.descmemo.clear();
     TFm_PrjAttr dialog(p);
@@ -192,7 +192,7 @@ TEST(PrjAttr, DescriptionFitsTheProjectFile)
 TEST(PrjAttr, ExecuteIsModalAndCancelCopiesNothing)
 {
     TempHome home;
-    TYsProject p;
+    Project p;
     fillSample(p);
     {
         TFm_PrjAttr dialog(p);
@@ -431,7 +431,7 @@ TEST(Screenshots, Dialogs)
         EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QLatin1String(name))));
         w.hide();
     };
-    TYsProject p;
+    Project p;
     fillSample(p);
     TFm_PrjAttr attr(p);
     save(attr, "dialog-project-attributes.png");

@@ -65,7 +65,7 @@ protected:
         return e;
     }
 
-    double valueOf(const QString& key) const { return *obj->Bindings().find(key)->get(*obj).toReal(); }
+    double valueOf(const QString& key) const { return *obj->bindings().find(key)->get(*obj).toReal(); }
 
     TGroundScaffold* obj = nullptr;
     GroundScaffoldPage* page = nullptr;

@@ -4,7 +4,7 @@
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
 #include "core/CodeEdition.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
 #include "ui/InputChecks.h"
 #include "ui/ShellDialogs.h"
 #include "ui/Tfm_main.h"
@@ -479,15 +479,15 @@ TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
             w->tree()->setCurrentItem(w->rootItem());
             w->project().CodeEdition = edition;
             addObject(k.kind, QStringLiteral("%1号支架").arg(++added));
-            TYsObj* obj = w->CurObj();
+            ProjectObject* obj = w->CurObj();
             ASSERT_NE(obj, nullptr);
             ASSERT_EQ(w->pageIndex(), k.kind - 1);
             QWidget* page = w->page(k.kind - 1);
             const QString bracingKey = k.prefix + QStringLiteral("BracingType");
             const QString widthKey = k.prefix + QStringLiteral("FrameWidth");
-            auto stored = [obj](const QString& key) { return *obj->Bindings().find(key)->get(*obj).toReal(); };
-            ASSERT_TRUE(obj->Bindings().find(bracingKey)->set(*obj, PropValue(qint32{1})));
-            ASSERT_TRUE(obj->Bindings().find(widthKey)->set(*obj, PropValue(12.5)));
+            auto stored = [obj](const QString& key) { return *obj->bindings().find(key)->get(*obj).toReal(); };
+            ASSERT_TRUE(obj->bindings().find(bracingKey)->set(*obj, PropValue(qint32{1})));
+            ASSERT_TRUE(obj->bindings().find(widthKey)->set(*obj, PropValue(12.5)));
             w->RefreshPage(obj);
 
             auto* bracing = page->findChild<QComboBox*>(QString::fromLatin1(k.bracing));
@@ -582,7 +582,7 @@ TEST(FormworkFamilyPages, ADroppedWindowRunsNoCheckOfTheEditLeft)
         SCOPED_TRACE(c.kind);
         TempHome home;
         registerCalculationKinds();
-        shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
+        shellDialogs().editAttributes = [](Project& p, QWidget*) {
             p.prjname = QStringLiteral("滨江花园");
             return true;
         };

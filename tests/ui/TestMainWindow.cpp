@@ -2,8 +2,8 @@
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
 #include "core/AppPaths.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/Project.h"
+#include "core/ProjectObject.h"
 #include "report/ReportFonts.h"
 #include "ui/MessageBoxMessages.h"
 #include "ui/QtTranslations.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         registerCalculationKinds();
-        shellDialogs().editAttributes = [](TYsProject& p, QWidget*) {
+        shellDialogs().editAttributes = [](Project& p, QWidget*) {
             p.prjname = QStringLiteral("工程");
             return true;
         };
@@ -337,21 +337,21 @@ TEST(MessageBoxes, SpeakChineseAndCarryTheIconOfTheirKind)
     };
     const Case cases[] = {
         {"yes/no/cancel",
-         [] { return AskYesNoCancel(QStringLiteral("是否保存？")); },
+         [] { return askUserYesNoCancel(QStringLiteral("是否保存？")); },
          kQuestionTitle,
          {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("是")},
          QMessageBox::NoIcon,
          QMessageBox::No,
          Messages::Answer::No},
         {"yes/no/cancel, cancelled",
-         [] { return AskYesNoCancel(QStringLiteral("是否保存？")); },
+         [] { return askUserYesNoCancel(QStringLiteral("是否保存？")); },
          kQuestionTitle,
          {QStringLiteral("取消"), QStringLiteral("否"), QStringLiteral("是")},
          QMessageBox::NoIcon,
          QMessageBox::Cancel,
          Messages::Answer::Cancel},
         {"yes/no",
-         [] { return AskYesNo(QStringLiteral("确定要删除吗?")); },
+         [] { return askUserYesNo(QStringLiteral("确定要删除吗?")); },
          kQuestionTitle,
          {QStringLiteral("否"), QStringLiteral("是")},
          QMessageBox::Question,
@@ -359,7 +359,7 @@ TEST(MessageBoxes, SpeakChineseAndCarryTheIconOfTheirKind)
          Messages::Answer::Yes},
         {"warning",
          [] {
-             ShowWarning(QStringLiteral("输入不能为空！"));
+             warnUser(QStringLiteral("输入不能为空！"));
              return Messages::Answer::Yes;
          },
          kWarningTitle,
@@ -414,7 +414,7 @@ TEST(Screenshots, MainWindow)
     TempHome home;
     QDir().mkpath(dir);
     QString nextName = QStringLiteral("滨江花园三期");
-    shellDialogs().editAttributes = [&](TYsProject& p, QWidget*) {
+    shellDialogs().editAttributes = [&](Project& p, QWidget*) {
         p.prjname = nextName;
         return true;
     };
@@ -448,7 +448,7 @@ TEST(Screenshots, MainWindow)
         EXPECT_TRUE(box->grab().save(dir + QStringLiteral("/message-box.png")));
         qobject_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
     });
-    AskYesNoCancel(QStringLiteral("是否保存脚手架计算工程文件 \" 城南商业中心 \" ?"));
+    askUserYesNoCancel(QStringLiteral("是否保存脚手架计算工程文件 \" 城南商业中心 \" ?"));
     Messages::install(&home.messages());
 
     const QString projects = AppPaths::projectsDir();

@@ -3,9 +3,9 @@
 #include "calc/CalcKinds.h"
 #include "core/AppPaths.h"
 #include "core/Kinds.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
 #include "ui/MessageBoxMessages.h"
@@ -49,7 +49,7 @@ protected:
     {
         registerCalculationKinds();
         ShellDialogs& d = shellDialogs();
-        d.editAttributes = [this](TYsProject& p, QWidget*) {
+        d.editAttributes = [this](Project& p, QWidget*) {
             ++attributeDialogs;
             if (names.empty()) {
                 return false;
@@ -154,7 +154,7 @@ TEST_F(ProjectWindowTest, NewProjectBuildsTheTreeAndTheCommandsFollowTheSelectio
 
     folders.push_back(QStringLiteral("一区"));
     trigger("Act_AddFileFolder");
-    TYsObj* folder = w->CurObj();
+    ProjectObject* folder = w->CurObj();
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->TypeId, 1);
     EXPECT_EQ(folder->P_index, -1); // added below the root
@@ -163,7 +163,7 @@ TEST_F(ProjectWindowTest, NewProjectBuildsTheTreeAndTheCommandsFollowTheSelectio
 
     objects.push_back({2, QStringLiteral("1号架")});
     trigger("Act_AddYsObj");
-    TYsObj* obj = w->CurObj();
+    ProjectObject* obj = w->CurObj();
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(obj->TypeId, 2);
     EXPECT_EQ(obj->P_index, folder->Index);
@@ -247,7 +247,7 @@ TEST_F(ProjectWindowTest, LeavingAnEditedObjectAsksOnceWhetherToKeepTheEdits)
     Tfm_prj* w = projectWithFolderAndObject();
     for (Answer a : {Answer::Yes, Answer::No}) {
         w->tree()->setCurrentItem(item(w, QStringLiteral("1号架")));
-        TYsObj* obj = w->CurObj();
+        ProjectObject* obj = w->CurObj();
         w->MarkModified();
         w->project().Modified = false;
         home.messages().clear();
@@ -628,7 +628,7 @@ TEST_F(ProjectWindowTest, GenerateReportShowsTheBookAndAFailedCalculationCleansU
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(main.findChildren<Tfm_outputfile*>().isEmpty());
 
-    registerKindCreator(18, [] { return std::unique_ptr<TYsObj>(new FailingCalculation); });
+    registerKindCreator(18, [] { return std::unique_ptr<ProjectObject>(new FailingCalculation); });
     objects.push_back({18, QStringLiteral("墙架")});
     w->tree()->setCurrentItem(item(w, QStringLiteral("一区")));
     trigger("Act_AddYsObj");

@@ -4,9 +4,9 @@
 #include "calc/CalcKinds.h"
 #include "core/Kinds.h"
 #include "core/Messages.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 #include "report/ProjectVerdicts.h"
 #include "ui/ParameterPage.h"
 #include "ui/ShellDialogs.h"
@@ -37,16 +37,16 @@ namespace {
 using Outcome = ObjectVerdict::Outcome;
 
 // Sets one entry of an object by its property-list key, as `yunshan-cli set` does.
-void setEntry(TYsObj& obj, const char* key, const QString& value)
+void setEntry(ProjectObject& obj, const char* key, const QString& value)
 {
-    const PropertyBinding<TYsObj>* b = obj.Bindings().find(QString::fromLatin1(key));
+    const PropertyBinding<ProjectObject>* b = obj.bindings().find(QString::fromLatin1(key));
     ASSERT_NE(b, nullptr) << key;
     ASSERT_TRUE(b->set(obj, PropValue(value))) << key;
 }
 
-TYsObj* addTo(TYsProject& project, int kind, qint32 index, qint32 parent, const QString& caption)
+ProjectObject* addTo(Project& project, int kind, qint32 index, qint32 parent, const QString& caption)
 {
-    std::unique_ptr<TYsObj> obj = createObject(kind);
+    std::unique_ptr<ProjectObject> obj = createObject(kind);
     obj->TypeId = kind;
     obj->Index = index;
     obj->P_index = parent;
@@ -56,14 +56,14 @@ TYsObj* addTo(TYsProject& project, int kind, qint32 index, qint32 parent, const 
 
 // The project's attributes and every live object's entries as text, read without touching any flag (a save would
 // clear the objects' modified flags).
-QStringList entriesOf(const TYsProject& project)
+QStringList entriesOf(const Project& project)
 {
     QStringList lines;
-    for (const auto& b : TYsProject::Bindings().entries()) {
+    for (const auto& b : Project::bindings().entries()) {
         lines << b.key + QLatin1Char('=') + b.get(project).toText();
     }
-    for (const TYsObj* obj : project.liveObjects()) {
-        for (const auto& b : obj->Bindings().entries()) {
+    for (const ProjectObject* obj : project.liveObjects()) {
+        for (const auto& b : obj->bindings().entries()) {
             lines << QString::number(obj->Index) + QLatin1Char('.') + b.key + QLatin1Char('=') + b.get(*obj).toText();
         }
     }
@@ -86,14 +86,14 @@ protected:
     void SetUp() override
     {
         registerCalculationKinds();
-        TYsProject p;
+        Project p;
         p.prjname = QStringLiteral("滨江花园");
         addTo(p, 2, 2, -1, QStringLiteral("东立面"));
         addTo(p, 1, 5, -1, QStringLiteral("一号楼"));
-        TYsObj* failing = addTo(p, 2, 10, 5, QStringLiteral("西立面"));
+        ProjectObject* failing = addTo(p, 2, 10, 5, QStringLiteral("西立面"));
         setEntry(*failing, "ExPara.La", QStringLiteral("2.5"));
         setEntry(*failing, "ExPara.high", QStringLiteral("50"));
-        TYsObj* broken = addTo(p, 2, 12, 5, QStringLiteral("北立面"));
+        ProjectObject* broken = addTo(p, 2, 12, 5, QStringLiteral("北立面"));
         setEntry(*broken, "ExPara.TubeType", QStringLiteral("99"));
         if (HasFatalFailure()) {
             return;

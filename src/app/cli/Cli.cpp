@@ -7,9 +7,9 @@
 #include "core/Kinds.h"
 #include "core/Messages.h"
 #include "core/ProgramVersion.h"
+#include "core/Project.h"
 #include "core/ProjectFile.h"
-#include "core/TYsObj.h"
-#include "core/TYsProject.h"
+#include "core/ProjectObject.h"
 #include "core/YsError.h"
 #include "report/CalculationObject.h"
 #include "report/ProjectVerdicts.h"
@@ -155,7 +155,7 @@ qint32 parseIndex(const QString& text)
     return v;
 }
 
-std::unique_ptr<TYsProject> openProject(const QString& path)
+std::unique_ptr<Project> openProject(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         failed(QStringLiteral("打开的文件不存在!"));
@@ -175,7 +175,7 @@ std::unique_ptr<TYsProject> openProject(const QString& path)
     throw CliFailure{kFailed, QString()};
 }
 
-void saveProject(TYsProject& project)
+void saveProject(Project& project)
 {
     if (!ProjectFile::write(project)) {
         throw CliFailure{kFailed, QString()};
@@ -191,26 +191,26 @@ std::optional<qint32> parseTarget(const QString& text)
     return parseIndex(text);
 }
 
-TYsObj& liveObject(TYsProject& project, qint32 index)
+ProjectObject& liveObject(Project& project, qint32 index)
 {
-    TYsObj* obj = project.findLive(index);
+    ProjectObject* obj = project.findLive(index);
     if (!obj) {
         failed(QStringLiteral("工程中没有编号为%1的对象").arg(index));
     }
     return *obj;
 }
 
-void printList(const TMyList& list, const std::optional<QString>& key, QTextStream& out)
+void printList(const PropertyList& list, const std::optional<QString>& key, QTextStream& out)
 {
     if (key) {
-        const Tmyrecord* r = list.FindItem(*key);
+        const PropertyRecord* r = list.findItem(*key);
         if (!r) {
             failed(QStringLiteral("没有参数%1").arg(*key));
         }
         out << r->Value.toText() << '\n';
         return;
     }
-    for (int i = 0; i < list.Count(); ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         out << list.name(i) << '=' << list.record(i).Value.toText() << '\n';
     }
 }
@@ -224,7 +224,7 @@ int cmdNew(const Options& o)
     if (QFileInfo::exists(path)) {
         failed(QStringLiteral("文件已经存在: %1").arg(path));
     }
-    TYsProject project;
+    Project project;
     project.prjdate.clear();
     project.prjname = o.name.value_or(QString());
     project.FileName = path;
@@ -249,21 +249,21 @@ int cmdAdd(const Options& o, QTextStream& out)
     qint32 parent = -1;
     if (o.parent) {
         parent = parseIndex(*o.parent);
-        const TYsObj* folder = parent == -1 ? nullptr : project->findLive(parent);
+        const ProjectObject* folder = parent == -1 ? nullptr : project->findLive(parent);
         if (parent != -1 && (!folder || !folder->isFolder())) {
             failed(QStringLiteral("编号%1不是工程中的文件夹").arg(*o.parent));
         }
     }
-    std::unique_ptr<TYsObj> obj = createObject(kind);
+    std::unique_ptr<ProjectObject> obj = createObject(kind);
     if (kind > 1) {
         QString error;
-        if (!takeProjectEdition(*obj, *project, &error) || !obj->LoadDefaults(&error)) {
+        if (!takeProjectEdition(*obj, *project, &error) || !obj->loadDefaults(&error)) {
             failed(error);
         }
     }
     obj->Caption = caption;
     obj->TypeId = kind;
-    obj->Index = project->NewIndex();
+    obj->Index = project->newIndex();
     obj->P_index = parent;
     const qint32 index = obj->Index;
     project->addObject(std::move(obj));
@@ -279,7 +279,7 @@ int cmdList(const Options& o, QTextStream& out)
         usage(QStringLiteral("list需要一个文件名"));
     }
     auto project = openProject(o.positional[1]);
-    for (const TYsProject::TreeNode& node : project->tree()) {
+    for (const Project::TreeNode& node : project->tree()) {
         out << node.obj->Index << '\t' << node.obj->P_index << '\t' << node.obj->TypeId << '\t' << node.obj->Caption
             << '\n';
     }
@@ -295,11 +295,11 @@ int cmdGet(const Options& o, QTextStream& out)
     auto project = openProject(o.positional[1]);
     const std::optional<QString> key = o.positional.size() == 4 ? std::optional(o.positional[3]) : std::nullopt;
     if (!target) {
-        project->StoreToPropList();
+        project->storeToPropList();
         printList(project->PropList, key, out);
     } else {
-        TYsObj& obj = liveObject(*project, *target);
-        obj.StoreToPropList();
+        ProjectObject& obj = liveObject(*project, *target);
+        obj.storeToPropList();
         printList(obj.PropList, key, out);
     }
     return kOk;
@@ -322,7 +322,7 @@ std::pair<QString, QString> splitAssignment(const QString& text)
 // The edition of an object or of the project takes only an edition the program knows.
 void checkEdition(const QString& key, const QString& value)
 {
-    if (TMyList::matchKey(key) != TMyList::matchKey(codeEditionKey())) {
+    if (PropertyList::matchKey(key) != PropertyList::matchKey(codeEditionKey())) {
         return;
     }
     const std::optional<qint32> edition = PropValue(value).toInteger();
@@ -331,13 +331,13 @@ void checkEdition(const QString& key, const QString& value)
     }
 }
 
-void setObjectValue(TYsProject& project, TYsObj& obj, const QString& key, const QString& value)
+void setObjectValue(Project& project, ProjectObject& obj, const QString& key, const QString& value)
 {
-    const PropertyBinding<TYsObj>* b = obj.Bindings().find(key);
+    const PropertyBinding<ProjectObject>* b = obj.bindings().find(key);
     if (!b) {
         failed(QStringLiteral("对象%1没有参数%2").arg(obj.Index).arg(key));
     }
-    const QString k = TMyList::matchKey(key);
+    const QString k = PropertyList::matchKey(key);
     if (k == QLatin1String("INDEX") || k == QLatin1String("TYPEID")) {
         failed(QStringLiteral("参数%1由工程管理，不能修改").arg(key));
     }
@@ -353,11 +353,12 @@ void setObjectValue(TYsProject& project, TYsObj& obj, const QString& key, const 
         }
         // The new parent must be the root or a live folder outside the object's own subtree.
         if (parent != -1) {
-            const TYsObj* folder = project.findLive(parent);
+            const ProjectObject* folder = project.findLive(parent);
             if (!folder || !folder->isFolder()) {
                 failed(QStringLiteral("编号%1不是工程中的文件夹").arg(parent));
             }
-            for (const TYsObj* up = folder; up; up = up->P_index == -1 ? nullptr : project.findLive(up->P_index)) {
+            for (const ProjectObject* up = folder; up;
+                 up = up->P_index == -1 ? nullptr : project.findLive(up->P_index)) {
                 if (up == &obj) {
                     failed(QStringLiteral("不能把对象移到它自己的下级"));
                 }
@@ -372,13 +373,13 @@ void setObjectValue(TYsProject& project, TYsObj& obj, const QString& key, const 
     }
 }
 
-void setProjectValue(TYsProject& project, const QString& key, const QString& value)
+void setProjectValue(Project& project, const QString& key, const QString& value)
 {
-    const PropertyBinding<TYsProject>* b = TYsProject::Bindings().find(key);
+    const PropertyBinding<Project>* b = Project::bindings().find(key);
     if (!b) {
         failed(QStringLiteral("工程没有参数%1").arg(key));
     }
-    if (TMyList::matchKey(key) == QLatin1String("PASSWORD")) {
+    if (PropertyList::matchKey(key) == QLatin1String("PASSWORD")) {
         project.setPassword(value);
         return;
     }
@@ -405,7 +406,7 @@ int cmdSet(const Options& o)
             setProjectValue(*project, key, value);
         }
     } else {
-        TYsObj& obj = liveObject(*project, *target);
+        ProjectObject& obj = liveObject(*project, *target);
         for (const auto& [key, value] : assignments) {
             setObjectValue(*project, obj, key, value);
         }
@@ -434,7 +435,7 @@ QString fileNameFor(const QString& caption)
 }
 
 // The object's book in the file's form, its folder made.
-QByteArray bookBytes(TYsProject& project, TYsObj& obj, const QString& path, ExportFormat format)
+QByteArray bookBytes(Project& project, ProjectObject& obj, const QString& path, ExportFormat format)
 {
     obj.myActivePrj = &project;
     ReportDocument report;
@@ -448,7 +449,7 @@ QByteArray bookBytes(TYsProject& project, TYsObj& obj, const QString& path, Expo
     return std::move(*bytes);
 }
 
-void writeBook(TYsProject& project, TYsObj& obj, const QString& path, ExportFormat format, QTextStream& out)
+void writeBook(Project& project, ProjectObject& obj, const QString& path, ExportFormat format, QTextStream& out)
 {
     const QByteArray bytes = bookBytes(project, obj, path, format);
     QString error;
@@ -528,12 +529,12 @@ int cmdReport(const Options& o, QTextStream& out)
         auto project = openProject(o.positional[1]);
         BookSaver saver(out);
         bool refused = false; // an object whose book its own pre-check refuses: the others are written
-        for (const TYsProject::TreeNode& node : project->tree()) {
+        for (const Project::TreeNode& node : project->tree()) {
             const QString refusal = node.obj->isFolder() ? QString() : refusalOf(*node.obj);
             if (!refusal.isEmpty()) {
-                ShowWarning(QStringLiteral("编号%1（%2）的计算书未生成：%3")
-                                .arg(node.obj->Index)
-                                .arg(node.obj->Caption, refusal));
+                warnUser(QStringLiteral("编号%1（%2）的计算书未生成：%3")
+                             .arg(node.obj->Index)
+                             .arg(node.obj->Caption, refusal));
                 refused = true;
                 continue;
             }
@@ -557,7 +558,7 @@ int cmdReport(const Options& o, QTextStream& out)
     }
     const qint32 index = parseIndex(o.positional[2]);
     auto project = openProject(o.positional[1]);
-    TYsObj& obj = liveObject(*project, index);
+    ProjectObject& obj = liveObject(*project, index);
     if (obj.isFolder()) {
         failed(QStringLiteral("编号%1是文件夹，没有计算书").arg(index));
     }
@@ -604,7 +605,7 @@ int cmdCheck(const Options& o, QTextStream& out)
         liveObject(*project, index);
     }
     std::vector<ObjectVerdict> verdicts;
-    for (const TYsProject::TreeNode& node : project->tree()) {
+    for (const Project::TreeNode& node : project->tree()) {
         if (named.isEmpty() || named.contains(node.obj->Index)) {
             verdicts.push_back(verdictOf(*project, *node.obj));
         }

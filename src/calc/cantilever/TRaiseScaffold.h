@@ -127,7 +127,7 @@ protected:
 
     // The keys of a variant: the base keys, "SteelWire." × 17, the beam's common "HoriholdGirder." keys, the
     // variant's own beam keys (`addGirder`), then the shared scaffold keys.
-    template<class Variant, class AddGirder> static BindingTable<TYsObj> variantBindings(AddGirder addGirder);
+    template<class Variant, class AddGirder> static BindingTable<ProjectObject> variantBindings(AddGirder addGirder);
 
 private:
     bool linked() const { return LinkBeam().has_value(); }
@@ -172,11 +172,12 @@ private:
     QStringList beamLacking() const;
 };
 
-template<class Variant, class AddGirder> BindingTable<TYsObj> TRaiseScaffold::variantBindings(AddGirder addGirder)
+template<class Variant, class AddGirder>
+BindingTable<ProjectObject> TRaiseScaffold::variantBindings(AddGirder addGirder)
 {
     using W = TsteelWire;
     using V = Variant;
-    BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    BindingTable<ProjectObject> t = ProjectObject::baseBindings();
     t.add(QStringLiteral("SteelWire.DisLeaveWall1"), &V::SteelWire, &W::DisLeaveWall1);
     t.add(QStringLiteral("SteelWire.DownAngle"), &V::SteelWire, &W::DownAngle);
     t.add(QStringLiteral("SteelWire.DownDis"), &V::SteelWire, &W::DownDis);

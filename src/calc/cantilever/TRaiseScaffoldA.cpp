@@ -20,17 +20,18 @@ void TRaiseScaffoldA::ApplyEditionDefaults()
     HoriHoldGirder.SteelCode = 4;
 }
 
-const BindingTable<TYsObj>& TRaiseScaffoldA::Bindings() const
+const BindingTable<ProjectObject>& TRaiseScaffoldA::bindings() const
 {
-    static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldA>([](BindingTable<TYsObj>& t) {
-        using T = TRaiseScaffoldA;
-        using G = THoriHoldGirderA;
-        t.add(QStringLiteral("HoriholdGirder.LenBalconyAsAnchor"), &T::HoriHoldGirder, &G::LenBalconyAsAnchor);
-        t.add(QStringLiteral("HoriholdGirder.SectionArea"), &T::HoriHoldGirder, &G::SectionArea);
-        t.add(QStringLiteral("HoriholdGirder.SectioninertiaForce"), &T::HoriHoldGirder, &G::SectioninertiaForce);
-        t.add(QStringLiteral("HoriholdGirder.SectionResistForce"), &T::HoriHoldGirder, &G::SectionResistForce);
-        t.add(QStringLiteral("HoriholdGirder.SteelCode"), &T::HoriHoldGirder, &G::SteelCode);
-        t.add(QStringLiteral("HoriholdGirder.SteelType"), &T::HoriHoldGirder, &G::SteelType);
-    });
+    static const BindingTable<ProjectObject> table
+        = variantBindings<TRaiseScaffoldA>([](BindingTable<ProjectObject>& t) {
+              using T = TRaiseScaffoldA;
+              using G = THoriHoldGirderA;
+              t.add(QStringLiteral("HoriholdGirder.LenBalconyAsAnchor"), &T::HoriHoldGirder, &G::LenBalconyAsAnchor);
+              t.add(QStringLiteral("HoriholdGirder.SectionArea"), &T::HoriHoldGirder, &G::SectionArea);
+              t.add(QStringLiteral("HoriholdGirder.SectioninertiaForce"), &T::HoriHoldGirder, &G::SectioninertiaForce);
+              t.add(QStringLiteral("HoriholdGirder.SectionResistForce"), &T::HoriHoldGirder, &G::SectionResistForce);
+              t.add(QStringLiteral("HoriholdGirder.SteelCode"), &T::HoriHoldGirder, &G::SteelCode);
+              t.add(QStringLiteral("HoriholdGirder.SteelType"), &T::HoriHoldGirder, &G::SteelType);
+          });
     return table;
 }

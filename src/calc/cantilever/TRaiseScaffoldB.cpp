@@ -17,18 +17,21 @@ void TRaiseScaffoldB::ApplyEditionDefaults()
     HoriHoldGirder.SteelCodeOfPrimaryGirder = 9;
 }
 
-const BindingTable<TYsObj>& TRaiseScaffoldB::Bindings() const
+const BindingTable<ProjectObject>& TRaiseScaffoldB::bindings() const
 {
-    static const BindingTable<TYsObj> table = variantBindings<TRaiseScaffoldB>([](BindingTable<TYsObj>& t) {
-        using T = TRaiseScaffoldB;
-        using G = THoriHoldGirderB;
-        t.add(QStringLiteral("HoriholdGirder.Multiple"), &T::HoriHoldGirder, &G::Multiple);
-        t.add(QStringLiteral("HoriholdGirder.SteelCodeOfLinkGirder"), &T::HoriHoldGirder, &G::SteelCodeOfLinkGirder);
-        t.add(QStringLiteral("HoriholdGirder.SteelTypeOfLinkGirder"), &T::HoriHoldGirder, &G::SteelTypeOfLinkGirder);
-        t.add(QStringLiteral("HoriholdGirder.SteelCodeOfPrimaryGirder"), &T::HoriHoldGirder,
-              &G::SteelCodeOfPrimaryGirder);
-        t.add(QStringLiteral("HoriholdGirder.SteelTypeOfPrimaryGirder"), &T::HoriHoldGirder,
-              &G::SteelTypeOfPrimaryGirder);
-    });
+    static const BindingTable<ProjectObject> table
+        = variantBindings<TRaiseScaffoldB>([](BindingTable<ProjectObject>& t) {
+              using T = TRaiseScaffoldB;
+              using G = THoriHoldGirderB;
+              t.add(QStringLiteral("HoriholdGirder.Multiple"), &T::HoriHoldGirder, &G::Multiple);
+              t.add(QStringLiteral("HoriholdGirder.SteelCodeOfLinkGirder"), &T::HoriHoldGirder,
+                    &G::SteelCodeOfLinkGirder);
+              t.add(QStringLiteral("HoriholdGirder.SteelTypeOfLinkGirder"), &T::HoriHoldGirder,
+                    &G::SteelTypeOfLinkGirder);
+              t.add(QStringLiteral("HoriholdGirder.SteelCodeOfPrimaryGirder"), &T::HoriHoldGirder,
+                    &G::SteelCodeOfPrimaryGirder);
+              t.add(QStringLiteral("HoriholdGirder.SteelTypeOfPrimaryGirder"), &T::HoriHoldGirder,
+                    &G::SteelTypeOfPrimaryGirder);
+          });
     return table;
 }

@@ -9,8 +9,8 @@ class TRaiseScaffoldB : public TRaiseScaffold
 public:
     TRaiseScaffoldB();
     ~TRaiseScaffoldB() override;
-    int KindCode() const override { return 4; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 4; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // A new 2022 object: the 2022 scaffold values and a beam laid out for JGJ 130-2011 §6.10 (a doubly symmetric
     // section, the anchored length at least 1.25 times the overhang, the outer tube 0.1 m from the end, a 20 mm
     // ring, a rope at the outer end with K = 6 of GB 51210-2016 §3.2.4, no strut).

@@ -30,11 +30,11 @@ TDoorScaffold::TDoorScaffold()
 
 TDoorScaffold::~TDoorScaffold() = default;
 
-const BindingTable<TYsObj>& TDoorScaffold::Bindings() const
+const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
 {
     using T = TDoorScaffold;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         using G = TGroundWorkPara;
         t.add(QStringLiteral("GroundWorkPara.fgk"), &T::GroundWorkPara, &G::fgk);
         t.add(QStringLiteral("GroundWork.a"), &T::GroundWorkPara, &G::A);
@@ -102,14 +102,15 @@ const BindingTable<TYsObj>& TDoorScaffold::Bindings() const
         for (const DoorFitting f : storedFittingOrder()) {
             const QString key = QStringLiteral("FittingsWPerStep.")
                 + QString::fromUtf8(doorFittings()[static_cast<size_t>(f)].record);
-            auto record = [f](TYsObj& o) -> TfittingsWeightPerStep& {
+            auto record = [f](ProjectObject& o) -> TfittingsWeightPerStep& {
                 return static_cast<T&>(o).StaticLoadOfDoor.FittingsWPerStep[f];
             };
             t.addAccess<QString>(key + QStringLiteral(".caption"),
-                                 [record](TYsObj& o) -> QString& { return record(o).caption; });
-            t.addAccess<double>(key + QStringLiteral(".Num"), [record](TYsObj& o) -> double& { return record(o).Num; });
+                                 [record](ProjectObject& o) -> QString& { return record(o).caption; });
+            t.addAccess<double>(key + QStringLiteral(".Num"),
+                                [record](ProjectObject& o) -> double& { return record(o).Num; });
             t.addAccess<double>(key + QStringLiteral(".Weight"),
-                                [record](TYsObj& o) -> double& { return record(o).Weight; });
+                                [record](ProjectObject& o) -> double& { return record(o).Weight; });
         }
         // The span, added after every key older files hold: without it a file keeps the span of a new object.
         t.add(QStringLiteral("baseparaOfdoor.la"), &T::BaseParaOfDoor, &B::la);

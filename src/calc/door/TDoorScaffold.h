@@ -14,8 +14,8 @@ class TDoorScaffold : public CalculationObject
 public:
     TDoorScaffold();
     ~TDoorScaffold() override;
-    int KindCode() const override { return 16; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 16; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // Parameters, loads, the stability of one frame, the permissible height, the wall ties and the ground, then the
     // conclusions.
     void WriteReport(ReportDocument& report) override;

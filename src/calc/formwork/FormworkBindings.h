@@ -4,13 +4,13 @@
 #include "analysis/TScaffoldExPara.h"
 #include "analysis/TWood.h"
 #include "core/Bindings.h"
-#include "core/TYsObj.h"
+#include "core/ProjectObject.h"
 
 // The keys the formwork support and the slab high support write alike, in their stored order.
 namespace FormworkBindings {
 
 // "ExParam.DoublePoleHigh" … "ExParam.FrameWidth": the frame after its base geometry.
-template<class T> void addFrame(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex)
+template<class T> void addFrame(BindingTable<ProjectObject>& t, TScaffoldExPara T::*ex)
 {
     using E = TScaffoldExPara;
     t.add(QStringLiteral("ExParam.DoublePoleHigh"), ex, &E::DoublePoleHigh);
@@ -31,7 +31,7 @@ template<class T> void addFrame(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex)
 }
 
 // The base geometry "h", "high", "La", "Lb", "LineCount", "TubeType" under `prefix`.
-template<class T> void addGeometry(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex, const QString& prefix)
+template<class T> void addGeometry(BindingTable<ProjectObject>& t, TScaffoldExPara T::*ex, const QString& prefix)
 {
     using E = TScaffoldExPara;
     t.add(prefix + QStringLiteral("h"), ex, &E::h);
@@ -43,7 +43,7 @@ template<class T> void addGeometry(BindingTable<TYsObj>& t, TScaffoldExPara T::*
 }
 
 // "Wood." × 7 in the formwork order, then "LoadParam." × 5.
-template<class T> void addWoodAndLoads(BindingTable<TYsObj>& t, TWood T::*wood, TLoadParam T::*load)
+template<class T> void addWoodAndLoads(BindingTable<ProjectObject>& t, TWood T::*wood, TLoadParam T::*load)
 {
     using W = TWood;
     t.add(QStringLiteral("Wood.SectionHeight"), wood, &W::SectionHeight);

@@ -38,11 +38,11 @@ TFormworkScaffold::TFormworkScaffold()
 
 TFormworkScaffold::~TFormworkScaffold() = default;
 
-const BindingTable<TYsObj>& TFormworkScaffold::Bindings() const
+const BindingTable<ProjectObject>& TFormworkScaffold::bindings() const
 {
     using T = TFormworkScaffold;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         using F = TFloorBoard;
         t.add(QStringLiteral("FloorBoard.ConcreteType"), &T::FloorBoard, &F::ConcreteType);
         t.add(QStringLiteral("FloorBoard.DaysOnPerFloor"), &T::FloorBoard, &F::DaysOnPerFloor);

@@ -14,8 +14,8 @@ class TFormworkScaffold : public CalculationObject
 public:
     TFormworkScaffold();
     ~TFormworkScaffold() override;
-    int KindCode() const override { return 5; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 5; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // Members under the slab, the supporting tube, the fastener, the axial force, the standing tube's stability and
     // the slabs below, then the conclusions.
     void WriteReport(ReportDocument& report) override;

@@ -8,11 +8,11 @@ THighBoardScaffold::THighBoardScaffold() = default;
 
 THighBoardScaffold::~THighBoardScaffold() = default;
 
-const BindingTable<TYsObj>& THighBoardScaffold::Bindings() const
+const BindingTable<ProjectObject>& THighBoardScaffold::bindings() const
 {
     using T = THighBoardScaffold;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         FormworkBindings::addGeometry(t, &T::ExParam, QStringLiteral("ExParam."));
         FormworkBindings::addFrame(t, &T::ExParam);
         FormworkBindings::addWoodAndLoads(t, &T::Wood, &T::LoadParam);

@@ -15,8 +15,8 @@ class THighBoardScaffold : public CalculationObject
 public:
     THighBoardScaffold();
     ~THighBoardScaffold() override;
-    int KindCode() const override { return 6; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 6; }
+    const BindingTable<ProjectObject>& bindings() const override;
     void WriteReport(ReportDocument& report) override;
     FormworkContext context(ReportDocument& report);
     // A new 2022 object: the Φ48.3×3.6 tube, GB 55023-2022's construction load, JGJ 162-2008's formwork and

@@ -33,11 +33,11 @@ void THighGirderScaffold::ApplyEditionDefaults()
     LoadPara.DeadWeightOfSteelAndConcrete = 25.5;
 }
 
-const BindingTable<TYsObj>& THighGirderScaffold::Bindings() const
+const BindingTable<ProjectObject>& THighGirderScaffold::bindings() const
 {
     using T = THighGirderScaffold;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         using L = TLoadParamOfHighGrider;
         t.add(QStringLiteral("Loadpara.ConcreteDumpSTD"), &T::LoadPara, &L::ConcreteDumpSTD);
         t.add(QStringLiteral("Loadpara.ConstructStd"), &T::LoadPara, &L::ConstructStd);

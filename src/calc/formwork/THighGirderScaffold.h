@@ -47,8 +47,8 @@ class THighGirderScaffold : public CalculationObject
 public:
     THighGirderScaffold();
     ~THighGirderScaffold() override;
-    int KindCode() const override { return 7; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 7; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // Parameters, the members under the beam, the supporting tube, the fastener, the standing tube's stability,
     // above 4 m the construction requirements, then the conclusions.
     void WriteReport(ReportDocument& report) override;

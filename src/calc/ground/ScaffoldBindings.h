@@ -6,14 +6,14 @@
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
 #include "core/Bindings.h"
-#include "core/TYsObj.h"
+#include "core/ProjectObject.h"
 
 // The property-list keys a fastener steel-tube scaffold shares with the scaffolds that calculate it the same way
 // (floor-standing and cantilever), in the order both store them. Each kind puts its own keys around them.
 namespace ScaffoldBindings {
 
 // "ExPara." × 18: the scaffold geometry.
-template<class T> void addExPara(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex)
+template<class T> void addExPara(BindingTable<ProjectObject>& t, TScaffoldExPara T::*ex)
 {
     using E = TScaffoldExPara;
     t.add(QStringLiteral("ExPara.h"), ex, &E::h);
@@ -38,7 +38,7 @@ template<class T> void addExPara(BindingTable<TYsObj>& t, TScaffoldExPara T::*ex
 
 // "LiveLoad." × 3, "otherLoad." × 3, "StaticLoad." × 8, "WindLoad." × 11 and "WindLoadValid": the loads.
 template<class T>
-void addLoads(BindingTable<TYsObj>& t, TLiveLoad T::*live, TOtherLoad T::*other, TStaticLoad T::*stat,
+void addLoads(BindingTable<ProjectObject>& t, TLiveLoad T::*live, TOtherLoad T::*other, TStaticLoad T::*stat,
               TWindload T::*wind, bool T::*windValid)
 {
     t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), live, &TLiveLoad::ConstructSTDValue);

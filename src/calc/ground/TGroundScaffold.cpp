@@ -21,11 +21,11 @@ void TGroundScaffold::ApplyEditionDefaults()
     applyScaffoldDefaults2022(ExPara, LiveLoad, StaticLoad);
 }
 
-const BindingTable<TYsObj>& TGroundScaffold::Bindings() const
+const BindingTable<ProjectObject>& TGroundScaffold::bindings() const
 {
     using T = TGroundScaffold;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         ScaffoldBindings::addExPara(t, &T::ExPara);
         t.add(QStringLiteral("GroundWork.a"), &T::Groundwork, &TGroundWorkPara::A);
         t.add(QStringLiteral("GroundWork.fgk"), &T::Groundwork, &TGroundWorkPara::fgk);

@@ -15,8 +15,8 @@ class TGroundScaffold : public CalculationObject
 public:
     TGroundScaffold();
     ~TGroundScaffold() override;
-    int KindCode() const override { return 2; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 2; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // The whole calculation book: parameters, horizontal bars, fasteners, loads, stability, permissible height,
     // wall ties and foundation, then the conclusions.
     void WriteReport(ReportDocument& report) override;

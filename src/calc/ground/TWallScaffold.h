@@ -10,9 +10,9 @@ class TWallScaffold : public CalculationObject
 public:
     TWallScaffold();
     ~TWallScaffold() override;
-    int KindCode() const override { return 18; }
+    int kindCode() const override { return 18; }
     bool HasCalculation() const override { return false; }
-    const BindingTable<TYsObj>& Bindings() const override { return baseBindingsWithEdition(); }
+    const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Aarea = 0;
     qint32 AresistForPull = 0;

@@ -10,9 +10,9 @@ class TWellScaffold : public CalculationObject
 public:
     TWellScaffold();
     ~TWellScaffold() override;
-    int KindCode() const override { return 19; }
+    int kindCode() const override { return 19; }
     bool HasCalculation() const override { return false; }
-    const BindingTable<TYsObj>& Bindings() const override { return baseBindingsWithEdition(); }
+    const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Eccentricity = 0;
     TGroundWorkPara GroundWorkPara;

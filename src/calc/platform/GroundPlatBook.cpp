@@ -222,7 +222,7 @@ void GroundPlatBook::writeParameters()
     }
     const QString diameter = y22 ? realToText(w.tube.d) : FormatFixed(0, w.tube.d);
     const QString tube = lacks({kTube}).isEmpty()
-        ? QStringLiteral("Φ") + diameter + QStringLiteral("×") + FormatShort(w.tube.t)
+        ? QStringLiteral("Φ") + diameter + QStringLiteral("×") + formatShort(w.tube.t)
         : QStringLiteral("缺少取值");
     r.AddFormat(
         QStringLiteral("钢管类型(mm):%s，扣件连接方式：%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,

@@ -6,11 +6,11 @@ TGroundPlatRoof::TGroundPlatRoof() = default;
 
 TGroundPlatRoof::~TGroundPlatRoof() = default;
 
-const BindingTable<TYsObj>& TGroundPlatRoof::Bindings() const
+const BindingTable<ProjectObject>& TGroundPlatRoof::bindings() const
 {
     using T = TGroundPlatRoof;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         t.add(QStringLiteral("WindLoadValid"), &T::WindLoadValid);
         using L = TLoadParamOfplat;
         t.add(QStringLiteral("LoadParam.ScaffoldBoardDeadWeight"), &T::LoadParam, &L::ScaffoldBoardDeadWeight);

@@ -10,8 +10,8 @@ class TGroundPlatRoof : public CalculationObject
 public:
     TGroundPlatRoof();
     ~TGroundPlatRoof() override;
-    int KindCode() const override { return 8; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 8; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // The deck's longitudinal and transverse tubes, the fasteners, the standing tube's load and stability, then the
     // conclusions.
     void WriteReport(ReportDocument& report) override;

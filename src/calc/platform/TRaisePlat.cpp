@@ -23,11 +23,11 @@ QStringList TRaisePlat::handrailKinds()
             QStringLiteral("栏杆竹笆片")};
 }
 
-const BindingTable<TYsObj>& TRaisePlat::Bindings() const
+const BindingTable<ProjectObject>& TRaisePlat::bindings() const
 {
     using T = TRaisePlat;
-    static const BindingTable<TYsObj> table = [] {
-        BindingTable<TYsObj> t = TYsObj::BaseBindings();
+    static const BindingTable<ProjectObject> table = [] {
+        BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         t.add(QStringLiteral("ScaffoldBoardTypeS"), &T::ScaffoldBoardTypeS);
         t.add(QStringLiteral("STDofScaffoldBoard"), &T::STDofScaffoldBoard);
         t.add(QStringLiteral("HandrailTypeS"), &T::HandrailTypeS);

@@ -10,8 +10,8 @@ class TRaisePlat : public CalculationObject
 public:
     TRaisePlat();
     ~TRaisePlat() override;
-    int KindCode() const override { return 17; }
-    const BindingTable<TYsObj>& Bindings() const override;
+    int kindCode() const override { return 17; }
+    const BindingTable<ProjectObject>& bindings() const override;
     // The ropes beyond the beam, a secondary-beam spacing not shorter than the beam, or an entry out of the page's
     // range: the message that refuses the book (empty when it may be written).
     QString Refusal() const override;

@@ -117,17 +117,17 @@ bool RaiseScaffoldPage::crossCheck(double overhang) const
     const TsteelWire& wire = m_rope ? m_rope->wire() : s->SteelWire;
     namespace Rules = CantileverRules;
     if (Rules::tubesBeyondOverhang(rowSpacing(), inner, overhang)) {
-        ShowWarning(Rules::tubesBeyondOverhangText());
+        warnUser(Rules::tubesBeyondOverhangText());
         return false;
     }
     if (Rules::supportsUsed(wire) && Rules::outermostPointBeyond(Rules::outermostPoint(wire), overhang)) {
-        ShowWarning(Rules::outermostPointPageText());
+        warnUser(Rules::outermostPointPageText());
         return false;
     }
     return true;
 }
 
-void RaiseScaffoldPage::showStep(TYsObj& obj)
+void RaiseScaffoldPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<TRaiseScaffold*>(&obj);
     if (!s) {
@@ -137,7 +137,7 @@ void RaiseScaffoldPage::showStep(TYsObj& obj)
     m_frame->setFrom(m_pagePara);
 }
 
-bool RaiseScaffoldPage::writeBack(TYsObj& obj)
+bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<TRaiseScaffold*>(&obj);
     if (!s) {
@@ -148,7 +148,7 @@ bool RaiseScaffoldPage::writeBack(TYsObj& obj)
     }
     TScaffoldExPara read = m_pagePara;
     if (!m_frame->readInto(read)) {
-        ShowWarning(writeBackFailedMessage());
+        warnUser(writeBackFailedMessage());
         return false;
     }
     if (!crossCheck(girderAsWritten().LenHang)) {

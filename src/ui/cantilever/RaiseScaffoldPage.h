@@ -62,8 +62,8 @@ public:
     QPushButton* bt_HoriGirderHold = nullptr; // 支杆与拉绳
 
 protected:
-    void showStep(TYsObj& obj) override;
-    bool writeBack(TYsObj& obj) override;
+    void showStep(ProjectObject& obj) override;
+    bool writeBack(ProjectObject& obj) override;
     void hideStep() override;
 
 private:

@@ -216,7 +216,7 @@ bool TFm_AngleIron::confirm()
             return false;
         }
         if (diameter && wall && CantileverRules::tubeWallTooThick(*diameter, *wall)) {
-            ShowWarning(CantileverRules::tubeWallTooThickText());
+            warnUser(CantileverRules::tubeWallTooThickText());
             return false;
         }
     }

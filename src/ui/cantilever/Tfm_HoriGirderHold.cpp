@@ -300,7 +300,7 @@ void Tfm_HoriGirderHold::changed(bool warnWhenNotANumber)
         return;
     }
     if (!drawPreview() && warnWhenNotANumber) {
-        ShowWarning(QStringLiteral("输入数据错误！"));
+        warnUser(QStringLiteral("输入数据错误！"));
     }
 }
 
@@ -385,7 +385,7 @@ void Tfm_HoriGirderHold::chooseStrut()
 
 bool Tfm_HoriGirderHold::refuse(const QString& message)
 {
-    ShowWarning(message);
+    warnUser(message);
     ed_FirstDis->setFocus();
     ed_FirstDis->selectAll();
     return false;

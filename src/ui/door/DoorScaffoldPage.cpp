@@ -306,7 +306,7 @@ bool DoorScaffoldPage::readInto(TBaseParaOfDoor& para) const
     return true;
 }
 
-void DoorScaffoldPage::showStep(TYsObj& obj)
+void DoorScaffoldPage::showStep(ProjectObject& obj)
 {
     auto* d = dynamic_cast<TDoorScaffold*>(&obj);
     if (!d) {
@@ -318,7 +318,7 @@ void DoorScaffoldPage::showStep(TYsObj& obj)
     showFrameType();
 }
 
-bool DoorScaffoldPage::writeBack(TYsObj& obj)
+bool DoorScaffoldPage::writeBack(ProjectObject& obj)
 {
     auto* d = dynamic_cast<TDoorScaffold*>(&obj);
     if (!d) {
@@ -329,7 +329,7 @@ bool DoorScaffoldPage::writeBack(TYsObj& obj)
     }
     TBaseParaOfDoor read = m_pagePara;
     if (!readInto(read)) {
-        ShowWarning(writeBackFailedMessage());
+        warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;

@@ -396,7 +396,7 @@ void Tfm_doorLoadPara::cityChosen()
         ed_wo->setText(numberText(
             dm1().GetSqlValue(QStringLiteral("select Value from Wo where city=?"), {CB_district->currentText()})));
     } catch (const std::exception&) {
-        ShowWarning(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
+        warnUser(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
         CB_district->setFocus();
     }
 }

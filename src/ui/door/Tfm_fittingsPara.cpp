@@ -102,8 +102,8 @@ bool Tfm_fittingsPara::confirm()
         const QString text = count ? count->text().trimmed() : QString();
         const std::optional<double> n = textToReal(text);
         if (!n || *n < 0) {
-            ShowWarning(text.isEmpty() ? QStringLiteral("输入不能为空！")
-                                       : QStringLiteral("输入数据出错，或超出数据范围！"));
+            warnUser(text.isEmpty() ? QStringLiteral("输入不能为空！")
+                                    : QStringLiteral("输入数据出错，或超出数据范围！"));
             vl_fittings->setCurrentCell(f, kCountColumn);
             vl_fittings->setFocus();
             setInputError(true);

@@ -307,7 +307,7 @@ void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
         const std::optional<double> distance = textToReal(e->text().trimmed());
         // the 纵距 in mm, rid of the last bits of the metre-to-millimetre product
         if (distance && *distance >= std::round(spacingLa() * 1e9) / 1e6) {
-            ShowWarning(spacingRefusedText());
+            warnUser(spacingRefusedText());
             e->selectAll();
             e->setFocus();
             setInputError(true); // last: giving the focus runs the exit check of the edit left
@@ -337,7 +337,7 @@ bool FormworkPage::readInto(TScaffoldExPara& para) const
     return PageControls::readControls(m_controls, bindings(), para);
 }
 
-void FormworkPage::showStep(TYsObj& obj)
+void FormworkPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<TFormworkScaffold*>(&obj);
     if (!s) {
@@ -356,7 +356,7 @@ void FormworkPage::showStep(TYsObj& obj)
     boardSupportChosen();
 }
 
-bool FormworkPage::writeBack(TYsObj& obj)
+bool FormworkPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<TFormworkScaffold*>(&obj);
     if (!s) {
@@ -367,7 +367,7 @@ bool FormworkPage::writeBack(TYsObj& obj)
     }
     TScaffoldExPara read = m_pagePara;
     if (!readInto(read)) {
-        ShowWarning(writeBackFailedMessage());
+        warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;

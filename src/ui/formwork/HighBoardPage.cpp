@@ -256,7 +256,7 @@ void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
     const std::optional<double> distance = textToReal(e->text().trimmed());
     // the 纵距 in mm, rid of the last bits of the metre-to-millimetre product
     if (distance && *distance >= std::round(longitudinalSpacing() * 1e9) / 1e6) {
-        ShowWarning(spacingRefusedText());
+        warnUser(spacingRefusedText());
         e->selectAll();
         e->setFocus();
         setInputError(true); // last: giving the focus runs the exit check of the edit left
@@ -286,7 +286,7 @@ bool HighBoardPage::readInto(TScaffoldExPara& para) const
     return PageControls::readControls(m_controls, bindings(), para);
 }
 
-void HighBoardPage::showStep(TYsObj& obj)
+void HighBoardPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<THighBoardScaffold*>(&obj);
     if (!s) {
@@ -304,7 +304,7 @@ void HighBoardPage::showStep(TYsObj& obj)
     boardSupportChosen();
 }
 
-bool HighBoardPage::writeBack(TYsObj& obj)
+bool HighBoardPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<THighBoardScaffold*>(&obj);
     if (!s) {
@@ -315,7 +315,7 @@ bool HighBoardPage::writeBack(TYsObj& obj)
     }
     TScaffoldExPara read = m_pagePara;
     if (!readInto(read)) {
-        ShowWarning(writeBackFailedMessage());
+        warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;

@@ -364,7 +364,7 @@ void HighGirderPage::checkOne(QLineEdit* e, const Binding& b)
         refused = depthRefusedText();
     }
     if (!refused.isEmpty()) {
-        ShowWarning(refused);
+        warnUser(refused);
         e->selectAll();
         e->setFocus();
         setInputError(true); // last: giving the focus runs the exit check of the edit left
@@ -436,7 +436,7 @@ bool HighGirderPage::readInto(Load& load, Frame& frame) const
     return true;
 }
 
-void HighGirderPage::showStep(TYsObj& obj)
+void HighGirderPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<THighGirderScaffold*>(&obj);
     if (!s) {
@@ -475,7 +475,7 @@ void HighGirderPage::showStep(TYsObj& obj)
     layoutChosen();
 }
 
-bool HighGirderPage::writeBack(TYsObj& obj)
+bool HighGirderPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<THighGirderScaffold*>(&obj);
     if (!s) {
@@ -487,7 +487,7 @@ bool HighGirderPage::writeBack(TYsObj& obj)
     Load load = m_pageLoad;
     Frame frame = m_pageFrame;
     if (!readInto(load, frame)) {
-        ShowWarning(writeBackFailedMessage());
+        warnUser(writeBackFailedMessage());
         return false;
     }
     m_pageLoad = load;

@@ -153,7 +153,7 @@ void Tfm_woodPara::checkSpacing()
 {
     const QString text = Ed_IntervalDistance->text().trimmed();
     if (text.isEmpty()) {
-        ShowWarning(QStringLiteral("不能输入空值！"));
+        warnUser(QStringLiteral("不能输入空值！"));
         Ed_IntervalDistance->setFocus();
         Ed_IntervalDistance->selectAll();
         setInputError(true); // last: giving the focus runs the exit check of the edit left
@@ -163,7 +163,7 @@ void Tfm_woodPara::checkSpacing()
     // the reference in mm, rid of the last bits of the metre-to-millimetre product (1.2 m is 1200 mm exactly)
     const double referenceMm = m_use.referenceSpacingM ? std::round(m_use.referenceSpacingM() * 1e9) / 1e6 : 0;
     if (spacing && m_use.referenceSpacingM && *spacing >= referenceMm) {
-        ShowWarning(spacingRefusedText());
+        warnUser(spacingRefusedText());
         Ed_IntervalDistance->setFocus();
         Ed_IntervalDistance->selectAll();
         setInputError(true);

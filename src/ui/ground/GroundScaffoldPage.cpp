@@ -62,7 +62,7 @@ TGroundScaffold* GroundScaffoldPage::scaffold() const
     return dynamic_cast<TGroundScaffold*>(object());
 }
 
-void GroundScaffoldPage::showStep(TYsObj& obj)
+void GroundScaffoldPage::showStep(ProjectObject& obj)
 {
     auto* g = dynamic_cast<TGroundScaffold*>(&obj);
     if (!g) {
@@ -72,7 +72,7 @@ void GroundScaffoldPage::showStep(TYsObj& obj)
     m_frame->setFrom(m_pagePara);
 }
 
-bool GroundScaffoldPage::writeBack(TYsObj& obj)
+bool GroundScaffoldPage::writeBack(ProjectObject& obj)
 {
     auto* g = dynamic_cast<TGroundScaffold*>(&obj);
     if (!g) {
@@ -83,7 +83,7 @@ bool GroundScaffoldPage::writeBack(TYsObj& obj)
     }
     TScaffoldExPara read = m_pagePara;
     if (!m_frame->readInto(read)) {
-        ShowWarning(writeBackFailedMessage());
+        warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;

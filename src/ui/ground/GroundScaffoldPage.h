@@ -44,8 +44,8 @@ public:
     QPushButton* bt_SideElevation = nullptr;  // 落地架侧立面图
 
 protected:
-    void showStep(TYsObj& obj) override;
-    bool writeBack(TYsObj& obj) override;
+    void showStep(ProjectObject& obj) override;
+    bool writeBack(ProjectObject& obj) override;
     void hideStep() override;
 
 private:

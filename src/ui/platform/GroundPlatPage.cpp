@@ -177,7 +177,7 @@ void GroundPlatPage::checkOne(QLineEdit* e, PageControls::Check check, double mi
     const double transverse = textToReal(edit(kTransverse)->text().trimmed()).value_or(m_pageBase.Lb);
     // the spacing in mm, rid of the last bits of the metre-to-millimetre product
     if (*textToReal(e->text().trimmed()) >= std::round(transverse * 1e9) / 1e6) {
-        ShowWarning(spacingRefusedText());
+        warnUser(spacingRefusedText());
         e->selectAll();
         e->setFocus();
         setInputError(true); // last: giving the focus runs the exit check of the edit left
@@ -215,7 +215,7 @@ QLineEdit* GroundPlatPage::firstNotANumber() const
     return nullptr;
 }
 
-void GroundPlatPage::showStep(TYsObj& obj)
+void GroundPlatPage::showStep(ProjectObject& obj)
 {
     auto* p = dynamic_cast<TGroundPlatRoof*>(&obj);
     if (!p) {
@@ -230,14 +230,14 @@ void GroundPlatPage::showStep(TYsObj& obj)
     list(kFastener)->setCurrentIndex(m_pageBase.fastenerType != 0 ? 1 : 0);
 }
 
-bool GroundPlatPage::writeBack(TYsObj& obj)
+bool GroundPlatPage::writeBack(ProjectObject& obj)
 {
     auto* p = dynamic_cast<TGroundPlatRoof*>(&obj);
     if (!p) {
         return true;
     }
     if (QLineEdit* e = firstNotANumber()) {
-        ShowWarning(saveFailedText());
+        warnUser(saveFailedText());
         e->selectAll();
         e->setFocus();
         return false;
@@ -249,7 +249,7 @@ bool GroundPlatPage::writeBack(TYsObj& obj)
     Load load = m_pageLoad;
     if (!PageControls::readControls(m_baseControls, baseBindings(), base)
         || !PageControls::readControls(m_loadControls, loadBindings(), load)) {
-        ShowWarning(saveFailedText());
+        warnUser(saveFailedText());
         return false;
     }
     if (m_pageBase.fastenerType != 0 && base.fastenerType == 1) {

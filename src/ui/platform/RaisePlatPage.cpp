@@ -275,7 +275,7 @@ bool RaisePlatPage::checkEntries()
     return true;
 }
 
-void RaisePlatPage::showStep(TYsObj& obj)
+void RaisePlatPage::showStep(ProjectObject& obj)
 {
     auto* p = dynamic_cast<TRaisePlat*>(&obj);
     if (!p) {
@@ -297,7 +297,7 @@ void RaisePlatPage::showStep(TYsObj& obj)
     }
 }
 
-bool RaisePlatPage::writeBack(TYsObj& obj)
+bool RaisePlatPage::writeBack(ProjectObject& obj)
 {
     auto* p = dynamic_cast<TRaisePlat*>(&obj);
     if (!p) {
@@ -313,7 +313,7 @@ bool RaisePlatPage::writeBack(TYsObj& obj)
         if (auto* e = qobject_cast<QLineEdit*>(m_controls[i])) {
             const std::optional<double> v = textToReal(e->text().trimmed());
             if (!v) {
-                ShowWarning(writeBackFailedMessage());
+                warnUser(writeBackFailedMessage());
                 return false;
             }
             read[i] = *v;

@@ -43,8 +43,8 @@ public:
     QLabel* img_Plat = nullptr;
 
 protected:
-    void showStep(TYsObj& obj) override;
-    bool writeBack(TYsObj& obj) override;
+    void showStep(ProjectObject& obj) override;
+    bool writeBack(ProjectObject& obj) override;
     void hideStep() override;
 
 private:

@@ -1,7 +1,7 @@
-#include "TYsProject.h"
+#include "Project.h"
 
 #include "Clock.h"
-#include "TYsObj.h"
+#include "ProjectObject.h"
 
 #include <QLocale>
 #include <QSet>
@@ -17,54 +17,54 @@ QString shortDate(const QDate& date)
 
 } // namespace
 
-TYsProject::TYsProject()
+Project::Project()
     : prjdate(shortDate(Clock::today()))
 { }
 
-TYsProject::~TYsProject() = default;
+Project::~Project() = default;
 
-void TYsProject::setPassword(const QString& text)
+void Project::setPassword(const QString& text)
 {
     password = text.trimmed().left(kMaxPasswordLength);
 }
 
-const BindingTable<TYsProject>& TYsProject::Bindings()
+const BindingTable<Project>& Project::bindings()
 {
-    static const BindingTable<TYsProject> table = [] {
-        BindingTable<TYsProject> t;
-        t.add(QStringLiteral("prjname"), &TYsProject::prjname).emptyWhenMissing();
-        t.add(QStringLiteral("prjdirector"), &TYsProject::prjdirector).emptyWhenMissing();
-        t.add(QStringLiteral("scheduleMaker"), &TYsProject::scheduleMaker).emptyWhenMissing();
-        t.add(QStringLiteral("prjdate"), &TYsProject::prjdate).emptyWhenMissing();
-        t.add(QStringLiteral("descmemo"), &TYsProject::descmemo).emptyWhenMissing();
-        t.add(QStringLiteral("password"), &TYsProject::password).emptyWhenMissing();
-        t.add(QStringLiteral("StructureType"), &TYsProject::StructureType).emptyWhenMissing();
-        t.add(QStringLiteral("BuildHigh"), &TYsProject::BuildHigh).emptyWhenMissing();
-        t.add(QStringLiteral("FloorHigh"), &TYsProject::FloorHigh).emptyWhenMissing();
-        t.add(QStringLiteral("StructureArea"), &TYsProject::StructureArea).emptyWhenMissing();
-        t.add(QStringLiteral("TimeOfProject"), &TYsProject::TimeOfProject).emptyWhenMissing();
-        t.add(QStringLiteral("ConstuctionUnit"), &TYsProject::ConstuctionUnit).emptyWhenMissing();
-        t.add(QStringLiteral("FlagWriteToCal"), &TYsProject::FlagWriteToCal).emptyWhenMissing();
+    static const BindingTable<Project> table = [] {
+        BindingTable<Project> t;
+        t.add(QStringLiteral("prjname"), &Project::prjname).emptyWhenMissing();
+        t.add(QStringLiteral("prjdirector"), &Project::prjdirector).emptyWhenMissing();
+        t.add(QStringLiteral("scheduleMaker"), &Project::scheduleMaker).emptyWhenMissing();
+        t.add(QStringLiteral("prjdate"), &Project::prjdate).emptyWhenMissing();
+        t.add(QStringLiteral("descmemo"), &Project::descmemo).emptyWhenMissing();
+        t.add(QStringLiteral("password"), &Project::password).emptyWhenMissing();
+        t.add(QStringLiteral("StructureType"), &Project::StructureType).emptyWhenMissing();
+        t.add(QStringLiteral("BuildHigh"), &Project::BuildHigh).emptyWhenMissing();
+        t.add(QStringLiteral("FloorHigh"), &Project::FloorHigh).emptyWhenMissing();
+        t.add(QStringLiteral("StructureArea"), &Project::StructureArea).emptyWhenMissing();
+        t.add(QStringLiteral("TimeOfProject"), &Project::TimeOfProject).emptyWhenMissing();
+        t.add(QStringLiteral("ConstuctionUnit"), &Project::ConstuctionUnit).emptyWhenMissing();
+        t.add(QStringLiteral("FlagWriteToCal"), &Project::FlagWriteToCal).emptyWhenMissing();
         // A project stored before editions existed keeps the constructor's 2022 for its new objects.
-        t.add(codeEditionKey(), &TYsProject::CodeEdition);
+        t.add(codeEditionKey(), &Project::CodeEdition);
         return t;
     }();
     return table;
 }
 
-bool TYsProject::StoreToPropList()
+bool Project::storeToPropList()
 {
-    PropList.Clear();
-    Bindings().store(*this, PropList);
+    PropList.clear();
+    bindings().store(*this, PropList);
     return true;
 }
 
-QStringList TYsProject::LoadFromPropList()
+QStringList Project::loadFromPropList()
 {
-    return Bindings().load(*this, PropList);
+    return bindings().load(*this, PropList);
 }
 
-qint32 TYsProject::NewIndex() const
+qint32 Project::newIndex() const
 {
     QSet<qint32> taken;
     for (const auto& o : ObjList) {
@@ -81,9 +81,9 @@ qint32 TYsProject::NewIndex() const
     return n;
 }
 
-void TYsProject::MarkDeleted(qint32 k)
+void Project::markDeleted(qint32 k)
 {
-    // Only live objects are followed: an index handed out again by NewIndex must not pull an unrelated new
+    // Only live objects are followed: an index handed out again by newIndex must not pull an unrelated new
     // object into an old folder's deletion, and the visited set ends a cycle of parents.
     QSet<qint32> visited;
     std::function<void(qint32)> mark = [&](qint32 index) {
@@ -91,7 +91,7 @@ void TYsProject::MarkDeleted(qint32 k)
             return;
         }
         visited.insert(index);
-        std::vector<TYsObj*> marked;
+        std::vector<ProjectObject*> marked;
         for (const auto& o : ObjList) {
             if (!o->deleted && o->Index == index) {
                 marked.push_back(o.get());
@@ -100,7 +100,7 @@ void TYsProject::MarkDeleted(qint32 k)
         if (marked.empty()) {
             return;
         }
-        for (TYsObj* o : marked) {
+        for (ProjectObject* o : marked) {
             o->deleted = true;
         }
         std::vector<qint32> children;
@@ -116,13 +116,13 @@ void TYsProject::MarkDeleted(qint32 k)
     mark(k);
 }
 
-TYsObj* TYsProject::addObject(std::unique_ptr<TYsObj> obj)
+ProjectObject* Project::addObject(std::unique_ptr<ProjectObject> obj)
 {
     ObjList.push_back(std::move(obj));
     return ObjList.back().get();
 }
 
-TYsObj* TYsProject::findLive(qint32 index) const
+ProjectObject* Project::findLive(qint32 index) const
 {
     for (const auto& o : ObjList) {
         if (!o->deleted && o->Index == index) {
@@ -132,9 +132,9 @@ TYsObj* TYsProject::findLive(qint32 index) const
     return nullptr;
 }
 
-std::vector<TYsObj*> TYsProject::liveObjects() const
+std::vector<ProjectObject*> Project::liveObjects() const
 {
-    std::vector<TYsObj*> out;
+    std::vector<ProjectObject*> out;
     for (const auto& o : ObjList) {
         if (!o->deleted) {
             out.push_back(o.get());
@@ -143,10 +143,10 @@ std::vector<TYsObj*> TYsProject::liveObjects() const
     return out;
 }
 
-std::vector<TYsProject::TreeNode> TYsProject::tree() const
+std::vector<Project::TreeNode> Project::tree() const
 {
     std::vector<TreeNode> out;
-    QSet<const TYsObj*> placed;
+    QSet<const ProjectObject*> placed;
     std::function<void(qint32, int)> below = [&](qint32 parent, int depth) {
         for (const auto& o : ObjList) {
             if (o->deleted || o->P_index != parent || placed.contains(o.get())) {

@@ -1,8 +1,8 @@
-#include "TMyList.h"
+#include "PropertyList.h"
 
 #include "Gbk.h"
 
-QString TMyList::matchKey(const QString& name)
+QString PropertyList::matchKey(const QString& name)
 {
     int begin = 0;
     int end = name.size();
@@ -21,19 +21,19 @@ QString TMyList::matchKey(const QString& name)
     return key;
 }
 
-void TMyList::AddValue(const QString& name, const PropValue& value)
+void PropertyList::addValue(const QString& name, const PropValue& value)
 {
-    AddItem(name, std::make_unique<Tmyrecord>(Tmyrecord{value}));
+    addItem(name, std::make_unique<PropertyRecord>(PropertyRecord{value}));
 }
 
-void TMyList::AddItem(const QString& name, std::unique_ptr<Tmyrecord> record)
+void PropertyList::addItem(const QString& name, std::unique_ptr<PropertyRecord> record)
 {
     QString kept = cutToGbkBytes(name, kMaxNameBytes);
     QString key = matchKey(kept);
     m_entries.push_back(Entry{std::move(kept), std::move(key), std::move(record)});
 }
 
-const Tmyrecord* TMyList::FindItem(const QString& name) const
+const PropertyRecord* PropertyList::findItem(const QString& name) const
 {
     const QString key = matchKey(name);
     // The last match wins, so the scan runs from the end.
@@ -45,14 +45,14 @@ const Tmyrecord* TMyList::FindItem(const QString& name) const
     return nullptr;
 }
 
-void TMyList::GetValue(const QString& name, PropValue& value) const
+void PropertyList::getValue(const QString& name, PropValue& value) const
 {
-    if (const Tmyrecord* r = FindItem(name)) {
+    if (const PropertyRecord* r = findItem(name)) {
         value = r->Value;
     }
 }
 
-void TMyList::Clear()
+void PropertyList::clear()
 {
     m_entries.clear();
 }

@@ -2,24 +2,24 @@
 
 #include "Bindings.h"
 #include "CodeEdition.h"
-#include "TMyList.h"
+#include "PropertyList.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
-class TYsObj;
+class ProjectObject;
 
 // One project: the site's attributes, an optional password and the tree of folders and calculation objects,
 // which form a tree through Index and P_index.
-class TYsProject
+class Project
 {
 public:
-    TYsProject();
-    ~TYsProject();
-    TYsProject(const TYsProject&) = delete;
-    TYsProject& operator=(const TYsProject&) = delete;
+    Project();
+    ~Project();
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
 
     QString FileName;      // full path of the project file; empty until first saved
     bool Modified = false; // the project differs from its file
@@ -40,36 +40,36 @@ public:
     // The code edition a new object takes (kEdition2001, kEdition2022); a project read without it offers 2022.
     qint32 CodeEdition = kEdition2022;
 
-    TMyList PropList;
+    PropertyList PropList;
     // Every folder and object in creation order, deleted ones included until the project is closed.
-    std::vector<std::unique_ptr<TYsObj>> ObjList;
+    std::vector<std::unique_ptr<ProjectObject>> ObjList;
 
     // The longest password kept, in characters.
     static constexpr int kMaxPasswordLength = 15;
     // Sets the password as the attribute dialog does: blanks at both ends removed, at most 15 characters.
     void setPassword(const QString& text);
 
-    bool StoreToPropList();
+    bool storeToPropList();
     // Sets the attributes from PropList; a missing key gives the empty value of its type. A value that does not
     // convert leaves its attribute unchanged; the keys of such values are returned.
-    QStringList LoadFromPropList();
-    static const BindingTable<TYsProject>& Bindings();
+    QStringList loadFromPropList();
+    static const BindingTable<Project>& bindings();
 
     // The smallest index >= 0 that no live object has.
-    qint32 NewIndex() const;
+    qint32 newIndex() const;
     // Marks the live objects with Index k and, below them, every live object of their subtrees as deleted.
-    void MarkDeleted(qint32 k);
+    void markDeleted(qint32 k);
 
     // Takes ownership of `obj` and appends it to the object list.
-    TYsObj* addObject(std::unique_ptr<TYsObj> obj);
+    ProjectObject* addObject(std::unique_ptr<ProjectObject> obj);
     // The first live object with this Index, or nullptr.
-    TYsObj* findLive(qint32 index) const;
+    ProjectObject* findLive(qint32 index) const;
     // The live objects in list order.
-    std::vector<TYsObj*> liveObjects() const;
+    std::vector<ProjectObject*> liveObjects() const;
 
     struct TreeNode
     {
-        TYsObj* obj;
+        ProjectObject* obj;
         int depth; // 0 = child of the root
     };
     // The tree as the project window shows it, depth first: below a node with Index k (the root stands for -1)
