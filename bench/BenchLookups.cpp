@@ -1,7 +1,7 @@
 // The reference lookups one floor-standing scaffold book makes, against the built database.
 #include "core/AppPaths.h"
 #include "core/Messages.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -11,31 +11,31 @@ namespace {
 // Preparation, wind component and standing-tube checks of a double-row scaffold with the default parameters:
 // fastener capacity, tube section, E, gk, f, μ, w0 by city, the wall tie's φ, the province list, μz and the
 // standing tube's φ with and without wind.
-double floorStandingBookLookups(Tdm1& db)
+double floorStandingBookLookups(ReferenceData& db)
 {
     double sum = 0;
-    sum += db.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
-    TPoleTrait pole;
-    db.GetPoleTrait(0, pole);
+    sum += db.getSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    TubeSection pole;
+    db.getPoleTrait(0, pole);
     sum += pole.A;
-    sum += db.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
+    sum += db.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                           {QStringLiteral("E")});
-    sum += db.GetGk(1, 1.8, 1.5, pole.d);
-    sum += db.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
+    sum += db.getGk(1, 1.8, 1.5, pole.d);
+    sum += db.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                           {QStringLiteral("f")});
-    sum += db.GetMu(1, 0, 1.05);
+    sum += db.getMu(1, 0, 1.05);
     sum += db.basicWindPressure(QStringLiteral("杭州市"));
-    sum += db.GetSqlValue(QStringLiteral("select Value from valueOfFyAboutFittings where x = ?"), {19});
-    sum += db.OpenSql(QStringLiteral("select distinct Province From wo order by Province")).count();
+    sum += db.getSqlValue(QStringLiteral("select Value from valueOfFyAboutFittings where x = ?"), {19});
+    sum += db.openSql(QStringLiteral("select distinct Province From wo order by Province")).count();
     sum += db.heightFactor(18.6, 2);
-    sum += db.GetPhi(197);
-    sum += db.GetPhi(186);
+    sum += db.getPhi(197);
+    sum += db.getPhi(186);
     return sum;
 }
 
 void BM_FloorStandingBookLookups(benchmark::State& state)
 {
-    Tdm1& db = dm1();
+    ReferenceData& db = referenceData();
     if (!db.isOpen()) {
         state.SkipWithError(db.openError().toStdString().c_str());
         return;
@@ -51,7 +51,7 @@ void BM_OpenDataModule(benchmark::State& state)
 {
     const QString path = AppPaths::dataDir() + QStringLiteral("/db/db.sqlite");
     for (auto _ : state) {
-        Tdm1 db(path);
+        ReferenceData db(path);
         benchmark::DoNotOptimize(db.isOpen());
     }
 }
@@ -67,6 +67,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DataModuleFree();
+    closeReferenceData();
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
 #include "core/Messages.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/PngCache.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFonts.h"
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     installReportFonts();
     registerCalculationKinds();
-    if (!DataModuleCreate()) {
+    if (!openReferenceData()) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);

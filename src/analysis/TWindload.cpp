@@ -1,6 +1,6 @@
 #include "TWindload.h"
 
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 void TWindload::Assign(const TWindload& source)
 {
@@ -34,7 +34,7 @@ double TWindload::CalUs()
 
 double TWindload::CalUz() const
 {
-    return dm1().heightFactor(High, Coarse);
+    return referenceData().heightFactor(High, Coarse);
 }
 
 QStringList TWindload::coarseNames()
@@ -52,14 +52,16 @@ QStringList TWindload::scaffoldStatusNames()
 QString TWindload::placeName() const
 {
     auto provinceAt = [](int row) {
-        const SqlRows provinces = dm1().OpenSql(QStringLiteral("select distinct Province from Wo order by Province"));
+        const SqlRows provinces
+            = referenceData().openSql(QStringLiteral("select distinct Province from Wo order by Province"));
         return provinces.value(row, 0).toString();
     };
     if (District.trimmed().isEmpty()) {
         const QString province = Province < 0 ? QString() : provinceAt(Province);
         return province.isEmpty() ? QString() : province + QStringLiteral("省");
     }
-    const SqlRows ofCity = dm1().OpenSql(QStringLiteral("select Province from Wo where City = ?"), {District});
+    const SqlRows ofCity
+        = referenceData().openSql(QStringLiteral("select Province from Wo where City = ?"), {District});
     const QString province
         = !ofCity.isEmpty() ? ofCity.text(0, QStringLiteral("Province")) : provinceAt(Province < 0 ? 0 : Province);
     return province + QStringLiteral("省") + District + QStringLiteral("地区");

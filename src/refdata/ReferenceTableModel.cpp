@@ -1,7 +1,7 @@
 #include "ReferenceTableModel.h"
 
+#include "ReferenceData.h"
 #include "ReferenceTables.h"
-#include "Tdm1.h"
 #include "core/NumberText.h"
 
 #include <QSqlDatabase>
@@ -85,7 +85,7 @@ QString rowCondition(const QString& table, const QSqlRecord& where, QVariantList
 } // namespace
 
 ReferenceTableModel::ReferenceTableModel(QObject* parent)
-    : QSqlTableModel(parent, QSqlDatabase::database(dm1().connectionName(), false))
+    : QSqlTableModel(parent, QSqlDatabase::database(referenceData().connectionName(), false))
 {
     setEditStrategy(OnManualSubmit);
 }
@@ -93,12 +93,12 @@ ReferenceTableModel::ReferenceTableModel(QObject* parent)
 bool ReferenceTableModel::openTable(const QString& table)
 {
     m_refusal.clear();
-    Tdm1& dm = dm1();
+    ReferenceData& dm = referenceData();
     if (!dm.isOpen()) {
         m_refusal = dm.openError();
         return false;
     }
-    const QString name = dm.TableName(table);
+    const QString name = dm.tableName(table);
     if (name.isEmpty()) {
         m_refusal = QStringLiteral("读取参考数据出错：参考数据库中没有数据表“%1”。").arg(table);
         return false;
@@ -190,7 +190,7 @@ bool writeRow(const QString& sql, const QVariantList& params, QString& refusal)
         refusal = error;
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::database(dm1().connectionName(), false);
+    QSqlDatabase db = QSqlDatabase::database(referenceData().connectionName(), false);
     if (!db.transaction()) {
         refusal = QStringLiteral("写入参考数据出错：%1").arg(db.lastError().text());
         return false;

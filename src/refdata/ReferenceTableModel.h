@@ -2,11 +2,11 @@
 
 #include <QSqlTableModel>
 
-// One reference table as the tables editor shows and edits it, on dm1's connection. Edits stay in the model until
-// submitted (the editor submits when the edited row is left and on closing); each row is then checked against its
+// One reference table as the tables editor shows and edits it, on referenceData's connection. Edits stay in the model
+// until submitted (the editor submits when the edited row is left and on closing); each row is then checked against its
 // columns (a number where the column holds numbers, a whole number for an integer column, a value where the column
 // needs one) and written in one transaction, so a refused or failed row leaves the table as it was. The first
-// write makes dm1 read the administrator's copy of the database (ReferenceTables::useEditedCopy).
+// write makes referenceData read the administrator's copy of the database (ReferenceTables::useEditedCopy).
 class ReferenceTableModel : public QSqlTableModel
 {
 public:

@@ -1,6 +1,6 @@
 #include "ReferenceTables.h"
 
-#include "Tdm1.h"
+#include "ReferenceData.h"
 #include "core/AppPaths.h"
 
 #include <QDir>
@@ -298,7 +298,7 @@ bool hasEditedCopy()
 
 bool useEditedCopy(QString* error)
 {
-    Tdm1& dm = dm1();
+    ReferenceData& dm = referenceData();
     if (!dm.isOpen()) {
         return fail(error, dm.openError());
     }
@@ -325,7 +325,7 @@ bool useEditedCopy(QString* error)
 
 bool restoreShipped(QString* error)
 {
-    Tdm1& dm = dm1();
+    ReferenceData& dm = referenceData();
     const QString shipped = shippedPath();
     if (dm.isOpen() && !samePath(dm.path(), shipped) && !dm.reopen(shipped, error)) {
         return false;
@@ -334,7 +334,7 @@ bool restoreShipped(QString* error)
         return fail(error, QStringLiteral("无法删除修改过的参考数据库“%1”。").arg(editedPath()));
     }
     if (!dm.isOpen()) {
-        DataModuleFree(); // opened again, from the shipped file, on the next lookup
+        closeReferenceData(); // opened again, from the shipped file, on the next lookup
     }
     return true;
 }

@@ -18,10 +18,10 @@ QString shippedPath();
 QString editedPath();
 bool hasEditedCopy();
 
-// Makes dm1 read the administrator's copy, copying the shipped file first when there is none. The connection keeps
-// its name, so a model on it follows. False with the reason; dm1 then reads what it read before.
+// Makes referenceData read the administrator's copy, copying the shipped file first when there is none. The connection
+// keeps its name, so a model on it follows. False with the reason; referenceData then reads what it read before.
 bool useEditedCopy(QString* error = nullptr);
-// Removes the administrator's copy; dm1 reads the shipped tables again. False with the reason.
+// Removes the administrator's copy; referenceData reads the shipped tables again. False with the reason.
 bool restoreShipped(QString* error = nullptr);
 
 } // namespace ReferenceTables

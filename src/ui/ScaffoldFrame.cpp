@@ -5,7 +5,7 @@
 #include "analysis/InputRanges.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -273,9 +273,9 @@ void ScaffoldFrame::setFrom(const TScaffoldExPara& para)
             auto* combo = static_cast<QComboBox*>(m_controls[i]);
             int selected = index;
             if (b.items.isEmpty()) {
-                Tdm1::ListFill fill;
+                ReferenceData::ListFill fill;
                 try {
-                    fill = dm1().FillPoleTypes();
+                    fill = referenceData().fillPoleTypes();
                 } catch (const YsError&) {
                     // the data module warned when it failed to open; the list stays empty
                 }

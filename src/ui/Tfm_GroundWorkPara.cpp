@@ -5,7 +5,7 @@
 #include "analysis/InputRanges.h"
 #include "core/AppPaths.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/PictureStore.h"
 
 #include <QComboBox>
@@ -58,10 +58,10 @@ Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* p
     ed_BaseArea = new QLineEdit(Panel1);
     cb_LowerType = new QComboBox(Panel1);
     try {
-        const QString table = dm1().TableName(m_factors.table);
+        const QString table = referenceData().tableName(m_factors.table);
         const SqlRows rows = table.isEmpty()
             ? SqlRows()
-            : dm1().OpenSql(QStringLiteral("select * from %1 order by typeid").arg(table));
+            : referenceData().openSql(QStringLiteral("select * from %1 order by typeid").arg(table));
         for (int i = 0; i < rows.count(); ++i) {
             cb_LowerType->addItem(rows.text(i, QStringLiteral("TypeName")), rows.value(i, QStringLiteral("TypeId")));
         }
@@ -147,9 +147,9 @@ void Tfm_GroundWorkPara::takeReductionFactor()
     if (cb_LowerType->currentIndex() < 0) {
         return;
     }
-    double kc = Tdm1::kNoRow;
+    double kc = ReferenceData::kNoRow;
     try {
-        kc = dm1().typeValue(m_factors.table, cb_LowerType->currentData().toInt());
+        kc = referenceData().typeValue(m_factors.table, cb_LowerType->currentData().toInt());
     } catch (const YsError&) {
         // no reference data: nothing to show
     }

@@ -8,7 +8,7 @@
 #include "calc/ground/ScaffoldSections.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,7 +185,7 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     }
     // the frame's dead load follows the page's current step, spacing, rows and tube, never the stored value
     const SqlRows tube
-        = dm1().OpenSql(QStringLiteral("select * from TraitOfPole where typeid = ?"), {m_frame.tubeType});
+        = referenceData().openSql(QStringLiteral("select * from TraitOfPole where typeid = ?"), {m_frame.tubeType});
     const double d = tube.number(0, QStringLiteral("d"));
     if (edition2022()) {
         // the 2022 book's gk (JGJ 130-2011 Table A.0.1): none shown where the table has no value
@@ -193,7 +193,8 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
                                                       m_frame.spacingLaM, d);
         ed_poleDeadWeight->setText(gk > 0 ? numberText(gk) : QString());
     } else {
-        ed_poleDeadWeight->setText(numberText(dm1().GetGk(m_frame.lineCount, m_frame.stepM, m_frame.spacingLaM, d)));
+        ed_poleDeadWeight->setText(
+            numberText(referenceData().getGk(m_frame.lineCount, m_frame.stepM, m_frame.spacingLaM, d)));
     }
     fillWindLists();
     for (QWidget* group :
@@ -213,8 +214,9 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     });
     connect(cb_BalusterType, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (edition2022()) {
-            showTableValue(cb_BalusterType, ed_BalusterDeadWeight,
-                           [index] { return dm1().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), index); });
+            showTableValue(cb_BalusterType, ed_BalusterDeadWeight, [index] {
+                return referenceData().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), index);
+            });
             return;
         }
         lookUpInto(cb_BalusterType, ed_BalusterDeadWeight,
@@ -239,14 +241,14 @@ void Tfm_LoadPara::fillWindLists()
     const QSignalBlocker provinces(cb_Province);
     const QSignalBlocker cities(CB_area);
     cb_Province->clear();
-    cb_Province->addItems(dm1().FillProvinces().items);
+    cb_Province->addItems(referenceData().fillProvinces().items);
     CB_area->clear();
     // With no city chosen yet (a new object) both lists show nothing and the stored w0 stays: the dialog must not
     // pick a place, and a wind pressure, the engineer never chose.
     const bool noneChosen = m_wind.Province < 0 || m_wind.Province >= cb_Province->count();
     cb_Province->setCurrentIndex(noneChosen ? -1 : m_wind.Province);
     if (!noneChosen) {
-        const Tdm1::CityFill fill = dm1().FillCities(cb_Province->currentText());
+        const ReferenceData::CityFill fill = referenceData().fillCities(cb_Province->currentText());
         CB_area->addItems(fill.items);
         CB_area->setCurrentIndex(fill.index);
         const int city = CB_area->findText(m_wind.District);
@@ -260,7 +262,7 @@ void Tfm_LoadPara::fillWindLists()
 
 void Tfm_LoadPara::provinceChosen()
 {
-    const Tdm1::CityFill fill = dm1().FillCities(cb_Province->currentText());
+    const ReferenceData::CityFill fill = referenceData().fillCities(cb_Province->currentText());
     {
         const QSignalBlocker cities(CB_area);
         CB_area->clear();
@@ -280,7 +282,7 @@ void Tfm_LoadPara::provinceChosen()
 void Tfm_LoadPara::lookUpInto(QComboBox* list, QLineEdit* edit, const QString& sql, const QVariant& key)
 {
     try {
-        edit->setText(numberText(dm1().GetSqlValue(sql, {key})));
+        edit->setText(numberText(referenceData().getSqlValue(sql, {key})));
     } catch (const std::exception&) {
         warnUser(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
         list->setFocus();
@@ -304,15 +306,16 @@ void Tfm_LoadPara::showTableValue(QComboBox* list, QLineEdit* edit, const std::f
 
 void Tfm_LoadPara::showCityPressure()
 {
-    showTableValue(CB_area, Ed_Wo,
-                   [this] { return dm1().basicWindPressure(QStringLiteral("Wo2022"), CB_area->currentText()); });
+    showTableValue(CB_area, Ed_Wo, [this] {
+        return referenceData().basicWindPressure(QStringLiteral("Wo2022"), CB_area->currentText());
+    });
 }
 
 void Tfm_LoadPara::showTableHeightFactor()
 {
-    double uz = Tdm1::kNoRow;
+    double uz = ReferenceData::kNoRow;
     try {
-        uz = dm1().heightFactor(QStringLiteral("Uz2022"), m_wind.High, m_wind.Coarse);
+        uz = referenceData().heightFactor(QStringLiteral("Uz2022"), m_wind.High, m_wind.Coarse);
     } catch (const std::exception&) {
         // no reference data: nothing to show
     }

@@ -3,7 +3,7 @@
 #include "DialogFace.h"
 #include "core/Messages.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -28,7 +28,7 @@ Tfm_guide::Tfm_guide(QWidget* parent)
     applyDialogFont(this);
 
     try {
-        const SqlRows rows = dm1().OpenSql(
+        const SqlRows rows = referenceData().openSql(
             QStringLiteral("select bname, Type from jsjtype where jsjclass = 1 or jsjclass = 2 order by SortOrder"));
         for (int r = 0; r < rows.count(); ++r) {
             const QString name = rows.text(r, QStringLiteral("bname")).trimmed();

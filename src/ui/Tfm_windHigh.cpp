@@ -3,7 +3,7 @@
 #include "DialogFace.h"
 #include "InputChecks.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,10 +74,10 @@ void Tfm_windHigh::takeScaffoldHeight()
 void Tfm_windHigh::showHeightFactor()
 {
     const std::optional<double> height = textToReal(ed_High->text().trimmed());
-    double uz = Tdm1::kNoRow;
+    double uz = ReferenceData::kNoRow;
     if (height && cb_coarse->currentIndex() >= 0) {
         try {
-            uz = dm1().heightFactor(QStringLiteral("Uz2022"), *height, cb_coarse->currentIndex());
+            uz = referenceData().heightFactor(QStringLiteral("Uz2022"), *height, cb_coarse->currentIndex());
         } catch (const std::exception&) {
             // no reference data: nothing to show
         }

@@ -3,7 +3,7 @@
 // and the pinned text dumps.
 
 #include "TempHome.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
 
@@ -69,6 +69,6 @@ inline void checkPinned(const ReportDocument& report, const char* file)
 class BookTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
+    void SetUp() override { ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString(); }
     TempHome home;
 };

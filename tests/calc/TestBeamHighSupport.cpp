@@ -1,6 +1,6 @@
 #include "BookTestSupport.h"
 #include "calc/formwork/THighGirderScaffold.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
 

@@ -1,6 +1,6 @@
 #include "TempHome.h"
 #include "calc/ground/TGroundScaffold.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportExport.h"
 
@@ -23,7 +23,7 @@ TEST(BookInWordProcessor, LibreOfficeReadsTheSavedBookBack)
     if (soffice.isEmpty()) {
         GTEST_SKIP() << "soffice (LibreOffice) is not installed: the word-processor check of saved books is skipped";
     }
-    ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
+    ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString();
     TempHome home;
     TGroundScaffold obj;
     obj.Caption = QStringLiteral("东立面落地架");

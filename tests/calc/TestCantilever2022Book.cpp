@@ -469,17 +469,17 @@ TEST_F(Cantilever2022, TheSlabConcreteGrade)
 // missing-data rule, strength, deflection and anchorage are computed.
 TEST_F(Cantilever2022, AMissingWeakAxisReachesOnlyTheStability)
 {
-    const QString original = dm1().path();
+    const QString original = referenceData().path();
     const QString copy = home.file(QStringLiteral("db.sqlite"));
     ASSERT_TRUE(QFile::copy(original, copy));
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(dm1().reopen(copy));
+    ASSERT_TRUE(referenceData().reopen(copy));
     struct Reopen
     {
         QString path;
-        ~Reopen() { dm1().reopen(path); }
+        ~Reopen() { referenceData().reopen(path); }
     } back{original};
-    dm1().ExecSql(QStringLiteral("delete from ISectionWeakAxis2022 where TypeCaption = '18  号工字钢'"));
+    referenceData().execSql(QStringLiteral("delete from ISectionWeakAxis2022 where TypeCaption = '18  号工字钢'"));
     const BookA b = write2022<TRaiseScaffoldA>([](TRaiseScaffoldA& s) { s.WindLoadValid = false; });
     EXPECT_TRUE(b.has("参考数据表中缺少18  号工字钢的弱轴回转半径iy的取值"));
     EXPECT_EQ(b.obj->LastOutcome().failed, QStringList{QStringLiteral("悬挑梁的整体稳定性计算")});

@@ -8,7 +8,7 @@
 #include "calc/cantilever/TRaiseScaffoldA.h"
 #include "calc/cantilever/TRaiseScaffoldB.h"
 #include "calc/ground/TGroundScaffold.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +176,7 @@ TEST(CantileverScaffold, RopeAndStrutForcesByHand)
 class CantileverStrut : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString(); }
+    void SetUp() override { ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString(); }
     TempHome home;
 };
 

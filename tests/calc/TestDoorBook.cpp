@@ -1,7 +1,7 @@
 #include "BookTestSupport.h"
 #include "calc/door/TDoorScaffold.h"
 #include "core/AppPaths.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
 
@@ -380,17 +380,17 @@ TEST_F(DoorBook, MissingReferenceValues)
 // A project holding a door scaffold opens while the unit weights cannot be read; its book names them.
 TEST_F(DoorBook, UnreadableUnitWeights)
 {
-    const QString original = dm1().path();
+    const QString original = referenceData().path();
     const QString copy = home.file(QStringLiteral("db.sqlite"));
     ASSERT_TRUE(QFile::copy(original, copy));
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    ASSERT_TRUE(dm1().reopen(copy));
+    ASSERT_TRUE(referenceData().reopen(copy));
     struct Reopen
     {
         QString path;
-        ~Reopen() { dm1().reopen(path); }
+        ~Reopen() { referenceData().reopen(path); }
     } back{original};
-    dm1().ExecSql(QStringLiteral("drop table UnitWeightOfFittingsOfdoor"));
+    referenceData().execSql(QStringLiteral("drop table UnitWeightOfFittingsOfdoor"));
     {
         TDoorScaffold d;
         EXPECT_TRUE(d.StaticLoadOfDoor.FittingsWPerStep[kCrossSupport].weightMissing());
@@ -411,8 +411,8 @@ TEST_F(DoorBook, PlaceOfTheWind)
     EXPECT_TRUE(fresh.has(QStringLiteral("基本风压为0.55，风荷载高度变化系数")));
     EXPECT_FALSE(fresh.has(QStringLiteral("省")));
     const Book province = write([](TDoorScaffold& d) { d.WindLoad.Province = 0; });
-    const QString first = dm1()
-                              .OpenSql(QStringLiteral("select distinct Province from Wo order by Province"))
+    const QString first = referenceData()
+                              .openSql(QStringLiteral("select distinct Province from Wo order by Province"))
                               .text(0, QStringLiteral("Province"));
     EXPECT_TRUE(province.has(first + QStringLiteral("省，基本风压为0.55，")));
 }

@@ -2,7 +2,7 @@
 #include "calc/formwork/TFormworkScaffold.h"
 #include "calc/formwork/THighBoardScaffold.h"
 #include "calc/formwork/THighGirderScaffold.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
 

@@ -1,7 +1,7 @@
 #include "BookTestSupport.h"
 #include "calc/ground/TGroundScaffold.h"
 #include "core/Project.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
 

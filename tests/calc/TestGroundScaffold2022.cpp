@@ -322,9 +322,9 @@ TEST_F(GroundScaffold2022, TheCommentaryExamples)
 {
     EXPECT_EQ(static_cast<int>(roundHalfEven(2.599 * 1000 / 15.8)), 164);
     EXPECT_EQ(static_cast<int>(roundHalfEven(3.118 * 1000 / 15.8)), 197);
-    EXPECT_DOUBLE_EQ(dm1().GetPhi(164), 0.262);
-    EXPECT_DOUBLE_EQ(dm1().GetPhi(197), 0.186);
-    EXPECT_DOUBLE_EQ(dm1().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), 0), 0.16);
+    EXPECT_DOUBLE_EQ(referenceData().getPhi(164), 0.262);
+    EXPECT_DOUBLE_EQ(referenceData().getPhi(197), 0.186);
+    EXPECT_DOUBLE_EQ(referenceData().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), 0), 0.16);
 }
 
 } // namespace

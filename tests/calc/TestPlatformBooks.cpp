@@ -1,7 +1,7 @@
 #include "BookTestSupport.h"
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
 

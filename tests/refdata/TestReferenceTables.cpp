@@ -1,9 +1,9 @@
 // The administrator's edits of the reference tables: where they go, that lookups see them at once, and what is
 // refused. The shipped database is never written.
 #include "TempHome.h"
+#include "refdata/ReferenceData.h"
 #include "refdata/ReferenceTableModel.h"
 #include "refdata/ReferenceTables.h"
-#include "refdata/Tdm1.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -20,15 +20,15 @@ protected:
     // Every test starts and ends with the module reading the shipped tables of its own program folder.
     void SetUp() override
     {
-        DataModuleFree();
-        ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
+        closeReferenceData();
+        ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString();
         shippedHash = fileSha256(ReferenceTables::shippedPath());
         ASSERT_FALSE(shippedHash.isEmpty());
     }
     void TearDown() override
     {
         EXPECT_EQ(fileSha256(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
-        DataModuleFree();
+        closeReferenceData();
     }
 
     // The row of `table` whose `column` holds `value` (text compared), or -1.
@@ -79,33 +79,33 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
     };
     const Case cases[] = {
         {"ValueOfgk", "Value", QStringLiteral("0.1291"), "Value", QStringLiteral("0.1333"),
-         [] { return dm1().GetGk(1, 1.5, 1.2, 48); }, 0.1333},
+         [] { return referenceData().getGk(1, 1.5, 1.2, 48); }, 0.1333},
         {"valueOfFyAboutFittings", "x", QStringLiteral("150"), "Value", QStringLiteral("0.5"),
-         [] { return dm1().GetPhi(150); }, 0.5},
+         [] { return referenceData().getPhi(150); }, 0.5},
         {"Wo", "City", QStringLiteral("杭州市"), "Value", QStringLiteral("0.6"),
-         [] { return dm1().basicWindPressure(QStringLiteral("杭州市")); }, 0.6},
+         [] { return referenceData().basicWindPressure(QStringLiteral("杭州市")); }, 0.6},
         {"ValueOfgk2022", "Value", QStringLiteral("0.1295"), "Value", QStringLiteral("0.1333"),
-         [] { return dm1().GetGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); }, 0.1333},
+         [] { return referenceData().getGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); }, 0.1333},
         {"Uz2022", "value", QStringLiteral("1.62"), "value", QStringLiteral("1.7"),
-         [] { return dm1().heightFactor(QStringLiteral("Uz2022"), 50, 1); }, 1.7},
+         [] { return referenceData().heightFactor(QStringLiteral("Uz2022"), 50, 1); }, 1.7},
         {"SteelStrength2017", "TypeId", QStringLiteral("0"), "f", QStringLiteral("210"),
-         [] { return dm1().steelStrength2017(QStringLiteral("Q235"), 16, QStringLiteral("f")); }, 210},
+         [] { return referenceData().steelStrength2017(QStringLiteral("Q235"), 16, QStringLiteral("f")); }, 210},
         {"GB50017_2017_TableC02", "l3", QStringLiteral("1.3"), "l3", QStringLiteral("1.4"),
-         [] { return dm1().phiBSimpleI2017(1, 20, 3); }, 1.4},
+         [] { return referenceData().phiBSimpleI2017(1, 20, 3); }, 1.4},
         {"SupportFrameMu", "Mu1A02", QStringLiteral("1.54"), "Mu1A02", QStringLiteral("1.6"),
-         [] { return dm1().supportFrameMu(0, true, 1.5, 0.9, 0.9, false); }, 1.6},
+         [] { return referenceData().supportFrameMu(0, true, 1.5, 0.9, 0.9, false); }, 1.6},
         {"SupportFrameK", "Value", QStringLiteral("1.185"), "Value", QStringLiteral("1.2"),
-         [] { return dm1().supportFrameK(9); }, 1.2},
+         [] { return referenceData().supportFrameK(9); }, 1.2},
         {"AdjustFactorOfDoor2022", "HMax", QStringLiteral("45"), "k", QStringLiteral("1.2"),
-         [] { return dm1().doorAdjustFactor2022(40); }, 1.2},
+         [] { return referenceData().doorAdjustFactor2022(40); }, 1.2},
         {"MuOfFullFrame", "Value", QStringLiteral("2.505"), "Value", QStringLiteral("2.6"),
-         [] { return dm1().fullFrameMu(1.5, 1.2, 1.2); }, 2.6},
+         [] { return referenceData().fullFrameMu(1.5, 1.2, 1.2); }, 2.6},
         {"KOfFullFrame", "HMax", QStringLiteral("30"), "Value", QStringLiteral("1.2"),
-         [] { return dm1().fullFrameK(25); }, 1.2},
+         [] { return referenceData().fullFrameK(25); }, 1.2},
         {"TraitOfPole", "TypeId", QStringLiteral("1"), "A", QStringLiteral("4.5"),
          [] {
-             TPoleTrait pole;
-             dm1().GetPoleTrait(1, pole);
+             TubeSection pole;
+             referenceData().getPoleTrait(1, pole);
              return pole.A;
          },
          4.5},
@@ -120,7 +120,7 @@ TEST_F(ReferenceTablesTest, AnEditReachesTheNextLookupAndRestoringBringsTheShipp
         ASSERT_TRUE(m.setData(m.index(row, m.record().indexOf(QString::fromUtf8(c.column))), c.text));
         ASSERT_TRUE(m.submitAll()) << m.lastRefusal().toStdString();
         EXPECT_TRUE(ReferenceTables::hasEditedCopy());
-        EXPECT_EQ(dm1().path(), ReferenceTables::editedPath());
+        EXPECT_EQ(referenceData().path(), ReferenceTables::editedPath());
         EXPECT_DOUBLE_EQ(c.lookup(), c.edited);
         // The model reads the copy too.
         EXPECT_DOUBLE_EQ(m.data(m.index(row, m.record().indexOf(QString::fromUtf8(c.column)))).toDouble(), c.edited);
@@ -138,7 +138,7 @@ TEST_F(ReferenceTablesTest, ACopyWithoutThe2022TablesGivesMissingValuesNotThoseO
     ASSERT_TRUE(ReferenceTables::useEditedCopy());
     for (const char* table : {"Uz2022", "ValueOfgk2022", "Wo2022", "DeadWeightOfHandrail2022", "GroundDownRate2022",
                               "FastenerCapacity2016"}) {
-        dm1().ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+        referenceData().execSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
     }
     const struct
     {
@@ -147,21 +147,21 @@ TEST_F(ReferenceTablesTest, ACopyWithoutThe2022TablesGivesMissingValuesNotThoseO
         std::function<double()> of2001;
         double shipped2022;
     } cases[] = {
-        {"gk", [] { return dm1().GetGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); },
-         [] { return dm1().GetGk(1, 1.8, 1.5, 48); }, 0.1295},
-        {"μz", [] { return dm1().heightFactor(QStringLiteral("Uz2022"), 20, 2); },
-         [] { return dm1().heightFactor(20, 2); }, 0.74},
-        {"w0", [] { return dm1().basicWindPressure(QStringLiteral("Wo2022"), QStringLiteral("北京市")); },
-         [] { return dm1().basicWindPressure(QStringLiteral("北京市")); }, 0.30},
-        {"railing", [] { return dm1().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), 3); },
-         [] { return dm1().typeValue(QStringLiteral("DeadWeightOfHandrail"), 3); }, 0.17},
-        {"ground", [] { return dm1().typeValue(QStringLiteral("GroundDownRate2022"), 1); },
-         [] { return dm1().typeValue(QStringLiteral("GroundDownRate"), 1); }, 0.4},
-        {"fastener", [] { return dm1().typeValue(QStringLiteral("FastenerCapacity2016"), 1); },
-         [] { return dm1().typeValue(QStringLiteral("SupportForceOfFastenerAndBase"), 1); }, 12.0},
+        {"gk", [] { return referenceData().getGk(QStringLiteral("ValueOfgk2022"), 1, 1.8, 1.5, 48, false); },
+         [] { return referenceData().getGk(1, 1.8, 1.5, 48); }, 0.1295},
+        {"μz", [] { return referenceData().heightFactor(QStringLiteral("Uz2022"), 20, 2); },
+         [] { return referenceData().heightFactor(20, 2); }, 0.74},
+        {"w0", [] { return referenceData().basicWindPressure(QStringLiteral("Wo2022"), QStringLiteral("北京市")); },
+         [] { return referenceData().basicWindPressure(QStringLiteral("北京市")); }, 0.30},
+        {"railing", [] { return referenceData().typeValue(QStringLiteral("DeadWeightOfHandrail2022"), 3); },
+         [] { return referenceData().typeValue(QStringLiteral("DeadWeightOfHandrail"), 3); }, 0.17},
+        {"ground", [] { return referenceData().typeValue(QStringLiteral("GroundDownRate2022"), 1); },
+         [] { return referenceData().typeValue(QStringLiteral("GroundDownRate"), 1); }, 0.4},
+        {"fastener", [] { return referenceData().typeValue(QStringLiteral("FastenerCapacity2016"), 1); },
+         [] { return referenceData().typeValue(QStringLiteral("SupportForceOfFastenerAndBase"), 1); }, 12.0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        EXPECT_EQ(c.of2022(), ReferenceData::kNoRow) << c.what;
         // The 2001 table is still there, with a value of its own that must not stand in.
         EXPECT_GT(c.of2001(), 0) << c.what;
         EXPECT_NE(c.of2001(), c.shipped2022) << c.what;
@@ -179,15 +179,15 @@ TEST_F(ReferenceTablesTest, ACopyWithoutTheCantileverTablesOf2022GivesMissingVal
     ASSERT_TRUE(ReferenceTables::useEditedCopy());
     for (const char* table : {"ISectionWeakAxis2022", "GB50017_2017_TableC02", "GB50017_2017_TableC04",
                               "GB50017_2017_TableD05", "SteelStrength2017", "ValueOffy2010"}) {
-        dm1().ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+        referenceData().execSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
     }
     const auto firstBetaA = [] {
-        const auto lines = dm1().betaBCantileverI2017(1);
-        return lines ? (*lines)[0].a : Tdm1::kNoRow;
+        const auto lines = referenceData().betaBCantileverI2017(1);
+        return lines ? (*lines)[0].a : ReferenceData::kNoRow;
     };
     const auto alpha2 = [] {
-        const auto a = dm1().stabilityAlphas2017(QStringLiteral("b"));
-        return a ? a->alpha2 : Tdm1::kNoRow;
+        const auto a = referenceData().stabilityAlphas2017(QStringLiteral("b"));
+        return a ? a->alpha2 : ReferenceData::kNoRow;
     };
     const struct
     {
@@ -196,25 +196,25 @@ TEST_F(ReferenceTablesTest, ACopyWithoutTheCantileverTablesOf2022GivesMissingVal
         std::function<double()> of2001; // none where the 2001 set has no such table
         double shipped2022;
     } cases[] = {
-        {"i_y", [] { return dm1().iSectionWeakRadius2022(QStringLiteral("18  号工字钢")); }, nullptr, 2.00},
-        {"φb", [] { return dm1().phiBSimpleI2017(1, 20, 2.4); }, nullptr, 1.72},
+        {"i_y", [] { return referenceData().iSectionWeakRadius2022(QStringLiteral("18  号工字钢")); }, nullptr, 2.00},
+        {"φb", [] { return referenceData().phiBSimpleI2017(1, 20, 2.4); }, nullptr, 1.72},
         {"βb", firstBetaA, nullptr, 0.21},
         {"α2", alpha2, nullptr, 0.965},
-        {"f", [] { return dm1().steelStrength2017(QStringLiteral("Q235"), 10, QStringLiteral("f")); },
-         [] { return dm1().typeValue(QStringLiteral("IntensionAndFlexibilityOfSteel"), 0); }, 215},
-        {"fy of bars", [] { return dm1().barStrength2010(0, QStringLiteral("Value")); },
-         [] { return dm1().typeValue(QStringLiteral("ValueOffy"), 0); }, 270},
+        {"f", [] { return referenceData().steelStrength2017(QStringLiteral("Q235"), 10, QStringLiteral("f")); },
+         [] { return referenceData().typeValue(QStringLiteral("IntensionAndFlexibilityOfSteel"), 0); }, 215},
+        {"fy of bars", [] { return referenceData().barStrength2010(0, QStringLiteral("Value")); },
+         [] { return referenceData().typeValue(QStringLiteral("ValueOffy"), 0); }, 270},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        EXPECT_EQ(c.of2022(), ReferenceData::kNoRow) << c.what;
         if (c.of2001) {
             EXPECT_GT(c.of2001(), 0) << c.what;
             EXPECT_NE(c.of2001(), c.shipped2022) << c.what;
         }
     }
-    EXPECT_FALSE(dm1().betaBCantileverI2017(1));
-    EXPECT_FALSE(dm1().stabilityAlphas2017(QStringLiteral("b")));
-    EXPECT_EQ(dm1().OpenSql(QStringLiteral("select * from OtherSteelParaOfHoriGirder")).count(), 34);
+    EXPECT_FALSE(referenceData().betaBCantileverI2017(1));
+    EXPECT_FALSE(referenceData().stabilityAlphas2017(QStringLiteral("b")));
+    EXPECT_EQ(referenceData().openSql(QStringLiteral("select * from OtherSteelParaOfHoriGirder")).count(), 34);
     ASSERT_TRUE(ReferenceTables::restoreShipped());
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(c.of2022(), c.shipped2022) << c.what;
@@ -261,8 +261,8 @@ TEST_F(ReferenceTablesTest, ABadValueIsRefusedNamingItsColumnAndNothingChanges)
         EXPECT_EQ(m.rowCount(), rows);
         EXPECT_FALSE(ReferenceTables::hasEditedCopy());
     }
-    EXPECT_DOUBLE_EQ(dm1().GetGk(1, 1.5, 1.2, 48), 0.1291);
-    EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("杭州市")), 0.45);
+    EXPECT_DOUBLE_EQ(referenceData().getGk(1, 1.5, 1.2, 48), 0.1291);
+    EXPECT_DOUBLE_EQ(referenceData().basicWindPressure(QStringLiteral("杭州市")), 0.45);
 }
 
 // A row the database refuses (a city that is there already) leaves the table as it was; a new row is stored and
@@ -288,12 +288,12 @@ TEST_F(ReferenceTablesTest, RowsAreAddedAndDeletedOneTransactionEach)
     EXPECT_TRUE(m.lastRefusal().startsWith(QStringLiteral("写入参考数据出错："))) << m.lastRefusal().toStdString();
     m.revertAll();
     EXPECT_EQ(m.rowCount(), rows);
-    EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("杭州市")), 0.45);
+    EXPECT_DOUBLE_EQ(referenceData().basicWindPressure(QStringLiteral("杭州市")), 0.45);
 
     ASSERT_TRUE(append(QStringLiteral("浙江"), QStringLiteral("云杉镇"), QStringLiteral("0.35")))
         << m.lastRefusal().toStdString();
     EXPECT_EQ(m.rowCount(), rows + 1);
-    EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("云杉镇")), 0.35);
+    EXPECT_DOUBLE_EQ(referenceData().basicWindPressure(QStringLiteral("云杉镇")), 0.35);
 
     m.insertRow(m.rowCount());
     ASSERT_TRUE(m.submitAll());
@@ -303,8 +303,8 @@ TEST_F(ReferenceTablesTest, RowsAreAddedAndDeletedOneTransactionEach)
     ASSERT_TRUE(phi.openTable(QStringLiteral("valueOfFyAboutFittings")));
     ASSERT_TRUE(phi.removeRow(rowWhere(phi, "x", QStringLiteral("150"))));
     ASSERT_TRUE(phi.submitAll()) << phi.lastRefusal().toStdString();
-    EXPECT_LT(dm1().GetPhi(150), 0);
-    EXPECT_GT(dm1().GetPhi(151), 0);
+    EXPECT_LT(referenceData().getPhi(150), 0);
+    EXPECT_GT(referenceData().getPhi(151), 0);
 }
 
 } // namespace

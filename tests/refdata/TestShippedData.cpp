@@ -1,7 +1,7 @@
 // The shipped reference database: the orderings the lookups rely on, the rows the parameter defaults point at,
 // and spot values of the design codes through the lookups the calculations use.
 #include "QtPrinters.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QFile>
 #include <QSet>
@@ -24,16 +24,16 @@ class ShippedData : public ::testing::Test
 {
 protected:
     // One module for the suite, closed before the application object goes.
-    static void SetUpTestSuite() { s_db = std::make_unique<Tdm1>(QStringLiteral(YUNSHAN_REFDATA_DB)); }
+    static void SetUpTestSuite() { s_db = std::make_unique<ReferenceData>(QStringLiteral(YUNSHAN_REFDATA_DB)); }
     static void TearDownTestSuite() { s_db.reset(); }
     void SetUp() override { ASSERT_TRUE(db.isOpen()) << db.openError().toStdString(); }
     double value(const char* sql, const QVariantList& params = {})
     {
-        return db.GetSqlValue(QString::fromUtf8(sql), params);
+        return db.getSqlValue(QString::fromUtf8(sql), params);
     }
 
-    static inline std::unique_ptr<Tdm1> s_db;
-    Tdm1& db = *s_db;
+    static inline std::unique_ptr<ReferenceData> s_db;
+    ReferenceData& db = *s_db;
 };
 
 TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
@@ -68,7 +68,7 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
                             "PlatformRules2022",
                             "RopeClamps2022"};
     for (const char* table : tables) {
-        const SqlRows r = db.OpenSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
+        const SqlRows r = db.openSql(QStringLiteral("select TypeId from %1 order by TypeId").arg(table));
         ASSERT_FALSE(r.isEmpty()) << table;
         for (int i = 0; i < r.count(); ++i) {
             ASSERT_EQ(r.value(i, 0).toInt(), i) << table;
@@ -77,9 +77,9 @@ TEST_F(ShippedData, TypeIdsRunFromZeroWithoutGaps)
 }
 
 // Every (first, second) pair of a two-way table exists once, so an interpolation finds all four corners.
-void expectFullGrid(Tdm1& db, const QString& sql, int firstCount, int secondCount)
+void expectFullGrid(ReferenceData& db, const QString& sql, int firstCount, int secondCount)
 {
-    const SqlRows r = db.OpenSql(sql);
+    const SqlRows r = db.openSql(sql);
     QSet<double> first;
     QSet<double> second;
     QSet<QPair<double, double>> cells;
@@ -112,7 +112,7 @@ TEST_F(ShippedData, GridsAreCompleteAndOrderedAsTheLookupsWalkThem)
     EXPECT_EQ(value("select max(h) from ValueOfgk"), 2.0);
 
     // φ holds every whole slenderness 0 .. 250 and never rises with it.
-    const SqlRows phi = db.OpenSql(QStringLiteral("select x, Value from valueOfFyAboutFittings order by x"));
+    const SqlRows phi = db.openSql(QStringLiteral("select x, Value from valueOfFyAboutFittings order by x"));
     ASSERT_EQ(phi.count(), 251);
     for (int i = 0; i < phi.count(); ++i) {
         EXPECT_EQ(phi.value(i, 0).toInt(), i);
@@ -123,7 +123,7 @@ TEST_F(ShippedData, GridsAreCompleteAndOrderedAsTheLookupsWalkThem)
     // μz never falls with height in any terrain, in either edition.
     for (const char* table : {"Uz", "Uz2022"}) {
         for (int category = 0; category < 4; ++category) {
-            const SqlRows uz = db.OpenSql(
+            const SqlRows uz = db.openSql(
                 QStringLiteral("select value from %1 where type = ? order by h").arg(QString::fromLatin1(table)),
                 {category});
             for (int i = 1; i < uz.count(); ++i) {
@@ -133,12 +133,12 @@ TEST_F(ShippedData, GridsAreCompleteAndOrderedAsTheLookupsWalkThem)
         }
     }
     // The slab coefficients are also ascending in stored order, as the original statement expects.
-    const SqlRows lx = db.OpenSql(QStringLiteral("select lx from FlinchCoefficient"));
+    const SqlRows lx = db.openSql(QStringLiteral("select lx from FlinchCoefficient"));
     for (int i = 1; i < lx.count(); ++i) {
         EXPECT_LT(lx.value(i - 1, 0).toDouble(), lx.value(i, 0).toDouble());
     }
     // Concrete grades: "C" and two digits, ascending in text order as in number order.
-    const SqlRows c = db.OpenSql(QStringLiteral("select type from valueoffcm order by type"));
+    const SqlRows c = db.openSql(QStringLiteral("select type from valueoffcm order by type"));
     for (int i = 0; i < c.count(); ++i) {
         const QString t = c.value(i, 0).toString();
         ASSERT_EQ(t.size(), 3) << t.toStdString();
@@ -154,13 +154,13 @@ TEST_F(ShippedData, RowsReadByPositionOrByNameAreThere)
     // The door-frame book takes the first thirteen unit weights in stored order.
     const QStringList fittings = {"门架",     "交叉支撑", "水平架", "脚手板", "连接棒", "锁臂", "固定底座",
                                   "可调底座", "可调托座", "梯形架", "窄形架", "承托架", "梯子"};
-    const SqlRows w = db.OpenSql(QStringLiteral("select Name, Value from UnitWeightOfFittingsOfdoor"));
+    const SqlRows w = db.openSql(QStringLiteral("select Name, Value from UnitWeightOfFittingsOfdoor"));
     ASSERT_GE(w.count(), fittings.size());
     for (int i = 0; i < fittings.size(); ++i) {
         EXPECT_EQ(w.text(i, QStringLiteral("Name")), fittings[i]);
     }
     // Every frame type's name has its weight, and every kind offered by the guide is a single row.
-    const SqlRows frames = db.OpenSql(QStringLiteral("select DoorFrameName from DoorFrameList"));
+    const SqlRows frames = db.openSql(QStringLiteral("select DoorFrameName from DoorFrameList"));
     for (int i = 0; i < frames.count(); ++i) {
         EXPECT_GT(value("select Value from UnitWeightOfFittingsOfdoor where Name = ?", {frames.value(i, 0)}), 0);
     }
@@ -169,7 +169,7 @@ TEST_F(ShippedData, RowsReadByPositionOrByNameAreThere)
     EXPECT_EQ(value("select Type from jsjtype where bname = ?", {QStringLiteral("落地架")}), 2);
     // Every province of the wind table has cities, and the city names are unique.
     EXPECT_EQ(value("select count(*) from Wo"), value("select count(distinct City) from Wo"));
-    EXPECT_EQ(db.FillProvinces().items.size(), 34);
+    EXPECT_EQ(db.fillProvinces().items.size(), 34);
     EXPECT_EQ(value("select count(*) from skin"), 1);
 }
 
@@ -249,10 +249,10 @@ TEST_F(ShippedData, EveryDefaultPointsAtASensibleRow)
         EXPECT_DOUBLE_EQ(value(c.sql, c.params), c.expected) << c.what;
     }
     EXPECT_EQ(db.heightFactor(18.6, 2), 0.84);                           // the wind component's default μz
-    EXPECT_FALSE(db.FillCities(QStringLiteral("浙江")).items.isEmpty()); // the wind dialog's first province
-    EXPECT_EQ(db.GetMu(1, 0, 1.05), 1.5);                                // LineCount 1, WalllinkerLay 0 exist
-    EXPECT_EQ(db.GetMu(0, 1, 1.05), 2.0);                                // single row, layout 1
-    EXPECT_GT(db.GetGk(0, 1.8, 1.5, 48), 0);                             // LineCount 0 has its gk grid
+    EXPECT_FALSE(db.fillCities(QStringLiteral("浙江")).items.isEmpty()); // the wind dialog's first province
+    EXPECT_EQ(db.getMu(1, 0, 1.05), 1.5);                                // LineCount 1, WalllinkerLay 0 exist
+    EXPECT_EQ(db.getMu(0, 1, 1.05), 2.0);                                // single row, layout 1
+    EXPECT_GT(db.getGk(0, 1.8, 1.5, 48), 0);                             // LineCount 0 has its gk grid
     // Text columns compare without regard to case.
     EXPECT_EQ(value("select Value from IntensionAndFlexibilityOfSteel where Name = 'e'"), 206000);
 }
@@ -281,7 +281,7 @@ TEST_F(ShippedData, GkMatchesTheCodeTableAndItsRules)
         {1, 1.65, 1.65, 48, 0.1369},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(db.GetGk(c.type, c.h, c.la, c.d), c.gk) << c.type << " " << c.h << " " << c.la << " " << c.d;
+        EXPECT_EQ(db.getGk(c.type, c.h, c.la, c.d), c.gk) << c.type << " " << c.h << " " << c.la << " " << c.d;
     }
 }
 
@@ -296,38 +296,38 @@ TEST_F(ShippedData, PhiMatchesTheCodeTableAndItsFormulaAbove250)
         {-1, -1},
     };
     for (const auto& [lambda, phi] : cases) {
-        EXPECT_EQ(db.GetPhi(lambda), phi) << "λ " << lambda;
+        EXPECT_EQ(db.getPhi(lambda), phi) << "λ " << lambda;
     }
 }
 
 TEST_F(ShippedData, MuK1K2AndSlabCoefficients)
 {
-    EXPECT_EQ(db.GetMu(1, 0, 1.30), 1.55);
-    EXPECT_EQ(db.GetMu(1, 1, 1.55), 1.80);
-    EXPECT_EQ(db.GetMu(1, 0, 1.20), 1.53); // 1.50 + (1.20 - 1.05) / 0.25 x 0.05
-    EXPECT_EQ(db.GetMu(1, 0, 0.90), 1.50); // below the grid
-    EXPECT_EQ(db.GetMu(1, 1, 2.00), 1.80); // above the grid
-    EXPECT_EQ(db.GetMu(0, 0, 1.05), 1.80); // single row: one spacing stands for all
-    EXPECT_EQ(db.GetMu(1, 2, 1.05), -1);   // no rows for layout 2 (the callers look it up as 0)
+    EXPECT_EQ(db.getMu(1, 0, 1.30), 1.55);
+    EXPECT_EQ(db.getMu(1, 1, 1.55), 1.80);
+    EXPECT_EQ(db.getMu(1, 0, 1.20), 1.53); // 1.50 + (1.20 - 1.05) / 0.25 x 0.05
+    EXPECT_EQ(db.getMu(1, 0, 0.90), 1.50); // below the grid
+    EXPECT_EQ(db.getMu(1, 1, 2.00), 1.80); // above the grid
+    EXPECT_EQ(db.getMu(0, 0, 1.05), 1.80); // single row: one spacing stands for all
+    EXPECT_EQ(db.getMu(1, 2, 1.05), -1);   // no rows for layout 2 (the callers look it up as 0)
 
     const std::map<double, double> k1
         = {{0.5, 1.243}, {0.9, 1.243}, {1.0, 1.185}, {1.5, 1.167}, {1.8, 1.163}, {2.1, 1.163}, {2.2, -1}};
     for (const auto& [h, k] : k1) {
-        EXPECT_EQ(db.GetK1(h), k) << "h " << h;
+        EXPECT_EQ(db.getK1(h), k) << "h " << h;
     }
 
-    EXPECT_EQ(db.GetK2(1.35, 4), 1.0);
-    EXPECT_EQ(db.GetK2(1.0, 50), db.GetK2(1.35, 40)); // both clamps
-    EXPECT_EQ(db.GetK2(1.35, 40), 1.173);
-    EXPECT_EQ(db.GetK2(1.80, 20), 1.052);
-    EXPECT_EQ(db.GetK2(3.0, 3), 1.0);
+    EXPECT_EQ(db.getK2(1.35, 4), 1.0);
+    EXPECT_EQ(db.getK2(1.0, 50), db.getK2(1.35, 40)); // both clamps
+    EXPECT_EQ(db.getK2(1.35, 40), 1.173);
+    EXPECT_EQ(db.getK2(1.80, 20), 1.052);
+    EXPECT_EQ(db.getK2(3.0, 3), 1.0);
     // h between 1.44 (1.031) and 1.53 (1.024) at H = 10: 1.024 + 0.03 / 0.09 x 0.007 = 1.02633
-    EXPECT_EQ(db.GetK2(1.50, 10), 1.026);
+    EXPECT_EQ(db.getK2(1.50, 10), 1.026);
 
-    EXPECT_EQ(db.GetFlinchCoefficient(1.0), 0.0176);
-    EXPECT_EQ(db.GetFlinchCoefficient(0.5), 0.0400);
-    EXPECT_EQ(db.GetFlinchCoefficient(0.45), 0.0400); // the default slab 0.45 x 1.0 m reads the 0.50 row
-    EXPECT_EQ(db.GetFlinchCoefficient(0.62), 0.0358); // 0.0345 + 0.03 / 0.05 x 0.0022 = 0.03582
+    EXPECT_EQ(db.getFlinchCoefficient(1.0), 0.0176);
+    EXPECT_EQ(db.getFlinchCoefficient(0.5), 0.0400);
+    EXPECT_EQ(db.getFlinchCoefficient(0.45), 0.0400); // the default slab 0.45 x 1.0 m reads the 0.50 row
+    EXPECT_EQ(db.getFlinchCoefficient(0.62), 0.0358); // 0.0345 + 0.03 / 0.05 x 0.0022 = 0.03582
 }
 
 TEST_F(ShippedData, TubeSectionsMatchTheCodeAppendix)
@@ -335,15 +335,15 @@ TEST_F(ShippedData, TubeSectionsMatchTheCodeAppendix)
     const struct
     {
         int typeId;
-        TPoleTrait expected;
+        TubeSection expected;
     } cases[] = {
         {0, {48, 3.5, 4.89, 12.19, 5.08, 1.58, 0.0384}},
         {4, {51, 3.0, 4.52, 13.08, 5.13, 1.70, 0.0355}},
         {6, {48.3, 3.6, 5.06, 12.71, 5.26, 1.59, 0.0397}},
     };
     for (const auto& c : cases) {
-        TPoleTrait p;
-        db.GetPoleTrait(c.typeId, p);
+        TubeSection p;
+        db.getPoleTrait(c.typeId, p);
         EXPECT_EQ(p.d, c.expected.d);
         EXPECT_EQ(p.t, c.expected.t);
         EXPECT_EQ(p.A, c.expected.A);
@@ -352,13 +352,13 @@ TEST_F(ShippedData, TubeSectionsMatchTheCodeAppendix)
         EXPECT_EQ(p.iOfPole, c.expected.iOfPole);
         EXPECT_DOUBLE_EQ(p.DeadWeightSTD, c.expected.DeadWeightSTD);
     }
-    const Tdm1::ListFill tubes = db.FillPoleTypes();
+    const ReferenceData::ListFill tubes = db.fillPoleTypes();
     ASSERT_EQ(tubes.items.size(), 8);
     EXPECT_EQ(tubes.items[0], QStringLiteral("Φ48 × 3.5"));
     EXPECT_EQ(tubes.items[3], QStringLiteral("Φ48 × 3"));
     EXPECT_EQ(tubes.items[6], QStringLiteral("Φ48.3 × 3.6"));
     EXPECT_EQ(tubes.index, 0);
-    const Tdm1::ListFill door = db.FillDoorPoleTypes();
+    const ReferenceData::ListFill door = db.fillDoorPoleTypes();
     EXPECT_EQ(door.items[2], QStringLiteral("Φ42 × 2.5"));
     EXPECT_EQ(door.items[5], QStringLiteral("Φ26.8 × 2.5"));
 }
@@ -381,7 +381,7 @@ TEST_F(ShippedData, SteelSectionsMatchTheRolledSectionTables)
         {"OtherSteelParaOfHoriGirder", "36a 号工字钢", 76.48, 15800, 875},
     };
     for (const auto& c : cases) {
-        const SqlRows r = db.OpenSql(QStringLiteral("select * from %1 where TypeCaption = ?").arg(c.table),
+        const SqlRows r = db.openSql(QStringLiteral("select * from %1 where TypeCaption = ?").arg(c.table),
                                      {QString::fromUtf8(c.caption)});
         ASSERT_EQ(r.count(), 1) << c.caption;
         EXPECT_EQ(r.number(0, QStringLiteral("A")), c.A) << c.caption;
@@ -394,8 +394,8 @@ TEST_F(ShippedData, SteelSectionsMatchTheRolledSectionTables)
     EXPECT_EQ(value("select a from AngleIronSpec where TypeId = 20"), 3.343);
     EXPECT_EQ(value("select i_y0 from AngleIronSpec where TypeId = 20"), 1.13);
     // The list of the beam dialogs selects its sixth item.
-    EXPECT_EQ(db.FillTypeCaptions(QStringLiteral("SlotSteelParaOfHoriGirder")).items[5], QStringLiteral("14a 号槽钢"));
-    const Tdm1::ListFill beams = db.FillTypeCaptions(QStringLiteral("OtherSteelParaOfHoriGirder"));
+    EXPECT_EQ(db.fillTypeCaptions(QStringLiteral("SlotSteelParaOfHoriGirder")).items[5], QStringLiteral("14a 号槽钢"));
+    const ReferenceData::ListFill beams = db.fillTypeCaptions(QStringLiteral("OtherSteelParaOfHoriGirder"));
     EXPECT_EQ(beams.index, 5);
     EXPECT_EQ(beams.items[5], QStringLiteral("20a 号工字钢"));
 }
@@ -409,8 +409,8 @@ TEST_F(ShippedData, WindPressureAndHeightFactor)
     for (const auto& [city, w] : w0) {
         EXPECT_EQ(db.basicWindPressure(city), w) << city.toStdString();
     }
-    EXPECT_EQ(db.basicWindPressure(QStringLiteral("不存在的城市")), Tdm1::kNoRow);
-    const Tdm1::CityFill zhejiang = db.FillCities(QStringLiteral("浙江"));
+    EXPECT_EQ(db.basicWindPressure(QStringLiteral("不存在的城市")), ReferenceData::kNoRow);
+    const ReferenceData::CityFill zhejiang = db.fillCities(QStringLiteral("浙江"));
     EXPECT_EQ(zhejiang.items.size(), 20);
     EXPECT_EQ(zhejiang.items.front(), QStringLiteral("杭州市"));
     EXPECT_EQ(zhejiang.wo, 0.45);
@@ -429,7 +429,7 @@ TEST_F(ShippedData, WindPressureAndHeightFactor)
     for (const auto& c : uz) {
         EXPECT_EQ(db.heightFactor(c.h, c.category), c.uz) << c.category << " " << c.h;
     }
-    EXPECT_EQ(db.heightFactor(20, 7), Tdm1::kNoRow);
+    EXPECT_EQ(db.heightFactor(20, 7), ReferenceData::kNoRow);
 }
 
 // The tables of the 2022 edition: their rows, and spot values of the codes through the lookups that name a table.
@@ -471,13 +471,13 @@ TEST_F(ShippedData, TablesOf2022HoldTheirRows)
         {"RopeClamps2022", 5},
     };
     for (const auto& t : tables) {
-        EXPECT_EQ(db.GetSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
+        EXPECT_EQ(db.getSqlValue(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t.table))), t.rows)
             << t.table;
     }
     // The 10-year pressures are given for the stations of the 50-year table, in its order: a city picked from the
     // wind dialog's lists finds its 2022 value.
-    const SqlRows w50 = db.OpenSql(QStringLiteral("select Province, City from Wo order by rowid"));
-    const SqlRows w10 = db.OpenSql(QStringLiteral("select Province, City from Wo2022 order by rowid"));
+    const SqlRows w50 = db.openSql(QStringLiteral("select Province, City from Wo order by rowid"));
+    const SqlRows w10 = db.openSql(QStringLiteral("select Province, City from Wo2022 order by rowid"));
     ASSERT_EQ(w10.count(), w50.count());
     for (int i = 0; i < w50.count(); ++i) {
         ASSERT_EQ(w10.value(i, 0).toString(), w50.value(i, 0).toString()) << "row " << i;
@@ -510,7 +510,7 @@ TEST_F(ShippedData, GkOf2022MatchesJgj130Of2011TableA01)
         {1, 1.8, 1.5, 51, 0.1295}, // the 2011 table stands for Φ51 tubes too: no 0.96
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(db.GetGk(table, c.type, c.h, c.la, c.d, false), c.gk)
+        EXPECT_EQ(db.getGk(table, c.type, c.h, c.la, c.d, false), c.gk)
             << c.type << " " << c.h << " " << c.la << " " << c.d;
     }
 }
@@ -529,7 +529,7 @@ TEST_F(ShippedData, WindHandrailGroundAndFastenerValuesOf2022)
     for (const auto& c : uz) {
         EXPECT_EQ(db.heightFactor(QStringLiteral("Uz2022"), c.h, c.category), c.uz) << c.category << " " << c.h;
     }
-    EXPECT_EQ(db.heightFactor(QStringLiteral("Uz2022"), 20, 7), Tdm1::kNoRow);
+    EXPECT_EQ(db.heightFactor(QStringLiteral("Uz2022"), 20, 7), ReferenceData::kNoRow);
 
     const std::map<QString, double> w0 = {
         {"北京市", 0.30}, {"上海市", 0.40}, {"杭州市", 0.30}, {"武汉市", 0.25},
@@ -538,7 +538,7 @@ TEST_F(ShippedData, WindHandrailGroundAndFastenerValuesOf2022)
     for (const auto& [city, w] : w0) {
         EXPECT_EQ(db.basicWindPressure(QStringLiteral("Wo2022"), city), w) << city.toStdString();
     }
-    EXPECT_EQ(db.basicWindPressure(QStringLiteral("Wo2022"), QStringLiteral("不存在的城市")), Tdm1::kNoRow);
+    EXPECT_EQ(db.basicWindPressure(QStringLiteral("Wo2022"), QStringLiteral("不存在的城市")), ReferenceData::kNoRow);
 
     const struct
     {
@@ -554,7 +554,7 @@ TEST_F(ShippedData, WindHandrailGroundAndFastenerValuesOf2022)
         {"FastenerCapacity2016", 1, 12.0}, // double fastener, GB 51210-2016 Table 6.1.7-1
         {"FastenerCapacity2016", 2, 3.2},
         {"FastenerCapacity2016", 3, 40.0},
-        {"FastenerCapacity2016", 4, Tdm1::kNoRow},
+        {"FastenerCapacity2016", 4, ReferenceData::kNoRow},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(db.typeValue(QString::fromLatin1(r.table), r.typeId), r.value) << r.table << " " << r.typeId;
@@ -580,10 +580,10 @@ TEST_F(ShippedData, SteelStrengthOf2017ByGradeAndThickness)
         {"Q235", 40, "f", 205},
         {"Q235", 40.5, "f", 200},
         {"Q235", 100, "f", 200},
-        {"Q235", 101, "f", Tdm1::kNoRow}, // beyond the table
-        {"Q235", 0, "f", Tdm1::kNoRow},
-        {"Q235", -8, "f", Tdm1::kNoRow},
-        {"Q235", nan, "f", Tdm1::kNoRow},
+        {"Q235", 101, "f", ReferenceData::kNoRow}, // beyond the table
+        {"Q235", 0, "f", ReferenceData::kNoRow},
+        {"Q235", -8, "f", ReferenceData::kNoRow},
+        {"Q235", nan, "f", ReferenceData::kNoRow},
         {"Q235", 10, "fv", 125},
         {"Q235", 20, "fv", 120},
         {"Q235", 10, "fce", 320},
@@ -594,11 +594,11 @@ TEST_F(ShippedData, SteelStrengthOf2017ByGradeAndThickness)
         {"Q345", 30, "f", 295},
         {"Q345", 63, "f", 290},
         {"Q345", 63, "fy", 325},
-        {"Q345", 70, "f", Tdm1::kNoRow}, // the rows above 63 mm are not in the table
-        {"Q390", 10, "f", Tdm1::kNoRow},
-        {"Q235", 10, "E", Tdm1::kNoRow},    // not a strength of this table
-        {"Q235", 10, "tMax", Tdm1::kNoRow}, // a column, but not a strength
-        {"Q235", 10, "f from SteelStrength2017 --", Tdm1::kNoRow},
+        {"Q345", 70, "f", ReferenceData::kNoRow}, // the rows above 63 mm are not in the table
+        {"Q390", 10, "f", ReferenceData::kNoRow},
+        {"Q235", 10, "E", ReferenceData::kNoRow},    // not a strength of this table
+        {"Q235", 10, "tMax", ReferenceData::kNoRow}, // a column, but not a strength
+        {"Q235", 10, "f from SteelStrength2017 --", ReferenceData::kNoRow},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.steelStrength2017(QString::fromLatin1(c.grade), c.t, QString::fromLatin1(c.column)), c.value)
@@ -606,7 +606,7 @@ TEST_F(ShippedData, SteelStrengthOf2017ByGradeAndThickness)
     }
     // Every grade's rows follow each other without a gap or an overlap, from 0.
     const SqlRows r
-        = db.OpenSql(QStringLiteral("select Grade, tMin, tMax from SteelStrength2017 order by Grade, tMin"));
+        = db.openSql(QStringLiteral("select Grade, tMin, tMax from SteelStrength2017 order by Grade, tMin"));
     for (int i = 0; i < r.count(); ++i) {
         const bool first = i == 0 || r.text(i, QStringLiteral("Grade")) != r.text(i - 1, QStringLiteral("Grade"));
         EXPECT_EQ(r.number(i, QStringLiteral("tMin")), first ? 0 : r.number(i - 1, QStringLiteral("tMax")))
@@ -624,23 +624,23 @@ TEST_F(ShippedData, BarStrengthOf2010)
         const char* column;
         double value;
     } cases[] = {
-        {0, "Value", 270},          // HPB300
-        {0, "Es", 210000},          // its Es, 2.1 × 10⁵
-        {0, "Xib", 0.576},          // and ξb
-        {1, "Value", 300},          // HRB335
-        {2, "value", 360},          // HRB400, the column in any case
-        {3, "Value", 360},          // RRB400
-        {4, "Value", 435},          // HRB500, the 2015 revision
-        {4, "XIB", 0.482},          // its ξb
-        {5, "Value", Tdm1::kNoRow}, // no such grade
-        {0, "fy", Tdm1::kNoRow},    // fy is the column Value
-        {0, "Type", Tdm1::kNoRow},  // not a number of the table
+        {0, "Value", 270},                   // HPB300
+        {0, "Es", 210000},                   // its Es, 2.1 × 10⁵
+        {0, "Xib", 0.576},                   // and ξb
+        {1, "Value", 300},                   // HRB335
+        {2, "value", 360},                   // HRB400, the column in any case
+        {3, "Value", 360},                   // RRB400
+        {4, "Value", 435},                   // HRB500, the 2015 revision
+        {4, "XIB", 0.482},                   // its ξb
+        {5, "Value", ReferenceData::kNoRow}, // no such grade
+        {0, "fy", ReferenceData::kNoRow},    // fy is the column Value
+        {0, "Type", ReferenceData::kNoRow},  // not a number of the table
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.barStrength2010(c.typeId, QString::fromLatin1(c.column)), c.value) << c.typeId << " " << c.column;
     }
     EXPECT_EQ(
-        db.OpenSql(QStringLiteral("select Type from ValueOffy2010 where TypeId = 0")).text(0, QStringLiteral("Type")),
+        db.openSql(QStringLiteral("select Type from ValueOffy2010 where TypeId = 0")).text(0, QStringLiteral("Type")),
         QStringLiteral("HPB300"));
     for (int id = 0; id < 5; ++id) {
         const double fy = db.barStrength2010(id, QStringLiteral("Value"));
@@ -657,24 +657,24 @@ TEST_F(ShippedData, WeakAxisOfEveryIBeamOfTheSectionList)
         const char* caption;
         double iy;
     } cases[] = {
-        {"18  号工字钢", 2.00},        // as the list spells it
-        {"18号工字钢", 2.00},          // the blanks left out
-        {"18 号工字钢", 2.00},         // one blank
-        {" 18 号 工字钢 ", 2.00},      // blanks anywhere
-        {"10  号工字钢", 1.52},        // the first section
-        {"12.6号工字钢", 1.61},        // the one without blanks
-        {"20a 号工字钢", 2.12},        // the sixth, the lists' default
-        {"20b号工字钢", 2.06},         // its sibling, blank left out
-        {"56c 号工字钢", 3.16},        // the row whose Iy was mended
-        {"63c 号工字钢", 3.27},        // the last section
-        {"19 号工字钢", Tdm1::kNoRow}, // no such section
-        {"20a 号槽钢", Tdm1::kNoRow},  // a channel
-        {"", Tdm1::kNoRow},            // nothing chosen
+        {"18  号工字钢", 2.00},                 // as the list spells it
+        {"18号工字钢", 2.00},                   // the blanks left out
+        {"18 号工字钢", 2.00},                  // one blank
+        {" 18 号 工字钢 ", 2.00},               // blanks anywhere
+        {"10  号工字钢", 1.52},                 // the first section
+        {"12.6号工字钢", 1.61},                 // the one without blanks
+        {"20a 号工字钢", 2.12},                 // the sixth, the lists' default
+        {"20b号工字钢", 2.06},                  // its sibling, blank left out
+        {"56c 号工字钢", 3.16},                 // the row whose Iy was mended
+        {"63c 号工字钢", 3.27},                 // the last section
+        {"19 号工字钢", ReferenceData::kNoRow}, // no such section
+        {"20a 号槽钢", ReferenceData::kNoRow},  // a channel
+        {"", ReferenceData::kNoRow},            // nothing chosen
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.iSectionWeakRadius2022(QString::fromUtf8(c.caption)), c.iy) << c.caption;
     }
-    const SqlRows beams = db.OpenSql(QStringLiteral("select TypeId, TypeCaption from OtherSteelParaOfHoriGirder"));
+    const SqlRows beams = db.openSql(QStringLiteral("select TypeId, TypeCaption from OtherSteelParaOfHoriGirder"));
     ASSERT_EQ(beams.count(), 34);
     for (int i = 0; i < beams.count(); ++i) {
         const QString caption = beams.text(i, QStringLiteral("TypeCaption"));
@@ -699,35 +699,35 @@ TEST_F(ShippedData, PhiBOfSimpleRolledIBeamsOf2017)
         double l;
         double phiB;
     } cases[] = {
-        {1, 20, 2.4, 1.72},         // 2.00 - 0.4 × (2.00 - 1.30)
-        {1, 20, 3.25, 1.223},       // 1.30 - 0.25 × (1.30 - 0.99) = 1.2225: a half rounds away from zero
-        {1, 20, 2, 2.00},           // the first length
-        {1, 20, 1.5, 2.00},         // below 2 m the 2 m value
-        {1, 20, 10, 0.43},          // the last length
-        {1, 20, 12, Tdm1::kNoRow},  // beyond 10 m no value
-        {1, 20, 0, Tdm1::kNoRow},   // no length
-        {1, 20, nan, Tdm1::kNoRow}, // not a number
-        {1, nan, 3, Tdm1::kNoRow},  // not a section
-        {1, 10, 3, 1.30},           // the first section of the band I10～I20
-        {1, 12.6, 3, 1.30},         // I12.6 inside it
-        {1, 22, 3, 1.48},           // the band I22～I32 of item 1
-        {1, 32, 3, 1.48},           // its last section
-        {1, 34, 3, Tdm1::kNoRow},   // between the bands I22～I32 and I36～I63 of item 1
-        {1, 36, 2, 2.80},           // item 1's third band
-        {2, 36, 2, 5.50},           // items 2 to 4 band I22～I40
-        {2, 45, 2, 7.30},           // and I45～I63
-        {3, 25, 4.5, 0.83},         // 0.93 + 0.5 × (0.73 - 0.93)
-        {4, 50, 9.5, 0.52},         // 0.55 + 0.5 × (0.49 - 0.55)
-        {4, 63, 10, 0.49},          // the last cell
-        {4, 70, 3, Tdm1::kNoRow},   // above I63
-        {5, 20, 3, Tdm1::kNoRow},   // item 5 is not in the table
-        {0, 20, 3, Tdm1::kNoRow},   // nor an item 0
+        {1, 20, 2.4, 1.72},                  // 2.00 - 0.4 × (2.00 - 1.30)
+        {1, 20, 3.25, 1.223},                // 1.30 - 0.25 × (1.30 - 0.99) = 1.2225: a half rounds away from zero
+        {1, 20, 2, 2.00},                    // the first length
+        {1, 20, 1.5, 2.00},                  // below 2 m the 2 m value
+        {1, 20, 10, 0.43},                   // the last length
+        {1, 20, 12, ReferenceData::kNoRow},  // beyond 10 m no value
+        {1, 20, 0, ReferenceData::kNoRow},   // no length
+        {1, 20, nan, ReferenceData::kNoRow}, // not a number
+        {1, nan, 3, ReferenceData::kNoRow},  // not a section
+        {1, 10, 3, 1.30},                    // the first section of the band I10～I20
+        {1, 12.6, 3, 1.30},                  // I12.6 inside it
+        {1, 22, 3, 1.48},                    // the band I22～I32 of item 1
+        {1, 32, 3, 1.48},                    // its last section
+        {1, 34, 3, ReferenceData::kNoRow},   // between the bands I22～I32 and I36～I63 of item 1
+        {1, 36, 2, 2.80},                    // item 1's third band
+        {2, 36, 2, 5.50},                    // items 2 to 4 band I22～I40
+        {2, 45, 2, 7.30},                    // and I45～I63
+        {3, 25, 4.5, 0.83},                  // 0.93 + 0.5 × (0.73 - 0.93)
+        {4, 50, 9.5, 0.52},                  // 0.55 + 0.5 × (0.49 - 0.55)
+        {4, 63, 10, 0.49},                   // the last cell
+        {4, 70, 3, ReferenceData::kNoRow},   // above I63
+        {5, 20, 3, ReferenceData::kNoRow},   // item 5 is not in the table
+        {0, 20, 3, ReferenceData::kNoRow},   // nor an item 0
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.phiBSimpleI2017(c.item, c.h, c.l), c.phiB) << c.item << " " << c.h << " " << c.l;
     }
     // Each item's bands are those the code heads its rows with, and φb falls with the length along every row.
-    const SqlRows r = db.OpenSql(QStringLiteral("select * from GB50017_2017_TableC02 order by Item, hMin"));
+    const SqlRows r = db.openSql(QStringLiteral("select * from GB50017_2017_TableC02 order by Item, hMin"));
     const double bands[12][3] = {
         {1, 10, 20}, {1, 22, 32}, {1, 36, 63}, {2, 10, 20}, {2, 22, 40}, {2, 45, 63},
         {3, 10, 20}, {3, 22, 40}, {3, 45, 63}, {4, 10, 20}, {4, 22, 40}, {4, 45, 63},
@@ -761,10 +761,10 @@ TEST_F(ShippedData, BetaBLinesOfICantileversOf2017)
     EXPECT_FALSE(db.betaBCantileverI2017(4));
     EXPECT_FALSE(db.betaBCantileverI2017(0));
 
-    const auto at = [](const std::array<Tdm1::BetaBLine, 3>& lines, int line, double xi) {
+    const auto at = [](const std::array<ReferenceData::BetaBLine, 3>& lines, int line, double xi) {
         return lines[line].a + lines[line].b * xi;
     };
-    std::array<Tdm1::BetaBLine, 3> items[3];
+    std::array<ReferenceData::BetaBLine, 3> items[3];
     for (int item = 1; item <= 3; ++item) {
         const auto lines = db.betaBCantileverI2017(item);
         ASSERT_TRUE(lines) << item;
@@ -796,7 +796,7 @@ TEST_F(ShippedData, StabilityFormulaCoefficientsOf2017)
     }
 
     // φ of formula D.0.5-2 at λn, and λn of a slenderness for Q235 (E 206000 N/mm², as the code's tables).
-    const auto phi = [](const Tdm1::StabilityAlphas& a, double ln) {
+    const auto phi = [](const ReferenceData::StabilityAlphas& a, double ln) {
         const double s = a.alpha2 + a.alpha3 * ln + ln * ln;
         return (s - std::sqrt(s * s - 4 * ln * ln)) / (2 * ln * ln);
     };
@@ -865,24 +865,24 @@ TEST_F(ShippedData, MuOfSupportFramesOf2011)
         {Reinforced, A05, 0.9, 0.9, 0.6, 1.285, "neither the 0.9 (1.352) nor the 0.6 column (1.294)"},
         {Ordinary, Mu2, 1.05, 0.9, 0.6, 2.561, "0.75 column between the steps: 2.225 + (2.896 - 2.225) / 2 = 2.5605"},
         {Ordinary, Mu2, 0.6, 0.5, 0.5, 4.744, "the 0.4 column exists at the 0.6 step only"},
-        {Ordinary, A02, 1.8, 1.2, 1.2, Tdm1::kNoRow, "a \"—\" cell of Table C-2"},
-        {Ordinary, Mu2, 1.65, 1.2, 1.2, Tdm1::kNoRow, "a \"—\" cell at one of the two steps"},
-        {Ordinary, A05, 1.8, 1.1, 1.1, Tdm1::kNoRow, "between 1.0 and a \"—\" 1.2 cell"},
-        {Ordinary, Mu2, 0.9, 0.5, 0.5, Tdm1::kNoRow, "between a \"—\" 0.4 cell and 0.6"},
-        {Ordinary, A02, 1.9, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
-        {Ordinary, A02, 0.5, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
-        {Ordinary, A02, nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
-        {Reinforced, A02, 1.5, 1.3, 1.2, Tdm1::kNoRow, "a spacing beyond the 1.2 column"},
-        {Ordinary, Mu2, 0.6, 0.3, 0.3, Tdm1::kNoRow, "a spacing below the 0.4 column"},
-        {Ordinary, A02, 1.5, 0.9, 0, Tdm1::kNoRow, "a spacing that is not a positive number"},
-        {Ordinary, A02, 1.5, nan, 0.9, Tdm1::kNoRow, "nor a number"},
-        {2, A02, 1.5, 0.9, 0.9, Tdm1::kNoRow, "no such bracing"},
+        {Ordinary, A02, 1.8, 1.2, 1.2, ReferenceData::kNoRow, "a \"—\" cell of Table C-2"},
+        {Ordinary, Mu2, 1.65, 1.2, 1.2, ReferenceData::kNoRow, "a \"—\" cell at one of the two steps"},
+        {Ordinary, A05, 1.8, 1.1, 1.1, ReferenceData::kNoRow, "between 1.0 and a \"—\" 1.2 cell"},
+        {Ordinary, Mu2, 0.9, 0.5, 0.5, ReferenceData::kNoRow, "between a \"—\" 0.4 cell and 0.6"},
+        {Ordinary, A02, 1.9, 0.9, 0.9, ReferenceData::kNoRow, "a step above the table"},
+        {Ordinary, A02, 0.5, 0.9, 0.9, ReferenceData::kNoRow, "a step below the table"},
+        {Ordinary, A02, nan, 0.9, 0.9, ReferenceData::kNoRow, "no step"},
+        {Reinforced, A02, 1.5, 1.3, 1.2, ReferenceData::kNoRow, "a spacing beyond the 1.2 column"},
+        {Ordinary, Mu2, 0.6, 0.3, 0.3, ReferenceData::kNoRow, "a spacing below the 0.4 column"},
+        {Ordinary, A02, 1.5, 0.9, 0, ReferenceData::kNoRow, "a spacing that is not a positive number"},
+        {Ordinary, A02, 1.5, nan, 0.9, ReferenceData::kNoRow, "nor a number"},
+        {2, A02, 1.5, 0.9, 0.9, ReferenceData::kNoRow, "no such bracing"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.supportFrameMu(c.bracing, c.column != Mu2, c.h, c.la, c.lb, c.column == A05), c.mu) << c.why;
     }
     // In every row of the code μ1 (a = 0.5) < μ1 (a = 0.2) < μ2, and the 加强型 frame's μ is at most the 普通型's.
-    const SqlRows r = db.OpenSql(QStringLiteral("select * from SupportFrameMu"));
+    const SqlRows r = db.openSql(QStringLiteral("select * from SupportFrameMu"));
     for (int i = 0; i < r.count(); ++i) {
         const double bracing = r.number(i, QStringLiteral("Bracing"));
         const double h = r.number(i, QStringLiteral("h"));
@@ -892,7 +892,7 @@ TEST_F(ShippedData, MuOfSupportFramesOf2011)
         if (bracing == 1) {
             for (const bool top : {false, true}) {
                 const double ordinary = db.supportFrameMu(0, top, h, spacing, spacing, false);
-                if (ordinary != Tdm1::kNoRow) {
+                if (ordinary != ReferenceData::kNoRow) {
                     EXPECT_LE(db.supportFrameMu(1, top, h, spacing, spacing, false), ordinary) << "row " << i;
                 }
             }
@@ -910,16 +910,26 @@ TEST_F(ShippedData, KOfSupportFramesOf2011)
         double height;
         double k;
     } cases[] = {
-        {0.5, 1.155},       {8, 1.155},          {8.01, 1.185},       {10, 1.185},          {10.5, 1.217},
-        {20, 1.217},        {20.01, 1.291},      {30, 1.291},         {30.1, Tdm1::kNoRow}, {0, Tdm1::kNoRow},
-        {-5, Tdm1::kNoRow}, {nan, Tdm1::kNoRow}, {inf, Tdm1::kNoRow},
+        {0.5, 1.155},
+        {8, 1.155},
+        {8.01, 1.185},
+        {10, 1.185},
+        {10.5, 1.217},
+        {20, 1.217},
+        {20.01, 1.291},
+        {30, 1.291},
+        {30.1, ReferenceData::kNoRow},
+        {0, ReferenceData::kNoRow},
+        {-5, ReferenceData::kNoRow},
+        {nan, ReferenceData::kNoRow},
+        {inf, ReferenceData::kNoRow},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.supportFrameK(c.height), c.k) << c.height;
     }
     // The bands follow each other from 0 without a gap or an overlap.
     const SqlRows r
-        = db.OpenSql(QStringLiteral("select HeightAbove, HeightUpTo from SupportFrameK order by HeightAbove"));
+        = db.openSql(QStringLiteral("select HeightAbove, HeightUpTo from SupportFrameK order by HeightAbove"));
     for (int i = 0; i < r.count(); ++i) {
         EXPECT_EQ(r.number(i, QStringLiteral("HeightAbove")),
                   i == 0 ? 0 : r.number(i - 1, QStringLiteral("HeightUpTo")))
@@ -957,22 +967,22 @@ TEST_F(ShippedData, GkOfSupportFramesOf2011)
         {0.75, 0.6, 0.6, 0.1791, "the one row of the step 0.75"},
         {0.75, 0.9, 0.9, 0.2324, "0.75 without its 横距: halfway between 0.6 and 0.9, 0.23235"},
         {0.75, 0.7, 0.9, 0.2159, "and bilinear in each of them"},
-        {1.65, 1.4, 0.9, Tdm1::kNoRow, "no step at or below 1.65 reaches the 横距 1.4"},
-        {1.8, 1.6, 0.9, Tdm1::kNoRow, "a 横距 beyond the table"},
-        {1.5, 0.3, 0.9, Tdm1::kNoRow, "a 横距 below the table"},
-        {1.5, 0.9, 1.6, Tdm1::kNoRow, "a 纵距 beyond the table"},
-        {1.5, 0.9, 0.3, Tdm1::kNoRow, "a 纵距 below the table"},
-        {1.9, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
-        {0.5, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
-        {nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
-        {1.5, nan, 0.9, Tdm1::kNoRow, "no 横距"},
+        {1.65, 1.4, 0.9, ReferenceData::kNoRow, "no step at or below 1.65 reaches the 横距 1.4"},
+        {1.8, 1.6, 0.9, ReferenceData::kNoRow, "a 横距 beyond the table"},
+        {1.5, 0.3, 0.9, ReferenceData::kNoRow, "a 横距 below the table"},
+        {1.5, 0.9, 1.6, ReferenceData::kNoRow, "a 纵距 beyond the table"},
+        {1.5, 0.9, 0.3, ReferenceData::kNoRow, "a 纵距 below the table"},
+        {1.9, 0.9, 0.9, ReferenceData::kNoRow, "a step above the table"},
+        {0.5, 0.9, 0.9, ReferenceData::kNoRow, "a step below the table"},
+        {nan, 0.9, 0.9, ReferenceData::kNoRow, "no step"},
+        {1.5, nan, 0.9, ReferenceData::kNoRow, "no 横距"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.supportFrameGk(c.h, c.lb, c.la), c.gk) << c.h << " " << c.lb << " " << c.la << ": " << c.why;
     }
     // Every row of a step holds the same eight 纵距, and gk grows with both spacings and falls with the step.
     expectFullGrid(db, QStringLiteral("select h * 100 + lb, La from SupportFrameGk"), 36, 8);
-    const SqlRows r = db.OpenSql(QStringLiteral("select h, lb, La, Value from SupportFrameGk order by h, lb, La"));
+    const SqlRows r = db.openSql(QStringLiteral("select h, lb, La, Value from SupportFrameGk order by h, lb, La"));
     for (int i = 1; i < r.count(); ++i) {
         if (r.number(i, QStringLiteral("h")) == r.number(i - 1, QStringLiteral("h"))
             && r.number(i, QStringLiteral("lb")) == r.number(i - 1, QStringLiteral("lb"))) {
@@ -1010,8 +1020,8 @@ TEST_F(ShippedData, SafetyGradeFormworkWeightAndConstructionLoadOf2022)
         {0, 0.30, 0.50},
         {1, 0.50, 0.75},
         {2, 0.75, 1.10},
-        {3, Tdm1::kNoRow, Tdm1::kNoRow},
-        {-1, Tdm1::kNoRow, Tdm1::kNoRow},
+        {3, ReferenceData::kNoRow, ReferenceData::kNoRow},
+        {-1, ReferenceData::kNoRow, ReferenceData::kNoRow},
     };
     for (const auto& w : weights) {
         EXPECT_EQ(db.formworkSelfWeight(w.typeId, false), w.timber) << w.typeId;
@@ -1019,7 +1029,7 @@ TEST_F(ShippedData, SafetyGradeFormworkWeightAndConstructionLoadOf2022)
     }
     EXPECT_EQ(db.supportConstructionLoad(0), 2.5);
     EXPECT_EQ(db.supportConstructionLoad(1), 4.0);
-    EXPECT_EQ(db.supportConstructionLoad(2), Tdm1::kNoRow);
+    EXPECT_EQ(db.supportConstructionLoad(2), ReferenceData::kNoRow);
 }
 
 // A copy of the database: an emptied μ cell ("—"), a gk cell or a grade's row taken out is a missing value where it
@@ -1032,29 +1042,32 @@ TEST_F(ShippedData, SupportTablesOf2022MissingFromACopy)
     const QString path = dir.filePath(QStringLiteral("db.sqlite"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_REFDATA_DB), path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Tdm1 copy(path);
+    ReferenceData copy(path);
     ASSERT_TRUE(copy.isOpen()) << copy.openError().toStdString();
 
-    copy.ExecSql(
+    copy.execSql(
         QStringLiteral("update SupportFrameMu set Mu1A02 = null where Bracing = 0 and h = 1.5 and Spacing = 0.9"));
-    copy.ExecSql(QStringLiteral("delete from SupportFrameGk where h = 1.5 and lb = 0.9 and La = 0.9"));
-    copy.ExecSql(QStringLiteral("delete from SupportSafetyGrade where Grade = 'I'"));
+    copy.execSql(QStringLiteral("delete from SupportFrameGk where h = 1.5 and lb = 0.9 and La = 0.9"));
+    copy.execSql(QStringLiteral("delete from SupportSafetyGrade where Grade = 'I'"));
     const struct
     {
         const char* what;
         std::function<double()> lookup;
         double value;
     } emptied[] = {
-        {"μ1 at the emptied cell", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, false); }, Tdm1::kNoRow},
-        {"μ1 between it and 1.2", [&] { return copy.supportFrameMu(0, true, 1.35, 0.9, 0.9, false); }, Tdm1::kNoRow},
-        {"μ1 of the 0.95 spacing", [&] { return copy.supportFrameMu(0, true, 1.5, 0.95, 0.95, false); }, Tdm1::kNoRow},
+        {"μ1 at the emptied cell", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, false); },
+         ReferenceData::kNoRow},
+        {"μ1 between it and 1.2", [&] { return copy.supportFrameMu(0, true, 1.35, 0.9, 0.9, false); },
+         ReferenceData::kNoRow},
+        {"μ1 of the 0.95 spacing", [&] { return copy.supportFrameMu(0, true, 1.5, 0.95, 0.95, false); },
+         ReferenceData::kNoRow},
         {"μ1 of the step 1.2", [&] { return copy.supportFrameMu(0, true, 1.2, 0.9, 0.9, false); }, 1.719},
         {"μ1 for a = 0.5 m", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, true); }, 1.215},
         {"μ2", [&] { return copy.supportFrameMu(0, false, 1.5, 0.9, 0.9, false); }, 1.951},
-        {"gk at the cell taken out", [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }, Tdm1::kNoRow},
-        {"gk beside it", [&] { return copy.supportFrameGk(1.5, 0.9, 0.95); }, Tdm1::kNoRow},
-        {"gk between the steps", [&] { return copy.supportFrameGk(1.65, 0.9, 0.9); }, Tdm1::kNoRow},
-        {"gk between the 横距", [&] { return copy.supportFrameGk(1.5, 0.85, 0.9); }, Tdm1::kNoRow},
+        {"gk at the cell taken out", [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }, ReferenceData::kNoRow},
+        {"gk beside it", [&] { return copy.supportFrameGk(1.5, 0.9, 0.95); }, ReferenceData::kNoRow},
+        {"gk between the steps", [&] { return copy.supportFrameGk(1.65, 0.9, 0.9); }, ReferenceData::kNoRow},
+        {"gk between the 横距", [&] { return copy.supportFrameGk(1.5, 0.85, 0.9); }, ReferenceData::kNoRow},
         {"gk of the next 纵距", [&] { return copy.supportFrameGk(1.5, 0.9, 1.0); }, 0.1581},
     };
     for (const auto& c : emptied) {
@@ -1064,7 +1077,7 @@ TEST_F(ShippedData, SupportTablesOf2022MissingFromACopy)
 
     for (const char* table : {"SupportFrameMu", "SupportFrameK", "SupportFrameGk", "SupportSafetyGrade",
                               "FormworkSelfWeight", "SupportConstructionLoad"}) {
-        copy.ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+        copy.execSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
     }
     const struct
     {
@@ -1073,15 +1086,15 @@ TEST_F(ShippedData, SupportTablesOf2022MissingFromACopy)
         std::function<double()> of2001; // the 2001 table beside it, which stays
     } dropped[] = {
         {"μ", [&] { return copy.supportFrameMu(0, true, 1.5, 0.9, 0.9, false); },
-         [&] { return copy.GetMu(1, 0, 1.05); }},
-        {"k", [&] { return copy.supportFrameK(8); }, [&] { return copy.GetK1(1.5); }},
-        {"gk", [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.GetGk(1, 1.5, 1.5, 48); }},
+         [&] { return copy.getMu(1, 0, 1.05); }},
+        {"k", [&] { return copy.supportFrameK(8); }, [&] { return copy.getK1(1.5); }},
+        {"gk", [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.getGk(1, 1.5, 1.5, 48); }},
         {"formwork", [&] { return copy.formworkSelfWeight(0, false); }, nullptr},
         {"construction load", [&] { return copy.supportConstructionLoad(0); },
          [&] { return copy.typeValue(QStringLiteral("ConstructingloadSTD"), 0); }},
     };
     for (const auto& c : dropped) {
-        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        EXPECT_EQ(c.of2022(), ReferenceData::kNoRow) << c.what;
         if (c.of2001) {
             EXPECT_GT(c.of2001(), 0) << c.what;
         }
@@ -1100,15 +1113,15 @@ TEST_F(ShippedData, DoorFramesOf2022)
     {
         const char* table;
         int typeId;
-        std::optional<Tdm1::DoorFrameType> frame;
+        std::optional<ReferenceData::DoorFrameType> frame;
     } cases[] = {
-        {"DoorFrameList2022", 0, Tdm1::DoorFrameType{"MF1219", 1219, 750, 1930, 1536, 80, 2, 5, 0.224}},
-        {"DoorFrameList2022", 2, Tdm1::DoorFrameType{"MF1219(Φ48)", 1200, 800, 1900, 1550, 100, 0, 5, 0.27}},
+        {"DoorFrameList2022", 0, ReferenceData::DoorFrameType{"MF1219", 1219, 750, 1930, 1536, 80, 2, 5, 0.224}},
+        {"DoorFrameList2022", 2, ReferenceData::DoorFrameType{"MF1219(Φ48)", 1200, 800, 1900, 1550, 100, 0, 5, 0.27}},
         {"DoorFrameList2022", 1, std::nullopt},
         {"DoorFrameList2022", 3, std::nullopt},
         {"DoorFrameList2022", -1, std::nullopt},
-        {"DoorFrameList", 0, Tdm1::DoorFrameType{"MF1219", 1219, 750, 1930, 1536, 80, 2, 5, 0.224}},
-        {"DoorFrameList", 1, Tdm1::DoorFrameType{"MF1217", 1219, 750, 1700, 1300, 100, 2, 5, 0.206}},
+        {"DoorFrameList", 0, ReferenceData::DoorFrameType{"MF1219", 1219, 750, 1930, 1536, 80, 2, 5, 0.224}},
+        {"DoorFrameList", 1, ReferenceData::DoorFrameType{"MF1217", 1219, 750, 1700, 1300, 100, 2, 5, 0.206}},
         {"NoSuchTable", 0, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -1186,12 +1199,12 @@ TEST_F(ShippedData, DoorTubesOf2022)
 TEST_F(ShippedData, DoorWeightsAndFactorsOf2022)
 {
     // The thirteen fittings weigh what they weighed in 2001.
-    const std::array<double, Tdm1::kDoorFittingCount> fittings
+    const std::array<double, ReferenceData::kDoorFittingCount> fittings
         = {0.224, 0.040, 0.165, 0.184, 0.006, 0.0085, 0.010, 0.035, 0.045, 0.133, 0.122, 0.209, 0.272};
     EXPECT_EQ(db.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor2022")), fittings);
     EXPECT_EQ(db.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor")), fittings);
-    std::array<double, Tdm1::kDoorFittingCount> none;
-    none.fill(Tdm1::kNoRow);
+    std::array<double, ReferenceData::kDoorFittingCount> none;
+    none.fill(ReferenceData::kNoRow);
     EXPECT_EQ(db.doorFittingWeights(QStringLiteral("NoSuchTable")), none);
 
     const struct
@@ -1200,10 +1213,14 @@ TEST_F(ShippedData, DoorWeightsAndFactorsOf2022)
         const char* name;
         double kN;
     } weights[] = {
-        {"UnitWeightOfFittingsOfdoor2022", "MF1219", 0.224}, {"UnitWeightOfFittingsOfdoor2022", "MF1219(Φ48)", 0.27},
-        {"UnitWeightOfFittingsOfdoor2022", "mf1017", 0.165}, {"UnitWeightOfFittingsOfdoor2022", "MF0817", 0.153},
-        {"UnitWeightOfFittingsOfdoor2022", "梯子", 0.272},   {"UnitWeightOfFittingsOfdoor2022", "MF1217", Tdm1::kNoRow},
-        {"UnitWeightOfFittingsOfdoor", "MF1217", 0.206},     {"NoSuchTable", "MF1219", Tdm1::kNoRow},
+        {"UnitWeightOfFittingsOfdoor2022", "MF1219", 0.224},
+        {"UnitWeightOfFittingsOfdoor2022", "MF1219(Φ48)", 0.27},
+        {"UnitWeightOfFittingsOfdoor2022", "mf1017", 0.165},
+        {"UnitWeightOfFittingsOfdoor2022", "MF0817", 0.153},
+        {"UnitWeightOfFittingsOfdoor2022", "梯子", 0.272},
+        {"UnitWeightOfFittingsOfdoor2022", "MF1217", ReferenceData::kNoRow},
+        {"UnitWeightOfFittingsOfdoor", "MF1217", 0.206},
+        {"NoSuchTable", "MF1219", ReferenceData::kNoRow},
     };
     for (const auto& w : weights) {
         EXPECT_EQ(db.doorFittingWeight(QString::fromLatin1(w.table), QString::fromUtf8(w.name)), w.kN)
@@ -1218,10 +1235,10 @@ TEST_F(ShippedData, DoorWeightsAndFactorsOf2022)
     } fasteners[] = {
         {"deadWeightOfTheFittingsDoor2022", "直角扣件", 0.0135},
         {"deadWeightOfTheFittingsDoor2022", "旋转扣件", 0.0145},
-        {"deadWeightOfTheFittingsDoor2022", "对接扣件", Tdm1::kNoRow},
+        {"deadWeightOfTheFittingsDoor2022", "对接扣件", ReferenceData::kNoRow},
         {"deadWeightOfTheFittings", "直角扣件", 0.0132},
         {"deadWeightOfTheFittings", "旋转扣件", 0.0146},
-        {"NoSuchTable", "直角扣件", Tdm1::kNoRow},
+        {"NoSuchTable", "直角扣件", ReferenceData::kNoRow},
     };
     for (const auto& f : fasteners) {
         EXPECT_DOUBLE_EQ(db.fittingWeightKn(QString::fromLatin1(f.table), QString::fromUtf8(f.name)), f.kN)
@@ -1236,9 +1253,20 @@ TEST_F(ShippedData, DoorWeightsAndFactorsOf2022)
         double height;
         double k;
     } factors[] = {
-        {0.5, 1.13},       {30, 1.13},          {30 + 1e-12, 1.13},  {30.01, 1.17},       {40, 1.17},
-        {45, 1.17},        {45.01, 1.22},       {55, 1.22},          {60, 1.22},          {60.01, Tdm1::kNoRow},
-        {0, Tdm1::kNoRow}, {-30, Tdm1::kNoRow}, {nan, Tdm1::kNoRow}, {inf, Tdm1::kNoRow},
+        {0.5, 1.13},
+        {30, 1.13},
+        {30 + 1e-12, 1.13},
+        {30.01, 1.17},
+        {40, 1.17},
+        {45, 1.17},
+        {45.01, 1.22},
+        {55, 1.22},
+        {60, 1.22},
+        {60.01, ReferenceData::kNoRow},
+        {0, ReferenceData::kNoRow},
+        {-30, ReferenceData::kNoRow},
+        {nan, ReferenceData::kNoRow},
+        {inf, ReferenceData::kNoRow},
     };
     for (const auto& f : factors) {
         EXPECT_EQ(db.doorAdjustFactor2022(f.height), f.k) << f.height;
@@ -1248,7 +1276,8 @@ TEST_F(ShippedData, DoorWeightsAndFactorsOf2022)
     {
         int typeId;
         double kc;
-    } grounds[] = {{0, 0.8}, {1, 0.4}, {2, 0.7}, {3, 0.5}, {4, 1.0}, {5, Tdm1::kNoRow}, {-1, Tdm1::kNoRow}};
+    } grounds[]
+        = {{0, 0.8}, {1, 0.4}, {2, 0.7}, {3, 0.5}, {4, 1.0}, {5, ReferenceData::kNoRow}, {-1, ReferenceData::kNoRow}};
     for (const auto& g : grounds) {
         EXPECT_EQ(db.typeValue(QStringLiteral("GroundDownRateDoor2022"), g.typeId), g.kc) << g.typeId;
     }
@@ -1263,37 +1292,37 @@ TEST_F(ShippedData, DoorTablesOf2022MissingFromACopy)
     const QString path = dir.filePath(QStringLiteral("db.sqlite"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_REFDATA_DB), path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Tdm1 copy(path);
+    ReferenceData copy(path);
     ASSERT_TRUE(copy.isOpen()) << copy.openError().toStdString();
 
-    copy.ExecSql(QStringLiteral("update DoorFrameList2022 set H1 = null where TypeId = 2"));
-    copy.ExecSql(QStringLiteral("update DoorFrameList2022 set StandPoleTypeId = 1.5 where TypeId = 0"));
-    copy.ExecSql(QStringLiteral("update TraitOfPoleOfDoor2022 set W = '—' where TypeId = 5"));
-    copy.ExecSql(QStringLiteral("update UnitWeightOfFittingsOfdoor2022 set Value = 'x' where Name = '交叉支撑'"));
-    copy.ExecSql(QStringLiteral("delete from AdjustFactorOfDoor2022 where HMax = 45"));
+    copy.execSql(QStringLiteral("update DoorFrameList2022 set H1 = null where TypeId = 2"));
+    copy.execSql(QStringLiteral("update DoorFrameList2022 set StandPoleTypeId = 1.5 where TypeId = 0"));
+    copy.execSql(QStringLiteral("update TraitOfPoleOfDoor2022 set W = '—' where TypeId = 5"));
+    copy.execSql(QStringLiteral("update UnitWeightOfFittingsOfdoor2022 set Value = 'x' where Name = '交叉支撑'"));
+    copy.execSql(QStringLiteral("delete from AdjustFactorOfDoor2022 where HMax = 45"));
     EXPECT_FALSE(copy.doorFrame(QStringLiteral("DoorFrameList2022"), 2)) << "a dimension emptied";
     EXPECT_FALSE(copy.doorFrame(QStringLiteral("DoorFrameList2022"), 0)) << "a tube's TypeId not a whole number";
     EXPECT_FALSE(copy.doorTube2022(5));
     EXPECT_TRUE(copy.doorTube2022(2));
     const auto w = copy.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor2022"));
-    EXPECT_EQ(w[1], Tdm1::kNoRow);
+    EXPECT_EQ(w[1], ReferenceData::kNoRow);
     EXPECT_EQ(w[0], 0.224);
     EXPECT_EQ(w[12], 0.272);
     EXPECT_EQ(copy.doorFittingWeight(QStringLiteral("UnitWeightOfFittingsOfdoor2022"), QStringLiteral("交叉支撑")),
-              Tdm1::kNoRow);
+              ReferenceData::kNoRow);
     // Without the band up to 45 m the heights above 30 m read the band up to 60 m.
     EXPECT_EQ(copy.doorAdjustFactor2022(40), 1.22);
     EXPECT_EQ(copy.doorAdjustFactor2022(30), 1.13);
 
     for (const char* table : {"DoorFrameList2022", "TraitOfPoleOfDoor2022", "UnitWeightOfFittingsOfdoor2022",
                               "deadWeightOfTheFittingsDoor2022", "AdjustFactorOfDoor2022", "GroundDownRateDoor2022"}) {
-        copy.ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+        copy.execSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
     }
     EXPECT_FALSE(copy.doorFrame(QStringLiteral("DoorFrameList2022"), 0));
     EXPECT_TRUE(copy.doorFrame(QStringLiteral("DoorFrameList"), 0));
     EXPECT_FALSE(copy.doorTube2022(2));
-    std::array<double, Tdm1::kDoorFittingCount> none;
-    none.fill(Tdm1::kNoRow);
+    std::array<double, ReferenceData::kDoorFittingCount> none;
+    none.fill(ReferenceData::kNoRow);
     EXPECT_EQ(copy.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor2022")), none);
     EXPECT_GT(copy.doorFittingWeights(QStringLiteral("UnitWeightOfFittingsOfdoor"))[1], 0);
     const struct
@@ -1319,7 +1348,7 @@ TEST_F(ShippedData, DoorTablesOf2022MissingFromACopy)
          [&] { return copy.typeValue(QStringLiteral("GroundDownRate"), 1); }},
     };
     for (const auto& c : dropped) {
-        EXPECT_EQ(c.of2022(), Tdm1::kNoRow) << c.what;
+        EXPECT_EQ(c.of2022(), ReferenceData::kNoRow) << c.what;
         if (c.of2001) {
             EXPECT_GT(c.of2001(), 0) << c.what;
         }
@@ -1365,15 +1394,15 @@ TEST_F(ShippedData, GkOfFullHeightScaffoldsOf2011)
         {1.35, 0.6, 0.9, 0.1568, "so does one below the one row of the step 1.35"},
         {1.5, 0.9, 0.4, 0.1350, "a 纵距 below the smallest column reads that column"},
         {0.6, 0.3, 0.5, 0.1820, "both below"},
-        {1.5, 1.4, 0.9, Tdm1::kNoRow, "a 横距 above every row of the steps at and below h"},
-        {1.6, 1.3, 0.9, Tdm1::kNoRow, "no step at or above 1.6 reaches the 横距 1.3"},
-        {0.75, 0.9, 0.9, Tdm1::kNoRow, "the step 0.6 has no 横距 0.9 and there is no step below it"},
-        {1.5, 0.9, 1.6, Tdm1::kNoRow, "a 纵距 above the table"},
-        {0.5, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
-        {1.9, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
-        {nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
-        {1.5, 0, 0.9, Tdm1::kNoRow, "a 横距 that is not a positive number"},
-        {1.5, 0.9, nan, Tdm1::kNoRow, "nor a number"},
+        {1.5, 1.4, 0.9, ReferenceData::kNoRow, "a 横距 above every row of the steps at and below h"},
+        {1.6, 1.3, 0.9, ReferenceData::kNoRow, "no step at or above 1.6 reaches the 横距 1.3"},
+        {0.75, 0.9, 0.9, ReferenceData::kNoRow, "the step 0.6 has no 横距 0.9 and there is no step below it"},
+        {1.5, 0.9, 1.6, ReferenceData::kNoRow, "a 纵距 above the table"},
+        {0.5, 0.9, 0.9, ReferenceData::kNoRow, "a step below the table"},
+        {1.9, 0.9, 0.9, ReferenceData::kNoRow, "a step above the table"},
+        {nan, 0.9, 0.9, ReferenceData::kNoRow, "no step"},
+        {1.5, 0, 0.9, ReferenceData::kNoRow, "a 横距 that is not a positive number"},
+        {1.5, 0.9, nan, ReferenceData::kNoRow, "nor a number"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.fullFrameGk(c.h, c.lb, c.la), c.gk) << c.h << " " << c.lb << " " << c.la << ": " << c.why;
@@ -1381,7 +1410,7 @@ TEST_F(ShippedData, GkOfFullHeightScaffoldsOf2011)
     // Every row holds the same seven 纵距; gk grows with both spacings and falls with the step at every cell, which
     // would catch a row under the wrong step or 横距.
     expectFullGrid(db, QStringLiteral("select h * 100 + Lb, La from ValueOfgkFullFrame"), 23, 7);
-    const SqlRows r = db.OpenSql(QStringLiteral("select h, Lb, La, Value from ValueOfgkFullFrame order by h, Lb, La"));
+    const SqlRows r = db.openSql(QStringLiteral("select h, Lb, La, Value from ValueOfgkFullFrame order by h, Lb, La"));
     std::map<std::pair<double, double>, double> narrowerRow;  // (h, La) → gk of the last 横距 read
     std::map<std::pair<double, double>, double> previousStep; // (Lb, La) → gk of the last step read
     for (int i = 0; i < r.count(); ++i) {
@@ -1433,17 +1462,17 @@ TEST_F(ShippedData, MuOfFullHeightScaffoldsOf2011)
         {1.5, 1.2, 0.6, 2.505, "unequal spacings: the larger picks the grid"},
         {1.5, 0.6, 0.6, 2.335, "a spacing below 0.9 reads the 0.9 grid"},
         {1.5 - 1e-12, 1.0 + 1e-12, 1.0, 2.377, "within 1e-9 of the grid"},
-        {1.8, 1.3, 1.3, Tdm1::kNoRow, "a \"—\" cell"},
-        {1.8, 1.25, 1.25, Tdm1::kNoRow, "rounded up onto that cell, not down to 1.2"},
-        {1.65, 1.3, 1.3, Tdm1::kNoRow, "a \"—\" cell at one of the two steps"},
-        {0.9, 1.2, 1.2, Tdm1::kNoRow, "a \"—\" cell of the step 0.9"},
-        {1.05, 1.1, 1.1, Tdm1::kNoRow, "between it and a value"},
-        {1.5, 1.31, 1.0, Tdm1::kNoRow, "a spacing above the largest grid"},
-        {0.8, 0.9, 0.9, Tdm1::kNoRow, "a step below the table"},
-        {1.85, 0.9, 0.9, Tdm1::kNoRow, "a step above the table"},
-        {nan, 0.9, 0.9, Tdm1::kNoRow, "no step"},
-        {1.5, 0.9, 0, Tdm1::kNoRow, "a spacing that is not a positive number"},
-        {1.5, nan, 0.9, Tdm1::kNoRow, "nor a number"},
+        {1.8, 1.3, 1.3, ReferenceData::kNoRow, "a \"—\" cell"},
+        {1.8, 1.25, 1.25, ReferenceData::kNoRow, "rounded up onto that cell, not down to 1.2"},
+        {1.65, 1.3, 1.3, ReferenceData::kNoRow, "a \"—\" cell at one of the two steps"},
+        {0.9, 1.2, 1.2, ReferenceData::kNoRow, "a \"—\" cell of the step 0.9"},
+        {1.05, 1.1, 1.1, ReferenceData::kNoRow, "between it and a value"},
+        {1.5, 1.31, 1.0, ReferenceData::kNoRow, "a spacing above the largest grid"},
+        {0.8, 0.9, 0.9, ReferenceData::kNoRow, "a step below the table"},
+        {1.85, 0.9, 0.9, ReferenceData::kNoRow, "a step above the table"},
+        {nan, 0.9, 0.9, ReferenceData::kNoRow, "no step"},
+        {1.5, 0.9, 0, ReferenceData::kNoRow, "a spacing that is not a positive number"},
+        {1.5, nan, 0.9, ReferenceData::kNoRow, "nor a number"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(db.fullFrameMu(c.h, c.la, c.lb), c.mu) << c.h << " " << c.la << " " << c.lb << ": " << c.why;
@@ -1456,23 +1485,30 @@ TEST_F(ShippedData, MuOfFullHeightScaffoldsOf2011)
         double grid;
         int spans;
     } grids[] = {
-        {0.5, 0.5, 0.9, 5},         {0.9, 0.9, 0.9, 5},           {0.9, 0.95, 1.0, 4}, {1.0, 0.6, 1.0, 4},
-        {1.1, 1.0, 1.2, 4},         {1.25, 1.25, 1.3, 4},         {1.3, 1.3, 1.3, 4},  {1.35, 1.0, Tdm1::kNoRow, -1},
-        {0, 0.9, Tdm1::kNoRow, -1}, {nan, 0.9, Tdm1::kNoRow, -1},
+        {0.5, 0.5, 0.9, 5},
+        {0.9, 0.9, 0.9, 5},
+        {0.9, 0.95, 1.0, 4},
+        {1.0, 0.6, 1.0, 4},
+        {1.1, 1.0, 1.2, 4},
+        {1.25, 1.25, 1.3, 4},
+        {1.3, 1.3, 1.3, 4},
+        {1.35, 1.0, ReferenceData::kNoRow, -1},
+        {0, 0.9, ReferenceData::kNoRow, -1},
+        {nan, 0.9, ReferenceData::kNoRow, -1},
     };
     for (const auto& g : grids) {
         EXPECT_EQ(db.fullFrameMuGrid(g.la, g.lb), g.grid) << g.la << " × " << g.lb;
         EXPECT_EQ(db.fullFrameMinSpans(g.la, g.lb), g.spans) << g.la << " × " << g.lb;
     }
     // μ grows with the grid and falls with the step wherever the code gives it.
-    const SqlRows r = db.OpenSql(QStringLiteral("select h, Spacing, Value from MuOfFullFrame order by h, Spacing"));
+    const SqlRows r = db.openSql(QStringLiteral("select h, Spacing, Value from MuOfFullFrame order by h, Spacing"));
     for (int i = 1; i < r.count(); ++i) {
         if (r.number(i, QStringLiteral("h")) == r.number(i - 1, QStringLiteral("h"))) {
             EXPECT_GT(r.number(i, QStringLiteral("Value")), r.number(i - 1, QStringLiteral("Value"))) << "row " << i;
         }
         const double spacing = r.number(i, QStringLiteral("Spacing"));
         const double shorterStep = db.fullFrameMu(r.number(i, QStringLiteral("h")) - 0.3, spacing, spacing);
-        if (shorterStep != Tdm1::kNoRow) {
+        if (shorterStep != ReferenceData::kNoRow) {
             EXPECT_GT(shorterStep, r.number(i, QStringLiteral("Value"))) << "row " << i;
         }
     }
@@ -1489,9 +1525,18 @@ TEST_F(ShippedData, FullHeightScaffoldKPlatformRulesAndRopeClampsOf2022)
         double height;
         double k;
     } factors[] = {
-        {0.5, 1.155},      {20, 1.155},         {20 + 1e-12, 1.155}, {20.01, 1.191},
-        {30, 1.191},       {30.01, 1.204},      {36, 1.204},         {36.01, Tdm1::kNoRow},
-        {0, Tdm1::kNoRow}, {-20, Tdm1::kNoRow}, {nan, Tdm1::kNoRow}, {inf, Tdm1::kNoRow},
+        {0.5, 1.155},
+        {20, 1.155},
+        {20 + 1e-12, 1.155},
+        {20.01, 1.191},
+        {30, 1.191},
+        {30.01, 1.204},
+        {36, 1.204},
+        {36.01, ReferenceData::kNoRow},
+        {0, ReferenceData::kNoRow},
+        {-20, ReferenceData::kNoRow},
+        {nan, ReferenceData::kNoRow},
+        {inf, ReferenceData::kNoRow},
     };
     for (const auto& f : factors) {
         EXPECT_EQ(db.fullFrameK(f.height), f.k) << f.height;
@@ -1501,8 +1546,8 @@ TEST_F(ShippedData, FullHeightScaffoldKPlatformRulesAndRopeClampsOf2022)
     for (int typeId = 0; typeId < static_cast<int>(std::size(rules)); ++typeId) {
         EXPECT_EQ(db.platformRule2022(typeId), rules[typeId]) << typeId;
     }
-    EXPECT_EQ(db.platformRule2022(static_cast<int>(std::size(rules))), Tdm1::kNoRow);
-    EXPECT_EQ(db.platformRule2022(-1), Tdm1::kNoRow);
+    EXPECT_EQ(db.platformRule2022(static_cast<int>(std::size(rules))), ReferenceData::kNoRow);
+    EXPECT_EQ(db.platformRule2022(-1), ReferenceData::kNoRow);
 
     const struct
     {
@@ -1527,32 +1572,32 @@ TEST_F(ShippedData, PlatformTablesOf2022MissingFromACopy)
     const QString path = dir.filePath(QStringLiteral("db.sqlite"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_REFDATA_DB), path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    Tdm1 copy(path);
+    ReferenceData copy(path);
     ASSERT_TRUE(copy.isOpen()) << copy.openError().toStdString();
 
-    copy.ExecSql(QStringLiteral("update MuOfFullFrame set Value = null where h = 1.5 and Spacing = 1.2"));
-    copy.ExecSql(QStringLiteral("update MuOfFullFrame set MinSpans = null where Spacing = 0.9"));
-    copy.ExecSql(QStringLiteral("delete from ValueOfgkFullFrame where h = 1.5 and Lb = 1.2 and La = 1.2"));
-    copy.ExecSql(QStringLiteral("delete from KOfFullFrame where HMax = 30"));
-    copy.ExecSql(QStringLiteral("update PlatformRules2022 set Value = 'x' where TypeId = 13"));
-    copy.ExecSql(QStringLiteral("update RopeClamps2022 set Value = 4.5 where TypeId = 1"));
+    copy.execSql(QStringLiteral("update MuOfFullFrame set Value = null where h = 1.5 and Spacing = 1.2"));
+    copy.execSql(QStringLiteral("update MuOfFullFrame set MinSpans = null where Spacing = 0.9"));
+    copy.execSql(QStringLiteral("delete from ValueOfgkFullFrame where h = 1.5 and Lb = 1.2 and La = 1.2"));
+    copy.execSql(QStringLiteral("delete from KOfFullFrame where HMax = 30"));
+    copy.execSql(QStringLiteral("update PlatformRules2022 set Value = 'x' where TypeId = 13"));
+    copy.execSql(QStringLiteral("update RopeClamps2022 set Value = 4.5 where TypeId = 1"));
     const struct
     {
         const char* what;
         std::function<double()> lookup;
         double value;
     } emptied[] = {
-        {"μ at the emptied cell", [&] { return copy.fullFrameMu(1.5, 1.2, 1.2); }, Tdm1::kNoRow},
-        {"μ between it and 1.2", [&] { return copy.fullFrameMu(1.35, 1.2, 1.2); }, Tdm1::kNoRow},
-        {"μ of a spacing rounded up onto it", [&] { return copy.fullFrameMu(1.5, 1.1, 1.1); }, Tdm1::kNoRow},
+        {"μ at the emptied cell", [&] { return copy.fullFrameMu(1.5, 1.2, 1.2); }, ReferenceData::kNoRow},
+        {"μ between it and 1.2", [&] { return copy.fullFrameMu(1.35, 1.2, 1.2); }, ReferenceData::kNoRow},
+        {"μ of a spacing rounded up onto it", [&] { return copy.fullFrameMu(1.5, 1.1, 1.1); }, ReferenceData::kNoRow},
         {"μ of the grid below", [&] { return copy.fullFrameMu(1.5, 1.0, 1.0); }, 2.377},
         {"μ of the grid 0.9 without its spans", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); }, 2.335},
-        {"gk at the cell taken out", [&] { return copy.fullFrameGk(1.5, 1.2, 1.2); }, Tdm1::kNoRow},
-        {"gk beside it", [&] { return copy.fullFrameGk(1.5, 1.2, 1.1); }, Tdm1::kNoRow},
-        {"gk between the steps", [&] { return copy.fullFrameGk(1.35, 1.2, 1.2); }, Tdm1::kNoRow},
+        {"gk at the cell taken out", [&] { return copy.fullFrameGk(1.5, 1.2, 1.2); }, ReferenceData::kNoRow},
+        {"gk beside it", [&] { return copy.fullFrameGk(1.5, 1.2, 1.1); }, ReferenceData::kNoRow},
+        {"gk between the steps", [&] { return copy.fullFrameGk(1.35, 1.2, 1.2); }, ReferenceData::kNoRow},
         {"gk of the next 纵距", [&] { return copy.fullFrameGk(1.5, 1.2, 1.3); }, 0.1817},
         {"k without the band up to 30 m", [&] { return copy.fullFrameK(25); }, 1.204},
-        {"a rule that is not a number", [&] { return copy.platformRule2022(13); }, Tdm1::kNoRow},
+        {"a rule that is not a number", [&] { return copy.platformRule2022(13); }, ReferenceData::kNoRow},
         {"the rule beside it", [&] { return copy.platformRule2022(14); }, 4},
     };
     for (const auto& c : emptied) {
@@ -1565,7 +1610,7 @@ TEST_F(ShippedData, PlatformTablesOf2022MissingFromACopy)
 
     for (const char* table :
          {"ValueOfgkFullFrame", "MuOfFullFrame", "KOfFullFrame", "PlatformRules2022", "RopeClamps2022"}) {
-        copy.ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+        copy.execSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
     }
     const struct
     {
@@ -1574,18 +1619,18 @@ TEST_F(ShippedData, PlatformTablesOf2022MissingFromACopy)
         std::function<double()> beside; // a table of the same quantity, which stays
     } dropped[] = {
         {"gk", [&] { return copy.fullFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.supportFrameGk(1.5, 0.9, 0.9); }},
-        {"gk of 2001", [&] { return copy.fullFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.GetGk(1, 1.5, 1.5, 48); }},
+        {"gk of 2001", [&] { return copy.fullFrameGk(1.5, 0.9, 0.9); }, [&] { return copy.getGk(1, 1.5, 1.5, 48); }},
         {"μ", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); },
          [&] { return copy.supportFrameMu(0, false, 1.5, 0.9, 0.9, false); }},
-        {"μ of 2001", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); }, [&] { return copy.GetMu(1, 0, 1.05); }},
+        {"μ of 2001", [&] { return copy.fullFrameMu(1.5, 0.9, 0.9); }, [&] { return copy.getMu(1, 0, 1.05); }},
         {"grid", [&] { return copy.fullFrameMuGrid(0.9, 0.9); }, nullptr},
         {"k", [&] { return copy.fullFrameK(20); }, [&] { return copy.supportFrameK(20); }},
-        {"k of 2001", [&] { return copy.fullFrameK(20); }, [&] { return copy.GetK1(1.5); }},
+        {"k of 2001", [&] { return copy.fullFrameK(20); }, [&] { return copy.getK1(1.5); }},
         {"rule", [&] { return copy.platformRule2022(0); },
          [&] { return copy.typeValue(QStringLiteral("FastenerCapacity2016"), 0); }},
     };
     for (const auto& c : dropped) {
-        EXPECT_EQ(c.lookup(), Tdm1::kNoRow) << c.what;
+        EXPECT_EQ(c.lookup(), ReferenceData::kNoRow) << c.what;
         if (c.beside) {
             EXPECT_GT(c.beside(), 0) << c.what;
         }
@@ -1601,8 +1646,8 @@ TEST_F(ShippedData, PlatformTablesOf2022MissingFromACopy)
 
 TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
 {
-    EXPECT_EQ(db.GetConcreteType(2), QStringLiteral("C25"));
-    EXPECT_EQ(db.GetConcreteType(99), QStringLiteral("-1"));
+    EXPECT_EQ(db.getConcreteType(2), QStringLiteral("C25"));
+    EXPECT_EQ(db.getConcreteType(99), QStringLiteral("-1"));
     const struct
     {
         bool isFc;
@@ -1619,7 +1664,7 @@ TEST_F(ShippedData, ConcreteStrengthInterpolatesBetweenGrades)
         {true, -2, 0},                            // never below 0
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(db.GetConcreteStrength(c.isFc, c.grade), c.value) << c.isFc << " " << c.grade;
+        EXPECT_EQ(db.getConcreteStrength(c.isFc, c.grade), c.value) << c.isFc << " " << c.grade;
     }
 }
 

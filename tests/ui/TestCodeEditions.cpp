@@ -7,8 +7,8 @@
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "core/Project.h"
+#include "refdata/ReferenceData.h"
 #include "refdata/ReferenceTables.h"
-#include "refdata/Tdm1.h"
 #include "report/CalculationObject.h"
 #include "ui/ParameterPage.h"
 #include "ui/ScaffoldFrame.h"
@@ -483,19 +483,19 @@ TEST(LoadDialogEdition, TheDialogShowsTheValuesOfItsEdition)
 TEST(LoadDialogEdition, WithoutThe2022TablesNothingIsShownAndTheStoredValuesStay)
 {
     TempHome home;
-    DataModuleFree();
-    ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
+    closeReferenceData();
+    ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString();
     ASSERT_TRUE(ReferenceTables::useEditedCopy());
     struct Restore
     {
         ~Restore()
         {
             ReferenceTables::restoreShipped();
-            DataModuleFree();
+            closeReferenceData();
         }
     } restore;
     for (const char* table : {"Uz2022", "Wo2022", "DeadWeightOfHandrail2022"}) {
-        dm1().ExecSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
+        referenceData().execSql(QStringLiteral("drop table %1").arg(QString::fromLatin1(table)));
     }
 
     EditionLoadPara d(kEdition2022);

@@ -2,7 +2,7 @@
 #include "WhenModal.h"
 #include "core/Gbk.h"
 #include "core/Project.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportFonts.h"
 #include "ui/MessageBoxMessages.h"
 #include "ui/TAboutBox.h"
@@ -292,7 +292,7 @@ TEST(Guide, WithoutReferenceDataNothingIsCreated)
     QTemporaryDir empty;
     const QByteArray saved = qgetenv("YUNSHAN_DATA");
     qputenv("YUNSHAN_DATA", empty.path().toUtf8());
-    DataModuleFree();
+    closeReferenceData();
     {
         Tfm_guide guide;
         EXPECT_EQ(guide.kindCount(), 0);
@@ -306,7 +306,7 @@ TEST(Guide, WithoutReferenceDataNothingIsCreated)
     } else {
         qputenv("YUNSHAN_DATA", saved);
     }
-    DataModuleFree();
+    closeReferenceData();
 }
 
 TEST(PasswordPrompt, MaskedAndAnsweredThroughTheDesktopMessages)

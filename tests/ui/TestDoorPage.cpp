@@ -3,7 +3,7 @@
 #include "calc/door/TDoorScaffold.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
 #include "ui/InputChecks.h"
 #include "ui/Tfm_GroundWorkPara.h"
@@ -58,7 +58,7 @@ TEST_F(DoorPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
     }
     EXPECT_EQ(itemsOf(page->list("cb_1_door")), (QStringList{QStringLiteral("MF1219"), QStringLiteral("MF1217")}));
     EXPECT_EQ(page->list("cb_1_door")->currentIndex(), 0);
-    const QStringList tubes = dm1().FillDoorPoleTypes().items;
+    const QStringList tubes = referenceData().fillDoorPoleTypes().items;
     ASSERT_EQ(tubes.size(), 6);
     EXPECT_EQ(itemsOf(page->list("cb_3_door")), tubes);
     EXPECT_EQ(itemsOf(page->list("cb_2_door")), tubes);
@@ -426,7 +426,7 @@ TEST(DoorLoadDialog, ShowsThePlaceChosenOrNoneAndKeepsTheStoredPressure)
         EXPECT_EQ(d->windLoad().District, QString());
         EXPECT_DOUBLE_EQ(d->windLoad().Wo, 0.55);
     }
-    const int zhejiang = dm1().FillProvinces().items.indexOf(QStringLiteral("浙江"));
+    const int zhejiang = referenceData().fillProvinces().items.indexOf(QStringLiteral("浙江"));
     ASSERT_GE(zhejiang, 0);
     loads.door.WindLoad.Province = zhejiang;
     {
@@ -647,7 +647,7 @@ protected:
 TEST_F(DoorPage2022Test, TheFramesAndTubesListedAreThoseOfTheEditionShown)
 {
     ASSERT_EQ(obj->CodeEdition, kEdition2022);
-    const QStringList tubes2001 = dm1().FillDoorPoleTypes().items;
+    const QStringList tubes2001 = referenceData().fillDoorPoleTypes().items;
     ASSERT_EQ(tubes2001.size(), 6);
     const struct
     {

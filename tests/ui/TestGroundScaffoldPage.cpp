@@ -1,7 +1,7 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
 #include "calc/ground/TGroundScaffold.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "ui/InputChecks.h"
 #include "ui/ScaffoldFrame.h"
@@ -83,7 +83,7 @@ TEST_F(GroundScaffoldPageTest, ShowingSetsEveryControlFromTheObjectWithoutMarkin
     EXPECT_EQ(frame->options("rg_WalllinkerLay")->checkedId(), 0);
     EXPECT_EQ(frame->list("cb_WalllinkerAgraffeType")->count(), 4);
     // the tube sizes are those of the reference data, the object's row selected
-    const Tdm1::ListFill tubes = dm1().FillPoleTypes();
+    const ReferenceData::ListFill tubes = referenceData().fillPoleTypes();
     ASSERT_FALSE(tubes.items.isEmpty());
     QStringList shown;
     for (int i = 0; i < frame->list("cb_TubeType")->count(); ++i) {

@@ -3,7 +3,7 @@
 #include "calc/platform/TGroundPlatRoof.h"
 #include "calc/platform/TRaisePlat.h"
 #include "core/CodeEdition.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/InputChecks.h"
 #include "ui/platform/GroundPlatPage.h"
 #include "ui/platform/RaisePlatPage.h"
@@ -70,7 +70,7 @@ TEST_F(GroundPlatformPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
     }
     EXPECT_EQ(labelOf(page, "ed1"), QStringLiteral("立柱横向间距或排距la(m)"));
     EXPECT_EQ(labelOf(page, "Edit2"), QStringLiteral("栏杆自重(kN/m)"));
-    const QStringList tubes = dm1().FillPoleTypes().items;
+    const QStringList tubes = referenceData().fillPoleTypes().items;
     ASSERT_GT(tubes.size(), 2);
     EXPECT_EQ(itemsOf(page->list("cb1")), tubes);
     EXPECT_EQ(page->list("cb1")->currentIndex(), 0);
@@ -252,7 +252,7 @@ TEST_F(RaisePlatformPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
                              QStringLiteral("竹笆片脚手板")};
     const QStringList handrails{QStringLiteral("栏杆冲压钢"), QStringLiteral("栏杆竹串片"), QStringLiteral("栏杆木"),
                                 QStringLiteral("栏杆竹笆片")};
-    const QStringList channels = dm1().FillTypeCaptions(QStringLiteral("SlotSteelParaOfHoriGirder")).items;
+    const QStringList channels = referenceData().fillTypeCaptions(QStringLiteral("SlotSteelParaOfHoriGirder")).items;
     ASSERT_GT(channels.size(), 5);
     EXPECT_EQ(itemsOf(page->list("cb_scaffoldBoardTypeS")), boards);
     EXPECT_EQ(itemsOf(page->list("cb_HandrailTypeS")), handrails);

@@ -4,9 +4,9 @@
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
 #include "calc/ground/TGroundScaffold.h"
+#include "refdata/ReferenceData.h"
 #include "refdata/ReferenceTableModel.h"
 #include "refdata/ReferenceTables.h"
-#include "refdata/Tdm1.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFonts.h"
 #include "ui/AdminState.h"
@@ -131,8 +131,8 @@ protected:
     void SetUp() override
     {
         registerCalculationKinds();
-        DataModuleFree();
-        ASSERT_TRUE(dm1().isOpen()) << dm1().openError().toStdString();
+        closeReferenceData();
+        ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString();
         shippedHash = fileSha256(ReferenceTables::shippedPath());
         ASSERT_FALSE(shippedHash.isEmpty());
         setAdmin(false);
@@ -143,7 +143,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setAdmin(false);
         EXPECT_EQ(fileSha256(ReferenceTables::shippedPath()), shippedHash) << "the shipped database was written";
-        DataModuleFree();
+        closeReferenceData();
     }
 
     // Runs a table command of `m` as the administrator; `act` works on the editor while it is up (shown, not
@@ -401,7 +401,8 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
     Tfm_main m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        const int rows = dm1().OpenSql(QStringLiteral("select * from %1").arg(QString::fromLatin1(c.table))).count();
+        const int rows
+            = referenceData().openSql(QStringLiteral("select * from %1").arg(QString::fromLatin1(c.table))).count();
         const bool opened = withEditor(m, c.command, [&](Tfm_paramsettings& e) {
             EXPECT_EQ(e.windowTitle(), QStringLiteral("参数设置"));
             EXPECT_EQ(e.size(), QSize(392, 353));
@@ -546,8 +547,8 @@ TEST_F(ReferenceEditorTest, ThreeColumnsAndElevenRowsGetTheVerticalBarOnly)
 {
     ASSERT_TRUE(ReferenceTables::useEditedCopy());
     for (int i = 0; i < 7; ++i) {
-        dm1().ExecSql(QStringLiteral("insert into SupportForceOfFastenerAndBase (Type, Value) values (?, ?)"),
-                      {QStringLiteral("试验行%1").arg(i), 5.0 + i});
+        referenceData().execSql(QStringLiteral("insert into SupportForceOfFastenerAndBase (Type, Value) values (?, ?)"),
+                                {QStringLiteral("试验行%1").arg(i), 5.0 + i});
     }
     Tfm_main m;
     for (int rows : {10, 11}) {
@@ -564,7 +565,8 @@ TEST_F(ReferenceEditorTest, ThreeColumnsAndElevenRowsGetTheVerticalBarOnly)
                 EXPECT_LE(last.right(), e.grid->viewport()->width());
             }
         });
-        dm1().ExecSql(QStringLiteral("insert into SupportForceOfFastenerAndBase (Type, Value) values ('第十一行', 9)"));
+        referenceData().execSql(
+            QStringLiteral("insert into SupportForceOfFastenerAndBase (Type, Value) values ('第十一行', 9)"));
     }
 }
 
@@ -574,10 +576,10 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
 {
     const QString before = groundScaffoldBook();
     ASSERT_TRUE(before.contains(QStringLiteral("本例为0.1291"))) << "the default frame's gk";
-    TPoleTrait tube;
-    dm1().GetPoleTrait(2, tube);
+    TubeSection tube;
+    referenceData().getPoleTrait(2, tube);
     ASSERT_GT(tube.A, 0);
-    const QString city = dm1().OpenSql(QStringLiteral("select City from Wo limit 1")).value(0, 0).toString();
+    const QString city = referenceData().openSql(QStringLiteral("select City from Wo limit 1")).value(0, 0).toString();
 
     struct Case
     {
@@ -594,25 +596,25 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
              return rowWith(
                  e, {{"TypeId", QStringLiteral("1")}, {"h", QStringLiteral("1.5")}, {"La", QStringLiteral("1.2")}});
          },
-         "Value", QStringLiteral("0.1345"), [] { return dm1().GetGk(1, 1.5, 1.2, 48); }, 0.1345},
+         "Value", QStringLiteral("0.1345"), [] { return referenceData().getGk(1, 1.5, 1.2, 48); }, 0.1345},
         {"Para1_Action4",
          [](Tfm_paramsettings& e) {
              return rowWith(e, {{"x", QStringLiteral("100")}});
          },
-         "Value", QStringLiteral("0.5"), [] { return dm1().GetPhi(100); }, 0.5},
+         "Value", QStringLiteral("0.5"), [] { return referenceData().getPhi(100); }, 0.5},
         {"Para3_Action4",
          [&](Tfm_paramsettings& e) {
              return rowWith(e, {{"City", city}});
          },
-         "Value", QStringLiteral("0.77"), [&] { return dm1().basicWindPressure(city); }, 0.77},
+         "Value", QStringLiteral("0.77"), [&] { return referenceData().basicWindPressure(city); }, 0.77},
         {"Para1_Action3",
          [](Tfm_paramsettings& e) {
              return rowWith(e, {{"TypeId", QStringLiteral("2")}});
          },
          "A", QStringLiteral("5.5"),
          [] {
-             TPoleTrait p;
-             dm1().GetPoleTrait(2, p);
+             TubeSection p;
+             referenceData().getPoleTrait(2, p);
              return p.A;
          },
          5.5},
@@ -639,15 +641,15 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
     }
     EXPECT_TRUE(home.messages().texts().isEmpty()) << home.messages().texts().join(u'\n').toStdString();
     EXPECT_TRUE(ReferenceTables::hasEditedCopy());
-    EXPECT_EQ(dm1().path(), ReferenceTables::editedPath());
+    EXPECT_EQ(referenceData().path(), ReferenceTables::editedPath());
 
     const QString after = groundScaffoldBook();
     EXPECT_TRUE(after.contains(QStringLiteral("本例为0.1345")));
     EXPECT_TRUE(after.contains(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):0.1345")));
 
     // a new run reads the administrator's copy too
-    DataModuleFree();
-    EXPECT_DOUBLE_EQ(dm1().GetPhi(100), 0.5);
+    closeReferenceData();
+    EXPECT_DOUBLE_EQ(referenceData().getPhi(100), 0.5);
 }
 
 // A value the column cannot hold is named to the user and nothing is written: the grid shows the stored value
@@ -676,7 +678,7 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.text);
         home.messages().clear();
-        const double phi = dm1().GetPhi(100);
+        const double phi = referenceData().getPhi(100);
         withEditor(m, c.command, [&](Tfm_paramsettings& e) {
             const int row = rowWith(e, {{c.keyField, QString::fromUtf8(c.key)}});
             ASSERT_GE(row, 0);
@@ -693,8 +695,8 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
             EXPECT_FALSE(e.model()->isDirty());
             EXPECT_EQ(e.model()->index(row, column).data(), stored);
         });
-        EXPECT_DOUBLE_EQ(dm1().GetPhi(100), phi);
-        EXPECT_GT(dm1().basicWindPressure(QStringLiteral("三亚市")), 0);
+        EXPECT_DOUBLE_EQ(referenceData().getPhi(100), phi);
+        EXPECT_GT(referenceData().basicWindPressure(QStringLiteral("三亚市")), 0);
         EXPECT_FALSE(ReferenceTables::hasEditedCopy());
     }
 }
@@ -704,7 +706,7 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
 TEST_F(ReferenceEditorTest, AFailedWriteIsShownAndChangesNothing)
 {
     writeFile(home.file(QStringLiteral("db")), "not a folder");
-    const double phi = dm1().GetPhi(100);
+    const double phi = referenceData().getPhi(100);
     Tfm_main m;
     withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
         const int row = rowWith(e, {{"x", QStringLiteral("100")}});
@@ -717,8 +719,8 @@ TEST_F(ReferenceEditorTest, AFailedWriteIsShownAndChangesNothing)
         EXPECT_FALSE(e.model()->isDirty());
         EXPECT_DOUBLE_EQ(e.model()->index(row, columnOf(e, "Value")).data().toDouble(), phi);
     });
-    EXPECT_DOUBLE_EQ(dm1().GetPhi(100), phi);
-    EXPECT_EQ(dm1().path(), ReferenceTables::shippedPath());
+    EXPECT_DOUBLE_EQ(referenceData().getPhi(100), phi);
+    EXPECT_EQ(referenceData().path(), ReferenceTables::shippedPath());
 }
 
 // The default editor of a real column would round to two decimals; the grid shows and takes the value whole,
@@ -743,9 +745,9 @@ TEST_F(ReferenceEditorTest, ValuesAreShownAndEditedWhole)
         // closing by the window's own button still writes what is in the open editor
         e.close();
     });
-    EXPECT_DOUBLE_EQ(dm1().GetGk(1, 1.5, 1.2, 48), 0.1292); // the lookup gives four decimals
-    EXPECT_EQ(dm1()
-                  .OpenSql(QStringLiteral("select Value from ValueOfgk where TypeId = 1 and h = 1.5 and La = 1.2"))
+    EXPECT_DOUBLE_EQ(referenceData().getGk(1, 1.5, 1.2, 48), 0.1292); // the lookup gives four decimals
+    EXPECT_EQ(referenceData()
+                  .openSql(QStringLiteral("select Value from ValueOfgk where TypeId = 1 and h = 1.5 and La = 1.2"))
                   .number(0, QStringLiteral("Value")),
               0.12917);
 }
@@ -755,7 +757,7 @@ TEST_F(ReferenceEditorTest, ValuesAreShownAndEditedWhole)
 TEST_F(ReferenceEditorTest, AddAndDeleteRows)
 {
     Tfm_main m;
-    const int cities = dm1().OpenSql(QStringLiteral("select * from Wo")).count();
+    const int cities = referenceData().openSql(QStringLiteral("select * from Wo")).count();
     withEditor(m, "Para3_Action4", [&](Tfm_paramsettings& e) {
         e.btnAdd->click();
         EXPECT_EQ(e.model()->rowCount(), cities + 1);
@@ -767,7 +769,7 @@ TEST_F(ReferenceEditorTest, AddAndDeleteRows)
         typeInto(e, row, columnOf(e, "City"), QStringLiteral("试验市"));
         typeInto(e, row, columnOf(e, "Value"), QStringLiteral("0.45"));
         leaveRowFor(e, 0);
-        EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("试验市")), 0.45);
+        EXPECT_DOUBLE_EQ(referenceData().basicWindPressure(QStringLiteral("试验市")), 0.45);
         EXPECT_EQ(e.model()->rowCount(), cities + 1);
     });
     EXPECT_TRUE(home.messages().texts().isEmpty()) << home.messages().texts().join(u'\n').toStdString();
@@ -778,10 +780,10 @@ TEST_F(ReferenceEditorTest, AddAndDeleteRows)
         e.grid->setCurrentIndex(e.model()->index(row, 1));
         e.btnDelete->click(); // answered No
         EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("确定删除?")});
-        EXPECT_DOUBLE_EQ(dm1().basicWindPressure(QStringLiteral("试验市")), 0.45);
+        EXPECT_DOUBLE_EQ(referenceData().basicWindPressure(QStringLiteral("试验市")), 0.45);
         home.messages().queueAnswer(Answer::Yes);
         e.btnDelete->click();
-        EXPECT_EQ(dm1().basicWindPressure(QStringLiteral("试验市")), Tdm1::kNoRow);
+        EXPECT_EQ(referenceData().basicWindPressure(QStringLiteral("试验市")), ReferenceData::kNoRow);
         EXPECT_EQ(e.model()->rowCount(), cities);
         EXPECT_EQ(rowWith(e, {{"City", QStringLiteral("试验市")}}), -1);
     });
@@ -795,7 +797,7 @@ TEST_F(ReferenceEditorTest, AddAndDeleteRows)
         home.messages().queueAnswer(Answer::Yes);
         e.btnDelete->click();
     });
-    EXPECT_LT(dm1().GetGk(1, 1.5, 1.2, 48), 0);
+    EXPECT_LT(referenceData().getGk(1, 1.5, 1.2, 48), 0);
     EXPECT_TRUE(groundScaffoldBook().contains(QStringLiteral("结构自重标准(kN/m):缺少取值")));
 }
 
@@ -825,25 +827,25 @@ TEST_F(ReferenceEditorTest, RestoringTheDefaultTablesBringsTheShippedValuesBack)
     restore->trigger();
     EXPECT_EQ(home.messages().texts(), QStringList{kNotAdministrator});
 
-    const double phi = dm1().GetPhi(100);
+    const double phi = referenceData().getPhi(100);
     withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
         const int row = rowWith(e, {{"x", QStringLiteral("100")}});
         typeInto(e, row, columnOf(e, "Value"), QStringLiteral("0.5"));
     });
-    ASSERT_DOUBLE_EQ(dm1().GetPhi(100), 0.5);
+    ASSERT_DOUBLE_EQ(referenceData().getPhi(100), 0.5);
 
     home.messages().clear();
     restore->trigger(); // answered No
     EXPECT_EQ(home.messages().texts(),
               QStringList{QStringLiteral("确定恢复默认参数表吗？管理员修改过的参数将全部丢失。")});
-    EXPECT_DOUBLE_EQ(dm1().GetPhi(100), 0.5);
+    EXPECT_DOUBLE_EQ(referenceData().getPhi(100), 0.5);
     EXPECT_TRUE(ReferenceTables::hasEditedCopy());
 
     home.messages().queueAnswer(Answer::Yes);
     restore->trigger();
-    EXPECT_DOUBLE_EQ(dm1().GetPhi(100), phi);
+    EXPECT_DOUBLE_EQ(referenceData().getPhi(100), phi);
     EXPECT_FALSE(ReferenceTables::hasEditedCopy());
-    EXPECT_EQ(dm1().path(), ReferenceTables::shippedPath());
+    EXPECT_EQ(referenceData().path(), ReferenceTables::shippedPath());
     withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
         const int row = rowWith(e, {{"x", QStringLiteral("100")}});
         EXPECT_DOUBLE_EQ(e.model()->index(row, columnOf(e, "Value")).data().toDouble(), phi);
@@ -863,7 +865,7 @@ TEST(Screenshots, ReferenceTablesEditor)
     }
     installReportFonts();
     TempHome home;
-    DataModuleFree();
+    closeReferenceData();
     QDir().mkpath(dir);
     Tfm_main m;
     m.show();
@@ -893,7 +895,7 @@ TEST(Screenshots, ReferenceTablesEditor)
     }
     setAdmin(false);
     resetShellDialogs();
-    DataModuleFree();
+    closeReferenceData();
 }
 
 } // namespace

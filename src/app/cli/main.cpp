@@ -1,7 +1,7 @@
 #include "Cli.h"
 
 #include "calc/CalcKinds.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportFonts.h"
 
 #include <QDir>
@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     registerCalculationKinds();
     // A missing reference database is reported on standard error; commands that need no lookup still run.
-    DataModuleCreate();
+    openReferenceData();
     installReportFonts();
     QTextStream out(stdout);
     QTextStream err(stderr);

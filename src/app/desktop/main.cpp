@@ -1,5 +1,5 @@
 #include "calc/CalcKinds.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportFonts.h"
 #include "ui/FileAssociation.h"
 #include "ui/MessageBoxMessages.h"
@@ -48,6 +48,6 @@ int main(int argc, char* argv[])
     registerProjectFileType(QApplication::applicationFilePath());
     window.show();
     // opened once, after the main window; a failure is reported and the program runs on
-    DataModuleCreate();
+    openReferenceData();
     return QApplication::exec();
 }

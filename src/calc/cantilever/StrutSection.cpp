@@ -1,7 +1,7 @@
 #include "StrutSection.h"
 
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,8 +11,8 @@ StrutSection strutSection(const TsteelWire& w)
     StrutSection s;
     switch (w.SupportPoleType) {
     case 1: {
-        const SqlRows r
-            = dm1().OpenSql(QStringLiteral("select * from AngleIronSpec where TypeId = ?"), {w.AngleIronType});
+        const SqlRows r = referenceData().openSql(QStringLiteral("select * from AngleIronSpec where TypeId = ?"),
+                                                  {w.AngleIronType});
         if (r.isEmpty()) {
             s.lacking = QStringLiteral("角钢(编号%1)").arg(w.AngleIronType);
             break;
@@ -36,7 +36,8 @@ StrutSection strutSection(const TsteelWire& w)
         break;
     }
     case 3: {
-        const SqlRows r = dm1().SectionByCaption(QStringLiteral("SlotSteelParaOfHoriGirder"), w.SlotSteelTypeS);
+        const SqlRows r
+            = referenceData().sectionByCaption(QStringLiteral("SlotSteelParaOfHoriGirder"), w.SlotSteelTypeS);
         if (r.isEmpty()) {
             s.lacking = w.SlotSteelTypeS;
             break;
@@ -59,7 +60,7 @@ StrutStability strutStability(const TsteelWire& w, const StrutSection& s, double
     const double x = w.DisLeaveWall1 + (w.Holdcount - 1) * w.HoldDis;
     st.l = w.DownStyle == 0 ? x / std::cos(w.DownAngle * std::numbers::pi / 180) : std::hypot(w.DownDis, x);
     st.lambda = static_cast<int>(roundHalfEven(100 * st.l / s.i));
-    st.phi = dm1().GetPhi(st.lambda);
+    st.phi = referenceData().getPhi(st.lambda);
     st.sigma = 10 * N / (st.phi * s.A);
     return st;
 }

@@ -5,7 +5,7 @@
 
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/Sketches.h"
 
@@ -97,7 +97,7 @@ GirderSection readSection(int type, int code)
     const QString table
         = type == 1 ? QStringLiteral("OtherSteelParaOfHoriGirder") : QStringLiteral("SlotSteelParaOfHoriGirder");
     const SqlRows rows = type == 0 || type == 1
-        ? dm1().OpenSql(QStringLiteral("select * from %1 where TypeId = ?").arg(table), {code})
+        ? referenceData().openSql(QStringLiteral("select * from %1 where TypeId = ?").arg(table), {code})
         : SqlRows();
     if (rows.isEmpty()) {
         s.TypeCaption
@@ -125,13 +125,13 @@ void readSection2022(GirderSection& s)
     if (!s.lacking.isEmpty()) {
         return;
     }
-    s.f = dm1().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("f"));
+    s.f = referenceData().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("f"));
     if (missingValue(s.f)) {
         s.lacking = s.TypeCaption + QStringLiteral("的强度设计值f");
         return;
     }
     if (s.type == 1) {
-        s.iy = dm1().iSectionWeakRadius2022(s.TypeCaption);
+        s.iy = referenceData().iSectionWeakRadius2022(s.TypeCaption);
         if (missingValue(s.iy)) {
             s.iyLacking = s.TypeCaption + QStringLiteral("的弱轴回转半径i$y$");
         }
@@ -177,7 +177,8 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
             Work.link.iyLacking.clear();
             Work.link.l1 = Multiple() * Expara.La;
             if (Work.link.type == 1 && Work.link.lacking.isEmpty()) {
-                const double phi = dm1().phiBSimpleI2017(Multiple() == 2 ? 1 : 3, Work.link.h / 10, Work.link.l1);
+                const double phi
+                    = referenceData().phiBSimpleI2017(Multiple() == 2 ? 1 : 3, Work.link.h / 10, Work.link.l1);
                 if (missingValue(phi)) {
                     Work.linkPhibLacking
                         = QStringLiteral("表C.0.2中自由长度%1米的φ$b$").arg(FormatFixed(1, Work.link.l1));
@@ -199,18 +200,18 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
         lacking << Work.linkPhibLacking;
     }
     // The slab's concrete: the grade number of "C30" is its characters 2 to 4.
-    Work.concrete = dm1().GetConcreteType(g.FloorConcreteType);
+    Work.concrete = referenceData().getConcreteType(g.FloorConcreteType);
     const std::optional<double> grade = Work.concrete.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)
         ? textToReal(Work.concrete.mid(1, 3).trimmed())
         : std::nullopt;
     const double number = grade ? std::round(*grade * 100) / 100 : 0;
-    Work.fc = grade ? dm1().GetConcreteStrength(true, number) : Tdm1::kNoRow;
-    Work.ft = grade ? dm1().GetConcreteStrength(false, number) : Tdm1::kNoRow;
+    Work.fc = grade ? referenceData().getConcreteStrength(true, number) : ReferenceData::kNoRow;
+    Work.ft = grade ? referenceData().getConcreteStrength(false, number) : ReferenceData::kNoRow;
     if (missing(Work.fc) || missing(Work.ft)) {
         lacking << QStringLiteral("楼板混凝土(编号%1)的强度").arg(g.FloorConcreteType);
     }
     if (y2022()) {
-        Work.barFy = dm1().barStrength2010(0, QStringLiteral("Value")); // HPB300, the ring's bar
+        Work.barFy = referenceData().barStrength2010(0, QStringLiteral("Value")); // HPB300, the ring's bar
         if (missing(Work.barFy)) {
             lacking << QStringLiteral("HPB300钢筋的强度设计值f$y$");
         }
@@ -940,7 +941,7 @@ void TRaiseScaffold::girderStability2022(ReportDocument& r)
                "其中φ$b$ -- 型钢悬挑梁的整体稳定系数，按GB 50017-2017附录C第C.0.4条(双轴对称工字形悬臂梁)计算，"
                "l$1$取悬伸长度 ",
                Dec{1e3 * s.l1, 1}, " mm：");
-        const auto lines = dm1().betaBCantileverI2017(1);
+        const auto lines = referenceData().betaBCantileverI2017(1);
         QStringList lacking;
         if (!s.iyLacking.isEmpty()) {
             lacking << s.iyLacking;
@@ -1309,8 +1310,8 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         if (y22) {
             // GB 50017-2017: φ of class b by formula D.0.5 at the λ printed, η of a single angle on one leg
             // (§7.6.1), f by the thickness (Table 4.4.1), γ0 on the load.
-            const auto alphas = dm1().stabilityAlphas2017(QStringLiteral("b"));
-            f = dm1().steelStrength2017(QStringLiteral("Q235"), s.weldThickness, QStringLiteral("f"));
+            const auto alphas = referenceData().stabilityAlphas2017(QStringLiteral("b"));
+            f = referenceData().steelStrength2017(QStringLiteral("Q235"), s.weldThickness, QStringLiteral("f"));
             QStringList lacking;
             if (!alphas) {
                 lacking << QStringLiteral("GB 50017-2017表D.0.5的系数α");

@@ -6,7 +6,7 @@
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
 
@@ -298,13 +298,13 @@ void DoorBook::reportEntries()
 
 void DoorBook::lookUp()
 {
-    Tdm1& dm = dm1();
-    const QString table = dm.TableName(rules.tubeTable);
+    ReferenceData& dm = referenceData();
+    const QString table = dm.tableName(rules.tubeTable);
     auto tube = [&, y22 = y22](int typeId, DoorTube& t) {
         if (table.isEmpty()) {
             return;
         }
-        const SqlRows row = dm.OpenSql(QStringLiteral("select * from %1 where typeid = ?").arg(table), {typeId});
+        const SqlRows row = dm.openSql(QStringLiteral("select * from %1 where typeid = ?").arg(table), {typeId});
         if (row.isEmpty()) {
             return;
         }
@@ -323,12 +323,12 @@ void DoorBook::lookUp()
     tube(base.StrengthPoleSteelTubeT, w.strength);
     tube(st.BridgingT, w.bracing);
     tube(st.HorStrengthPoleT, w.horizontal);
-    const QString fastenerTable = dm.TableName(rules.fastenerTable);
+    const QString fastenerTable = dm.tableName(rules.fastenerTable);
     auto fastener = [&dm, &fastenerTable](const QString& name) {
         if (fastenerTable.isEmpty()) {
             return -1.0;
         }
-        const SqlRows row = dm.OpenSql(QStringLiteral("select * from %1 where name = ?").arg(fastenerTable), {name});
+        const SqlRows row = dm.openSql(QStringLiteral("select * from %1 where name = ?").arg(fastenerTable), {name});
         return row.isEmpty() ? -1.0 : 1e-3 * row.number(0, QStringLiteral("deadweight"));
     };
     w.wR = fastener(QStringLiteral("直角扣件"));
@@ -336,10 +336,10 @@ void DoorBook::lookUp()
 
     // The frame's name and weight; the stored name stands when the type has no row.
     TfittingsWeightPerStep& frame = o.StaticLoadOfDoor.FittingsWPerStep[kDoorFrame];
-    const QString frames = dm.TableName(rules.frameTable);
+    const QString frames = dm.tableName(rules.frameTable);
     const SqlRows type = frames.isEmpty()
         ? SqlRows()
-        : dm.OpenSql(QStringLiteral("select * from %1 where typeid = ?").arg(frames), {base.TypeName});
+        : dm.openSql(QStringLiteral("select * from %1 where typeid = ?").arg(frames), {base.TypeName});
     if (!type.isEmpty()) {
         frame.caption = type.text(0, QStringLiteral("DoorFrameName"));
     }
@@ -348,8 +348,8 @@ void DoorBook::lookUp()
     o.StaticLoadOfDoor.FittingsWPerStep.ReadMissingWeights();
     frame.Weight = TfittingsWeightPerStep::kNoWeight;
     try {
-        const SqlRows weight = dm.OpenSql(
-            QStringLiteral("select * from %1 where Name = ?").arg(dm.TableName(rules.fittingsTable)), {frame.caption});
+        const SqlRows weight = dm.openSql(
+            QStringLiteral("select * from %1 where Name = ?").arg(dm.tableName(rules.fittingsTable)), {frame.caption});
         if (!weight.isEmpty()) {
             frame.Weight = weight.number(0, QStringLiteral("Value"));
         }
@@ -403,14 +403,14 @@ void DoorBook::lookUp()
         for (DoorFrameCapacity* cap : {&w.normal, &w.high}) {
             cap->lambda = rounded(w.h0 * cap->k * 100 / w.i);
             cap->phi
-                = dm.GetSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {cap->lambda});
+                = dm.getSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {cap->lambda});
             need(missingValue(cap->phi), kPhi);
             cap->Nd = 0.1 * cap->phi * w.Aframe * DoorWork::f;
         }
     }
     if (!lacking.contains(kStrengthTube)) {
         w.lambdaT = rounded(1e3 * kTieLength / (10 * w.strength.i));
-        w.phiT = dm.GetSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {w.lambdaT});
+        w.phiT = dm.getSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {w.lambdaT});
         need(missingValue(w.phiT), kTiePhi);
     }
     need(!std::isfinite(wo) || wo < 0, kWo);
@@ -418,10 +418,10 @@ void DoorBook::lookUp()
         need(missingValue(w.uz), kUz);
         need(!lacking.contains(kStandTube) && (missingValue(w.stand.W) || !(w.stand.W > 0)), kW);
         // JGJ/T 128-2019 Table 5.2.4's bands, split at the grade's height for γ0 (Tables 5.1.5, 5.1.6).
-        const QString kTable = dm.TableName(QStringLiteral("AdjustFactorOfDoor2022"));
+        const QString kTable = dm.tableName(QStringLiteral("AdjustFactorOfDoor2022"));
         const SqlRows ks = kTable.isEmpty()
             ? SqlRows()
-            : dm.OpenSql(QStringLiteral("select HMax, k from %1 order by HMax").arg(kTable));
+            : dm.openSql(QStringLiteral("select HMax, k from %1 order by HMax").arg(kTable));
         std::vector<std::pair<double, double>> rows;
         for (int i = 0; i < ks.count(); ++i) {
             rows.emplace_back(ks.number(i, QStringLiteral("HMax")), ks.number(i, QStringLiteral("k")));
@@ -453,7 +453,7 @@ void DoorBook::lookUp()
             for (DoorWork::Band& band : w.bands) {
                 DoorFrameCapacity& cap = band.cap;
                 cap.lambda = rounded(w.h0 * cap.k * 100 / w.i);
-                cap.phi = dm.GetPhi(cap.lambda);
+                cap.phi = dm.getPhi(cap.lambda);
                 need(missingValue(cap.phi), kPhi);
                 cap.Nd = 0.1 * cap.phi * w.Aframe * DoorWork::f;
             }

@@ -1,7 +1,7 @@
 #include "DoorComponents.h"
 
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <cmath>
 
@@ -55,8 +55,9 @@ std::array<double, kFittingCount> unitWeights()
 {
     std::array<double, kFittingCount> weights;
     weights.fill(TfittingsWeightPerStep::kNoWeight);
-    const SqlRows rows = dm1().OpenQueryOrFail(QStringLiteral("select Value From UnitWeightOfFittingsOfdoor"), {},
-                                               QStringLiteral("从表中读取 每步架高内的单个配件重量 出现错误。"));
+    const SqlRows rows
+        = referenceData().openQueryOrFail(QStringLiteral("select Value From UnitWeightOfFittingsOfdoor"), {},
+                                          QStringLiteral("从表中读取 每步架高内的单个配件重量 出现错误。"));
     for (int f = 0; f < kFittingCount && f < rows.count(); ++f) {
         bool ok = false;
         const double v = rows.value(f, 0).toDouble(&ok);

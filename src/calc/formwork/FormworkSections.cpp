@@ -3,7 +3,7 @@
 #include "analysis/Tsubframe.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
 #include "report/Sketches.h"
@@ -127,16 +127,16 @@ void raiseConstructionLoad(FormworkContext& c)
 QStringList GetParamsFromTable(FormworkContext& c)
 {
     FormworkWork& w = c.work;
-    Tdm1& dm = dm1();
+    ReferenceData& dm = referenceData();
     w.fastener.Rc1
-        = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
-    dm.GetPoleTrait(c.ex.TubeType, w.pole);
-    w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
-    w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
+        = dm.getSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    dm.getPoleTrait(c.ex.TubeType, w.pole);
+    w.pole.E = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
+    w.pole.f = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
     // A row count other than single or double has no row in the table: its gk is missing.
     // gk by the 纵距, μ by the 横距, as their tables are keyed.
-    w.pole.gk = c.ex.LineCount <= 1 ? dm.GetGk(c.ex.LineCount, c.ex.h, c.memberSpan, w.pole.d) : Tdm1::kNoRow;
-    w.pole.mu = dm.GetMu(1, 1, c.tubeSpan);
+    w.pole.gk = c.ex.LineCount <= 1 ? dm.getGk(c.ex.LineCount, c.ex.h, c.memberSpan, w.pole.d) : ReferenceData::kNoRow;
+    w.pole.mu = dm.getMu(1, 1, c.tubeSpan);
     w.pole.K = kLengthFactor;
     // The timber's section (cm): battens b·h, round timber of diameter d.
     const double b = c.wood.SectionWidth / 10;
@@ -166,7 +166,7 @@ QStringList GetParamsFromTable(FormworkContext& c)
         const int bracing = c.ex.BracingType;
         const double a = c.ex.StandPoleOuterLen;
         w.top.mu = a > c.rules.aMax + 1e-9
-            ? Tdm1::kNoRow
+            ? ReferenceData::kNoRow
             : dm.supportFrameMu(bracing, true, c.ex.h, c.memberSpan, c.tubeSpan, a >= c.rules.aMax - 1e-9);
         if (a > 0.2 + 1e-9 && a < c.rules.aMax - 1e-9) {
             w.top.mu05 = dm.supportFrameMu(bracing, true, c.ex.h, c.memberSpan, c.tubeSpan, true);
@@ -188,14 +188,14 @@ QStringList GetParamsFromTable(FormworkContext& c)
             s.xib = dm.barStrength2010(c.floor->SteelBarType, QStringLiteral("Xib"));
             need(s.fy, kSteelBar);
             need(s.xib, kSteelBar);
-            s.grade = dm.GetConcreteType(c.floor->ConcreteType);
+            s.grade = dm.getConcreteType(c.floor->ConcreteType);
             if (!s.grade.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)) {
                 need(-1, kConcrete);
             }
             const double lo = std::min(c.floor->Span, c.floor->Width);
             const double hi = std::max(c.floor->Span, c.floor->Width);
             if (hi > 0) {
-                need(dm.GetFlinchCoefficient(lo / hi), kFlinch);
+                need(dm.getFlinchCoefficient(lo / hi), kFlinch);
             }
         }
         w.lacking = lacking;
@@ -209,25 +209,25 @@ QStringList GetParamsFromTable(FormworkContext& c)
     need(w.pole.mu, kMu);
     if (c.slabHigh && c.ex.high > 4) {
         // Formula (3): k1 by the step, k2 by h + 2a and the height.
-        w.k1 = dm.GetK1(c.ex.h);
-        w.k2 = dm.GetK2(c.ex.h + 2 * c.ex.StandPoleOuterLen, c.ex.high);
+        w.k1 = dm.getK1(c.ex.h);
+        w.k2 = dm.getK2(c.ex.h + 2 * c.ex.StandPoleOuterLen, c.ex.high);
         need(w.k1, kK1);
         need(w.k2, kK2);
     }
     if (c.floor) {
         SlabResult& s = w.slab;
-        s.fy = dm.GetSqlValue(QStringLiteral("select Value from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
-        s.xib = dm.GetSqlValue(QStringLiteral("select Xib from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
+        s.fy = dm.getSqlValue(QStringLiteral("select Value from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
+        s.xib = dm.getSqlValue(QStringLiteral("select Xib from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
         need(s.fy, kSteelBar);
         need(s.xib, kSteelBar);
-        s.grade = dm.GetConcreteType(c.floor->ConcreteType);
+        s.grade = dm.getConcreteType(c.floor->ConcreteType);
         if (!s.grade.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)) {
             need(-1, kConcrete);
         }
         const double lo = std::min(c.floor->Span, c.floor->Width);
         const double hi = std::max(c.floor->Span, c.floor->Width);
         if (hi > 0) {
-            need(dm.GetFlinchCoefficient(lo / hi), kFlinch);
+            need(dm.getFlinchCoefficient(lo / hi), kFlinch);
         }
     }
     w.lacking = lacking;
@@ -422,9 +422,10 @@ void WriteParameters(FormworkContext& c)
     int group = 3;
     if (c.floor) {
         const TFloorBoard& f = *c.floor;
-        const SqlRows bar = dm1().OpenSql(y2022(c) ? QStringLiteral("select Type from ValueOffy2010 where typeid = ?")
-                                                   : QStringLiteral("select Type from ValueOffy where typeid = ?"),
-                                          {f.SteelBarType});
+        const SqlRows bar
+            = referenceData().openSql(y2022(c) ? QStringLiteral("select Type from ValueOffy2010 where typeid = ?")
+                                               : QStringLiteral("select Type from ValueOffy where typeid = ?"),
+                                      {f.SteelBarType});
         const QString barText = bar.isEmpty() ? QStringLiteral("缺少取值") : bar.text(0, QStringLiteral("Type"));
         const QString grade = lacks(c, {kConcrete}).isEmpty() ? c.work.slab.grade : QStringLiteral("缺少取值");
         r.AddText(QStringLiteral("3.楼板参数"), 4, 2);
@@ -468,9 +469,9 @@ void WriteLookupNotes(FormworkContext& c)
         r.line(2, "注：纵距 ", c.slabHigh ? "l$b$" : "l$a$", "=", Dec{c.memberSpan, 2},
                " m 超出结构自重标准值表的范围(1.20～2.00 m)，g$k$按表的边界值取用。");
     }
-    const SqlRows lb
-        = dm1().OpenSql(QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
-                                       "where linecount = 1 and walllinkerlay = 1"));
+    const SqlRows lb = referenceData().openSql(
+        QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
+                       "where linecount = 1 and walllinkerlay = 1"));
     if (!lb.isEmpty() && !lb.value(0, QStringLiteral("lo")).isNull()) {
         const double lo = lb.number(0, QStringLiteral("lo"));
         const double hi = lb.number(0, QStringLiteral("hi"));
@@ -954,7 +955,7 @@ void WriteTubeMembers(FormworkContext& c)
 
 // ---- Section 三: the supporting tube ----
 
-bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TPoleTrait& tube,
+bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
                          SupportResult& sr)
 {
     Tsubframe solver;
@@ -1454,7 +1455,7 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
     ReportDocument& r = c.r;
     const PoleRecord& pole = c.work.pole;
     const bool high = c.slabHigh;
-    s.phi = dm1().GetPhi(s.lambda);
+    s.phi = referenceData().getPhi(s.lambda);
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
     if (missing(s.phi)) {
         c.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
@@ -1497,13 +1498,13 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
 
 void PasteFactorTables(ReportDocument& r)
 {
-    const SqlRows k1 = dm1().OpenSql(QStringLiteral("select h, Value from k1 order by h"));
+    const SqlRows k1 = referenceData().openSql(QStringLiteral("select h, Value from k1 order by h"));
     std::vector<std::pair<double, double>> rows;
     for (int i = 0; i < k1.count(); ++i) {
         rows.emplace_back(k1.number(i, QStringLiteral("h")), k1.number(i, QStringLiteral("Value")));
     }
     PasteK1Table(r, rows);
-    const SqlRows k2 = dm1().OpenSql(QStringLiteral("select h, Hv, Value from k2 order by h, Hv"));
+    const SqlRows k2 = referenceData().openSql(QStringLiteral("select h, Hv, Value from k2 order by h, Hv"));
     std::vector<double> hs;
     std::vector<double> hvs;
     for (int i = 0; i < k2.count(); ++i) {
@@ -1533,7 +1534,7 @@ namespace {
 // φ of a slenderness: the table's (7320/λ² beyond 250, three decimals).
 double phiOf(int lambda)
 {
-    return dm1().GetPhi(lambda);
+    return referenceData().getPhi(lambda);
 }
 
 // One segment of the standing tube by JGJ 130-2011 §5.4.6: [λ] with k = 1, then φ and σ = γ0N/(φA); the top
@@ -1841,8 +1842,8 @@ void WriteSlabStrength(FormworkContext& c)
     r.text(4, 2, "1. 计算楼板强度说明\r\n");
     r.line(2, "验算楼板强度时按照最不利考虑,楼板的跨度取", Dec{fb.Span, 1}, "M,楼板承受的荷载按照线均布考虑。");
     if (y22) {
-        const SqlRows bar
-            = dm1().OpenSql(QStringLiteral("select Type from ValueOffy2010 where typeid = ?"), {fb.SteelBarType});
+        const SqlRows bar = referenceData().openSql(QStringLiteral("select Type from ValueOffy2010 where typeid = ?"),
+                                                    {fb.SteelBarType});
         r.line(2, "宽度范围内配筋", Verbatim{bar.isEmpty() ? QString() : bar.text(0, QStringLiteral("Type"))},
                "钢筋,配筋面积As=", Dec{As, 0}, " mm#2#,fy=", Dec{s.fy, 0}, " N/mm#2#。");
     } else {
@@ -1901,7 +1902,7 @@ void WriteSlabStrength(FormworkContext& c)
         st.qL = rounded(Lmax * st.q, 2);
         r.line(2, "计算单元板带所承受均布荷载 q = ", Lmax, "×", st.q, " = ", st.qL, " kN/m；");
         r.line(2, "板带所需承担的最大弯矩按照四边固接双向板计算");
-        st.mx = dm1().GetFlinchCoefficient(Lmin / Lmax);
+        st.mx = referenceData().getFlinchCoefficient(Lmin / Lmax);
         st.Mmax = rounded(Lmin * Lmin * st.mx * st.qL, 4);
         r.line(2, "    M$max$ = ", Dec{st.mx, 4}, "×", st.qL, "×", Lmin, "#2#", " = ", st.Mmax, " kN.m；");
         r.line(2, "    (M$max$为四边固接中间区格板的跨中弯矩，按输入的跨中钢筋验算，支座及边区格板未作验算。)\r\n");
@@ -1909,7 +1910,7 @@ void WriteSlabStrength(FormworkContext& c)
         // Strength by age alone: lg d / lg 28, at most the grade itself.
         st.ratio = std::min(1.0, std::log(static_cast<double>(st.days)) / std::log(28.0));
         st.ge = rounded(g28 * st.ratio, 2);
-        st.fcm = dm1().GetConcreteStrength(true, st.ge);
+        st.fcm = referenceData().getConcreteStrength(true, st.ge);
         r.line(2, "验算楼板混凝土强度的平均气温为", Dec{fb.Temperature, 0},
                "℃，混凝土强度按龄期估算(lg d/lg 28)，未作温度修正；");
         r.line(2, "得到", Int{st.days}, "天后混凝土强度达到", Dec{rounded(100 * st.ratio, 2), 3}, "%,",

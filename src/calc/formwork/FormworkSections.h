@@ -186,7 +186,7 @@ void WriteSupportingTube(FormworkContext& c);
 // The supporting tube over three spans of `span` (m) under the loads sr.P every sr.spacing (mm) on the frame
 // solver: its sketch and three diagrams with their captions, then Mmax, Vmax and Qmax; sr takes them and σ. A span
 // and spacing that make no beam give an input-error line and false.
-bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TPoleTrait& tube,
+bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
                          SupportResult& sr);
 void WriteFastenerSlip(FormworkContext& c);
 // The fastener's capacity line (a single fastener's Rc·c, or 16·c for a double one); returns the capacity used.

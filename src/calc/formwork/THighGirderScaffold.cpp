@@ -3,7 +3,7 @@
 #include "analysis/Tsubframe.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFormat.h"
 #include "report/Sketches.h"
@@ -154,16 +154,16 @@ struct Book
 QStringList getParamsFromTable(Book& b)
 {
     HighGirderWork& w = b.w;
-    Tdm1& dm = dm1();
-    dm.GetPoleTrait(b.sp.TubeType, w.pole);
-    w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
-    w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
-    w.pole.gk = dm.GetGk(1, b.sp.h, b.sp.la, 48);
-    w.k1 = dm.GetK1(b.sp.h);
-    w.k2 = dm.GetK2(b.sp.h + 2 * b.sp.a, b.sp.High);
-    w.pole.mu = dm.GetMu(1, 1, b.sp.lb);
+    ReferenceData& dm = referenceData();
+    dm.getPoleTrait(b.sp.TubeType, w.pole);
+    w.pole.E = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
+    w.pole.f = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
+    w.pole.gk = dm.getGk(1, b.sp.h, b.sp.la, 48);
+    w.k1 = dm.getK1(b.sp.h);
+    w.k2 = dm.getK2(b.sp.h + 2 * b.sp.a, b.sp.High);
+    w.pole.mu = dm.getMu(1, 1, b.sp.lb);
     w.fastener.Rc1
-        = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+        = dm.getSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
     QStringList lacking;
     auto need = [&](double v, const QString& name) {
         if (missingValue(v) && !lacking.contains(name)) {
@@ -1138,7 +1138,7 @@ void fastener2022(Book& b)
     HighGirderWork& w = b.w;
     if (b.layout == 6) {
         r.line(2, "梁混凝土钢筋等荷载没有通过纵向或横向水平杆传给立杆,无需计算扣件抗滑承载力。");
-        const double head = dm1().typeValue(QStringLiteral("FastenerCapacity2016"), 3);
+        const double head = referenceData().typeValue(QStringLiteral("FastenerCapacity2016"), 3);
         const QString check = QStringLiteral("可调托撑的承载力");
         if (missingValue(head)) {
             b.obj.CheckMissing(r, check, {QStringLiteral("可调托撑受压承载力设计值")});
@@ -1206,7 +1206,7 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
                         ReportText(message));
         return;
     }
-    s.phi = dm1().GetPhi(s.lambda);
+    s.phi = referenceData().getPhi(s.lambda);
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
     if (missingValue(s.phi)) {
         b.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});

@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
 #include "report/Sketches.h"
@@ -139,7 +139,7 @@ bool edition2022(const ScaffoldContext& c)
 // and w0 from their tables, the floors of the net and the construction load, the safety grade and γ0.
 void applyRules2022(ScaffoldContext& c, QStringList& lacking)
 {
-    Tdm1& dm = dm1();
+    ReferenceData& dm = referenceData();
     ScaffoldWork& w = c.work;
     const ScaffoldRules& rules = c.rules;
     if (rules.safetyGrade) {
@@ -157,7 +157,7 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
 
     w.qkEntered = c.live.ConstructSTDValue;
     const double floor
-        = dm.GetSqlValue(QStringLiteral("select Value from ConstructingloadSTD where TypeId = ?"), {c.live.Purpose});
+        = dm.getSqlValue(QStringLiteral("select Value from ConstructingloadSTD where TypeId = ?"), {c.live.Purpose});
     if (!missingValue(floor) && floor > w.qkEntered) {
         w.qkFloor = floor;
         c.live.ConstructSTDValue = floor;
@@ -185,15 +185,15 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
 
 double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d, QStringList* notes)
 {
-    Tdm1& dm = dm1();
-    const QString table = dm.TableName(rules.gkTable);
+    ReferenceData& dm = referenceData();
+    const QString table = dm.tableName(rules.gkTable);
     if (table.isEmpty()) {
-        return Tdm1::kNoRow;
+        return ReferenceData::kNoRow;
     }
-    const SqlRows range = dm.OpenSql(
+    const SqlRows range = dm.openSql(
         QStringLiteral("select min(la) as laMin, max(la) as laMax, min(h) as hMin, max(h) as hMax from %1").arg(table));
     if (range.isEmpty() || range.value(0, QStringLiteral("laMin")).isNull()) {
-        return Tdm1::kNoRow;
+        return ReferenceData::kNoRow;
     }
     const double laMin = range.number(0, QStringLiteral("laMin"));
     const double laMax = range.number(0, QStringLiteral("laMax"));
@@ -220,31 +220,31 @@ double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la,
                      "m)，表中无相应的g$k$；");
         beyond = true;
     }
-    return beyond ? Tdm1::kNoRow : dm.GetGk(table, lineCount, h, la, d, rules.gkFor51);
+    return beyond ? ReferenceData::kNoRow : dm.getGk(table, lineCount, h, la, d, rules.gkFor51);
 }
 
 QStringList GetParamsFromTable(ScaffoldContext& c)
 {
     ScaffoldWork& w = c.work;
-    Tdm1& dm = dm1();
+    ReferenceData& dm = referenceData();
     const bool y2022 = edition2022(c);
     if (y2022) {
         w.fastener.Rc1 = dm.typeValue(c.rules.fastenerTable, 0);
         w.fastener.Rc2 = dm.typeValue(c.rules.fastenerTable, 1);
     } else {
         w.fastener.Rc1
-            = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+            = dm.getSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
     }
-    TPoleTrait& tube = w.pole;
-    dm.GetPoleTrait(c.ex.TubeType, tube);
-    w.pole.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
+    TubeSection& tube = w.pole;
+    dm.getPoleTrait(c.ex.TubeType, tube);
+    w.pole.E = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("E")});
     // The 2022 table's edges are named in section 一 (gkNotes).
     w.pole.gk = y2022 ? GetGk2022(c.rules, c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d, &w.gkNotes)
-                      : dm.GetGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
-    w.pole.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
+                      : dm.getGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
+    w.pole.f = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("f")});
-    w.pole.mu = dm.GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
+    w.pole.mu = dm.getMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
     if (y2022) {
         // The 10-year value of the chosen city; the entered one only when no city is chosen.
         w.woLookedUp = !c.wind.District.isEmpty();
@@ -259,7 +259,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     }
     w.tie.N0 = c.ex.LineCount == 0 ? c.rules.tieN0Single : c.rules.tieN0Double;
     w.tie.lambda = rounded(1e3 * c.ex.HPoleOuterLen / (10 * w.pole.iOfPole));
-    w.tie.phi = dm.GetSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {w.tie.lambda});
+    w.tie.phi = dm.getSqlValue(QStringLiteral("select Value from ValueOffyAboutFittings where x = ?"), {w.tie.lambda});
 
     QStringList lacking;
     auto need = [&](double v, const QString& name) {
@@ -279,7 +279,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     if (!missing(w.pole.mu) && !missing(w.pole.iOfPole)) {
         // φ of the standing tube's slenderness, so a slenderness beyond the table is named with the others.
         w.pole.lambda = standingTubeSlenderness(c, w.pole.mu, w.pole.iOfPole);
-        w.pole.phi = dm.GetPhi(w.pole.lambda);
+        w.pole.phi = dm.getPhi(w.pole.lambda);
         need(w.pole.phi, kPhi);
     }
     need(w.tie.phi, kTiePhi);
@@ -545,7 +545,7 @@ void WriteLookupNotes(ScaffoldContext& c)
     if (h < 1.2 || h > 2.0) {
         c.r.line(2, "注：步距 h=", Dec{h, 2}, " m 超出结构自重标准值表的范围(1.20～2.00 m)，g$k$按表的边界值取用。");
     }
-    const SqlRows la = dm1().OpenSql(QStringLiteral("select min(la) as lo, max(la) as hi from ValueOfgk"));
+    const SqlRows la = referenceData().openSql(QStringLiteral("select min(la) as lo, max(la) as hi from ValueOfgk"));
     if (!la.isEmpty()
         && (c.ex.La < la.number(0, QStringLiteral("lo")) || c.ex.La > la.number(0, QStringLiteral("hi")))) {
         c.r.line(2, "注：纵距 l$a$=", Dec{c.ex.La, 2}, " m 超出结构自重标准值表的范围(",
@@ -559,10 +559,10 @@ namespace {
 
 void writeMuNote(ScaffoldContext& c)
 {
-    const SqlRows lb
-        = dm1().OpenSql(QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
-                                       "where linecount = ? and walllinkerlay = ?"),
-                        {c.ex.LineCount, muLayout(c.ex.WalllinkerLay)});
+    const SqlRows lb = referenceData().openSql(
+        QStringLiteral("select min(lb) as lo, max(lb) as hi from CoefficientOfLengthComputedOfPole "
+                       "where linecount = ? and walllinkerlay = ?"),
+        {c.ex.LineCount, muLayout(c.ex.WalllinkerLay)});
     if (lb.isEmpty() || lb.value(0, QStringLiteral("lo")).isNull()) {
         return;
     }
@@ -1229,12 +1229,12 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     ReportDocument& r = c.r;
     PoleRecord& p = c.work.pole;
     const bool y2022 = edition2022(c);
-    p.mu = dm1().GetMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
+    p.mu = referenceData().getMu(c.ex.LineCount, muLayout(c.ex.WalllinkerLay), c.ex.Lb);
     p.K = kLengthFactor;
     p.l0 = effectiveLength(c, p.mu);
     p.lambda = standingTubeSlenderness(c, p.mu, p.iOfPole);
     // φ of the actual slenderness, also when the limit fails: the permissible height needs it.
-    p.phi = dm1().GetPhi(p.lambda);
+    p.phi = referenceData().getPhi(p.lambda);
 
     if (withWind) {
         r.line(2, "考虑风荷载时,立杆的稳定性计算公式");

@@ -8,7 +8,7 @@
 #include "analysis/TScaffoldExPara.h"
 #include "analysis/TStaticLoad.h"
 #include "analysis/TWindload.h"
-#include "refdata/TPoleTrait.h"
+#include "refdata/TubeSection.h"
 #include "report/EntryChecks.h"
 
 #include <QStringList>
@@ -19,7 +19,7 @@ class CalculationObject;
 class ReportDocument;
 
 // The tube record with the working values a report adds to it.
-struct PoleRecord : TPoleTrait
+struct PoleRecord : TubeSection
 {
     double E = 0;     // elastic modulus (N/mm²)
     double f = 0;     // design strength (N/mm²)
@@ -159,8 +159,8 @@ struct ParameterTexts
 
 // gk of the 2022 table (JGJ 130-2011 Table A.0.1) for rows of poles `lineCount`, step h and spacing la (m), tube
 // diameter d (mm): interpolated inside its grid; outside it the edge value stands only where that errs on the safe
-// side (a shorter bay, a taller step), beyond the other edges the table has no value (Tdm1::kNoRow). Each such case
-// adds its line to `notes`.
+// side (a shorter bay, a taller step), beyond the other edges the table has no value (ReferenceData::kNoRow). Each such
+// case adds its line to `notes`.
 double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d,
                  QStringList* notes = nullptr);
 

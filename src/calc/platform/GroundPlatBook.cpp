@@ -6,7 +6,7 @@
 #include "calc/formwork/FormworkSections.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
 
@@ -100,10 +100,10 @@ private:
 
 void GroundPlatBook::lookUp()
 {
-    Tdm1& dm = dm1();
-    dm.GetPoleTrait(b.SteelTubeType, w.tube);
-    w.E = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
-    w.f = dm.GetSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
+    ReferenceData& dm = referenceData();
+    dm.getPoleTrait(b.SteelTubeType, w.tube);
+    w.E = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {1});
+    w.f = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where typeid = ?"), {0});
     if (y22) {
         w.gk = dm.fullFrameGk(b.h, b.Lb, b.La);
         w.mu = dm.fullFrameMu(b.h, b.La, b.Lb);
@@ -115,13 +115,13 @@ void GroundPlatBook::lookUp()
         w.spans = b.La > 0 || b.Lb > 0 ? static_cast<int>(std::floor(b.Width / std::max(b.La, b.Lb) + 1e-9)) : 0;
         w.fgUsed = b.fg * (b.Backfill ? rules.backfillFactor : 1.0);
     } else {
-        w.gk = dm.GetGk(1, b.h, b.La, w.tube.d);
-        w.mu = dm.GetMu(1, 1, b.Lb);
+        w.gk = dm.getGk(1, b.h, b.La, w.tube.d);
+        w.mu = dm.getMu(1, 1, b.Lb);
     }
     w.fastener.Rc1
-        = dm.GetSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
-    w.k1 = dm.GetK1(b.h);
-    w.k2 = dm.GetK2(b.h + 2 * b.StandPoleOuterLen, b.High);
+        = dm.getSqlValue(QStringLiteral("select Value from SupportForceOfFastenerAndBase where typeid = ?"), {1});
+    w.k1 = dm.getK1(b.h);
+    w.k2 = dm.getK2(b.h + 2 * b.StandPoleOuterLen, b.High);
     auto need = [this](double v, const QString& name) {
         if (missingValue(v)) {
             w.lacking << name;
@@ -303,7 +303,7 @@ void GroundPlatBook::writeLongitudinal()
         o.CheckMissing(r, deflection, lacks({kTube}));
         return;
     }
-    const TPoleTrait& t = w.tube;
+    const TubeSection& t = w.tube;
     const double s = b.BoardSupportDistance / 1000;
     const double L = w.l = b.La;
     r.line(2, "纵向钢管按照均布荷载下连续梁计算，截面力学参数为");
@@ -379,7 +379,7 @@ void GroundPlatBook::writeLongitudinal()
 // under standard loads against l/150 and 10 mm (Table 5.1.8).
 void GroundPlatBook::longitudinal2022()
 {
-    const TPoleTrait& t = w.tube;
+    const TubeSection& t = w.tube;
     const double s = b.BoardSupportDistance / 1000;
     const double L = w.l;
     w.q11 = l.HandrailW + l.ScaffoldBoardDeadWeight * s;
@@ -579,7 +579,7 @@ void GroundPlatBook::writeAxial()
 // φ, σ and the verdict of formula n, or the slenderness verdict.
 void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
 {
-    const TPoleTrait& t = w.tube;
+    const TubeSection& t = w.tube;
     s.lambda = static_cast<int>(roundHalfEven(1000 * s.l0 / (10 * t.iOfPole)));
     s.written = true;
     r.line(4, "Lo/i = ", 1000 * s.l0, " / ", 10 * t.iOfPole, " = ", static_cast<double>(s.lambda), " ；", "\r\n");
@@ -592,7 +592,7 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
         return;
     }
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
-    s.phi = dm1().GetPhi(s.lambda);
+    s.phi = referenceData().getPhi(s.lambda);
     if (missingValue(s.phi)) {
         o.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
         return;
@@ -612,7 +612,7 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
 
 void GroundPlatBook::writeStability2022()
 {
-    const TPoleTrait& t = w.tube;
+    const TubeSection& t = w.tube;
     const QString lambdaCheck = QStringLiteral("立杆长细比");
     const QString check = QStringLiteral("立杆的稳定性计算");
     if (!lacks({kTube, kGkFull}).isEmpty()) {
@@ -662,7 +662,7 @@ void GroundPlatBook::writeStability2022()
         GroundPlatWork::Formula& f = w.formula;
         f.l0 = w.k * w.mu * b.h;
         f.lambda = static_cast<int>(roundHalfEven(1000 * f.l0 / (10 * t.iOfPole)));
-        f.phi = dm1().GetPhi(f.lambda);
+        f.phi = referenceData().getPhi(f.lambda);
         f.written = true;
         r.line(2, "l$0$ = kμh = ", w.k, "×", w.mu, "×", b.h, " = ", f.l0, " m；λ = l$0$/i = ", Int{f.lambda},
                "；φ = ", f.phi, "；");
@@ -708,7 +708,7 @@ void GroundPlatBook::writeStability()
         writeStability2022();
         return;
     }
-    const TPoleTrait& t = w.tube;
+    const TubeSection& t = w.tube;
     const bool third = b.High > 4;
     const double a = b.StandPoleOuterLen;
     const QString checks[3] = {QStringLiteral("公式(1)的立杆稳定性计算"), QStringLiteral("公式(2)的立杆稳定性计算"),

@@ -2,7 +2,7 @@
 
 #include "analysis/Tarry_ShearingForce.h"
 #include "calc/formwork/FormworkSections.h"
-#include "refdata/TPoleTrait.h"
+#include "refdata/TubeSection.h"
 #include "report/EntryChecks.h"
 
 #include <QStringList>
@@ -11,7 +11,7 @@
 // The working records of a floor-standing platform's book, rewritten by every report and never persisted.
 struct GroundPlatWork
 {
-    TPoleTrait tube;
+    TubeSection tube;
     double E = 0, f = 0, gk = 0, mu = 0, k1 = 0, k2 = 0;
     FastenerCapacity fastener; // single and double fastener (kN)
     // The longitudinal tube: span (m), loads (kN/m), moment (kN·m), largest support force (kN), stress (N/mm²),

@@ -8,7 +8,7 @@
 #include "calc/cantilever/RopeLines.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
 #include "report/ReportFormat.h"
@@ -115,7 +115,7 @@ private:
 ChannelSection RaisePlatBook::section(const QString& caption, const QString& orientation) const
 {
     ChannelSection s;
-    const SqlRows row = dm1().SectionByCaption(QStringLiteral("SlotSteelParaOfHoriGirder"), caption);
+    const SqlRows row = referenceData().sectionByCaption(QStringLiteral("SlotSteelParaOfHoriGirder"), caption);
     const bool across = orientation == TRaisePlat::orientations()[0];
     const bool upright = orientation == TRaisePlat::orientations()[1];
     if (row.isEmpty() || !(across || upright)) {
@@ -138,8 +138,8 @@ void RaisePlatBook::lookUp()
 {
     w.secondary = section(o.SecGirderTypeS, o.SecGirderTypeS2);
     w.main = section(o.PriGirderTypeS, o.PriGirderTypeS2);
-    w.f = dm1().GetSqlValue(QStringLiteral("Select Value from IntensionAndFlexibilityOfSteel where name = ?"),
-                            {QStringLiteral("f")});
+    w.f = referenceData().getSqlValue(QStringLiteral("Select Value from IntensionAndFlexibilityOfSteel where name = ?"),
+                                      {QStringLiteral("f")});
     secondaryName
         = QStringLiteral("次梁") + o.SecGirderTypeS.simplified() + o.SecGirderTypeS2 + QStringLiteral("的截面特性");
     mainName
@@ -161,10 +161,11 @@ void RaisePlatBook::lookUp()
         w.Kused = std::max(o.K, rules.ropeKMin);
         // f by the flange's thickness (GB 50017-2017 Table 4.4.1).
         w.fSecondary = w.secondary.found
-            ? dm1().steelStrength2017(QStringLiteral("Q235"), w.secondary.t, QStringLiteral("f"))
-            : Tdm1::kNoRow;
-        w.fMain = w.main.found ? dm1().steelStrength2017(QStringLiteral("Q235"), w.main.t, QStringLiteral("f"))
-                               : Tdm1::kNoRow;
+            ? referenceData().steelStrength2017(QStringLiteral("Q235"), w.secondary.t, QStringLiteral("f"))
+            : ReferenceData::kNoRow;
+        w.fMain = w.main.found
+            ? referenceData().steelStrength2017(QStringLiteral("Q235"), w.main.t, QStringLiteral("f"))
+            : ReferenceData::kNoRow;
         if ((w.secondary.found && missingValue(w.fSecondary)) || (w.main.found && missingValue(w.fMain))) {
             w.lacking << kF;
         }
@@ -722,7 +723,7 @@ void RaisePlatBook::compute2022()
     }
     w.d = std::sqrt(w.RopeForce * w.Kused / (0.5 * kAlpha));
     w.dMin = std::trunc(w.d) + 1;
-    const int clamps = dm1().ropeClamps2022(w.dMin);
+    const int clamps = referenceData().ropeClamps2022(w.dMin);
     if (clamps < 0) {
         w.lacking << kClamps;
     } else {
@@ -793,7 +794,7 @@ void RaisePlatBook::writeStrengthValue(const ChannelSection& s, double f)
 // φb of a channel bent about its strong axis (GB 50017-2017 C.0.3, φ′b by C.0.1-7); returns φ′b.
 double RaisePlatBook::writePhiB(const ChannelSection& s, double l1)
 {
-    const double fy = dm1().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("fy"));
+    const double fy = referenceData().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("fy"));
     const double phi = 570 * s.b * s.t / (1e3 * l1 * s.h) * 235 / fy;
     r.line(2, "φ$b$ = 570bt/(l$1$h)·235/f$y$ = 570×", Dec{s.b, 1}, "×", Dec{s.t, 1}, "/(", Dec{1e3 * l1, 1}, "×",
            Dec{s.h, 1}, ")×235/", Dec{fy, 1}, " = ", phi, "(GB 50017-2017式(C.0.3))；");

@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/DialogFace.h"
 #include "ui/InputChecks.h"
 
@@ -24,7 +24,7 @@ namespace {
 QStringList sectionCaptions(const QString& table)
 {
     try {
-        return dm1().FillTypeCaptions(table).items;
+        return referenceData().fillTypeCaptions(table).items;
     } catch (const YsError&) {
         return {}; // the data module warned when it failed to open; the list stays empty
     }

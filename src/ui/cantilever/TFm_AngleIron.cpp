@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/PictureStore.h"
 #include "ui/DialogBindings.h"
 #include "ui/DialogFace.h"
@@ -44,8 +44,8 @@ QStringList channelCaptions()
 {
     QStringList captions;
     try {
-        const SqlRows rows
-            = dm1().OpenSql(QStringLiteral("Select TypeCaption From SlotSteelParaOfHoriGirder order by typeid "));
+        const SqlRows rows = referenceData().openSql(
+            QStringLiteral("Select TypeCaption From SlotSteelParaOfHoriGirder order by typeid "));
         for (int i = 0; i < rows.count(); ++i) {
             captions << rows.text(i, QStringLiteral("TypeCaption"));
         }

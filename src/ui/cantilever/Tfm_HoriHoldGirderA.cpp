@@ -1,7 +1,7 @@
 #include "Tfm_HoriHoldGirderA.h"
 
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/InputChecks.h"
 
 #include <QComboBox>
@@ -50,7 +50,7 @@ void Tfm_HoriHoldGirderA::takeSection(const QString& table, int typeId)
     }
     SqlRows row;
     try {
-        row = dm1().OpenSql(QStringLiteral("select * from %1 Where typeid = ?").arg(table), {typeId});
+        row = referenceData().openSql(QStringLiteral("select * from %1 Where typeid = ?").arg(table), {typeId});
     } catch (const YsError&) {
         return; // the entries keep what they show
     }

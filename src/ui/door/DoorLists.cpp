@@ -12,25 +12,25 @@ QString frameTable(qint32 edition)
 
 SqlRows frameRows(qint32 edition)
 {
-    const QString table = dm1().TableName(frameTable(edition));
+    const QString table = referenceData().tableName(frameTable(edition));
     if (table.isEmpty()) {
         return {};
     }
-    return dm1().OpenSql(QStringLiteral("select * from %1 order by TypeId").arg(table));
+    return referenceData().openSql(QStringLiteral("select * from %1 order by TypeId").arg(table));
 }
 
-Tdm1::ListFill tubes(qint32 edition)
+ReferenceData::ListFill tubes(qint32 edition)
 {
     if (edition != kEdition2022) {
-        return dm1().FillDoorPoleTypes();
+        return referenceData().fillDoorPoleTypes();
     }
-    Tdm1::ListFill fill;
-    const QString table = dm1().TableName(QStringLiteral("TraitOfPoleOfDoor2022"));
+    ReferenceData::ListFill fill;
+    const QString table = referenceData().tableName(QStringLiteral("TraitOfPoleOfDoor2022"));
     if (table.isEmpty()) {
         return fill;
     }
-    // the items as FillDoorPoleTypes writes them
-    const SqlRows rows = dm1().OpenSql(QStringLiteral("select * from %1 order by TypeId").arg(table));
+    // the items as fillDoorPoleTypes writes them
+    const SqlRows rows = referenceData().openSql(QStringLiteral("select * from %1 order by TypeId").arg(table));
     for (int i = 0; i < rows.count(); ++i) {
         fill.items << QStringLiteral("Φ%1 × %2")
                           .arg(realToText(rows.number(i, QStringLiteral("d"))),

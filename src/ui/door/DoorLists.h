@@ -1,8 +1,8 @@
 #pragma once
 // The reference lists of the door-frame page and its dialogs, by the code edition the page shows.
 
+#include "refdata/ReferenceData.h"
 #include "refdata/SqlRows.h"
-#include "refdata/Tdm1.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -16,6 +16,6 @@ SqlRows frameRows(qint32 edition);
 // "Φ48 × 3.5" per tube of the edition's tube table in TypeId order, the item index being the TypeId:
 // TraitOfPoleOfDoor (2001) or TraitOfPoleOfDoor2022 (JGJ/T 128-2019 Table B.0.4); empty when the database lacks
 // the table.
-Tdm1::ListFill tubes(qint32 edition);
+ReferenceData::ListFill tubes(qint32 edition);
 
 } // namespace DoorLists

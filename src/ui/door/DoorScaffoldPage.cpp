@@ -9,7 +9,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/InputChecks.h"
 #include "ui/Tfm_GroundWorkPara.h"
 
@@ -199,7 +199,7 @@ void DoorScaffoldPage::fillLists()
 {
     const qint32 edition = codeEdition();
     m_frameTypes = SqlRows();
-    Tdm1::ListFill tubes;
+    ReferenceData::ListFill tubes;
     try {
         m_frameTypes = DoorLists::frameRows(edition);
         tubes = DoorLists::tubes(edition);

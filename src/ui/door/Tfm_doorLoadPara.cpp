@@ -7,7 +7,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/DialogFace.h"
 #include "ui/InputChecks.h"
 
@@ -235,7 +235,7 @@ bool Tfm_doorLoadPara::edition2022() const
 void Tfm_doorLoadPara::takeEdition()
 {
     m_edition = m_use.edition ? m_use.edition() : kEdition2001;
-    Tdm1::ListFill tubes;
+    ReferenceData::ListFill tubes;
     try {
         tubes = DoorLists::tubes(m_edition);
     } catch (const YsError&) {
@@ -341,17 +341,18 @@ void Tfm_doorLoadPara::fillWindLists()
     cb_province->clear();
     CB_district->clear();
     try {
-        cb_province->addItems(dm1().FillProvinces().items);
+        cb_province->addItems(referenceData().fillProvinces().items);
         // No place chosen yet (a new object): nothing is selected and the stored w0 stays; a province without its
         // city shows the province alone. Only the engineer's choice of a city sets w0 from the table.
         const bool chosen = m_wind.Province >= 0 && m_wind.Province < cb_province->count();
         cb_province->setCurrentIndex(chosen ? m_wind.Province : -1);
         if (chosen) {
-            CB_district->addItems(dm1().FillCities(cb_province->currentText()).items);
+            CB_district->addItems(referenceData().fillCities(cb_province->currentText()).items);
             CB_district->setCurrentIndex(m_wind.District.isEmpty() ? -1 : CB_district->findText(m_wind.District));
             // the 2022 book takes the stored city's w0 from Wo2022: that value is shown
             if (edition2022() && CB_district->currentIndex() >= 0) {
-                const double wo = dm1().basicWindPressure(QStringLiteral("Wo2022"), CB_district->currentText());
+                const double wo
+                    = referenceData().basicWindPressure(QStringLiteral("Wo2022"), CB_district->currentText());
                 if (wo >= 0) {
                     ed_wo->setText(numberText(wo));
                 }
@@ -366,7 +367,7 @@ void Tfm_doorLoadPara::fillWindLists()
 
 void Tfm_doorLoadPara::provinceChosen()
 {
-    const Tdm1::CityFill fill = dm1().FillCities(cb_province->currentText());
+    const ReferenceData::CityFill fill = referenceData().fillCities(cb_province->currentText());
     {
         const QSignalBlocker cities(CB_district);
         CB_district->clear();
@@ -393,8 +394,8 @@ void Tfm_doorLoadPara::cityChosen()
         return;
     }
     try {
-        ed_wo->setText(numberText(
-            dm1().GetSqlValue(QStringLiteral("select Value from Wo where city=?"), {CB_district->currentText()})));
+        ed_wo->setText(numberText(referenceData().getSqlValue(QStringLiteral("select Value from Wo where city=?"),
+                                                              {CB_district->currentText()})));
     } catch (const std::exception&) {
         warnUser(QStringLiteral("对不起，您输入的值有误，请重新输入！"));
         CB_district->setFocus();
@@ -403,9 +404,9 @@ void Tfm_doorLoadPara::cityChosen()
 
 void Tfm_doorLoadPara::showCityPressure()
 {
-    double wo = Tdm1::kNoRow;
+    double wo = ReferenceData::kNoRow;
     try {
-        wo = dm1().basicWindPressure(QStringLiteral("Wo2022"), CB_district->currentText());
+        wo = referenceData().basicWindPressure(QStringLiteral("Wo2022"), CB_district->currentText());
     } catch (const std::exception&) {
         // no reference data: nothing to show
     }
@@ -447,9 +448,9 @@ void Tfm_doorLoadPara::showTableHeightFactor()
 {
     // the class chosen, else the stored one (a class the list lacks)
     const int category = cb_coarse->currentIndex() >= 0 ? cb_coarse->currentIndex() : m_wind.Coarse;
-    double uz = Tdm1::kNoRow;
+    double uz = ReferenceData::kNoRow;
     try {
-        uz = dm1().heightFactor(QStringLiteral("Uz2022"), heightForUz(), category);
+        uz = referenceData().heightFactor(QStringLiteral("Uz2022"), heightForUz(), category);
     } catch (const std::exception&) {
         // no reference data: nothing to show
     }

@@ -11,7 +11,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/PictureStore.h"
 #include "ui/InputChecks.h"
 

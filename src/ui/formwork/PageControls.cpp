@@ -3,7 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "report/PictureStore.h"
 #include "ui/InputChecks.h"
 
@@ -40,9 +40,9 @@ QWidget* addRow(QGridLayout* grid, int row, const char* control, const QString& 
 
 void fillTubeList(QComboBox* list)
 {
-    Tdm1::ListFill fill;
+    ReferenceData::ListFill fill;
     try {
-        fill = dm1().FillPoleTypes();
+        fill = referenceData().fillPoleTypes();
     } catch (const YsError&) {
         // the data module warned when it failed to open; the list stays empty
     }

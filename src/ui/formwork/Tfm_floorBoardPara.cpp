@@ -5,7 +5,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/DialogFace.h"
 #include "ui/InputChecks.h"
 
@@ -92,7 +92,7 @@ void Tfm_floorBoardPara::fillSteelGrades()
     }
     // GB 50010-2010 Table 4.2.3-1, the code being the row's TypeId (HPB300 in place of HPB235)
     try {
-        const SqlRows rows = dm1().OpenSql(QStringLiteral("Select Type from ValueOffy2010 order by TypeId"));
+        const SqlRows rows = referenceData().openSql(QStringLiteral("Select Type from ValueOffy2010 order by TypeId"));
         for (int i = 0; i < rows.count(); ++i) {
             CB_Steel->addItem(rows.text(i, QStringLiteral("Type")));
         }
@@ -105,7 +105,7 @@ void Tfm_floorBoardPara::fillConcreteGrades()
 {
     cb_concrete->clear();
     try {
-        const SqlRows rows = dm1().OpenSql(QStringLiteral("Select type from valueoffcm order by typeid"));
+        const SqlRows rows = referenceData().openSql(QStringLiteral("Select type from valueoffcm order by typeid"));
         for (int i = 0; i < rows.count(); ++i) {
             cb_concrete->addItem(rows.text(i, QStringLiteral("type")));
         }

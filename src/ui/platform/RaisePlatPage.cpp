@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 #include "ui/InputChecks.h"
 
 #include <QComboBox>
@@ -226,11 +226,12 @@ void RaisePlatPage::fillLists()
 {
     QStringList channels;
     try {
-        m_boardKinds = dm1().OpenSql(QStringLiteral("select * from DeadWeightOfScaffoldBoard order by TypeId"));
-        m_handrailKinds = dm1().OpenSql(QStringLiteral("select * from DeadWeightOfHandrail order by TypeId"));
-        channels
-            = column(dm1().OpenSql(QStringLiteral("select TypeCaption from SlotSteelParaOfHoriGirder order by TypeId")),
-                     QStringLiteral("TypeCaption"));
+        m_boardKinds
+            = referenceData().openSql(QStringLiteral("select * from DeadWeightOfScaffoldBoard order by TypeId"));
+        m_handrailKinds = referenceData().openSql(QStringLiteral("select * from DeadWeightOfHandrail order by TypeId"));
+        channels = column(referenceData().openSql(
+                              QStringLiteral("select TypeCaption from SlotSteelParaOfHoriGirder order by TypeId")),
+                          QStringLiteral("TypeCaption"));
     } catch (const YsError&) {
         // the data module warned when it failed to open; the lists stay empty and the stored texts are kept
     }

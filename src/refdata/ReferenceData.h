@@ -1,7 +1,7 @@
 #pragma once
 
 #include "refdata/SqlRows.h"
-#include "refdata/TPoleTrait.h"
+#include "refdata/TubeSection.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,12 +15,12 @@
 // Lookups mark a missing value by a sentinel, never by an error: kNoRow for a select without a row, kOutOfRange for
 // a coefficient that is missing or outside (0, 1000). A statement the database rejects throws YsError; so does every
 // statement while the module is closed, with the reason it could not be opened.
-class Tdm1
+class ReferenceData
 {
 public:
-    // An empty result of GetSqlValue; a missing corner of an interpolation.
+    // An empty result of getSqlValue; a missing corner of an interpolation.
     static constexpr double kNoRow = -3;
-    // A value CheckValue refused, and every coefficient lookup's answer when the table holds no value.
+    // A value checkValue refused, and every coefficient lookup's answer when the table holds no value.
     static constexpr double kOutOfRange = -1;
 
     // The two grid values around a number: equal when it lies on the grid or beyond one end.
@@ -47,10 +47,10 @@ public:
 
     // Opens the database file at `path`. A missing or unreadable file leaves the module closed: openError() holds
     // the data layer's message and every statement throws it.
-    explicit Tdm1(const QString& path);
-    ~Tdm1();
-    Tdm1(const Tdm1&) = delete;
-    Tdm1& operator=(const Tdm1&) = delete;
+    explicit ReferenceData(const QString& path);
+    ~ReferenceData();
+    ReferenceData(const ReferenceData&) = delete;
+    ReferenceData& operator=(const ReferenceData&) = delete;
 
     bool isOpen() const;
     const QString& openError() const;
@@ -62,47 +62,47 @@ public:
     bool reopen(const QString& path, QString* error = nullptr);
 
     // The rows of a select.
-    SqlRows OpenSql(const QString& sql, const QVariantList& params = {});
+    SqlRows openSql(const QString& sql, const QVariantList& params = {});
     // The first column of the first row as a number; kNoRow when there is no row.
-    double GetSqlValue(const QString& sql, const QVariantList& params = {});
-    // OpenSql, but any failure throws YsError carrying `message` instead of the data layer's text.
-    SqlRows OpenQueryOrFail(const QString& sql, const QVariantList& params, const QString& message);
+    double getSqlValue(const QString& sql, const QVariantList& params = {});
+    // openSql, but any failure throws YsError carrying `message` instead of the data layer's text.
+    SqlRows openQueryOrFail(const QString& sql, const QVariantList& params, const QString& message);
     // A statement that returns no rows (update, insert, delete).
-    void ExecSql(const QString& sql, const QVariantList& params = {});
+    void execSql(const QString& sql, const QVariantList& params = {});
 
     // Replaces a value that is not strictly between 0 and 1000 by kOutOfRange.
-    static void CheckValue(double& value);
+    static void checkValue(double& value);
     // Walks the first column of a select (ascending) and brackets x: below the grid gives (first, first), above it
     // (last, last), on a grid value that value twice. None when the select has no row.
-    std::optional<Bracket> FindBracket(const QString& sql, const QVariantList& params, double x);
+    std::optional<Bracket> findBracket(const QString& sql, const QVariantList& params, double x);
     // Bilinear interpolation: x1 in [a1, a2] on the first axis, x2 in [b1, b2] on the second; V11 at (a1, b1),
     // V21 at (a2, b1), V12 at (a1, b2), V22 at (a2, b2). On a collapsed axis (a1 = a2) the larger value is taken.
     // With b1 = b2 = 0 and V12 = V22 = 0 it is the linear interpolation along the first axis, 0 when negative.
     // A missing corner (kNoRow) that carries weight makes the result kOutOfRange.
-    static double Interpolate2D(double x1, double x2, double a1, double a2, double b1, double b2, double V11,
+    static double interpolate2D(double x1, double x2, double a1, double a2, double b1, double b2, double V11,
                                 double V21, double V12, double V22);
 
     // Dead load of the frame per metre of standing tube gk (kN/m) for rows of poles `typeId` (0 single, 1 double),
     // step h (m, held to 1.2 .. 2.0) and spacing la (m); Φ51 tubes (d = 51 mm) carry 0.96 of it. 4 decimals.
-    double GetGk(int typeId, double h, double la, double d);
+    double getGk(int typeId, double h, double la, double d);
     // Stability coefficient φ for a whole-number slenderness; 7320/λ² above 250. 3 decimals.
-    double GetPhi(double lambda);
+    double getPhi(double lambda);
     // Effective-length factor μ by rows of poles, wall-tie layout and transverse spacing lb (m). 3 decimals.
-    double GetMu(int lineCount, int wallLinkerLay, double lb);
+    double getMu(int lineCount, int wallLinkerLay, double lb);
     // k1 of the first step band reaching h (m); kOutOfRange above every band.
-    double GetK1(double h);
+    double getK1(double h);
     // k2 for h1 = h + 2a (m, held to 1.35 .. 2.7) and frame height hv (m, held to 4 .. 40). 3 decimals.
-    double GetK2(double h1, double hv);
+    double getK2(double h1, double hv);
     // Mid-span moment coefficient of a slab fixed on four edges for the span ratio lx. 4 decimals.
-    double GetFlinchCoefficient(double lx);
-    // Section of tube `typeId` into `pole`; every value CheckValue'd, so a missing tube reads -1 throughout.
-    void GetPoleTrait(int typeId, TPoleTrait& pole);
+    double getFlinchCoefficient(double lx);
+    // Section of tube `typeId` into `pole`; every value checkValue'd, so a missing tube reads -1 throughout.
+    void getPoleTrait(int typeId, TubeSection& pole);
     // Grade text of concrete `typeId` ("C30"), "-1" when there is no such row.
-    QString GetConcreteType(int typeId);
+    QString getConcreteType(int typeId);
     // fc (isFc) or ft (N/mm²) of a concrete grade number, interpolated between the stored grades. A grade above
     // every stored one gets the highest grade's value; one below every stored grade is extrapolated along the two
     // weakest grades, never below 0 (kOutOfRange with fewer than two grades). 3 decimals.
-    double GetConcreteStrength(bool isFc, double grade);
+    double getConcreteStrength(bool isFc, double grade);
 
     // Height factor μz of the wind pressure at a height (m) for a terrain category (0 A .. 3 D): the first row at
     // or above the height, the top row above the table. kNoRow when the category has no row.
@@ -114,7 +114,7 @@ public:
     // tables). A table the database lacks gives kNoRow: a missing value by the usual rule, never another table's.
     // gk is interpolated inside the grid and held to its edges outside it (the caller decides whether an edge
     // value may stand); applyD51 takes 0.96 of it for Φ51 tubes.
-    double GetGk(const QString& table, int typeId, double h, double la, double d, bool applyD51);
+    double getGk(const QString& table, int typeId, double h, double la, double d, bool applyD51);
     double heightFactor(const QString& table, double heightM, int category);
     double basicWindPressure(const QString& table, const QString& city);
     // "Value" of the row `typeId` of a table keyed by TypeId (DeadWeightOfHandrail2022, GroundDownRate2022,
@@ -130,7 +130,7 @@ public:
     // positive number or lies beyond the grade's last row.
     double steelStrength2017(const QString& grade, double thicknessMm, const QString& column);
     // Weak-axis radius of gyration i_y (cm) of a hot-rolled I-section by its caption, blanks ignored as
-    // SectionByCaption ignores them (ISectionWeakAxis2022, GB/T 706-2016 Table A.1).
+    // sectionByCaption ignores them (ISectionWeakAxis2022, GB/T 706-2016 Table A.1).
     double iSectionWeakRadius2022(const QString& caption);
     // φb of a simply supported rolled I-beam, GB 50017-2017 Table C.0.2 (GB50017_2017_TableC02), item 1–4, for Q235
     // (other grades: × εk², the caller's) and before φ′b of formula C.0.1-7. hCm is the section's number, its depth
@@ -226,8 +226,8 @@ public:
     std::optional<DoorFrameType> doorFrame(const QString& table, int typeId);
     // Section of the door-frame tube `typeId`, JGJ/T 128-2019 Table B.0.4 (TraitOfPoleOfDoor2022): d, t (mm), A
     // (cm²), I (cm⁴, column i), W (cm³, one leg), i (cm, column iOfpole) and the weight DeadWeightSTD (kN/m, from
-    // column m in kg/m). None without the row or with a value missing; the values as stored, never CheckValue'd.
-    std::optional<TPoleTrait> doorTube2022(int typeId);
+    // column m in kg/m). None without the row or with a value missing; the values as stored, never checkValue'd.
+    std::optional<TubeSection> doorTube2022(int typeId);
     // The number of fittings whose unit weights lead a table of door fittings, in its stored order: 门架, 交叉支撑,
     // 水平架, 脚手板, 连接棒, 锁臂, 固定底座, 可调底座, 可调托座, 梯形架, 窄形架, 承托架, 梯子.
     static constexpr int kDoorFittingCount = 13;
@@ -299,38 +299,38 @@ public:
     int ropeClamps2022(double dMm);
 
     // "Φ48 × 3.5" per tube in TypeId order; the Φ48 × 3.5 tube selected (the first item when there is none).
-    ListFill FillPoleTypes();
+    ListFill fillPoleTypes();
     // The same for the tubes of door frames.
-    ListFill FillDoorPoleTypes();
+    ListFill fillDoorPoleTypes();
     // The provinces of the wind table, sorted; nothing selected.
-    ListFill FillProvinces();
+    ListFill fillProvinces();
     // The cities of a province in table order; the first selected, with its w0.
-    CityFill FillCities(const QString& province);
+    CityFill fillCities(const QString& province);
     // TypeCaption of every row of a steel-section table in TypeId order; the sixth item selected, or the last of
     // a shorter list. The table must exist.
-    ListFill FillTypeCaptions(const QString& table);
+    ListFill fillTypeCaptions(const QString& table);
 
     // A table's name as the database spells it (names match without regard to case), or empty when there is no
     // such table. A table name cannot be a bound parameter: only such a name is ever put into a statement.
-    QString TableName(const QString& table);
+    QString tableName(const QString& table);
 
     // The row of a steel-section table (SlotSteelParaOfHoriGirder, OtherSteelParaOfHoriGirder) whose TypeCaption is
     // `caption`, blanks ignored ("14a号槽钢" finds "14a 号槽钢"); no row when there is none. The table must exist.
-    SqlRows SectionByCaption(const QString& table, const QString& caption);
+    SqlRows sectionByCaption(const QString& table, const QString& caption);
 
 private:
     struct Impl;
-    // TableName, or YsError naming the table when there is none.
+    // tableName, or YsError naming the table when there is none.
     QString existingTable(const QString& table);
     ListFill fillTubes(const QString& table);
     std::unique_ptr<Impl> m_impl;
 };
 
-// The program's one data module, opened at start-up, or on first use, from the administrator's copy of the tables
+// The program's reference tables, opened at start-up, or on first use, from the administrator's copy of the tables
 // when there is one (ReferenceTables::editedPath()), else from AppPaths::dataDir() + "/db/db.sqlite".
-Tdm1& dm1();
-// Opens dm1 once at start-up. A database that cannot be opened is reported through warnUser with the data
+ReferenceData& referenceData();
+// Opens referenceData once at start-up. A database that cannot be opened is reported through warnUser with the data
 // layer's message and the program runs on; the result says whether the module is open.
-bool DataModuleCreate();
-// Closes dm1; the next dm1() opens it again (tests that point $YUNSHAN_DATA elsewhere).
-void DataModuleFree();
+bool openReferenceData();
+// Closes referenceData; the next referenceData() opens it again (tests that point $YUNSHAN_DATA elsewhere).
+void closeReferenceData();

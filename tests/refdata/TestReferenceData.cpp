@@ -2,7 +2,7 @@
 // bound parameters and a database that cannot be opened.
 #include "TempHome.h"
 #include "core/YsError.h"
-#include "refdata/Tdm1.h"
+#include "refdata/ReferenceData.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -79,16 +79,16 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         makeDatabase(path(), kTinyTables);
-        db = std::make_unique<Tdm1>(path());
+        db = std::make_unique<ReferenceData>(path());
         ASSERT_TRUE(db->isOpen()) << db->openError().toStdString();
     }
     QString path() const { return dir.filePath(QStringLiteral("db.sqlite")); }
 
     QTemporaryDir dir;
-    std::unique_ptr<Tdm1> db;
+    std::unique_ptr<ReferenceData> db;
 };
 
-TEST(Tdm1, CheckValueKeepsOnlyValuesStrictlyBetweenZeroAndOneThousand)
+TEST(ReferenceData, CheckValueKeepsOnlyValuesStrictlyBetweenZeroAndOneThousand)
 {
     const struct
     {
@@ -98,39 +98,41 @@ TEST(Tdm1, CheckValueKeepsOnlyValuesStrictlyBetweenZeroAndOneThousand)
                  {-3, -1}, {-1, -1},       {1e9, -1},      {std::numeric_limits<double>::quiet_NaN(), -1}};
     for (const auto& c : cases) {
         double v = c.in;
-        Tdm1::CheckValue(v);
+        ReferenceData::checkValue(v);
         EXPECT_EQ(v, c.out) << "in " << c.in;
     }
 }
 
-TEST(Tdm1, Interpolate2DIsBilinearAndTakesTheLargerValueOnACollapsedAxis)
+TEST(ReferenceData, Interpolate2DIsBilinearAndTakesTheLargerValueOnACollapsedAxis)
 {
     // Corners 1 (a1, b1), 2 (a2, b1), 3 (a1, b2), 4 (a2, b2) on [0, 1] x [0, 2]; at (0.25, 0.5):
     // A = 1 + 0.25 * 1 = 1.25, B = 3 + 0.25 * 1 = 3.25, result = 1.25 + 0.25 * 2 = 1.75.
-    EXPECT_DOUBLE_EQ(Tdm1::Interpolate2D(0.25, 0.5, 0, 1, 0, 2, 1, 2, 3, 4), 1.75);
+    EXPECT_DOUBLE_EQ(ReferenceData::interpolate2D(0.25, 0.5, 0, 1, 0, 2, 1, 2, 3, 4), 1.75);
     // a1 = a2: the larger of each pair, then interpolated along b: A = 2, B = 4, at b = 0.5 of [0, 2] → 2.5.
-    EXPECT_DOUBLE_EQ(Tdm1::Interpolate2D(5, 0.5, 5, 5, 0, 2, 1, 2, 3, 4), 2.5);
+    EXPECT_DOUBLE_EQ(ReferenceData::interpolate2D(5, 0.5, 5, 5, 0, 2, 1, 2, 3, 4), 2.5);
     // Both collapsed: the largest corner of the first pairs.
-    EXPECT_DOUBLE_EQ(Tdm1::Interpolate2D(5, 7, 5, 5, 7, 7, 1, 2, 3, 4), 4);
+    EXPECT_DOUBLE_EQ(ReferenceData::interpolate2D(5, 7, 5, 5, 7, 7, 1, 2, 3, 4), 4);
     // The one-dimensional form: linear along the first axis, 0 when the line falls below zero.
-    EXPECT_DOUBLE_EQ(Tdm1::Interpolate2D(1.5, 0, 1, 2, 0, 0, 10, 20, 0, 0), 15);
-    EXPECT_DOUBLE_EQ(Tdm1::Interpolate2D(1.5, 0, 1, 2, 0, 0, -10, -20, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(ReferenceData::interpolate2D(1.5, 0, 1, 2, 0, 0, 10, 20, 0, 0), 15);
+    EXPECT_DOUBLE_EQ(ReferenceData::interpolate2D(1.5, 0, 1, 2, 0, 0, -10, -20, 0, 0), 0);
 }
 
-TEST(Tdm1, AMissingCornerCountsOnlyWhereItCarriesWeight)
+TEST(ReferenceData, AMissingCornerCountsOnlyWhereItCarriesWeight)
 {
-    const double m = Tdm1::kNoRow;
+    const double m = ReferenceData::kNoRow;
     // At the corner itself the missing neighbours carry no weight: the stored value comes back exactly.
-    EXPECT_EQ(Tdm1::Interpolate2D(1.2, 1.2, 1.2, 1.5, 1.2, 1.8, 0.12, m, m, m), 0.12);
-    EXPECT_EQ(Tdm1::Interpolate2D(1.5, 1.8, 1.2, 1.5, 1.2, 1.8, m, m, m, 0.17), 0.17);
+    EXPECT_EQ(ReferenceData::interpolate2D(1.2, 1.2, 1.2, 1.5, 1.2, 1.8, 0.12, m, m, m), 0.12);
+    EXPECT_EQ(ReferenceData::interpolate2D(1.5, 1.8, 1.2, 1.5, 1.2, 1.8, m, m, m, 0.17), 0.17);
     // On a grid line between two stored values the two missing corners of the other line carry no weight.
-    EXPECT_DOUBLE_EQ(Tdm1::Interpolate2D(1.35, 1.2, 1.2, 1.5, 1.2, 1.8, 0.10, 0.20, m, m), 0.15);
+    EXPECT_DOUBLE_EQ(ReferenceData::interpolate2D(1.35, 1.2, 1.2, 1.5, 1.2, 1.8, 0.10, 0.20, m, m), 0.15);
     // A weight of 0.01 on a missing corner: plain arithmetic gives 0.99 x 0.12 + 0.01 x (-3) = 0.0888, inside
     // (0, 1000) and plausible for a gk. It is refused instead.
-    EXPECT_EQ(Tdm1::Interpolate2D(1.2 + 0.003, 1.2, 1.2, 1.5, 1.2, 1.8, 0.12, m, 0.12, 0.12), Tdm1::kOutOfRange);
-    EXPECT_EQ(Tdm1::Interpolate2D(1.203, 1.206, 1.2, 1.5, 1.2, 1.8, 0.12, 0.12, 0.12, m), Tdm1::kOutOfRange);
+    EXPECT_EQ(ReferenceData::interpolate2D(1.2 + 0.003, 1.2, 1.2, 1.5, 1.2, 1.8, 0.12, m, 0.12, 0.12),
+              ReferenceData::kOutOfRange);
+    EXPECT_EQ(ReferenceData::interpolate2D(1.203, 1.206, 1.2, 1.5, 1.2, 1.8, 0.12, 0.12, 0.12, m),
+              ReferenceData::kOutOfRange);
     // A missing value in the one-dimensional form is refused too, not turned into 0.
-    EXPECT_EQ(Tdm1::Interpolate2D(1.5, 0, 1, 2, 0, 0, m, 20, 0, 0), Tdm1::kOutOfRange);
+    EXPECT_EQ(ReferenceData::interpolate2D(1.5, 0, 1, 2, 0, 0, m, 20, 0, 0), ReferenceData::kOutOfRange);
 }
 
 TEST_F(TinyDatabase, FindBracketWalksTheGridAsStored)
@@ -149,114 +151,114 @@ TEST_F(TinyDatabase, FindBracketWalksTheGridAsStored)
         {2.0, 1.5, 1.5}, // above the grid
     };
     for (const auto& c : cases) {
-        const auto b = db->FindBracket(sql, {}, c.x);
+        const auto b = db->findBracket(sql, {}, c.x);
         ASSERT_TRUE(b) << c.x;
         EXPECT_EQ(b->lower, c.lower) << c.x;
         EXPECT_EQ(b->upper, c.upper) << c.x;
     }
-    EXPECT_FALSE(db->FindBracket(QStringLiteral("select h from ValueOfgk where typeid = 7"), {}, 1.3));
+    EXPECT_FALSE(db->findBracket(QStringLiteral("select h from ValueOfgk where typeid = 7"), {}, 1.3));
 }
 
 TEST_F(TinyDatabase, GkWithAMissingCornerIsRefusedWhereTheCornerWeighs)
 {
-    EXPECT_EQ(db->GetGk(0, 1.35, 1.5, 48), 0.165); // (0.16 + 0.19 + 0.14 + 0.17) / 4
+    EXPECT_EQ(db->getGk(0, 1.35, 1.5, 48), 0.165); // (0.16 + 0.19 + 0.14 + 0.17) / 4
     // typeid 1 stores 0.12 at three corners and nothing at (1.5, 1.8).
-    EXPECT_EQ(db->GetGk(1, 1.2, 1.8, 48), 0.12);
-    EXPECT_EQ(db->GetGk(1, 1.5, 1.2, 48), 0.12);
-    EXPECT_EQ(db->GetGk(1, 1.21, 1.2, 48), 0.12); // the missing corner's line has no weight at la = 1.2
-    EXPECT_EQ(db->GetGk(1, 1.21, 1.21, 48), Tdm1::kOutOfRange);
-    EXPECT_EQ(db->GetGk(1, 1.5, 1.8, 48), Tdm1::kOutOfRange);
-    EXPECT_EQ(db->GetGk(5, 1.2, 1.2, 48), Tdm1::kOutOfRange); // no such kind of frame
+    EXPECT_EQ(db->getGk(1, 1.2, 1.8, 48), 0.12);
+    EXPECT_EQ(db->getGk(1, 1.5, 1.2, 48), 0.12);
+    EXPECT_EQ(db->getGk(1, 1.21, 1.2, 48), 0.12); // the missing corner's line has no weight at la = 1.2
+    EXPECT_EQ(db->getGk(1, 1.21, 1.21, 48), ReferenceData::kOutOfRange);
+    EXPECT_EQ(db->getGk(1, 1.5, 1.8, 48), ReferenceData::kOutOfRange);
+    EXPECT_EQ(db->getGk(5, 1.2, 1.2, 48), ReferenceData::kOutOfRange); // no such kind of frame
 }
 
 TEST_F(TinyDatabase, SlabCoefficientBracketsByValueNotByStoredOrder)
 {
     // Stored as 1.0, 0.5, 0.75: between 0.5 and 0.75 at 0.625 the mean of 0.0400 and 0.0296.
-    EXPECT_EQ(db->GetFlinchCoefficient(0.625), 0.0348);
-    EXPECT_EQ(db->GetFlinchCoefficient(0.8), 0.0296 + (0.8 - 0.75) * (0.0176 - 0.0296) / 0.25);
-    EXPECT_EQ(db->GetFlinchCoefficient(0.3), 0.04);
+    EXPECT_EQ(db->getFlinchCoefficient(0.625), 0.0348);
+    EXPECT_EQ(db->getFlinchCoefficient(0.8), 0.0296 + (0.8 - 0.75) * (0.0176 - 0.0296) / 0.25);
+    EXPECT_EQ(db->getFlinchCoefficient(0.3), 0.04);
 }
 
 TEST_F(TinyDatabase, TubeListsSelectTheStandardTubeByItsNumbers)
 {
-    const Tdm1::ListFill fill = db->FillPoleTypes();
+    const ReferenceData::ListFill fill = db->fillPoleTypes();
     EXPECT_EQ(fill.items, QStringList({QStringLiteral("Φ51 × 3"), QStringLiteral("Φ48 × 3.25")}));
     EXPECT_EQ(fill.index, 0); // no Φ48 × 3.5 tube: the first item
     // Stored as 48.0 and 3.50, the standard tube is still found, whatever text the numbers take.
-    const Tdm1::ListFill door = db->FillDoorPoleTypes();
+    const ReferenceData::ListFill door = db->fillDoorPoleTypes();
     EXPECT_EQ(door.items, QStringList({QStringLiteral("Φ42 × 2.5"), QStringLiteral("Φ48 × 3.5")}));
     EXPECT_EQ(door.index, 1);
 }
 
 TEST_F(TinyDatabase, ThreeCaptionsSelectTheLastAndOnlyExistingTablesAreRead)
 {
-    const Tdm1::ListFill fill = db->FillTypeCaptions(QStringLiteral("slotsteelparaofhorigirder"));
+    const ReferenceData::ListFill fill = db->fillTypeCaptions(QStringLiteral("slotsteelparaofhorigirder"));
     ASSERT_EQ(fill.items.size(), 3);
     EXPECT_EQ(fill.items[0], QStringLiteral("5   号槽钢"));
     EXPECT_EQ(fill.index, 2);
-    EXPECT_EQ(db->FillTypeCaptions(QStringLiteral("OtherSteelParaOfHoriGirder")).index, -1); // empty: nothing
-    EXPECT_THROW(db->FillTypeCaptions(QStringLiteral("NoSuchTable")), YsError);
-    EXPECT_THROW(db->FillTypeCaptions(QStringLiteral("skin; drop table skin")), YsError);
-    EXPECT_EQ(db->GetSqlValue(QStringLiteral("select count(*) from skin")), 1);
+    EXPECT_EQ(db->fillTypeCaptions(QStringLiteral("OtherSteelParaOfHoriGirder")).index, -1); // empty: nothing
+    EXPECT_THROW(db->fillTypeCaptions(QStringLiteral("NoSuchTable")), YsError);
+    EXPECT_THROW(db->fillTypeCaptions(QStringLiteral("skin; drop table skin")), YsError);
+    EXPECT_EQ(db->getSqlValue(QStringLiteral("select count(*) from skin")), 1);
 }
 
 TEST_F(TinyDatabase, TextsTravelAsValuesAndCannotChangeAStatement)
 {
     EXPECT_EQ(db->basicWindPressure(QStringLiteral("乙'城")), 0.35);
-    EXPECT_EQ(db->basicWindPressure(QStringLiteral("x' or '1'='1")), Tdm1::kNoRow);
-    EXPECT_TRUE(db->FillCities(QStringLiteral("甲省' or '1'='1")).items.isEmpty());
-    db->ExecSql(QStringLiteral("update skin set SkinItem = ?"), {QStringLiteral("3; delete from Wo")});
-    EXPECT_EQ(db->OpenSql(QStringLiteral("select SkinItem from skin")).text(0, QStringLiteral("skinitem")),
+    EXPECT_EQ(db->basicWindPressure(QStringLiteral("x' or '1'='1")), ReferenceData::kNoRow);
+    EXPECT_TRUE(db->fillCities(QStringLiteral("甲省' or '1'='1")).items.isEmpty());
+    db->execSql(QStringLiteral("update skin set SkinItem = ?"), {QStringLiteral("3; delete from Wo")});
+    EXPECT_EQ(db->openSql(QStringLiteral("select SkinItem from skin")).text(0, QStringLiteral("skinitem")),
               QStringLiteral("3; delete from Wo"));
-    EXPECT_EQ(db->GetSqlValue(QStringLiteral("select count(*) from Wo")), 2);
+    EXPECT_EQ(db->getSqlValue(QStringLiteral("select count(*) from Wo")), 2);
 }
 
 TEST_F(TinyDatabase, CitiesOfAProvinceComeInTableOrderWithTheFirstCitysPressure)
 {
-    const Tdm1::CityFill fill = db->FillCities(QStringLiteral("甲省"));
+    const ReferenceData::CityFill fill = db->fillCities(QStringLiteral("甲省"));
     EXPECT_EQ(fill.items, QStringList({QStringLiteral("乙'城"), QStringLiteral("丙城")}));
     EXPECT_EQ(fill.index, 0);
     EXPECT_EQ(fill.wo, 0.35);
-    const Tdm1::CityFill none = db->FillCities(QStringLiteral("丁省"));
+    const ReferenceData::CityFill none = db->fillCities(QStringLiteral("丁省"));
     EXPECT_EQ(none.index, -1);
     EXPECT_FALSE(none.wo); // not the empty-result sentinel written into the pressure edit
 }
 
 TEST_F(TinyDatabase, ConcreteOfASingleGradeAnswersOnlyAtOrAboveIt)
 {
-    EXPECT_EQ(db->GetConcreteStrength(true, 20), 9.6);
-    EXPECT_EQ(db->GetConcreteStrength(false, 25), 1.1); // above every grade: the strongest stored grade
-    EXPECT_EQ(db->GetConcreteStrength(true, 15), Tdm1::kOutOfRange);
-    EXPECT_EQ(db->GetConcreteType(0), QStringLiteral("C20"));
-    EXPECT_EQ(db->GetConcreteType(1), QStringLiteral("-1"));
+    EXPECT_EQ(db->getConcreteStrength(true, 20), 9.6);
+    EXPECT_EQ(db->getConcreteStrength(false, 25), 1.1); // above every grade: the strongest stored grade
+    EXPECT_EQ(db->getConcreteStrength(true, 15), ReferenceData::kOutOfRange);
+    EXPECT_EQ(db->getConcreteType(0), QStringLiteral("C20"));
+    EXPECT_EQ(db->getConcreteType(1), QStringLiteral("-1"));
 }
 
 TEST_F(TinyDatabase, EmptyResultsGiveSentinelsAndRejectedStatementsThrow)
 {
-    EXPECT_EQ(db->GetSqlValue(QStringLiteral("select Value from Wo where City = ?"), {QStringLiteral("无")}),
-              Tdm1::kNoRow);
-    TPoleTrait pole;
-    db->GetPoleTrait(9, pole);
+    EXPECT_EQ(db->getSqlValue(QStringLiteral("select Value from Wo where City = ?"), {QStringLiteral("无")}),
+              ReferenceData::kNoRow);
+    TubeSection pole;
+    db->getPoleTrait(9, pole);
     for (double v : {pole.d, pole.t, pole.A, pole.I, pole.W, pole.iOfPole, pole.DeadWeightSTD}) {
-        EXPECT_EQ(v, Tdm1::kOutOfRange);
+        EXPECT_EQ(v, ReferenceData::kOutOfRange);
     }
     try {
-        db->OpenSql(QStringLiteral("select Value from NoSuchTable"));
+        db->openSql(QStringLiteral("select Value from NoSuchTable"));
         ADD_FAILURE() << "no error";
     } catch (const YsError& e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("NoSuchTable"))) << e.text().toStdString();
     }
     const QString message = QStringLiteral("从表中读取 每步架高内的单个配件重量 出现错误。");
     try {
-        db->OpenQueryOrFail(QStringLiteral("select Value From UnitWeightOfFittingsOfdoor"), {}, message);
+        db->openQueryOrFail(QStringLiteral("select Value From UnitWeightOfFittingsOfdoor"), {}, message);
         ADD_FAILURE() << "no error";
     } catch (const YsError& e) {
         EXPECT_EQ(e.text(), message);
     }
-    EXPECT_THROW(db->GetK1(1.0), YsError); // this database has no k1 table
+    EXPECT_THROW(db->getK1(1.0), YsError); // this database has no k1 table
     // A placeholder without a value, on a statement's first run and on a later one that would reuse the last value.
-    EXPECT_THROW(db->GetSqlValue(QStringLiteral("select Value from Wo where Province = ?")), YsError);
-    EXPECT_THROW(db->GetSqlValue(QStringLiteral("select Value from Wo where City = ?")), YsError);
+    EXPECT_THROW(db->getSqlValue(QStringLiteral("select Value from Wo where Province = ?")), YsError);
+    EXPECT_THROW(db->getSqlValue(QStringLiteral("select Value from Wo where City = ?")), YsError);
 }
 
 // A thickness in a gap between two rows, an empty cell that carries weight: a missing value, neither a neighbour's
@@ -264,29 +266,34 @@ TEST_F(TinyDatabase, EmptyResultsGiveSentinelsAndRejectedStatementsThrow)
 TEST_F(TinyDatabase, TablesOf2022WithGapsAndEmptyCellsGiveMissingValues)
 {
     EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 16, QStringLiteral("f")), 215);
-    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 18, QStringLiteral("f")), Tdm1::kNoRow);
-    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 20, QStringLiteral("f")), Tdm1::kNoRow);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 18, QStringLiteral("f")), ReferenceData::kNoRow);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 20, QStringLiteral("f")), ReferenceData::kNoRow);
     EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q235"), 20.5, QStringLiteral("f")), 205);
-    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q345"), 10, QStringLiteral("f")), Tdm1::kNoRow);
+    EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q345"), 10, QStringLiteral("f")), ReferenceData::kNoRow);
     EXPECT_EQ(db->steelStrength2017(QStringLiteral("Q345"), 10, QStringLiteral("fv")), 175);
 
     const struct
     {
         double l;
         double phiB;
-    } phiB[] = {{1.0, 2.0},          {2.0, 2.0},  {2.5, Tdm1::kNoRow}, {3.0, Tdm1::kNoRow},
-                {3.5, Tdm1::kNoRow}, {4.0, 0.99}, {4.5, 0.895}};
+    } phiB[] = {{1.0, 2.0},
+                {2.0, 2.0},
+                {2.5, ReferenceData::kNoRow},
+                {3.0, ReferenceData::kNoRow},
+                {3.5, ReferenceData::kNoRow},
+                {4.0, 0.99},
+                {4.5, 0.895}};
     for (const auto& c : phiB) {
         EXPECT_EQ(db->phiBSimpleI2017(1, 16, c.l), c.phiB) << c.l;
     }
     EXPECT_FALSE(db->betaBCantileverI2017(1));
     // The tables this copy lacks.
-    EXPECT_EQ(db->iSectionWeakRadius2022(QStringLiteral("18  号工字钢")), Tdm1::kNoRow);
+    EXPECT_EQ(db->iSectionWeakRadius2022(QStringLiteral("18  号工字钢")), ReferenceData::kNoRow);
     EXPECT_FALSE(db->stabilityAlphas2017(QStringLiteral("b")));
-    EXPECT_EQ(db->barStrength2010(0, QStringLiteral("Value")), Tdm1::kNoRow);
+    EXPECT_EQ(db->barStrength2010(0, QStringLiteral("Value")), ReferenceData::kNoRow);
 }
 
-TEST(Tdm1Open, AMissingOrForeignFileLeavesTheModuleClosedAndEveryLookupThrowsWhy)
+TEST(ReferenceDataOpen, AMissingOrForeignFileLeavesTheModuleClosedAndEveryLookupThrowsWhy)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("db.sqlite"));
@@ -295,34 +302,34 @@ TEST(Tdm1Open, AMissingOrForeignFileLeavesTheModuleClosedAndEveryLookupThrowsWhy
     writeFile(foreign, QByteArray("yss00.0000.0005 this is a project file, not a database").repeated(20));
     writeFile(empty, QByteArray());
     for (const QString& path : {missing, foreign, empty}) {
-        Tdm1 db(path);
+        ReferenceData db(path);
         EXPECT_FALSE(db.isOpen()) << path.toStdString();
         EXPECT_TRUE(db.openError().contains(path)) << db.openError().toStdString();
         try {
-            db.GetPhi(100);
+            db.getPhi(100);
             ADD_FAILURE() << "no error for " << path.toStdString();
         } catch (const YsError& e) {
             EXPECT_EQ(e.text(), db.openError());
         }
-        EXPECT_THROW(db.FillProvinces(), YsError);
+        EXPECT_THROW(db.fillProvinces(), YsError);
     }
     EXPECT_FALSE(QFile::exists(missing)); // opening did not create an empty database in the data folder
 }
 
-TEST(Tdm1Open, StartUpReportsAMissingDatabaseOnceAndRunsOn)
+TEST(ReferenceDataOpen, StartUpReportsAMissingDatabaseOnceAndRunsOn)
 {
     TempHome home;
     QTemporaryDir data;
     const QByteArray previous = qgetenv("YUNSHAN_DATA");
     qputenv("YUNSHAN_DATA", data.path().toLocal8Bit());
-    DataModuleFree();
-    EXPECT_FALSE(DataModuleCreate());
-    EXPECT_FALSE(DataModuleCreate());
+    closeReferenceData();
+    EXPECT_FALSE(openReferenceData());
+    EXPECT_FALSE(openReferenceData());
     ASSERT_EQ(home.messages().shown().size(), 1u);
     EXPECT_EQ(home.messages().shown()[0].kind, ScriptedMessages::Shown::Kind::Warning);
     EXPECT_TRUE(home.messages().shown()[0].text.contains(QStringLiteral("db/db.sqlite")));
-    EXPECT_THROW(dm1().GetGk(1, 1.8, 1.5, 48), YsError);
-    DataModuleFree();
+    EXPECT_THROW(referenceData().getGk(1, 1.8, 1.5, 48), YsError);
+    closeReferenceData();
     if (previous.isEmpty()) {
         qunsetenv("YUNSHAN_DATA");
     } else {

@@ -1,4 +1,4 @@
-#include "Tdm1.h"
+#include "ReferenceData.h"
 
 #include "ReferenceTables.h"
 
@@ -34,7 +34,7 @@ QString dataError(const QSqlError& e)
 
 double roundTo(double x, int decimals)
 {
-    if (x == Tdm1::kOutOfRange || x == Tdm1::kNoRow) {
+    if (x == ReferenceData::kOutOfRange || x == ReferenceData::kNoRow) {
         return x;
     }
     return textToReal(formatFixedDecimals(x, decimals)).value_or(x);
@@ -79,21 +79,22 @@ constexpr double kOnGrid = 1e-9;
 
 // The grid values around x in an ascending grid of distinct values: the same value twice on (or within kOnGrid of) a
 // grid value, none outside the grid or for a value that is not a number.
-std::optional<Tdm1::Bracket> gridBracket(const std::vector<double>& grid, double x)
+std::optional<ReferenceData::Bracket> gridBracket(const std::vector<double>& grid, double x)
 {
     for (size_t i = 0; i < grid.size(); ++i) {
         if (std::abs(x - grid[i]) <= kOnGrid) {
-            return Tdm1::Bracket{grid[i], grid[i]};
+            return ReferenceData::Bracket{grid[i], grid[i]};
         }
         if (x < grid[i]) {
-            return i == 0 ? std::nullopt : std::optional<Tdm1::Bracket>(Tdm1::Bracket{grid[i - 1], grid[i]});
+            return i == 0 ? std::nullopt
+                          : std::optional<ReferenceData::Bracket>(ReferenceData::Bracket{grid[i - 1], grid[i]});
         }
     }
     return std::nullopt;
 }
 
 // The value at x on the line through (b.lower, lower) and (b.upper, upper); lower itself on a collapsed bracket.
-double along(const Tdm1::Bracket& b, double x, double lower, double upper)
+double along(const ReferenceData::Bracket& b, double x, double lower, double upper)
 {
     if (b.lower == b.upper) {
         return lower;
@@ -119,10 +120,10 @@ template<typename Map> std::vector<double> keysOf(const Map& m)
 }
 
 // gridBracket, but a value below the grid reads its first value (the safe side of a table that grows with it).
-std::optional<Tdm1::Bracket> gridBracketFromBelow(const std::vector<double>& grid, double x)
+std::optional<ReferenceData::Bracket> gridBracketFromBelow(const std::vector<double>& grid, double x)
 {
     if (!grid.empty() && x < grid.front()) {
-        return Tdm1::Bracket{grid.front(), grid.front()};
+        return ReferenceData::Bracket{grid.front(), grid.front()};
     }
     return gridBracket(grid, x);
 }
@@ -151,7 +152,7 @@ std::optional<int> storedCount(const QVariant& v)
 
 } // namespace
 
-struct Tdm1::Impl
+struct ReferenceData::Impl
 {
     QString path;
     QString connection;
@@ -241,7 +242,7 @@ struct Tdm1::Impl
     }
 };
 
-Tdm1::Tdm1(const QString& path)
+ReferenceData::ReferenceData(const QString& path)
     : m_impl(std::make_unique<Impl>())
 {
     m_impl->path = path;
@@ -266,7 +267,7 @@ Tdm1::Tdm1(const QString& path)
     }
 }
 
-Tdm1::~Tdm1()
+ReferenceData::~ReferenceData()
 {
     m_impl->prepared.clear();
     if (m_impl->db.isValid()) {
@@ -276,7 +277,7 @@ Tdm1::~Tdm1()
     }
 }
 
-bool Tdm1::reopen(const QString& path, QString* error)
+bool ReferenceData::reopen(const QString& path, QString* error)
 {
     const auto fail = [&](const QString& reason) {
         if (error) {
@@ -306,32 +307,32 @@ bool Tdm1::reopen(const QString& path, QString* error)
     return fail(reason);
 }
 
-bool Tdm1::isOpen() const
+bool ReferenceData::isOpen() const
 {
     return m_impl->openError.isEmpty();
 }
 
-const QString& Tdm1::openError() const
+const QString& ReferenceData::openError() const
 {
     return m_impl->openError;
 }
 
-const QString& Tdm1::path() const
+const QString& ReferenceData::path() const
 {
     return m_impl->path;
 }
 
-QString Tdm1::connectionName() const
+QString ReferenceData::connectionName() const
 {
     return m_impl->connection;
 }
 
-SqlRows Tdm1::OpenSql(const QString& sql, const QVariantList& params)
+SqlRows ReferenceData::openSql(const QString& sql, const QVariantList& params)
 {
     return m_impl->rows(sql, params);
 }
 
-double Tdm1::GetSqlValue(const QString& sql, const QVariantList& params)
+double ReferenceData::getSqlValue(const QString& sql, const QVariantList& params)
 {
     const SqlRows r = m_impl->rows(sql, params);
     if (r.isEmpty()) {
@@ -340,7 +341,7 @@ double Tdm1::GetSqlValue(const QString& sql, const QVariantList& params)
     return r.value(0, 0).toDouble();
 }
 
-SqlRows Tdm1::OpenQueryOrFail(const QString& sql, const QVariantList& params, const QString& message)
+SqlRows ReferenceData::openQueryOrFail(const QString& sql, const QVariantList& params, const QString& message)
 {
     try {
         return m_impl->rows(sql, params);
@@ -349,19 +350,20 @@ SqlRows Tdm1::OpenQueryOrFail(const QString& sql, const QVariantList& params, co
     }
 }
 
-void Tdm1::ExecSql(const QString& sql, const QVariantList& params)
+void ReferenceData::execSql(const QString& sql, const QVariantList& params)
 {
     m_impl->run(sql, params).finish();
 }
 
-void Tdm1::CheckValue(double& value)
+void ReferenceData::checkValue(double& value)
 {
     if (!(value > 0 && value < 1000)) {
         value = kOutOfRange;
     }
 }
 
-std::optional<Tdm1::Bracket> Tdm1::FindBracket(const QString& sql, const QVariantList& params, double x)
+std::optional<ReferenceData::Bracket> ReferenceData::findBracket(const QString& sql, const QVariantList& params,
+                                                                 double x)
 {
     const SqlRows r = m_impl->rows(sql, params);
     if (r.isEmpty()) {
@@ -381,8 +383,8 @@ std::optional<Tdm1::Bracket> Tdm1::FindBracket(const QString& sql, const QVarian
     return Bracket{lower, lower};
 }
 
-double Tdm1::Interpolate2D(double x1, double x2, double a1, double a2, double b1, double b2, double V11, double V21,
-                           double V12, double V22)
+double ReferenceData::interpolate2D(double x1, double x2, double a1, double a2, double b1, double b2, double V11,
+                                    double V21, double V12, double V22)
 {
     // Weight of each grid line; on a collapsed axis both corners are the same point and both count.
     const double wa1 = a1 == a2 ? 1.0 : (x1 - a2) / (a1 - a2);
@@ -420,103 +422,103 @@ double Tdm1::Interpolate2D(double x1, double x2, double a1, double a2, double b1
     return B + (x2 - b2) * (A - B) / (b1 - b2);
 }
 
-double Tdm1::GetGk(int typeId, double h, double la, double d)
+double ReferenceData::getGk(int typeId, double h, double la, double d)
 {
-    return GetGk(QStringLiteral("ValueOfgk"), typeId, std::clamp(h, 1.2, 2.0), la, d, true);
+    return getGk(QStringLiteral("ValueOfgk"), typeId, std::clamp(h, 1.2, 2.0), la, d, true);
 }
 
-double Tdm1::GetGk(const QString& table, int typeId, double h, double la, double d, bool applyD51)
+double ReferenceData::getGk(const QString& table, int typeId, double h, double la, double d, bool applyD51)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return kNoRow;
     }
-    const auto hb = FindBracket(QStringLiteral("select h from %1 order by h").arg(t), {}, h);
-    const auto lb = FindBracket(QStringLiteral("select la from %1 order by la").arg(t), {}, la);
+    const auto hb = findBracket(QStringLiteral("select h from %1 order by h").arg(t), {}, h);
+    const auto lb = findBracket(QStringLiteral("select la from %1 order by la").arg(t), {}, la);
     if (!hb || !lb) {
         return kOutOfRange;
     }
     const auto corner = [&](double hh, double ll) {
-        return GetSqlValue(QStringLiteral("select Value from %1 where typeid = ? and h = ? and la = ?").arg(t),
+        return getSqlValue(QStringLiteral("select Value from %1 where typeid = ? and h = ? and la = ?").arg(t),
                            {typeId, hh, ll});
     };
-    double v = Interpolate2D(h, la, hb->lower, hb->upper, lb->lower, lb->upper, corner(hb->lower, lb->lower),
+    double v = interpolate2D(h, la, hb->lower, hb->upper, lb->lower, lb->upper, corner(hb->lower, lb->lower),
                              corner(hb->upper, lb->lower), corner(hb->lower, lb->upper), corner(hb->upper, lb->upper));
     if (applyD51 && d == 51) {
         v *= 0.96; // the frame of Φ51 tubes
     }
-    CheckValue(v);
+    checkValue(v);
     return roundTo(v, 4);
 }
 
-double Tdm1::GetPhi(double lambda)
+double ReferenceData::getPhi(double lambda)
 {
     double v = lambda > 250
         ? 7320 / (lambda * lambda)
-        : GetSqlValue(QStringLiteral("select Value from valueOfFyAboutFittings where x = ?"), {lambda});
-    CheckValue(v);
+        : getSqlValue(QStringLiteral("select Value from valueOfFyAboutFittings where x = ?"), {lambda});
+    checkValue(v);
     return roundTo(v, 3);
 }
 
-double Tdm1::GetMu(int lineCount, int wallLinkerLay, double lb)
+double ReferenceData::getMu(int lineCount, int wallLinkerLay, double lb)
 {
-    const auto b = FindBracket(QStringLiteral("select lb from CoefficientOfLengthComputedOfPole where linecount = ? "
+    const auto b = findBracket(QStringLiteral("select lb from CoefficientOfLengthComputedOfPole where linecount = ? "
                                               "and walllinkerlay = ? order by lb"),
                                {lineCount, wallLinkerLay}, lb);
     if (!b) {
         return kOutOfRange;
     }
     const auto value = [&](double at) {
-        return GetSqlValue(QStringLiteral("select Value from CoefficientOfLengthComputedOfPole where linecount = ? "
+        return getSqlValue(QStringLiteral("select Value from CoefficientOfLengthComputedOfPole where linecount = ? "
                                           "and walllinkerlay = ? and lb = ?"),
                            {lineCount, wallLinkerLay, at});
     };
-    double v = Interpolate2D(lb, 0, b->lower, b->upper, 0, 0, value(b->lower), value(b->upper), 0, 0);
-    CheckValue(v);
+    double v = interpolate2D(lb, 0, b->lower, b->upper, 0, 0, value(b->lower), value(b->upper), 0, 0);
+    checkValue(v);
     return roundTo(v, 3);
 }
 
-double Tdm1::GetK1(double h)
+double ReferenceData::getK1(double h)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select Value from k1 where h >= ? order by h limit 1"), {h});
+    const SqlRows r = openSql(QStringLiteral("select Value from k1 where h >= ? order by h limit 1"), {h});
     return r.isEmpty() ? kOutOfRange : r.number(0, QStringLiteral("Value"));
 }
 
-double Tdm1::GetK2(double h1, double hv)
+double ReferenceData::getK2(double h1, double hv)
 {
     h1 = std::clamp(h1, 1.35, 2.7);
     hv = std::clamp(hv, 4.0, 40.0);
-    const auto hb = FindBracket(QStringLiteral("select h from k2 order by h"), {}, h1);
-    const auto vb = FindBracket(QStringLiteral("select Hv from k2 order by Hv"), {}, hv);
+    const auto hb = findBracket(QStringLiteral("select h from k2 order by h"), {}, h1);
+    const auto vb = findBracket(QStringLiteral("select Hv from k2 order by Hv"), {}, hv);
     if (!hb || !vb) {
         return kOutOfRange;
     }
     const auto corner = [&](double hh, double vv) {
-        return GetSqlValue(QStringLiteral("select Value from k2 where h = ? and Hv = ?"), {hh, vv});
+        return getSqlValue(QStringLiteral("select Value from k2 where h = ? and Hv = ?"), {hh, vv});
     };
-    double v = Interpolate2D(h1, hv, hb->lower, hb->upper, vb->lower, vb->upper, corner(hb->lower, vb->lower),
+    double v = interpolate2D(h1, hv, hb->lower, hb->upper, vb->lower, vb->upper, corner(hb->lower, vb->lower),
                              corner(hb->upper, vb->lower), corner(hb->lower, vb->upper), corner(hb->upper, vb->upper));
-    CheckValue(v);
+    checkValue(v);
     return roundTo(v, 3);
 }
 
-double Tdm1::GetFlinchCoefficient(double lx)
+double ReferenceData::getFlinchCoefficient(double lx)
 {
     // Ordered here rather than trusting the stored order, so a row appended in the tables editor cannot break
     // the bracket.
-    const auto b = FindBracket(QStringLiteral("select lx from FlinchCoefficient order by lx"), {}, lx);
+    const auto b = findBracket(QStringLiteral("select lx from FlinchCoefficient order by lx"), {}, lx);
     if (!b) {
         return kOutOfRange;
     }
     const auto value
-        = [&](double at) { return GetSqlValue(QStringLiteral("select mx from FlinchCoefficient where lx = ?"), {at}); };
-    return roundTo(Interpolate2D(lx, 0, b->lower, b->upper, 0, 0, value(b->lower), value(b->upper), 0, 0), 4);
+        = [&](double at) { return getSqlValue(QStringLiteral("select mx from FlinchCoefficient where lx = ?"), {at}); };
+    return roundTo(interpolate2D(lx, 0, b->lower, b->upper, 0, 0, value(b->lower), value(b->upper), 0, 0), 4);
 }
 
-void Tdm1::GetPoleTrait(int typeId, TPoleTrait& pole)
+void ReferenceData::getPoleTrait(int typeId, TubeSection& pole)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select * from TraitOfPole where typeid = ?"), {typeId});
-    // A missing tube reads as zeros, which CheckValue turns into -1.
+    const SqlRows r = openSql(QStringLiteral("select * from TraitOfPole where typeid = ?"), {typeId});
+    // A missing tube reads as zeros, which checkValue turns into -1.
     pole.DeadWeightSTD = r.number(0, QStringLiteral("m")) * 10 * 1e-3; // kg/m to kN/m
     pole.d = r.number(0, QStringLiteral("d"));
     pole.t = r.number(0, QStringLiteral("t"));
@@ -525,19 +527,19 @@ void Tdm1::GetPoleTrait(int typeId, TPoleTrait& pole)
     pole.iOfPole = r.number(0, QStringLiteral("iOfPole"));
     pole.A = r.number(0, QStringLiteral("A"));
     for (double* v : {&pole.DeadWeightSTD, &pole.d, &pole.t, &pole.W, &pole.I, &pole.iOfPole, &pole.A}) {
-        CheckValue(*v);
+        checkValue(*v);
     }
 }
 
-QString Tdm1::GetConcreteType(int typeId)
+QString ReferenceData::getConcreteType(int typeId)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select type from valueoffcm where typeid = ?"), {typeId});
+    const SqlRows r = openSql(QStringLiteral("select type from valueoffcm where typeid = ?"), {typeId});
     return r.isEmpty() ? QStringLiteral("-1") : r.text(0, QStringLiteral("type"));
 }
 
-double Tdm1::GetConcreteStrength(bool isFc, double grade)
+double ReferenceData::getConcreteStrength(bool isFc, double grade)
 {
-    const SqlRows r = OpenSql(isFc ? QStringLiteral("select type, fc from valueoffcm order by type")
+    const SqlRows r = openSql(isFc ? QStringLiteral("select type, fc from valueoffcm order by type")
                                    : QStringLiteral("select type, ft from valueoffcm order by type"));
     std::optional<std::pair<double, double>> below; // the last stored grade under the requested one
     std::optional<std::pair<double, double>> above; // the first stored grade over it
@@ -584,80 +586,80 @@ double Tdm1::GetConcreteStrength(bool isFc, double grade)
     return kOutOfRange;
 }
 
-double Tdm1::heightFactor(double heightM, int category)
+double ReferenceData::heightFactor(double heightM, int category)
 {
     return heightFactor(QStringLiteral("Uz"), heightM, category);
 }
 
-double Tdm1::heightFactor(const QString& table, double heightM, int category)
+double ReferenceData::heightFactor(const QString& table, double heightM, int category)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return kNoRow;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select value from %1 where h >= ? and type = ? order by h limit 1").arg(t),
+        = openSql(QStringLiteral("select value from %1 where h >= ? and type = ? order by h limit 1").arg(t),
                   {heightM, category});
     if (!r.isEmpty()) {
         return r.value(0, 0).toDouble();
     }
     // The top row of the table stands for every height above it.
-    return GetSqlValue(QStringLiteral("select value from %1 where type = ? order by h desc limit 1").arg(t),
+    return getSqlValue(QStringLiteral("select value from %1 where type = ? order by h desc limit 1").arg(t),
                        {category});
 }
 
-double Tdm1::basicWindPressure(const QString& city)
+double ReferenceData::basicWindPressure(const QString& city)
 {
     return basicWindPressure(QStringLiteral("Wo"), city);
 }
 
-double Tdm1::basicWindPressure(const QString& table, const QString& city)
+double ReferenceData::basicWindPressure(const QString& table, const QString& city)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return kNoRow;
     }
-    return GetSqlValue(QStringLiteral("select Value from %1 where City = ?").arg(t), {city});
+    return getSqlValue(QStringLiteral("select Value from %1 where City = ?").arg(t), {city});
 }
 
-double Tdm1::typeValue(const QString& table, int typeId)
+double ReferenceData::typeValue(const QString& table, int typeId)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return kNoRow;
     }
-    return GetSqlValue(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
+    return getSqlValue(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
 }
 
-double Tdm1::steelStrength2017(const QString& grade, double thicknessMm, const QString& column)
+double ReferenceData::steelStrength2017(const QString& grade, double thicknessMm, const QString& column)
 {
     const QString c = allowedColumn(column, {"f", "fv", "fce", "fy", "fu"});
-    const QString t = TableName(QStringLiteral("SteelStrength2017"));
+    const QString t = tableName(QStringLiteral("SteelStrength2017"));
     if (c.isEmpty() || t.isEmpty() || !(thicknessMm > 0) || !std::isfinite(thicknessMm)) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(
+    const SqlRows r = openSql(
         QStringLiteral("select %2 from %1 where Grade = ? and tMin < ? and ? <= tMax order by tMin limit 1").arg(t, c),
         {grade, thicknessMm, thicknessMm});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::iSectionWeakRadius2022(const QString& caption)
+double ReferenceData::iSectionWeakRadius2022(const QString& caption)
 {
-    const QString t = TableName(QStringLiteral("ISectionWeakAxis2022"));
+    const QString t = tableName(QStringLiteral("ISectionWeakAxis2022"));
     if (t.isEmpty()) {
         return kNoRow;
     }
-    return storedNumber(SectionByCaption(t, caption).value(0, QStringLiteral("i_y"))).value_or(kNoRow);
+    return storedNumber(sectionByCaption(t, caption).value(0, QStringLiteral("i_y"))).value_or(kNoRow);
 }
 
-double Tdm1::phiBSimpleI2017(int item, double hCm, double lM)
+double ReferenceData::phiBSimpleI2017(int item, double hCm, double lM)
 {
-    const QString t = TableName(QStringLiteral("GB50017_2017_TableC02"));
+    const QString t = tableName(QStringLiteral("GB50017_2017_TableC02"));
     if (t.isEmpty() || !std::isfinite(hCm) || !(lM > 0) || lM > 10) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select l2, l3, l4, l5, l6, l7, l8, l9, l10 from %1 "
+    const SqlRows r = openSql(QStringLiteral("select l2, l3, l4, l5, l6, l7, l8, l9, l10 from %1 "
                                              "where Item = ? and hMin <= ? and ? <= hMax order by hMin limit 1")
                                   .arg(t),
                               {item, hCm, hCm});
@@ -677,13 +679,13 @@ double Tdm1::phiBSimpleI2017(int item, double hCm, double lM)
     return roundTo(v, 3);
 }
 
-std::optional<std::array<Tdm1::BetaBLine, 3>> Tdm1::betaBCantileverI2017(int item)
+std::optional<std::array<ReferenceData::BetaBLine, 3>> ReferenceData::betaBCantileverI2017(int item)
 {
-    const QString t = TableName(QStringLiteral("GB50017_2017_TableC04"));
+    const QString t = tableName(QStringLiteral("GB50017_2017_TableC04"));
     if (t.isEmpty()) {
         return std::nullopt;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select a1, b1, a2, b2, a3, b3 from %1 where Item = ?").arg(t), {item});
+    const SqlRows r = openSql(QStringLiteral("select a1, b1, a2, b2, a3, b3 from %1 where Item = ?").arg(t), {item});
     std::array<BetaBLine, 3> lines;
     for (int i = 0; i < 3; ++i) {
         const std::optional<double> a = storedNumber(r.value(0, 2 * i));
@@ -696,14 +698,14 @@ std::optional<std::array<Tdm1::BetaBLine, 3>> Tdm1::betaBCantileverI2017(int ite
     return lines;
 }
 
-std::optional<Tdm1::StabilityAlphas> Tdm1::stabilityAlphas2017(const QString& sectionClass)
+std::optional<ReferenceData::StabilityAlphas> ReferenceData::stabilityAlphas2017(const QString& sectionClass)
 {
-    const QString t = TableName(QStringLiteral("GB50017_2017_TableD05"));
+    const QString t = tableName(QStringLiteral("GB50017_2017_TableD05"));
     if (t.isEmpty()) {
         return std::nullopt;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select alpha1, alpha2, alpha3 from %1 where Class = ?").arg(t), {sectionClass});
+        = openSql(QStringLiteral("select alpha1, alpha2, alpha3 from %1 where Class = ?").arg(t), {sectionClass});
     const std::optional<double> a1 = storedNumber(r.value(0, 0));
     const std::optional<double> a2 = storedNumber(r.value(0, 1));
     const std::optional<double> a3 = storedNumber(r.value(0, 2));
@@ -713,39 +715,39 @@ std::optional<Tdm1::StabilityAlphas> Tdm1::stabilityAlphas2017(const QString& se
     return StabilityAlphas{*a1, *a2, *a3};
 }
 
-double Tdm1::barStrength2010(int typeId, const QString& column)
+double ReferenceData::barStrength2010(int typeId, const QString& column)
 {
     const QString c = allowedColumn(column, {"Value", "Es", "Xib"});
-    const QString t = TableName(QStringLiteral("ValueOffy2010"));
+    const QString t = tableName(QStringLiteral("ValueOffy2010"));
     if (c.isEmpty() || t.isEmpty()) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select %2 from %1 where TypeId = ?").arg(t, c), {typeId});
+    const SqlRows r = openSql(QStringLiteral("select %2 from %1 where TypeId = ?").arg(t, c), {typeId});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::supportFrameK(double heightM)
+double ReferenceData::supportFrameK(double heightM)
 {
-    const QString t = TableName(QStringLiteral("SupportFrameK"));
+    const QString t = tableName(QStringLiteral("SupportFrameK"));
     if (t.isEmpty() || !(heightM > 0) || !std::isfinite(heightM)) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(
+    const SqlRows r = openSql(
         QStringLiteral("select Value from %1 where HeightAbove < ? and ? <= HeightUpTo order by HeightAbove limit 1")
             .arg(t),
         {heightM, heightM});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::supportFrameMu(int bracing, bool top, double h, double la, double lb, bool a05)
+double ReferenceData::supportFrameMu(int bracing, bool top, double h, double la, double lb, bool a05)
 {
-    const QString t = TableName(QStringLiteral("SupportFrameMu"));
+    const QString t = tableName(QStringLiteral("SupportFrameMu"));
     if (t.isEmpty() || !std::isfinite(h) || !(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb)) {
         return kNoRow;
     }
     const QString column = top ? (a05 ? QStringLiteral("Mu1A05") : QStringLiteral("Mu1A02")) : QStringLiteral("Mu2");
     const SqlRows r
-        = OpenSql(QStringLiteral("select h, Spacing, %2 from %1 where Bracing = ?").arg(t, column), {bracing});
+        = openSql(QStringLiteral("select h, Spacing, %2 from %1 where Bracing = ?").arg(t, column), {bracing});
     // The steps and columns of the bracing's table; a cell without a value is not among the cells.
     std::vector<double> steps;
     std::vector<double> spacings;
@@ -789,9 +791,9 @@ double Tdm1::supportFrameMu(int bracing, bool top, double h, double la, double l
     return roundTo(along(*hb, h, *lower, *upper), 3);
 }
 
-double Tdm1::supportFrameGk(double h, double lb, double la)
+double ReferenceData::supportFrameGk(double h, double lb, double la)
 {
-    const QString t = TableName(QStringLiteral("SupportFrameGk"));
+    const QString t = tableName(QStringLiteral("SupportFrameGk"));
     if (t.isEmpty() || !std::isfinite(h) || !std::isfinite(lb) || !std::isfinite(la)) {
         return kNoRow;
     }
@@ -801,7 +803,7 @@ double Tdm1::supportFrameGk(double h, double lb, double la)
     std::map<double, Step> table;
     // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
     std::vector<double> lengthwiseGrid;
-    const SqlRows r = OpenSql(QStringLiteral("select h, lb, La, Value from %1").arg(t));
+    const SqlRows r = openSql(QStringLiteral("select h, lb, La, Value from %1").arg(t));
     for (int i = 0; i < r.count(); ++i) {
         const std::optional<double> step = storedNumber(r.value(i, 0));
         const std::optional<double> across = storedNumber(r.value(i, 1));
@@ -858,17 +860,17 @@ double Tdm1::supportFrameGk(double h, double lb, double la)
     return roundTo(along(hb, h, *lower, *upper), 4);
 }
 
-std::optional<Tdm1::SupportGradeLimits> Tdm1::supportSafetyGrade()
+std::optional<ReferenceData::SupportGradeLimits> ReferenceData::supportSafetyGrade()
 {
-    const QString t = TableName(QStringLiteral("SupportSafetyGrade"));
+    const QString t = tableName(QStringLiteral("SupportSafetyGrade"));
     if (t.isEmpty()) {
         return std::nullopt;
     }
     const QString sql
         = QStringLiteral("select MaxHeight, MaxAreaLoad, MaxLineLoad, MaxPointLoad, Gamma0 from %1 where Grade = ?")
               .arg(t);
-    const SqlRows two = OpenSql(sql, {QStringLiteral("II")});
-    const SqlRows one = OpenSql(sql, {QStringLiteral("I")});
+    const SqlRows two = openSql(sql, {QStringLiteral("II")});
+    const SqlRows one = openSql(sql, {QStringLiteral("I")});
     const std::optional<double> values[]
         = {storedNumber(two.value(0, 0)), storedNumber(two.value(0, 1)), storedNumber(two.value(0, 2)),
            storedNumber(two.value(0, 3)), storedNumber(one.value(0, 4)), storedNumber(two.value(0, 4))};
@@ -880,30 +882,30 @@ std::optional<Tdm1::SupportGradeLimits> Tdm1::supportSafetyGrade()
     return SupportGradeLimits{*values[0], *values[1], *values[2], *values[3], *values[4], *values[5]};
 }
 
-double Tdm1::formworkSelfWeight(int typeId, bool steel)
+double ReferenceData::formworkSelfWeight(int typeId, bool steel)
 {
-    const QString t = TableName(QStringLiteral("FormworkSelfWeight"));
+    const QString t = tableName(QStringLiteral("FormworkSelfWeight"));
     if (t.isEmpty()) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select %2 from %1 where TypeId = ?")
+    const SqlRows r = openSql(QStringLiteral("select %2 from %1 where TypeId = ?")
                                   .arg(t, steel ? QStringLiteral("Steel") : QStringLiteral("Timber")),
                               {typeId});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::supportConstructionLoad(int typeId)
+double ReferenceData::supportConstructionLoad(int typeId)
 {
     return typeValue(QStringLiteral("SupportConstructionLoad"), typeId);
 }
 
-std::optional<Tdm1::DoorFrameType> Tdm1::doorFrame(const QString& table, int typeId)
+std::optional<ReferenceData::DoorFrameType> ReferenceData::doorFrame(const QString& table, int typeId)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return std::nullopt;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select DoorFrameName, b, b1, H0, H1, H2, StandPoleTypeId, "
+    const SqlRows r = openSql(QStringLiteral("select DoorFrameName, b, b1, H0, H1, H2, StandPoleTypeId, "
                                              "StrengthPoleTypeId, Weight from %1 where TypeId = ?")
                                   .arg(t),
                               {typeId});
@@ -937,14 +939,14 @@ std::optional<Tdm1::DoorFrameType> Tdm1::doorFrame(const QString& table, int typ
     return f;
 }
 
-std::optional<TPoleTrait> Tdm1::doorTube2022(int typeId)
+std::optional<TubeSection> ReferenceData::doorTube2022(int typeId)
 {
-    const QString t = TableName(QStringLiteral("TraitOfPoleOfDoor2022"));
+    const QString t = tableName(QStringLiteral("TraitOfPoleOfDoor2022"));
     if (t.isEmpty()) {
         return std::nullopt;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select d, t, A, i, W, iOfpole, m from %1 where TypeId = ?").arg(t), {typeId});
+        = openSql(QStringLiteral("select d, t, A, i, W, iOfpole, m from %1 where TypeId = ?").arg(t), {typeId});
     std::array<double, 7> v{};
     for (int c = 0; c < 7; ++c) {
         const std::optional<double> x = storedNumber(r.value(0, c));
@@ -953,7 +955,7 @@ std::optional<TPoleTrait> Tdm1::doorTube2022(int typeId)
         }
         v[static_cast<size_t>(c)] = *x;
     }
-    TPoleTrait pole;
+    TubeSection pole;
     pole.d = v[0];
     pole.t = v[1];
     pole.A = v[2];
@@ -964,58 +966,58 @@ std::optional<TPoleTrait> Tdm1::doorTube2022(int typeId)
     return pole;
 }
 
-std::array<double, Tdm1::kDoorFittingCount> Tdm1::doorFittingWeights(const QString& table)
+std::array<double, ReferenceData::kDoorFittingCount> ReferenceData::doorFittingWeights(const QString& table)
 {
     std::array<double, kDoorFittingCount> weights;
     weights.fill(kNoRow);
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return weights;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select Value from %1 order by rowid limit ?").arg(t), {kDoorFittingCount});
+        = openSql(QStringLiteral("select Value from %1 order by rowid limit ?").arg(t), {kDoorFittingCount});
     for (int f = 0; f < kDoorFittingCount && f < r.count(); ++f) {
         weights[static_cast<size_t>(f)] = storedNumber(r.value(f, 0)).value_or(kNoRow);
     }
     return weights;
 }
 
-double Tdm1::doorFittingWeight(const QString& table, const QString& name)
+double ReferenceData::doorFittingWeight(const QString& table, const QString& name)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return kNoRow;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select Value from %1 where Name = ? order by rowid limit 1").arg(t), {name});
+        = openSql(QStringLiteral("select Value from %1 where Name = ? order by rowid limit 1").arg(t), {name});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::fittingWeightKn(const QString& table, const QString& name)
+double ReferenceData::fittingWeightKn(const QString& table, const QString& name)
 {
-    const QString t = TableName(table);
+    const QString t = tableName(table);
     if (t.isEmpty()) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select DeadWeight from %1 where Name = ?").arg(t), {name});
+    const SqlRows r = openSql(QStringLiteral("select DeadWeight from %1 where Name = ?").arg(t), {name});
     const std::optional<double> n = storedNumber(r.value(0, 0));
     return n ? *n * 1e-3 : kNoRow;
 }
 
-double Tdm1::doorAdjustFactor2022(double heightM)
+double ReferenceData::doorAdjustFactor2022(double heightM)
 {
-    const QString t = TableName(QStringLiteral("AdjustFactorOfDoor2022"));
+    const QString t = tableName(QStringLiteral("AdjustFactorOfDoor2022"));
     if (t.isEmpty() || !(heightM > 0) || !std::isfinite(heightM)) {
         return kNoRow;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select k from %1 where HMax >= ? order by HMax limit 1").arg(t), {heightM - kOnGrid});
+        = openSql(QStringLiteral("select k from %1 where HMax >= ? order by HMax limit 1").arg(t), {heightM - kOnGrid});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::fullFrameGk(double h, double lb, double la)
+double ReferenceData::fullFrameGk(double h, double lb, double la)
 {
-    const QString t = TableName(QStringLiteral("ValueOfgkFullFrame"));
+    const QString t = tableName(QStringLiteral("ValueOfgkFullFrame"));
     if (t.isEmpty() || !std::isfinite(h) || !(lb > 0) || !(la > 0) || !std::isfinite(lb) || !std::isfinite(la)) {
         return kNoRow;
     }
@@ -1025,7 +1027,7 @@ double Tdm1::fullFrameGk(double h, double lb, double la)
     std::map<double, Step> table;
     // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
     std::vector<double> lengthwiseGrid;
-    const SqlRows r = OpenSql(QStringLiteral("select h, Lb, La, Value from %1 where TypeId = 0").arg(t));
+    const SqlRows r = openSql(QStringLiteral("select h, Lb, La, Value from %1 where TypeId = 0").arg(t));
     for (int i = 0; i < r.count(); ++i) {
         const std::optional<double> step = storedNumber(r.value(i, 0));
         const std::optional<double> across = storedNumber(r.value(i, 1));
@@ -1082,13 +1084,13 @@ double Tdm1::fullFrameGk(double h, double lb, double la)
     return roundTo(along(hb, h, *lower, *upper), 4);
 }
 
-double Tdm1::fullFrameMu(double h, double la, double lb)
+double ReferenceData::fullFrameMu(double h, double la, double lb)
 {
-    const QString t = TableName(QStringLiteral("MuOfFullFrame"));
+    const QString t = tableName(QStringLiteral("MuOfFullFrame"));
     if (t.isEmpty() || !std::isfinite(h) || !(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb)) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select h, Spacing, Value from %1 where TypeId = 0").arg(t));
+    const SqlRows r = openSql(QStringLiteral("select h, Spacing, Value from %1 where TypeId = 0").arg(t));
     // The steps and grids of the table; a cell without a value is not among the cells.
     std::vector<double> steps;
     std::vector<double> grids;
@@ -1118,13 +1120,13 @@ double Tdm1::fullFrameMu(double h, double la, double lb)
     return roundTo(along(*hb, h, lower->second, upper->second), 3);
 }
 
-double Tdm1::fullFrameMuGrid(double la, double lb)
+double ReferenceData::fullFrameMuGrid(double la, double lb)
 {
-    const QString t = TableName(QStringLiteral("MuOfFullFrame"));
+    const QString t = tableName(QStringLiteral("MuOfFullFrame"));
     if (t.isEmpty() || !(la > 0) || !(lb > 0) || !std::isfinite(la) || !std::isfinite(lb)) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select Spacing from %1 where TypeId = 0").arg(t));
+    const SqlRows r = openSql(QStringLiteral("select Spacing from %1 where TypeId = 0").arg(t));
     std::vector<double> grids;
     for (int i = 0; i < r.count(); ++i) {
         if (const std::optional<double> grid = storedNumber(r.value(i, 0))) {
@@ -1134,15 +1136,15 @@ double Tdm1::fullFrameMuGrid(double la, double lb)
     return gridAtOrAbove(sortedDistinct(grids), std::max(la, lb)).value_or(kNoRow);
 }
 
-int Tdm1::fullFrameMinSpans(double la, double lb)
+int ReferenceData::fullFrameMinSpans(double la, double lb)
 {
     const double grid = fullFrameMuGrid(la, lb);
     if (grid == kNoRow) {
         return -1;
     }
-    const QString t = TableName(QStringLiteral("MuOfFullFrame"));
+    const QString t = tableName(QStringLiteral("MuOfFullFrame"));
     const SqlRows r
-        = OpenSql(QStringLiteral("select MinSpans from %1 where TypeId = 0 and Spacing = ?").arg(t), {grid});
+        = openSql(QStringLiteral("select MinSpans from %1 where TypeId = 0 and Spacing = ?").arg(t), {grid});
     int spans = -1;
     for (int i = 0; i < r.count(); ++i) {
         if (const std::optional<int> n = storedCount(r.value(i, 0))) {
@@ -1152,41 +1154,41 @@ int Tdm1::fullFrameMinSpans(double la, double lb)
     return spans;
 }
 
-double Tdm1::fullFrameK(double heightM)
+double ReferenceData::fullFrameK(double heightM)
 {
-    const QString t = TableName(QStringLiteral("KOfFullFrame"));
+    const QString t = tableName(QStringLiteral("KOfFullFrame"));
     if (t.isEmpty() || !(heightM > 0) || !std::isfinite(heightM)) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select Value from %1 where HMax >= ? order by HMax limit 1").arg(t),
+    const SqlRows r = openSql(QStringLiteral("select Value from %1 where HMax >= ? order by HMax limit 1").arg(t),
                               {heightM - kOnGrid});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-double Tdm1::platformRule2022(int typeId)
+double ReferenceData::platformRule2022(int typeId)
 {
-    const QString t = TableName(QStringLiteral("PlatformRules2022"));
+    const QString t = tableName(QStringLiteral("PlatformRules2022"));
     if (t.isEmpty()) {
         return kNoRow;
     }
-    const SqlRows r = OpenSql(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
+    const SqlRows r = openSql(QStringLiteral("select Value from %1 where TypeId = ?").arg(t), {typeId});
     return storedNumber(r.value(0, 0)).value_or(kNoRow);
 }
 
-int Tdm1::ropeClamps2022(double dMm)
+int ReferenceData::ropeClamps2022(double dMm)
 {
-    const QString t = TableName(QStringLiteral("RopeClamps2022"));
+    const QString t = tableName(QStringLiteral("RopeClamps2022"));
     if (t.isEmpty() || !(dMm > 0) || !std::isfinite(dMm)) {
         return -1;
     }
     const SqlRows r
-        = OpenSql(QStringLiteral("select Value from %1 where dMax >= ? order by dMax limit 1").arg(t), {dMm - kOnGrid});
+        = openSql(QStringLiteral("select Value from %1 where dMax >= ? order by dMax limit 1").arg(t), {dMm - kOnGrid});
     return storedCount(r.value(0, 0)).value_or(-1);
 }
 
-Tdm1::ListFill Tdm1::fillTubes(const QString& table)
+ReferenceData::ListFill ReferenceData::fillTubes(const QString& table)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select * from %1 order by TypeId").arg(table));
+    const SqlRows r = openSql(QStringLiteral("select * from %1 order by TypeId").arg(table));
     ListFill fill;
     int standard = -1;
     for (int i = 0; i < r.count(); ++i) {
@@ -1203,19 +1205,19 @@ Tdm1::ListFill Tdm1::fillTubes(const QString& table)
     return fill;
 }
 
-Tdm1::ListFill Tdm1::FillPoleTypes()
+ReferenceData::ListFill ReferenceData::fillPoleTypes()
 {
     return fillTubes(QStringLiteral("TraitOfPole"));
 }
 
-Tdm1::ListFill Tdm1::FillDoorPoleTypes()
+ReferenceData::ListFill ReferenceData::fillDoorPoleTypes()
 {
     return fillTubes(QStringLiteral("TraitOfPoleOfDoor"));
 }
 
-Tdm1::ListFill Tdm1::FillProvinces()
+ReferenceData::ListFill ReferenceData::fillProvinces()
 {
-    const SqlRows r = OpenSql(QStringLiteral("select distinct Province from Wo order by Province"));
+    const SqlRows r = openSql(QStringLiteral("select distinct Province from Wo order by Province"));
     ListFill fill;
     for (int i = 0; i < r.count(); ++i) {
         fill.items << r.value(i, 0).toString();
@@ -1223,9 +1225,9 @@ Tdm1::ListFill Tdm1::FillProvinces()
     return fill;
 }
 
-Tdm1::CityFill Tdm1::FillCities(const QString& province)
+ReferenceData::CityFill ReferenceData::fillCities(const QString& province)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select City, Province from Wo where Province = ?"), {province});
+    const SqlRows r = openSql(QStringLiteral("select City, Province from Wo where Province = ?"), {province});
     CityFill fill;
     for (int i = 0; i < r.count(); ++i) {
         fill.items << r.value(i, 0).toString();
@@ -1237,25 +1239,25 @@ Tdm1::CityFill Tdm1::FillCities(const QString& province)
     return fill;
 }
 
-QString Tdm1::TableName(const QString& table)
+QString ReferenceData::tableName(const QString& table)
 {
-    const SqlRows t = OpenSql(
+    const SqlRows t = openSql(
         QStringLiteral("select name from sqlite_master where type = 'table' and name = ? collate nocase"), {table});
     return t.isEmpty() ? QString() : t.value(0, 0).toString();
 }
 
-QString Tdm1::existingTable(const QString& table)
+QString ReferenceData::existingTable(const QString& table)
 {
-    const QString name = TableName(table);
+    const QString name = tableName(table);
     if (name.isEmpty()) {
         throw YsError(QStringLiteral("读取参考数据出错：没有数据表“%1”。").arg(table));
     }
     return name;
 }
 
-Tdm1::ListFill Tdm1::FillTypeCaptions(const QString& table)
+ReferenceData::ListFill ReferenceData::fillTypeCaptions(const QString& table)
 {
-    const SqlRows r = OpenSql(QStringLiteral("select * from \"%1\" order by TypeId").arg(existingTable(table)));
+    const SqlRows r = openSql(QStringLiteral("select * from \"%1\" order by TypeId").arg(existingTable(table)));
     ListFill fill;
     for (int i = 0; i < r.count(); ++i) {
         fill.items << r.text(i, QStringLiteral("TypeCaption"));
@@ -1266,9 +1268,9 @@ Tdm1::ListFill Tdm1::FillTypeCaptions(const QString& table)
     return fill;
 }
 
-SqlRows Tdm1::SectionByCaption(const QString& table, const QString& caption)
+SqlRows ReferenceData::sectionByCaption(const QString& table, const QString& caption)
 {
-    return OpenSql(
+    return openSql(
         QStringLiteral("select * from \"%1\" where replace(TypeCaption, ' ', '') = ? order by TypeId limit 1")
             .arg(existingTable(table)),
         {QString(caption).remove(QLatin1Char(' '))});
@@ -1279,10 +1281,10 @@ namespace {
 // The module, closed by the application's post routine. A process without an application object (a fuzz target, a
 // tool) has no post routine, and at its exit the SQL driver's own statics may be gone before this one: the module
 // is then left open for the process's end, still reachable.
-Tdm1* g_leftOpen = nullptr;
+ReferenceData* g_leftOpen = nullptr;
 struct DataModuleHolder
 {
-    std::unique_ptr<Tdm1> module;
+    std::unique_ptr<ReferenceData> module;
     ~DataModuleHolder()
     {
         if (module && !QCoreApplication::instance()) {
@@ -1291,18 +1293,18 @@ struct DataModuleHolder
     }
 };
 DataModuleHolder g_holder;
-std::unique_ptr<Tdm1>& g_dm1 = g_holder.module;
+std::unique_ptr<ReferenceData>& g_dm1 = g_holder.module;
 
 } // namespace
 
-Tdm1& dm1()
+ReferenceData& referenceData()
 {
     if (!g_dm1) {
-        g_dm1 = std::make_unique<Tdm1>(ReferenceTables::hasEditedCopy() ? ReferenceTables::editedPath()
-                                                                        : ReferenceTables::shippedPath());
+        g_dm1 = std::make_unique<ReferenceData>(ReferenceTables::hasEditedCopy() ? ReferenceTables::editedPath()
+                                                                                 : ReferenceTables::shippedPath());
         // The connection must close while the application object and its database driver still exist.
         static const bool cleanupRegistered = [] {
-            qAddPostRoutine(DataModuleFree);
+            qAddPostRoutine(closeReferenceData);
             return true;
         }();
         Q_UNUSED(cleanupRegistered);
@@ -1310,17 +1312,17 @@ Tdm1& dm1()
     return *g_dm1;
 }
 
-bool DataModuleCreate()
+bool openReferenceData()
 {
     const bool created = !g_dm1;
-    Tdm1& m = dm1();
+    ReferenceData& m = referenceData();
     if (created && !m.isOpen()) {
         warnUser(m.openError());
     }
     return m.isOpen();
 }
 
-void DataModuleFree()
+void closeReferenceData()
 {
     g_dm1.reset();
 }

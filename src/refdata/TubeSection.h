@@ -1,8 +1,8 @@
 #pragma once
 
-// Section of one steel tube as the tube table gives it; GetPoleTrait fills it. The calculations derive their own
+// Section of one steel tube as the tube table gives it; getPoleTrait fills it. The calculations derive their own
 // records from it and add their working values (E, f, gk, mu, l0, phi, N, sigma).
-struct TPoleTrait
+struct TubeSection
 {
     double d = 0;             // outer diameter, mm
     double t = 0;             // wall thickness, mm
