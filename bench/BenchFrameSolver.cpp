@@ -1,6 +1,6 @@
 // The frame solver on beams of growing length (budget: 2 ms for a 20 m beam, refined model included). The time
 // should grow linearly with the length: the band of the stiffness matrix stays 5 wide.
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +11,14 @@ void BM_ThreeSpanBeam(benchmark::State& state)
 {
     const double length = static_cast<double>(state.range(0));
     for (auto _ : state) {
-        Tsubframe t;
-        const SolveStatus s = t.CalThreeSpanBeam({.span = length / 3, .spacing = 500, .A = 4.89, .I = 12.19, .P = 1.2});
+        FrameSolver t;
+        const SolveStatus s
+            = t.solveThreeSpanBeam({.span = length / 3, .spacing = 500, .A = 4.89, .I = 12.19, .P = 1.2});
         if (s != SolveStatus::Solved) {
             state.SkipWithError("not solved");
             break;
         }
-        benchmark::DoNotOptimize(t.MaxDeflection());
+        benchmark::DoNotOptimize(t.maxDeflection());
     }
     state.SetComplexityN(state.range(0));
 }
@@ -27,23 +28,23 @@ void BM_PlatformBeam(benchmark::State& state)
 {
     const double length = static_cast<double>(state.range(0));
     for (auto _ : state) {
-        Tsubframe t;
-        const SolveStatus s = t.CalPlatformBeam({.m = 2,
-                                                 .end = 1,
-                                                 .Lt = length,
-                                                 .s = length / 4,
-                                                 .x1 = length / 4,
-                                                 .f = 0.8,
-                                                 .e = 0.3,
-                                                 .A = 25.15,
-                                                 .I = 1272.7,
-                                                 .P = 4,
-                                                 .q = 0.3});
+        FrameSolver t;
+        const SolveStatus s = t.solvePlatformBeam({.m = 2,
+                                                   .end = 1,
+                                                   .Lt = length,
+                                                   .s = length / 4,
+                                                   .x1 = length / 4,
+                                                   .f = 0.8,
+                                                   .e = 0.3,
+                                                   .A = 25.15,
+                                                   .I = 1272.7,
+                                                   .P = 4,
+                                                   .q = 0.3});
         if (s != SolveStatus::Solved) {
             state.SkipWithError("not solved");
             break;
         }
-        benchmark::DoNotOptimize(t.MaxDeflection());
+        benchmark::DoNotOptimize(t.maxDeflection());
     }
     state.SetComplexityN(state.range(0));
 }

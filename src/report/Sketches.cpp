@@ -205,7 +205,7 @@ void PasteThreeSpanSketch(ReportDocument& report, double span, double loadSpacin
     pasteSketch(report, threeSpanSketch(span, loadSpacing));
 }
 
-Sketch forceDiagram(const Tarry_ShearingForce& points, bool shear, double span)
+Sketch forceDiagram(const ResultCurve& points, bool shear, double span)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c;
@@ -220,12 +220,12 @@ Sketch forceDiagram(const Tarry_ShearingForce& points, bool shear, double span)
             }};
 }
 
-void PasteForceDiagram(ReportDocument& report, const Tarry_ShearingForce& points, bool shear, double span)
+void PasteForceDiagram(ReportDocument& report, const ResultCurve& points, bool shear, double span)
 {
     pasteSketch(report, forceDiagram(points, shear, span));
 }
 
-Sketch deflectionDiagram(const Tarry_ShearingForce& points, double span)
+Sketch deflectionDiagram(const ResultCurve& points, double span)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c;
@@ -236,7 +236,7 @@ Sketch deflectionDiagram(const Tarry_ShearingForce& points, double span)
             }};
 }
 
-void PasteDeflectionDiagram(ReportDocument& report, const Tarry_ShearingForce& points, double span)
+void PasteDeflectionDiagram(ReportDocument& report, const ResultCurve& points, double span)
 {
     pasteSketch(report, deflectionDiagram(points, span));
 }
@@ -271,7 +271,7 @@ void PasteHighGirderLoadSketch(ReportDocument& report, const std::vector<double>
     pasteSketch(report, highGirderLoadSketch(loads, la, B));
 }
 
-Sketch highGirderDeflection(const Tarry_ShearingForce& points, int n, double la, double B)
+Sketch highGirderDeflection(const ResultCurve& points, int n, double la, double B)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c;
@@ -281,12 +281,12 @@ Sketch highGirderDeflection(const Tarry_ShearingForce& points, int n, double la,
             }};
 }
 
-void PasteHighGirderDeflection(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B)
+void PasteHighGirderDeflection(ReportDocument& report, const ResultCurve& points, int n, double la, double B)
 {
     pasteSketch(report, highGirderDeflection(points, n, la, B));
 }
 
-Sketch highGirderMoment(const Tarry_ShearingForce& points, int n, double la, double B)
+Sketch highGirderMoment(const ResultCurve& points, int n, double la, double B)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c;
@@ -296,7 +296,7 @@ Sketch highGirderMoment(const Tarry_ShearingForce& points, int n, double la, dou
             }};
 }
 
-void PasteHighGirderMoment(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B)
+void PasteHighGirderMoment(ReportDocument& report, const ResultCurve& points, int n, double la, double B)
 {
     pasteSketch(report, highGirderMoment(points, n, la, B));
 }
@@ -426,7 +426,7 @@ void PasteCantileverSketch(ReportDocument& report, const CantileverBeamLayout& b
     pasteSketch(report, cantileverSketch(beam));
 }
 
-Sketch cantileverShear(const Tarry_ShearingForce& points, const CantileverBeamLayout& beam)
+Sketch cantileverShear(const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c = cantileverCanvas(beam);
@@ -436,12 +436,12 @@ Sketch cantileverShear(const Tarry_ShearingForce& points, const CantileverBeamLa
             }};
 }
 
-void PasteCantileverShear(ReportDocument& report, const Tarry_ShearingForce& points, const CantileverBeamLayout& beam)
+void PasteCantileverShear(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverShear(points, beam));
 }
 
-Sketch cantileverMoment(const Tarry_ShearingForce& points, const CantileverBeamLayout& beam)
+Sketch cantileverMoment(const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c = cantileverCanvas(beam);
@@ -451,12 +451,12 @@ Sketch cantileverMoment(const Tarry_ShearingForce& points, const CantileverBeamL
             }};
 }
 
-void PasteCantileverMoment(ReportDocument& report, const Tarry_ShearingForce& points, const CantileverBeamLayout& beam)
+void PasteCantileverMoment(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverMoment(points, beam));
 }
 
-Sketch cantileverDeflection(const Tarry_ShearingForce& points, const CantileverBeamLayout& beam)
+Sketch cantileverDeflection(const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
                 Tmycanvas c = cantileverCanvas(beam);
@@ -466,8 +466,7 @@ Sketch cantileverDeflection(const Tarry_ShearingForce& points, const CantileverB
             }};
 }
 
-void PasteCantileverDeflection(ReportDocument& report, const Tarry_ShearingForce& points,
-                               const CantileverBeamLayout& beam)
+void PasteCantileverDeflection(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverDeflection(points, beam));
 }
@@ -576,37 +575,35 @@ void PastePlatformSketch(ReportDocument& report, double Lio, double Li, double L
     pasteSketch(report, platformSketch(Lio, Li, Lraise, Lsecgirder, Lsecgirder2, q, P));
 }
 
-Sketch platformShear(const Tarry_ShearingForce& points, double Lio, double Li, double Lraise)
+Sketch platformShear(const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     return {kPlatform,
             [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformShear(canvas, points, Lio, Li, Lraise); }};
 }
 
-void PastePlatformShear(ReportDocument& report, const Tarry_ShearingForce& points, double Lio, double Li, double Lraise)
+void PastePlatformShear(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     pasteSketch(report, platformShear(points, Lio, Li, Lraise));
 }
 
-Sketch platformMoment(const Tarry_ShearingForce& points, double Lio, double Li, double Lraise)
+Sketch platformMoment(const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     return {kPlatform,
             [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformMoment(canvas, points, Lio, Li, Lraise); }};
 }
 
-void PastePlatformMoment(ReportDocument& report, const Tarry_ShearingForce& points, double Lio, double Li,
-                         double Lraise)
+void PastePlatformMoment(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     pasteSketch(report, platformMoment(points, Lio, Li, Lraise));
 }
 
-Sketch platformDeflection(const Tarry_ShearingForce& points, double Lio, double Li, double Lraise)
+Sketch platformDeflection(const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     return {kPlatform,
             [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformDeflection(canvas, points, Lio, Li, Lraise); }};
 }
 
-void PastePlatformDeflection(ReportDocument& report, const Tarry_ShearingForce& points, double Lio, double Li,
-                             double Lraise)
+void PastePlatformDeflection(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     pasteSketch(report, platformDeflection(points, Lio, Li, Lraise));
 }

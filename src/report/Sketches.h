@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Tarry_ShearingForce.h"
+#include "analysis/ResultCurve.h"
 
 #include <QSize>
 #include <functional>
@@ -69,10 +69,10 @@ void PasteSimpleBeamSketch(ReportDocument& report, int loadCount, double span);
 Sketch threeSpanSketch(double span, double loadSpacing);
 void PasteThreeSpanSketch(ReportDocument& report, double span, double loadSpacing);
 // Moment (shear false) or shear diagram of that tube from the solver's curve. 600 × 150.
-Sketch forceDiagram(const Tarry_ShearingForce& points, bool shear, double span);
-void PasteForceDiagram(ReportDocument& report, const Tarry_ShearingForce& points, bool shear, double span);
-Sketch deflectionDiagram(const Tarry_ShearingForce& points, double span);
-void PasteDeflectionDiagram(ReportDocument& report, const Tarry_ShearingForce& points, double span);
+Sketch forceDiagram(const ResultCurve& points, bool shear, double span);
+void PasteForceDiagram(ReportDocument& report, const ResultCurve& points, bool shear, double span);
+Sketch deflectionDiagram(const ResultCurve& points, double span);
+void PasteDeflectionDiagram(ReportDocument& report, const ResultCurve& points, double span);
 
 // Beam high support: the beam bottom strip over count + 1 spans of total width B (m) under q (kN/m) and P (kN).
 // 600 × 120.
@@ -82,10 +82,10 @@ void PasteHighGirderSketch(ReportDocument& report, int count, double B, double q
 // (kN, entries 1..n + 2 as the solver takes them), deformation and moment. 600 × 150 each.
 Sketch highGirderLoadSketch(const std::vector<double>& loads, double la, double B);
 void PasteHighGirderLoadSketch(ReportDocument& report, const std::vector<double>& loads, double la, double B);
-Sketch highGirderDeflection(const Tarry_ShearingForce& points, int n, double la, double B);
-void PasteHighGirderDeflection(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B);
-Sketch highGirderMoment(const Tarry_ShearingForce& points, int n, double la, double B);
-void PasteHighGirderMoment(ReportDocument& report, const Tarry_ShearingForce& points, int n, double la, double B);
+Sketch highGirderDeflection(const ResultCurve& points, int n, double la, double B);
+void PasteHighGirderDeflection(ReportDocument& report, const ResultCurve& points, int n, double la, double B);
+Sketch highGirderMoment(const ResultCurve& points, int n, double la, double B);
+void PasteHighGirderMoment(ReportDocument& report, const ResultCurve& points, int n, double la, double B);
 
 // Tables of the additional effective-length factors of a high formwork support, drawn from the reference tables the
 // lookups read (an administrator's edits included), each under its title, at most 600 px wide.
@@ -103,13 +103,12 @@ void PasteK2Table(ReportDocument& report, const std::vector<double>& h, const st
 // solver's curves (x from the free end). 600 × 150 each.
 Sketch cantileverSketch(const CantileverBeamLayout& beam);
 void PasteCantileverSketch(ReportDocument& report, const CantileverBeamLayout& beam);
-Sketch cantileverShear(const Tarry_ShearingForce& points, const CantileverBeamLayout& beam);
-void PasteCantileverShear(ReportDocument& report, const Tarry_ShearingForce& points, const CantileverBeamLayout& beam);
-Sketch cantileverMoment(const Tarry_ShearingForce& points, const CantileverBeamLayout& beam);
-void PasteCantileverMoment(ReportDocument& report, const Tarry_ShearingForce& points, const CantileverBeamLayout& beam);
-Sketch cantileverDeflection(const Tarry_ShearingForce& points, const CantileverBeamLayout& beam);
-void PasteCantileverDeflection(ReportDocument& report, const Tarry_ShearingForce& points,
-                               const CantileverBeamLayout& beam);
+Sketch cantileverShear(const ResultCurve& points, const CantileverBeamLayout& beam);
+void PasteCantileverShear(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam);
+Sketch cantileverMoment(const ResultCurve& points, const CantileverBeamLayout& beam);
+void PasteCantileverMoment(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam);
+Sketch cantileverDeflection(const ResultCurve& points, const CantileverBeamLayout& beam);
+void PasteCantileverDeflection(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam);
 // Elevation of the cantilever scaffold with its ropes and struts, the beam over 300 px of a 600 px wide image
 // whose height follows the ropes and struts (and grows when the drawing needs more room).
 Sketch cantileverScheme(const CantileverBeamLayout& beam, const CantileverBracing& bracing);
@@ -122,12 +121,9 @@ void PastePlatformScheme(ReportDocument& report, double Lio, double Li, double L
 Sketch platformSketch(double Lio, double Li, double Lraise, double Lsecgirder, double Lsecgirder2, double q, double P);
 void PastePlatformSketch(ReportDocument& report, double Lio, double Li, double Lraise, double Lsecgirder,
                          double Lsecgirder2, double q, double P);
-Sketch platformShear(const Tarry_ShearingForce& points, double Lio, double Li, double Lraise);
-void PastePlatformShear(ReportDocument& report, const Tarry_ShearingForce& points, double Lio, double Li,
-                        double Lraise);
-Sketch platformMoment(const Tarry_ShearingForce& points, double Lio, double Li, double Lraise);
-void PastePlatformMoment(ReportDocument& report, const Tarry_ShearingForce& points, double Lio, double Li,
-                         double Lraise);
-Sketch platformDeflection(const Tarry_ShearingForce& points, double Lio, double Li, double Lraise);
-void PastePlatformDeflection(ReportDocument& report, const Tarry_ShearingForce& points, double Lio, double Li,
-                             double Lraise);
+Sketch platformShear(const ResultCurve& points, double Lio, double Li, double Lraise);
+void PastePlatformShear(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise);
+Sketch platformMoment(const ResultCurve& points, double Lio, double Li, double Lraise);
+void PastePlatformMoment(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise);
+Sketch platformDeflection(const ResultCurve& points, double Lio, double Li, double Lraise);
+void PastePlatformDeflection(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise);

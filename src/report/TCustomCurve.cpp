@@ -192,8 +192,8 @@ void TCustomCurve::DrawPlatformSketch(SketchCanvas& canvas, double Lio, double L
     DrawDimension(canvas, {xRope, yd}, {xe, yd}, mmText(Li + Lio));
 }
 
-void TCustomCurve::drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li,
-                               double Lraise, Kind kind)
+void TCustomCurve::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li, double Lraise,
+                               Kind kind)
 {
     if (!(Lraise > 0) || points.empty()) {
         return;
@@ -227,7 +227,7 @@ void TCustomCurve::drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& 
     for (int x : {ox + px(1000 * (Lraise - (Lio + Li)) * s), xe}) {
         labels.reserve(QRect(x - 4, oy + 2, 9, 9));
     }
-    if (kind == Kind::Deflection) {
+    if (kind == Kind::deflection) {
         int top = 1;
         for (int i = 2; i <= n; ++i) {
             if (std::abs(points[i].value) > std::abs(points[top].value)) {
@@ -272,20 +272,20 @@ void TCustomCurve::drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& 
     }
 }
 
-void TCustomCurve::DrawPlatformShear(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li,
+void TCustomCurve::DrawPlatformShear(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
                                      double Lraise)
 {
     drawDiagram(canvas, points, Lio, Li, Lraise, Kind::Shear);
 }
 
-void TCustomCurve::DrawPlatformMoment(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li,
+void TCustomCurve::DrawPlatformMoment(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
                                       double Lraise)
 {
     drawDiagram(canvas, points, Lio, Li, Lraise, Kind::Moment);
 }
 
-void TCustomCurve::DrawPlatformDeflection(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio,
-                                          double Li, double Lraise)
+void TCustomCurve::DrawPlatformDeflection(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
+                                          double Lraise)
 {
-    drawDiagram(canvas, points, Lio, Li, Lraise, Kind::Deflection);
+    drawDiagram(canvas, points, Lio, Li, Lraise, Kind::deflection);
 }

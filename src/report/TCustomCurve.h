@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Tarry_ShearingForce.h"
+#include "analysis/ResultCurve.h"
 
 #include <QPoint>
 #include <QString>
@@ -26,12 +26,9 @@ public:
     void DrawPlatformSketch(SketchCanvas& canvas, double Lio, double Li, double Lraise, double Lsecgirder,
                             double Lsecgirder2, double q, double P);
     // Diagrams of the solver's result curves (x from the free end) on a 500 × 160 image.
-    void DrawPlatformShear(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li,
-                           double Lraise);
-    void DrawPlatformMoment(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li,
-                            double Lraise);
-    void DrawPlatformDeflection(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li,
-                                double Lraise);
+    void DrawPlatformShear(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li, double Lraise);
+    void DrawPlatformMoment(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li, double Lraise);
+    void DrawPlatformDeflection(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li, double Lraise);
 
     // Where the secondary beams load the main beam, m from the free end: every Lsecgirder from the free end, and
     // one at the wall when the part left there is longer than Lsecgirder2 (the beam's own layout).
@@ -47,7 +44,6 @@ public:
     static void DrawDimension(SketchCanvas& canvas, QPoint p, QPoint q, const QString& text);
 
 private:
-    enum class Kind { Shear, Moment, Deflection };
-    void drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, double Lio, double Li, double Lraise,
-                     Kind kind);
+    enum class Kind { Shear, Moment, deflection };
+    void drawDiagram(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li, double Lraise, Kind kind);
 };

@@ -250,7 +250,7 @@ void Tmycanvas::DrawSchemePreview(SketchCanvas& canvas)
     DrawCantileverScheme(canvas, canvas.size().width() - 2 * OriginX);
 }
 
-Tmycanvas::Frame Tmycanvas::cantileverFrame(const Tarry_ShearingForce& points)
+Tmycanvas::Frame Tmycanvas::cantileverFrame(const ResultCurve& points)
 {
     Frame f;
     const double length = HangLen + AnchorLen;
@@ -273,7 +273,7 @@ Tmycanvas::Frame Tmycanvas::cantileverFrame(const Tarry_ShearingForce& points)
     return f;
 }
 
-Tmycanvas::Frame Tmycanvas::spanFrame(const Tarry_ShearingForce& points, double width)
+Tmycanvas::Frame Tmycanvas::spanFrame(const ResultCurve& points, double width)
 {
     Frame f;
     if (SpanLen <= 0 || width <= 0 || points.empty()) {
@@ -313,7 +313,7 @@ Tmycanvas::Frame Tmycanvas::highGirderFrame(int n, double la, double B)
     return f;
 }
 
-void Tmycanvas::drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, const Frame& frame, Labels labels)
+void Tmycanvas::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, const Frame& frame, Labels labels)
 {
     if (frame.length <= 0) {
         return;
@@ -421,19 +421,17 @@ void Tmycanvas::drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& poi
     }
 }
 
-void Tmycanvas::DrawShearDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, bool cantilever, double width)
+void Tmycanvas::DrawShearDiagram(SketchCanvas& canvas, const ResultCurve& points, bool cantilever, double width)
 {
     drawDiagram(canvas, points, cantilever ? cantileverFrame(points) : spanFrame(points, width), Labels::MemberEnds);
 }
 
-void Tmycanvas::DrawMomentDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, double width,
-                                  bool cantilever)
+void Tmycanvas::DrawMomentDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever)
 {
     drawDiagram(canvas, points, cantilever ? cantileverFrame(points) : spanFrame(points, width), Labels::Centred);
 }
 
-void Tmycanvas::DrawDeflectionDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, double width,
-                                      bool cantilever)
+void Tmycanvas::DrawDeflectionDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever)
 {
     drawDiagram(canvas, points, cantilever ? cantileverFrame(points) : spanFrame(points, width), Labels::Extremes);
 }
@@ -635,8 +633,7 @@ void Tmycanvas::DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<doubl
     drawDimensionChain(canvas, y + ArrowLen, chain.xs, chain.texts);
 }
 
-void Tmycanvas::DrawHighGirderDeflection(SketchCanvas& canvas, const Tarry_ShearingForce& points, int n, double la,
-                                         double B)
+void Tmycanvas::DrawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B)
 {
     if (points.empty()) {
         return;
@@ -644,8 +641,7 @@ void Tmycanvas::DrawHighGirderDeflection(SketchCanvas& canvas, const Tarry_Shear
     drawDiagram(canvas, points, highGirderFrame(n, la, B), Labels::Extremes);
 }
 
-void Tmycanvas::DrawHighGirderMoment(SketchCanvas& canvas, const Tarry_ShearingForce& points, int n, double la,
-                                     double B)
+void Tmycanvas::DrawHighGirderMoment(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B)
 {
     if (points.empty()) {
         return;

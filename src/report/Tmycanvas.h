@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Tarry_ShearingForce.h"
+#include "analysis/ResultCurve.h"
 
 #include <QPoint>
 #include <vector>
@@ -74,9 +74,9 @@ public:
     // px, supports at the anchor, the wall and the rope/strut points); span mode three spans of SpanLen, each
     // `width` px. The largest value stands 40 px from the axis; a curve whose values all round to 0.000 is drawn
     // on it. The extremes are labelled first, and a label that would cover another is left out.
-    void DrawShearDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, bool cantilever, double width = 120);
-    void DrawMomentDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, double width, bool cantilever);
-    void DrawDeflectionDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, double width, bool cantilever);
+    void DrawShearDiagram(SketchCanvas& canvas, const ResultCurve& points, bool cantilever, double width = 120);
+    void DrawMomentDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever);
+    void DrawDeflectionDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever);
 
     // Link beam between two main beams: SpanCount spans over 360 px, loads P at every span end.
     void DrawSimpleBeam(SketchCanvas& canvas);
@@ -94,8 +94,8 @@ public:
     // unused): the first at the beam edge (la - B)/2, one 0.03 m beyond each inner support, the last at the other
     // edge; supported at both ends and on n inner supports spread evenly over B.
     void DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<double>& loads, double la, double B);
-    void DrawHighGirderDeflection(SketchCanvas& canvas, const Tarry_ShearingForce& points, int n, double la, double B);
-    void DrawHighGirderMoment(SketchCanvas& canvas, const Tarry_ShearingForce& points, int n, double la, double B);
+    void DrawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B);
+    void DrawHighGirderMoment(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B);
 
 private:
     enum class Labels { MemberEnds, Centred, Extremes };
@@ -107,9 +107,9 @@ private:
         double xFactor = 0;        // px per m along the beam
         std::vector<int> supports; // px
     };
-    void drawDiagram(SketchCanvas& canvas, const Tarry_ShearingForce& points, const Frame& frame, Labels labels);
-    Frame cantileverFrame(const Tarry_ShearingForce& points);
-    Frame spanFrame(const Tarry_ShearingForce& points, double width);
+    void drawDiagram(SketchCanvas& canvas, const ResultCurve& points, const Frame& frame, Labels labels);
+    Frame cantileverFrame(const ResultCurve& points);
+    Frame spanFrame(const ResultCurve& points, double width);
     Frame highGirderFrame(int n, double la, double B);
     std::vector<double> ropePoints() const; // m from the wall, innermost first
     void drawUniformLoad(SketchCanvas& canvas, int x1, int x2, int y) const;

@@ -22,7 +22,7 @@
 
 namespace {
 
-using E = TScaffoldExPara;
+using E = ScaffoldSettings;
 using C = ScaffoldFrame::Control;
 using K = ScaffoldFrame::Check;
 
@@ -252,7 +252,7 @@ QComboBox* ScaffoldFrame::list(const char* name) const
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-void ScaffoldFrame::setFrom(const TScaffoldExPara& para)
+void ScaffoldFrame::setFrom(const ScaffoldSettings& para)
 {
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -308,9 +308,9 @@ bool ScaffoldFrame::checkEntries()
     return true;
 }
 
-bool ScaffoldFrame::readInto(TScaffoldExPara& para) const
+bool ScaffoldFrame::readInto(ScaffoldSettings& para) const
 {
-    TScaffoldExPara read = para;
+    ScaffoldSettings read = para;
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
         const Binding& b = table[i];
@@ -356,7 +356,7 @@ bool ScaffoldFrame::readInto(TScaffoldExPara& para) const
     return true;
 }
 
-LoadDialogFrame ScaffoldFrame::loadDialogFrame(const TScaffoldExPara& shown) const
+LoadDialogFrame ScaffoldFrame::loadDialogFrame(const ScaffoldSettings& shown) const
 {
     LoadDialogFrame f;
     f.lineCount = options("rg_LineCount")->checkedId();

@@ -3,7 +3,7 @@
 #include "Tfm_LoadPara.h"
 // The scaffold parameters of the floor-standing and the two cantilever scaffold pages (instances Frame11..13).
 
-#include "analysis/TScaffoldExPara.h"
+#include "analysis/ScaffoldSettings.h"
 
 #include <QFrame>
 #include <QString>
@@ -27,7 +27,7 @@ public:
     enum class Use { FloorStanding, Cantilever };
     enum class Control { Edit, Options, List };
     enum class Check { KeysOnly, Real, Integer };
-    using Field = std::variant<double TScaffoldExPara::*, quint8 TScaffoldExPara::*, qint32 TScaffoldExPara::*>;
+    using Field = std::variant<double ScaffoldSettings::*, quint8 ScaffoldSettings::*, qint32 ScaffoldSettings::*>;
 
     struct Binding
     {
@@ -50,11 +50,11 @@ public:
     ScaffoldFrame(Use use, const QString& name, std::function<void()> markModified, QWidget* parent = nullptr);
 
     // Tube sizes from the reference data; then every control from `para`.
-    void setFrom(const TScaffoldExPara& para);
+    void setFrom(const ScaffoldSettings& para);
     // Runs the range check of every checked edit in table order; false at the first refusal (warned, focused).
     bool checkEntries();
     // Every control into `para`; false when an entry is not a number (`para` is then left as it was).
-    bool readInto(TScaffoldExPara& para) const;
+    bool readInto(ScaffoldSettings& para) const;
 
     // The range an edit is checked against here.
     double minOf(const Binding& b) const;
@@ -62,7 +62,7 @@ public:
 
     // What the load dialog reads from this frame: its entries as typed, `shown` where one is not a number, and the
     // code edition chosen on the page that holds the frame (2001 outside a page).
-    LoadDialogFrame loadDialogFrame(const TScaffoldExPara& shown) const;
+    LoadDialogFrame loadDialogFrame(const ScaffoldSettings& shown) const;
 
     QLineEdit* edit(const char* name) const;
     QButtonGroup* options(const char* name) const;

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The bearing-capacity table of each soil kind, in the order of TGroundWorkPara::groundTypeNames().
+// The bearing-capacity table of each soil kind, in the order of FoundationSettings::groundTypeNames().
 constexpr std::array<const char*, 8> kSoilPictures = {
     "岩石承载力标准值.bmp",   "碎石土承载力标准值.bmp", "砂土承载力标准值.bmp",   "粉土承载力基本值.bmp",
     "素填土承载力标准值.bmp", "粘性土承载力标准值.bmp", "红粘土承载力基本值.bmp", "淤泥土承载力基本值.bmp",
@@ -33,27 +33,28 @@ QString soilPicture(int kind)
 
 } // namespace
 
-bool Tfm_GroundWorkPara::edit(TGroundWorkPara& ground, QWidget* parent, const GroundFactorTable& factors)
+bool Tfm_GroundWorkPara::edit(FoundationSettings& ground, QWidget* parent, const GroundFactorTable& factors)
 {
     Tfm_GroundWorkPara dialog(ground, parent, factors);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    ground.Assign(dialog.ground());
+    ground.assign(dialog.ground());
     return true;
 }
 
-Tfm_GroundWorkPara::Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* parent, const GroundFactorTable& factors)
+Tfm_GroundWorkPara::Tfm_GroundWorkPara(const FoundationSettings& ground, QWidget* parent,
+                                       const GroundFactorTable& factors)
     : QDialog(parent)
     , m_factors(factors)
 {
-    m_ground.Assign(ground);
+    m_ground.assign(ground);
     setWindowTitle(QStringLiteral("地基承载力系数设置"));
     applyDialogFont(this);
 
     Panel1 = new QWidget(this);
     cb_GroundType = new QComboBox(Panel1);
-    cb_GroundType->addItems(TGroundWorkPara::groundTypeNames());
+    cb_GroundType->addItems(FoundationSettings::groundTypeNames());
     ed_WeightBearSTD = new QLineEdit(Panel1);
     ed_BaseArea = new QLineEdit(Panel1);
     cb_LowerType = new QComboBox(Panel1);

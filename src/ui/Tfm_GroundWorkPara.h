@@ -1,8 +1,8 @@
 #pragma once
 // Opened by the 地基参数 button of the parameter pages: Tfm_GroundWorkPara::edit(pageCopyOfGround, this).
 
+#include "analysis/FoundationSettings.h"
 #include "analysis/InputRanges.h"
-#include "analysis/TGroundWorkPara.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -28,15 +28,15 @@ class Tfm_GroundWorkPara : public QDialog
     Q_OBJECT
 public:
     // Modal; true when closed with 确认, `ground` then assigned from the edited copy; unchanged otherwise.
-    static bool edit(TGroundWorkPara& ground, QWidget* parent = nullptr, const GroundFactorTable& factors = {});
+    static bool edit(FoundationSettings& ground, QWidget* parent = nullptr, const GroundFactorTable& factors = {});
 
-    explicit Tfm_GroundWorkPara(const TGroundWorkPara& ground, QWidget* parent = nullptr,
+    explicit Tfm_GroundWorkPara(const FoundationSettings& ground, QWidget* parent = nullptr,
                                 const GroundFactorTable& factors = {});
 
     // The 确认 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // the controls go into the copy and the dialog is accepted.
     bool confirm();
-    const TGroundWorkPara& ground() const { return m_ground; }
+    const FoundationSettings& ground() const { return m_ground; }
 
     QWidget* Panel1 = nullptr;
     QComboBox* cb_GroundType = nullptr;    // 地基土类型
@@ -54,7 +54,7 @@ private:
     void showSoilPicture();
     void takeReductionFactor();
 
-    TGroundWorkPara m_ground;
+    FoundationSettings m_ground;
     GroundFactorTable m_factors;
     DialogBindings m_bindings;
 };

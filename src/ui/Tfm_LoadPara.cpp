@@ -41,31 +41,32 @@ void addRow(QGridLayout* grid, int row, const QString& label, QWidget* control)
 
 } // namespace
 
-bool Tfm_LoadPara::edit(TStaticLoad& staticLoad, TLiveLoad& liveLoad, TOtherLoad& otherLoad, TWindload& windLoad,
+bool Tfm_LoadPara::edit(DeadLoads& staticLoad, LiveLoads& liveLoad, OtherLoads& otherLoad, WindSettings& windLoad,
                         bool& windLoadValid, const LoadDialogFrame& frame, QWidget* parent)
 {
     Tfm_LoadPara dialog(staticLoad, liveLoad, otherLoad, windLoad, windLoadValid, frame, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
-    staticLoad.Assign(dialog.staticLoad());
-    liveLoad.Assign(dialog.liveLoad());
-    otherLoad.Assign(dialog.otherLoad());
-    windLoad.Assign(dialog.windLoad());
+    staticLoad.assign(dialog.staticLoad());
+    liveLoad.assign(dialog.liveLoad());
+    otherLoad.assign(dialog.otherLoad());
+    windLoad.assign(dialog.windLoad());
     windLoadValid = dialog.windLoadValid();
     return true;
 }
 
-Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveLoad, const TOtherLoad& otherLoad,
-                           const TWindload& windLoad, bool windLoadValid, const LoadDialogFrame& frame, QWidget* parent)
+Tfm_LoadPara::Tfm_LoadPara(const DeadLoads& staticLoad, const LiveLoads& liveLoad, const OtherLoads& otherLoad,
+                           const WindSettings& windLoad, bool windLoadValid, const LoadDialogFrame& frame,
+                           QWidget* parent)
     : QDialog(parent)
     , m_windLoadValid(windLoadValid)
     , m_frame(frame)
 {
-    m_static.Assign(staticLoad);
-    m_live.Assign(liveLoad);
-    m_other.Assign(otherLoad);
-    m_wind.Assign(windLoad);
+    m_static.assign(staticLoad);
+    m_live.assign(liveLoad);
+    m_other.assign(otherLoad);
+    m_wind.assign(windLoad);
     setWindowTitle(QStringLiteral("荷载参数设置"));
     applyDialogFont(this);
 
@@ -75,7 +76,7 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     gb_static = new QGroupBox(QStringLiteral(" 静荷载参数 "), Panel1);
 
     CB_purpose = new QComboBox(gb_live);
-    CB_purpose->addItems(TLiveLoad::purposeNames());
+    CB_purpose->addItems(LiveLoads::purposeNames());
     ed_ConstructLoad = new QLineEdit(gb_live);
     ed_ConstructFloor = new QLineEdit(gb_live);
     auto* live = new QGridLayout(gb_live);
@@ -114,10 +115,10 @@ Tfm_LoadPara::Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveL
     ed_poleDeadWeight = new QLineEdit(gb_static);
     ed_poleDeadWeight->setEnabled(false);
     cb_ScaffoldBoardType = new QComboBox(gb_static);
-    cb_ScaffoldBoardType->addItems(TStaticLoad::scaffoldBoardTypeNames());
+    cb_ScaffoldBoardType->addItems(DeadLoads::scaffoldBoardTypeNames());
     ed_BoardDeadWeight = new QLineEdit(gb_static);
     cb_BalusterType = new QComboBox(gb_static);
-    cb_BalusterType->addItems(TStaticLoad::balusterTypeNames());
+    cb_BalusterType->addItems(DeadLoads::balusterTypeNames());
     ed_BalusterDeadWeight = new QLineEdit(gb_static);
     ed_safewareDeadWeight = new QLineEdit(gb_static);
     ed_ScaffoldBoardLayer = new QLineEdit(gb_static);
@@ -343,7 +344,7 @@ void Tfm_LoadPara::editShapeFactor()
     }
 }
 
-void Tfm_LoadPara::takeHeightFactor(const TWindload& fromDialog)
+void Tfm_LoadPara::takeHeightFactor(const WindSettings& fromDialog)
 {
     m_wind.High = fromDialog.High;
     m_wind.Coarse = fromDialog.Coarse;
@@ -351,15 +352,15 @@ void Tfm_LoadPara::takeHeightFactor(const TWindload& fromDialog)
         showTableHeightFactor();
         return;
     }
-    Ed_uz->setText(roundedTo3(m_wind.CalUz()));
+    Ed_uz->setText(roundedTo3(m_wind.computeHeightFactor()));
 }
 
-void Tfm_LoadPara::takeShapeFactor(const TWindload& fromDialog)
+void Tfm_LoadPara::takeShapeFactor(const WindSettings& fromDialog)
 {
     m_wind.AN = fromDialog.AN;
     m_wind.Aw = fromDialog.Aw;
     m_wind.ScaffoldStatus = fromDialog.ScaffoldStatus;
-    Ed_us->setText(numberText(m_wind.CalUs()));
+    Ed_us->setText(numberText(m_wind.computeShapeFactor()));
 }
 
 bool Tfm_LoadPara::confirm()

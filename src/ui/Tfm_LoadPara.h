@@ -2,10 +2,10 @@
 // Opened by the 荷载参数 button of the scaffold pages:
 // Tfm_LoadPara::edit(staticLoad, liveLoad, otherLoad, windLoad, windLoadValid, frameValues, this).
 
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/WindSettings.h"
 #include "core/CodeEdition.h"
 #include "ui/DialogBindings.h"
 
@@ -39,11 +39,11 @@ class Tfm_LoadPara : public QDialog
 public:
     // Modal; true when closed with 确定, the components and the flag then assigned from the edited copies;
     // all of them unchanged otherwise.
-    static bool edit(TStaticLoad& staticLoad, TLiveLoad& liveLoad, TOtherLoad& otherLoad, TWindload& windLoad,
+    static bool edit(DeadLoads& staticLoad, LiveLoads& liveLoad, OtherLoads& otherLoad, WindSettings& windLoad,
                      bool& windLoadValid, const LoadDialogFrame& frame, QWidget* parent = nullptr);
 
-    Tfm_LoadPara(const TStaticLoad& staticLoad, const TLiveLoad& liveLoad, const TOtherLoad& otherLoad,
-                 const TWindload& windLoad, bool windLoadValid, const LoadDialogFrame& frame,
+    Tfm_LoadPara(const DeadLoads& staticLoad, const LiveLoads& liveLoad, const OtherLoads& otherLoad,
+                 const WindSettings& windLoad, bool windLoadValid, const LoadDialogFrame& frame,
                  QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
@@ -55,13 +55,13 @@ public:
     void editShapeFactor();
     // Taking a confirmed sub-dialog's values: μz rounded to 3 decimals, μs unrounded. In 2022 μz is the table's
     // (Uz2022) at the height and terrain class, shown only: the book looks it up itself and the stored μz stays.
-    void takeHeightFactor(const TWindload& fromDialog);
-    void takeShapeFactor(const TWindload& fromDialog);
+    void takeHeightFactor(const WindSettings& fromDialog);
+    void takeShapeFactor(const WindSettings& fromDialog);
 
-    const TStaticLoad& staticLoad() const { return m_static; }
-    const TLiveLoad& liveLoad() const { return m_live; }
-    const TOtherLoad& otherLoad() const { return m_other; }
-    const TWindload& windLoad() const { return m_wind; }
+    const DeadLoads& staticLoad() const { return m_static; }
+    const LiveLoads& liveLoad() const { return m_live; }
+    const OtherLoads& otherLoad() const { return m_other; }
+    const WindSettings& windLoad() const { return m_wind; }
     bool windLoadValid() const { return m_windLoadValid; }
 
     QWidget* Panel1 = nullptr;
@@ -106,10 +106,10 @@ private:
     void showTableHeightFactor();
     bool edition2022() const { return m_frame.edition == kEdition2022; }
 
-    TStaticLoad m_static;
-    TLiveLoad m_live;
-    TOtherLoad m_other;
-    TWindload m_wind;
+    DeadLoads m_static;
+    LiveLoads m_live;
+    OtherLoads m_other;
+    WindSettings m_wind;
     bool m_windLoadValid = false;
     LoadDialogFrame m_frame;
     double m_tableUz = 0; // what Ed_uz is bound to in 2022, so the stored μz is kept
@@ -120,10 +120,10 @@ private:
 // the page's write-back.
 struct ScaffoldLoads
 {
-    TStaticLoad staticLoad;
-    TLiveLoad liveLoad;
-    TOtherLoad otherLoad;
-    TWindload windLoad;
+    DeadLoads staticLoad;
+    LiveLoads liveLoad;
+    OtherLoads otherLoad;
+    WindSettings windLoad;
     bool windLoadValid = false;
 
     template<class Scaffold> static ScaffoldLoads of(const Scaffold& s)

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-Tfm_WindMod::Tfm_WindMod(const TWindload& wind, qint32 edition, QWidget* parent)
+Tfm_WindMod::Tfm_WindMod(const WindSettings& wind, qint32 edition, QWidget* parent)
     : QDialog(parent)
     , m_wind(wind)
     , m_edition(edition)
@@ -27,7 +27,7 @@ Tfm_WindMod::Tfm_WindMod(const TWindload& wind, qint32 edition, QWidget* parent)
     rg_type = new QGroupBox(QStringLiteral("脚手架类型"), Panel1);
     rg_typeButtons = new QButtonGroup(rg_type);
     auto* options = new QVBoxLayout(rg_type);
-    const QStringList types = TWindload::scaffoldStatusNames();
+    const QStringList types = WindSettings::scaffoldStatusNames();
     for (int i = 0; i < types.size(); ++i) {
         auto* option = new QRadioButton(types.at(i), rg_type);
         rg_typeButtons->addButton(option, i);

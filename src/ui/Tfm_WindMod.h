@@ -1,7 +1,7 @@
 #pragma once
 // Opened by Tfm_LoadPara (button 风荷载体型系数μs:) for one showing: enclosure type and areas for μs.
 
-#include "analysis/TWindload.h"
+#include "analysis/WindSettings.h"
 #include "core/CodeEdition.h"
 #include "ui/DialogBindings.h"
 
@@ -21,14 +21,14 @@ class Tfm_WindMod : public QDialog
     Q_OBJECT
 public:
     // The note names the code table of `edition` (JGJ130-2001 表4.2.4, JGJ130-2011 表4.2.6 in 2022).
-    explicit Tfm_WindMod(const TWindload& wind, qint32 edition = kEdition2001, QWidget* parent = nullptr);
+    explicit Tfm_WindMod(const WindSettings& wind, qint32 edition = kEdition2001, QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected, and in 2022
     // while an enclosed scaffold's φ = 1.2·An/Aw is below 0.8 (JGJ 130-2011 §4.2.7); otherwise the controls go
     // into the copy and the dialog is accepted.
     bool confirm();
     // The copy; ScaffoldStatus, AN and Aw are the confirmed values after confirm().
-    const TWindload& wind() const { return m_wind; }
+    const WindSettings& wind() const { return m_wind; }
 
     QWidget* Panel1 = nullptr;
     QGroupBox* rg_type = nullptr; // 脚手架类型, one option per enclosure type
@@ -42,7 +42,7 @@ public:
     void reject() override;
 
 private:
-    TWindload m_wind;
+    WindSettings m_wind;
     qint32 m_edition;
     DialogBindings m_bindings;
 };

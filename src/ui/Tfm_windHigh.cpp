@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <exception>
 
-Tfm_windHigh::Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightText, qint32 edition, QWidget* parent)
+Tfm_windHigh::Tfm_windHigh(const WindSettings& wind, const QString& scaffoldHeightText, qint32 edition, QWidget* parent)
     : QDialog(parent)
     , m_wind(wind)
     , m_scaffoldHeightText(scaffoldHeightText)
@@ -23,7 +23,7 @@ Tfm_windHigh::Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightT
 
     GroupBox1 = new QGroupBox(this);
     cb_coarse = new QComboBox(GroupBox1);
-    cb_coarse->addItems(TWindload::coarseNames());
+    cb_coarse->addItems(WindSettings::coarseNames());
     ed_High = new QLineEdit(GroupBox1);
     bt_takeHeight = new QPushButton(QStringLiteral("提取脚手架搭设高度"), GroupBox1);
     bt_ok = new QPushButton(QStringLiteral("确定"), this);

@@ -1,7 +1,7 @@
 #pragma once
 // Opened by Tfm_LoadPara (button 风荷载高度变化系数μz:) for one showing: terrain class and height for μz.
 
-#include "analysis/TWindload.h"
+#include "analysis/WindSettings.h"
 #include "core/CodeEdition.h"
 #include "ui/DialogBindings.h"
 
@@ -22,7 +22,7 @@ public:
     // `scaffoldHeightText` is the erection-height entry of the current page's scaffold frame, copied by the button
     // 提取脚手架搭设高度; a null text (a kind without that frame) makes the button do nothing. In `edition` 2022 the
     // dialog also shows the μz of table Uz2022 at the entries as they stand.
-    Tfm_windHigh(const TWindload& wind, const QString& scaffoldHeightText, qint32 edition = kEdition2001,
+    Tfm_windHigh(const WindSettings& wind, const QString& scaffoldHeightText, qint32 edition = kEdition2001,
                  QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
@@ -31,7 +31,7 @@ public:
     // 提取脚手架搭设高度.
     void takeScaffoldHeight();
     // The copy; High and Coarse are the confirmed values after confirm().
-    const TWindload& wind() const { return m_wind; }
+    const WindSettings& wind() const { return m_wind; }
 
     QGroupBox* GroupBox1 = nullptr;
     QComboBox* cb_coarse = nullptr; // 地基粗糙程度
@@ -46,7 +46,7 @@ public:
 private:
     void showHeightFactor();
 
-    TWindload m_wind;
+    WindSettings m_wind;
     QString m_scaffoldHeightText;
     DialogBindings m_bindings;
 };

@@ -1,4 +1,4 @@
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 #include "analysis/beamlayouts.h"
 
 #include <cmath>
@@ -203,13 +203,13 @@ TEST(BeamLayouts, PlatformBeamReactionsBalanceTheLoads)
                              .I = 26,
                              .P = 6.3,
                              .q = 0.2};
-        Tsubframe frame;
-        ASSERT_EQ(frame.CalPlatformBeam(b), SolveStatus::Solved) << c.Lt;
+        FrameSolver frame;
+        ASSERT_EQ(frame.solvePlatformBeam(b), SolveStatus::Solved) << c.Lt;
         const std::optional<FrameModel> model = buildPlatformBeam(b);
         const double total
             = static_cast<double>(model->jointLoads.size() - 1) * b.P + b.q * b.Lt; // entry 0 holds nothing
         // Entry 0 is the free end's record, which holds nothing.
-        const std::vector<double>& R = frame.Reaction();
+        const std::vector<double>& R = frame.reaction();
         ASSERT_EQ(R.size(), 3u);
         EXPECT_NEAR(R[1] + R[2], total, 1e-9 * total) << c.Lt << " " << c.f << " " << R[0];
     }

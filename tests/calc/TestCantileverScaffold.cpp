@@ -272,7 +272,7 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
     struct Case
     {
         const char* name;
-        std::function<void(TScaffoldExPara&, TsteelWire&, THoriHoldGirderA&)> change;
+        std::function<void(ScaffoldSettings&, TsteelWire&, THoriHoldGirderA&)> change;
         QString error; // empty: accepted
     };
     const Case cases[] = {
@@ -294,7 +294,7 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
              w.UpAngle = 90;
          },
          QStringLiteral("参数“钢丝绳与梁夹角(SteelWire.UpAngle)”的值90超出允许范围1～89")},
-        {"tubes beyond the overhang", [](TScaffoldExPara& ex, auto&, auto&) { ex.Lb = 2.3; },
+        {"tubes beyond the overhang", [](ScaffoldSettings& ex, auto&, auto&) { ex.Lb = 2.3; },
          QStringLiteral("设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！")},
         {"outermost point exactly at the free end",
          [](auto&, TsteelWire& w, auto&) {
@@ -325,7 +325,7 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
 // the wall support.
 TEST(CantileverScaffold, TheSolvedBeamMatchesTheSingleSpanAndFlagsUplift)
 {
-    TScaffoldExPara ex;
+    ScaffoldSettings ex;
     ex.HPoleOuterLen = 0.3;
     ex.Lb = 1.05;
     THoriHoldGirderA g;

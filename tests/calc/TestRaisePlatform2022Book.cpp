@@ -1,7 +1,7 @@
 // The cantilevered unloading platform's book of the 2022 set against the hand calculation of
 // tests/calc/data/platform2022_by_hand.py (JGJ 80-2016 §6.4 and Appendix C, GB 51210-2016, GB 50017-2017).
 #include "BookTestSupport.h"
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 #include "analysis/beamlayouts.h"
 #include "calc/platform/TRaisePlat.h"
 #include "core/CodeEdition.h"
@@ -268,11 +268,11 @@ TEST_F(RaisePlatform2022, ThePointLoadGovernsWhereTheMomentIsLargest)
                           .q = b.obj->Work.mq,
                           .extraAt = i,
                           .extra = 1.4 * 15 / 2};
-        Tsubframe frame;
-        ASSERT_EQ(frame.CalPlatformBeam(beam), SolveStatus::Solved);
-        EXPECT_LE(frame.MaxMoment(), b.obj->Work.caseB.Mmax + 1e-12) << i;
+        FrameSolver frame;
+        ASSERT_EQ(frame.solvePlatformBeam(beam), SolveStatus::Solved);
+        EXPECT_LE(frame.maxMoment(), b.obj->Work.caseB.Mmax + 1e-12) << i;
         // The reactions carry every load.
-        const std::vector<double>& R = frame.Reaction();
+        const std::vector<double>& R = frame.reaction();
         const double loads = beam.P * static_cast<double>(beams.size()) + beam.extra + beam.q * beam.Lt;
         EXPECT_NEAR(std::accumulate(R.begin(), R.end(), 0.0), loads, 1e-9) << i;
     }

@@ -1,4 +1,4 @@
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 #include "report/ReportDocument.h"
 #include "report/SketchCanvas.h"
 #include "report/Sketches.h"
@@ -27,9 +27,9 @@ RecordingCanvas record(const Sketch& sketch)
     return canvas;
 }
 
-Tarry_ShearingForce curve(const std::vector<std::pair<double, double>>& xv)
+ResultCurve curve(const std::vector<std::pair<double, double>>& xv)
 {
-    Tarry_ShearingForce points(static_cast<int>(xv.size()));
+    ResultCurve points(static_cast<int>(xv.size()));
     for (int i = 1; i <= points.size(); ++i) {
         points[i] = {xv[static_cast<std::size_t>(i - 1)].first, xv[static_cast<std::size_t>(i - 1)].second};
     }
@@ -122,40 +122,40 @@ std::vector<Example> gallery()
     out.push_back({"bar-one-span", barSketch(3, false, 1.05, 50, 80)});
     out.push_back({"simple-beam", simpleBeamSketch(3, 50, 80, 1.5)});
 
-    Tsubframe three;
-    three.CalThreeSpanBeam({0.9, 300, kTubeA, kTubeI, 3.2});
+    FrameSolver three;
+    three.solveThreeSpanBeam({0.9, 300, kTubeA, kTubeI, 3.2});
     out.push_back({"three-span", threeSpanSketch(0.9, 0.3)});
-    out.push_back({"three-span-moment", forceDiagram(three.BendingMoment(), false, 0.9)});
-    out.push_back({"three-span-shear", forceDiagram(three.ShearingForce(), true, 0.9)});
-    out.push_back({"three-span-deflection", deflectionDiagram(three.Deflection(), 0.9)});
+    out.push_back({"three-span-moment", forceDiagram(three.bendingMoment(), false, 0.9)});
+    out.push_back({"three-span-shear", forceDiagram(three.shearingForce(), true, 0.9)});
+    out.push_back({"three-span-deflection", deflectionDiagram(three.deflection(), 0.9)});
 
     out.push_back({"high-girder", highGirderSketch(2, 0.6, 11.376, 2.521)});
     const std::vector<double> loads{0, 2.1, 4.85, 2.1};
-    Tsubframe tube;
-    tube.CalMultiSupportBeam({1, 600, 1200, loads, kTubeA, kTubeI});
+    FrameSolver tube;
+    tube.solveMultiSupportBeam({1, 600, 1200, loads, kTubeA, kTubeI});
     out.push_back({"high-girder-load", highGirderLoadSketch(loads, 1.2, 0.6)});
-    out.push_back({"high-girder-deflection", highGirderDeflection(tube.Deflection(), 1, 1.2, 0.6)});
-    out.push_back({"high-girder-moment", highGirderMoment(tube.BendingMoment(), 1, 1.2, 0.6)});
+    out.push_back({"high-girder-deflection", highGirderDeflection(tube.deflection(), 1, 1.2, 0.6)});
+    out.push_back({"high-girder-moment", highGirderMoment(tube.bendingMoment(), 1, 1.2, 0.6)});
 
     const CantileverBeamLayout& b = kCantilever;
-    Tsubframe cantilever;
-    cantilever.CalCantileverBeam({b.Holdcount, b.LenAnchor, b.LenHang, b.HoldDis, b.Lb, b.HPoleOuterLen,
-                                  b.DisLeaveWall1, kIBeamA, kIBeamI, 9.86, 0.246});
+    FrameSolver cantilever;
+    cantilever.solveCantileverBeam({b.Holdcount, b.LenAnchor, b.LenHang, b.HoldDis, b.Lb, b.HPoleOuterLen,
+                                    b.DisLeaveWall1, kIBeamA, kIBeamI, 9.86, 0.246});
     out.push_back({"cantilever-sketch", cantileverSketch(b)});
-    out.push_back({"cantilever-shear", cantileverShear(cantilever.ShearingForce(), b)});
-    out.push_back({"cantilever-moment", cantileverMoment(cantilever.BendingMoment(), b)});
-    out.push_back({"cantilever-deflection", cantileverDeflection(cantilever.Deflection(), b)});
+    out.push_back({"cantilever-shear", cantileverShear(cantilever.shearingForce(), b)});
+    out.push_back({"cantilever-moment", cantileverMoment(cantilever.bendingMoment(), b)});
+    out.push_back({"cantilever-deflection", cantileverDeflection(cantilever.deflection(), b)});
     out.push_back({"cantilever-scheme-meeting", cantileverScheme(b, {true, 1, 30, 1.2, true, 1, 30, 1.5})});
     out.push_back({"cantilever-scheme-parallel", cantileverScheme(b, {true, 0, 30, 0, true, 0, 30, 0})});
     out.push_back({"cantilever-scheme-struts", cantileverScheme(b, {false, 0, 0, 0, true, 0, 45, 0})});
 
-    Tsubframe platform;
-    platform.CalPlatformBeam({1, 1, 2.5, 0, 1.5, 1, 0, kChannelA, kChannelI, 5.6, 0.26});
+    FrameSolver platform;
+    platform.solvePlatformBeam({1, 1, 2.5, 0, 1.5, 1, 0, kChannelA, kChannelI, 5.6, 0.26});
     out.push_back({"platform-scheme", platformScheme(0.5, 1, 0.1, 2.5, 5)});
     out.push_back({"platform-sketch", platformSketch(0.5, 1, 2.5, 1, 0, 0.26, 5.6)});
-    out.push_back({"platform-shear", platformShear(platform.ShearingForce(), 0.5, 1, 2.5)});
-    out.push_back({"platform-moment", platformMoment(platform.BendingMoment(), 0.5, 1, 2.5)});
-    out.push_back({"platform-deflection", platformDeflection(platform.Deflection(), 0.5, 1, 2.5)});
+    out.push_back({"platform-shear", platformShear(platform.shearingForce(), 0.5, 1, 2.5)});
+    out.push_back({"platform-moment", platformMoment(platform.bendingMoment(), 0.5, 1, 2.5)});
+    out.push_back({"platform-deflection", platformDeflection(platform.deflection(), 0.5, 1, 2.5)});
 
     out.push_back({"k1-table", k1Table({{0.9, 1.243}, {1.2, 1.185}, {1.5, 1.167}, {2.1, 1.163}})});
     // The shipped shape of the k2 table, 9 steps by 13 heights, with made-up values of as many digits as its own.

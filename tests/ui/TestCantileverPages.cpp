@@ -105,7 +105,7 @@ TEST_F(CantileverPageTest, PagesShowTheFrameWithTheCantileverRangesAndTheWallDis
     ASSERT_TRUE(w->CommitPage(obj->TypeId));
     EXPECT_EQ(obj->Expara.high, 4);
     EXPECT_EQ(obj->Expara.Lb, 0.9);
-    EXPECT_EQ(obj->Expara.HPoleOuterLen, TScaffoldExPara().HPoleOuterLen); // hidden, not read from the frame
+    EXPECT_EQ(obj->Expara.HPoleOuterLen, ScaffoldSettings().HPoleOuterLen); // hidden, not read from the frame
 }
 
 TEST_F(CantileverPageTest, PageThreeIsTheLinkBeamScaffoldsWithItsOwnBeamDialog)
@@ -624,11 +624,11 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
 
     // what the dialog refuses, the book refuses when it arrives from a file
     wire.PolePly = 20.5;
-    EXPECT_EQ(cantileverGeometryErrors(TScaffoldExPara(), wire, THoriHoldGirderA(), InputRanges::overhangA,
+    EXPECT_EQ(cantileverGeometryErrors(ScaffoldSettings(), wire, THoriHoldGirderA(), InputRanges::overhangA,
                                        InputRanges::anchorA),
               QStringList{QStringLiteral("壁厚×2<直径！")});
     wire.PolePly = 0.05;
-    EXPECT_EQ(cantileverGeometryErrors(TScaffoldExPara(), wire, THoriHoldGirderA(), InputRanges::overhangA,
+    EXPECT_EQ(cantileverGeometryErrors(ScaffoldSettings(), wire, THoriHoldGirderA(), InputRanges::overhangA,
                                        InputRanges::anchorA),
               QStringList{QStringLiteral("参数“支杆钢管壁厚(SteelWire.PolePly)”的值0.05超出允许范围0.1～100")});
 }

@@ -398,7 +398,7 @@ class EditionLoadPara : public Tfm_LoadPara
 {
 public:
     explicit EditionLoadPara(qint32 edition)
-        : Tfm_LoadPara(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, TWindload{}, true, frameOf(edition))
+        : Tfm_LoadPara(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, frameOf(edition))
     { }
     std::function<bool(QDialog&)> script;
 
@@ -523,7 +523,7 @@ TEST(LoadDialogEdition, WithoutThe2022TablesNothingIsShownAndTheStoredValuesStay
     d.ed_BalusterDeadWeight->setText(QStringLiteral("0.16"));
     home.messages().clear();
     ASSERT_TRUE(d.confirm()) << home.messages().texts().join('|').toStdString();
-    EXPECT_DOUBLE_EQ(d.windLoad().Uz, TWindload{}.Uz);
+    EXPECT_DOUBLE_EQ(d.windLoad().Uz, WindSettings{}.Uz);
     EXPECT_DOUBLE_EQ(d.windLoad().Wo, 0.35);
     EXPECT_DOUBLE_EQ(d.staticLoad().BalusterDeadWeight, 0.16);
 }

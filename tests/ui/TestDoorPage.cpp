@@ -234,7 +234,7 @@ TEST_F(DoorPageTest, TheNextBookPrintsWhatThePageAndItsDialogHold)
 TEST_F(DoorPageTest, DialogsReachTheObjectOnlyThroughTheWriteBack)
 {
     const TStaticLoadOfDoor staticBefore = obj->StaticLoadOfDoor;
-    const TWindload windBefore = obj->WindLoad;
+    const WindSettings windBefore = obj->WindLoad;
     withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("门架荷载参数设置"));
         d.Led_1->setText(QStringLiteral("3"));
@@ -463,7 +463,7 @@ TEST(DoorLoadDialog, WindChoicesComputeTheFactorsAndReachTheCopyOnlyOnConfirm)
 {
     TempHome home;
     DoorLoads loads;
-    const TWindload before = loads.door.WindLoad;
+    const WindSettings before = loads.door.WindLoad;
     auto d = loads.dialog(QStringLiteral("24"));
     d->cb_coarse->setCurrentIndex(0);
     EXPECT_EQ(d->ed_uz->text(), QStringLiteral("1.8")); // class A, first height at or above 24 m: 30 m
@@ -475,7 +475,7 @@ TEST(DoorLoadDialog, WindChoicesComputeTheFactorsAndReachTheCopyOnlyOnConfirm)
     EXPECT_EQ(d->Ed_us->text(), QStringLiteral("1.114")); // 1.3 × 1.2 × 5 / 7 = 1.11428…
     EXPECT_GE(loads.marks, 1);
     // nothing of it in the copy yet
-    const TWindload& copy = d->windLoad();
+    const WindSettings& copy = d->windLoad();
     EXPECT_EQ(copy.High, before.High);
     EXPECT_EQ(copy.Coarse, before.Coarse);
     EXPECT_EQ(copy.ScaffoldStatus, before.ScaffoldStatus);

@@ -245,7 +245,7 @@ TEST(FormworkDialogs, TimberDialogUnderABeamFollowsTheLayout)
     use.kind = WoodDialogUse::Kind::BeamHighSupport;
     use.arrangement = [&layout] { return layout; };
     use.referenceSpacingM = [] { return 1.2; };
-    Tfm_woodPara d(TWood{}, use);
+    Tfm_woodPara d(TimberMembers{}, use);
     struct Case
     {
         int layout;

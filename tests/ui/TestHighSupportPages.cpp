@@ -641,6 +641,6 @@ TEST(Screenshots, HighSupportPagesAndDialogs)
         EXPECT_TRUE(
             shots.save(wood, layout == 4 ? "dialog-high-girder-timber.png" : "dialog-high-girder-round-timber.png"));
     }
-    Tfm_boardLoadPara loads(TLoadParam{}, HighBoardPage::loadDialogCaption(), &shots.main);
+    Tfm_boardLoadPara loads(FormworkLoads{}, HighBoardPage::loadDialogCaption(), &shots.main);
     EXPECT_TRUE(shots.save(loads, "dialog-high-board-loads.png"));
 }

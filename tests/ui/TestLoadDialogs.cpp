@@ -89,7 +89,7 @@ LoadDialogFrame doubleRowFrame()
 
 std::unique_ptr<Tfm_LoadPara> defaultLoadDialog()
 {
-    return std::make_unique<Tfm_LoadPara>(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, TWindload{}, true,
+    return std::make_unique<Tfm_LoadPara>(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true,
                                           doubleRowFrame());
 }
 
@@ -188,9 +188,9 @@ TEST(LoadDialogs, LoadParaShowsTheChosenCityOrNoneWhenNoneIsChosen)
 {
     TempHome home;
     // A new object: no city chosen. The dialog selects none and keeps the stored w0; confirming changes neither.
-    TWindload none;
+    WindSettings none;
     none.Wo = 0.9;
-    Tfm_LoadPara fresh(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, none, true, doubleRowFrame());
+    Tfm_LoadPara fresh(DeadLoads{}, LiveLoads{}, OtherLoads{}, none, true, doubleRowFrame());
     EXPECT_EQ(fresh.cb_Province->currentIndex(), -1);
     EXPECT_EQ(fresh.CB_area->count(), 0);
     EXPECT_EQ(fresh.Ed_Wo->text(), QStringLiteral("0.9"));
@@ -203,11 +203,11 @@ TEST(LoadDialogs, LoadParaShowsTheChosenCityOrNoneWhenNoneIsChosen)
     EXPECT_EQ(fresh.CB_area->currentText(), QStringLiteral("杭州市"));
     EXPECT_EQ(fresh.Ed_Wo->text(), QStringLiteral("0.45"));
 
-    TWindload chosen;
+    WindSettings chosen;
     chosen.Province = fresh.cb_Province->findText(QStringLiteral("浙江"));
     chosen.District = QStringLiteral("平湖县乍浦");
     chosen.Wo = 0.9; // the stored pressure stands, even where the table differs
-    Tfm_LoadPara stored(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, chosen, true, doubleRowFrame());
+    Tfm_LoadPara stored(DeadLoads{}, LiveLoads{}, OtherLoads{}, chosen, true, doubleRowFrame());
     EXPECT_EQ(stored.cb_Province->currentText(), QStringLiteral("浙江"));
     EXPECT_EQ(stored.CB_area->currentText(), QStringLiteral("平湖县乍浦"));
     EXPECT_EQ(stored.Ed_Wo->text(), QStringLiteral("0.9"));
@@ -216,11 +216,11 @@ TEST(LoadDialogs, LoadParaShowsTheChosenCityOrNoneWhenNoneIsChosen)
 TEST(LoadDialogs, LoadParaEditAssignsOnlyOnConfirm)
 {
     TempHome home;
-    TStaticLoad st;
+    DeadLoads st;
     st.DeadWeightPoleSTD = 0.99;
-    TLiveLoad live;
-    TOtherLoad other;
-    TWindload wind;
+    LiveLoads live;
+    OtherLoads other;
+    WindSettings wind;
     bool windValid = true;
 
     whenModal([](QWidget* w) {
@@ -249,7 +249,7 @@ TEST(LoadDialogs, LoadParaEditAssignsOnlyOnConfirm)
     EXPECT_FALSE(windValid);
     EXPECT_EQ(wind.District, QString()); // no city was chosen, none is stored
     EXPECT_EQ(wind.Province, -1);
-    EXPECT_DOUBLE_EQ(wind.Wo, TWindload{}.Wo);
+    EXPECT_DOUBLE_EQ(wind.Wo, WindSettings{}.Wo);
 }
 
 TEST(LoadDialogs, LoadParaRefusesToCloseWhileAnEntryIsRejected)
@@ -271,7 +271,7 @@ TEST(LoadDialogs, LoadParaRefusesToCloseWhileAnEntryIsRejected)
 TEST(LoadDialogs, WindSubDialogsChangeTheLoadDialogOnlyOnConfirm)
 {
     TempHome home;
-    ScriptedLoadPara d(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, TWindload{}, true, doubleRowFrame());
+    ScriptedLoadPara d(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, doubleRowFrame());
     showActive(d);
 
     // cancelled: neither the entries nor the wind copy change
@@ -337,13 +337,13 @@ TEST(LoadDialogs, WindSubDialogEntriesReachTheCopyOrAreRefused)
     using H = Tfm_windHigh;
     runEntryCases<H>({{"height", &H::ed_High, "100", [](const H& d) { return d.wind().High; }, 100, "0.5",
                        "请输入 1 到 100 之间的数！"}},
-                     [] { return std::make_unique<H>(TWindload{}, QString()); });
+                     [] { return std::make_unique<H>(WindSettings{}, QString()); });
     using M = Tfm_WindMod;
     runEntryCases<M>({{"blocking area", &M::ed_areaNoWind, "0.1", [](const M& d) { return d.wind().AN; }, 0.1, "0.09",
                        "请输入 0.1 到 100 之间的数！"},
                       {"windward area", &M::ed_areaWind, "100", [](const M& d) { return d.wind().Aw; }, 100, "0",
                        "请输入 0.1 到 100 之间的数！"}},
-                     [] { return std::make_unique<M>(TWindload{}); });
+                     [] { return std::make_unique<M>(WindSettings{}); });
 }
 
 TEST(LoadDialogs, GroundWorkParaEntriesReachTheCopyOrAreRefused)
@@ -356,13 +356,13 @@ TEST(LoadDialogs, GroundWorkParaEntriesReachTheCopyOrAreRefused)
          "请输入 0.01 到 1 之间的数！"},
         {"kc", &G::ed_LowerMod, "2", [](const G& d) { return d.ground().Kc; }, 2, "0", "请输入 0.01 到 2 之间的数！"},
     };
-    runEntryCases<G>(cases, [] { return std::make_unique<G>(TGroundWorkPara{}); });
+    runEntryCases<G>(cases, [] { return std::make_unique<G>(FoundationSettings{}); });
 }
 
 TEST(LoadDialogs, GroundWorkParaListsAndEdit)
 {
     TempHome home;
-    TGroundWorkPara ground;
+    FoundationSettings ground;
     ground.N = 33;
     {
         Tfm_GroundWorkPara d(ground);
@@ -427,18 +427,18 @@ TEST(Screenshots, LoadDialogs)
     };
     auto load = defaultLoadDialog();
     save(*load, "dialog-load-parameters.png");
-    Tfm_windHigh high(TWindload{}, QStringLiteral("24"));
+    Tfm_windHigh high(WindSettings{}, QStringLiteral("24"));
     save(high, "dialog-wind-height.png");
     // the 2022 face: μz of the 2022 table, read only, and shown in the μz dialog too
     LoadDialogFrame frame2022 = doubleRowFrame();
     frame2022.edition = kEdition2022;
-    Tfm_LoadPara load2022(TStaticLoad{}, TLiveLoad{}, TOtherLoad{}, TWindload{}, true, frame2022);
+    Tfm_LoadPara load2022(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, frame2022);
     save(load2022, "dialog-load-parameters-2022.png");
-    Tfm_windHigh high2022(TWindload{}, QStringLiteral("24"), kEdition2022);
+    Tfm_windHigh high2022(WindSettings{}, QStringLiteral("24"), kEdition2022);
     save(high2022, "dialog-wind-height-2022.png");
-    Tfm_WindMod mod(TWindload{});
+    Tfm_WindMod mod(WindSettings{});
     save(mod, "dialog-wind-shape.png");
-    Tfm_GroundWorkPara ground(TGroundWorkPara{});
+    Tfm_GroundWorkPara ground(FoundationSettings{});
     save(ground, "dialog-ground.png");
 }
 
@@ -480,7 +480,7 @@ TEST(LoadDialogs, ShapeFactorDialogHoldsTheNetsWindFactorIn2022)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.edition) + " status " + std::to_string(c.status) + " " + c.an + "/" + c.aw);
         TempHome home;
-        Tfm_WindMod mod(TWindload{}, c.edition);
+        Tfm_WindMod mod(WindSettings{}, c.edition);
         mod.rg_typeButtons->button(c.status)->setChecked(true);
         mod.ed_areaNoWind->setText(QString::fromLatin1(c.an));
         mod.ed_areaWind->setText(QString::fromLatin1(c.aw));

@@ -1,6 +1,6 @@
 #include "BeamCommand.h"
 
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 #include "core/NumberText.h"
 
 #include <QTextStream>
@@ -82,7 +82,7 @@ private:
 
 // Runs the operation named by words[0]. The braced initialisers below are evaluated in order, so each reads its
 // arguments in the order given.
-SolveStatus solve(Tsubframe& t, const QStringList& words)
+SolveStatus solve(FrameSolver& t, const QStringList& words)
 {
     const QString& op = words[0];
     if (op == QLatin1String("multi-support")) {
@@ -99,49 +99,50 @@ SolveStatus solve(Tsubframe& t, const QStringList& words)
         b.loads.insert(b.loads.end(), loads.begin(), loads.end());
         b.A = a.real();
         b.I = a.real();
-        return t.CalMultiSupportBeam(b);
+        return t.solveMultiSupportBeam(b);
     }
     if (op == QLatin1String("continuous")) {
         Args a(words, 6, 1); // the seventh, E, is accepted and not used: the solver's steel modulus applies
-        return t.CalContinuousBeam(
+        return t.solveContinuousBeam(
             {.n = a.integer(), .L = a.real(), .q = a.real(), .P = a.real(), .A = a.real(), .I = a.real()});
     }
     if (op == QLatin1String("three-span")) {
         Args a(words, 5);
-        return t.CalThreeSpanBeam({.span = a.real(), .spacing = a.real(), .A = a.real(), .I = a.real(), .P = a.real()});
+        return t.solveThreeSpanBeam(
+            {.span = a.real(), .spacing = a.real(), .A = a.real(), .I = a.real(), .P = a.real()});
     }
     if (op == QLatin1String("cantilever")) {
         Args a(words, 11);
-        return t.CalCantileverBeam({.n = a.integer(),
-                                    .x0 = a.real(),
+        return t.solveCantileverBeam({.n = a.integer(),
+                                      .x0 = a.real(),
+                                      .Lt = a.real(),
+                                      .s = a.real(),
+                                      .dh = a.real(),
+                                      .g = a.real(),
+                                      .f0 = a.real(),
+                                      .A = a.real(),
+                                      .I = a.real(),
+                                      .P = a.real(),
+                                      .q = a.real()});
+    }
+    if (op == QLatin1String("platform")) {
+        Args a(words, 11);
+        return t.solvePlatformBeam({.m = a.integer(),
+                                    .end = a.integer(),
                                     .Lt = a.real(),
                                     .s = a.real(),
-                                    .dh = a.real(),
-                                    .g = a.real(),
-                                    .f0 = a.real(),
+                                    .x1 = a.real(),
+                                    .f = a.real(),
+                                    .e = a.real(),
                                     .A = a.real(),
                                     .I = a.real(),
                                     .P = a.real(),
                                     .q = a.real()});
     }
-    if (op == QLatin1String("platform")) {
-        Args a(words, 11);
-        return t.CalPlatformBeam({.m = a.integer(),
-                                  .end = a.integer(),
-                                  .Lt = a.real(),
-                                  .s = a.real(),
-                                  .x1 = a.real(),
-                                  .f = a.real(),
-                                  .e = a.real(),
-                                  .A = a.real(),
-                                  .I = a.real(),
-                                  .P = a.real(),
-                                  .q = a.real()});
-    }
     throw UsageError{QStringLiteral("未知的梁类型%1").arg(op)};
 }
 
-void printCurve(QTextStream& out, const char* title, const Tarry_ShearingForce& curve)
+void printCurve(QTextStream& out, const char* title, const ResultCurve& curve)
 {
     out << title << '\n';
     for (const ResultPoint& p : curve) {
@@ -157,7 +158,7 @@ int runBeam(const QStringList& args, QTextStream& out, QTextStream& err)
         err << QString::fromUtf8(kBeamUsage);
         return kUsage;
     }
-    Tsubframe t;
+    FrameSolver t;
     SolveStatus status;
     try {
         status = solve(t, args);
@@ -175,15 +176,15 @@ int runBeam(const QStringList& args, QTextStream& out, QTextStream& err)
         err << QStringLiteral("梁的支座不足以使其稳定(几何可变)，无法计算") << '\n';
         return kFailed;
     }
-    printCurve(out, "# shear", t.ShearingForce());
-    printCurve(out, "# moment", t.BendingMoment());
-    printCurve(out, "# deflection", t.Deflection());
+    printCurve(out, "# shear", t.shearingForce());
+    printCurve(out, "# moment", t.bendingMoment());
+    printCurve(out, "# deflection", t.deflection());
     out << "# reaction\n";
-    for (double R : t.Reaction()) {
+    for (double R : t.reaction()) {
         out << realToText(R) << '\n';
     }
-    out << "MaxMoment=" << realToText(t.MaxMoment()) << '\n';
-    out << "MaxDeflection=" << realToText(t.MaxDeflection()) << '\n';
-    out << "MaxReaction=" << realToText(t.MaxReaction()) << '\n';
+    out << "MaxMoment=" << realToText(t.maxMoment()) << '\n';
+    out << "MaxDeflection=" << realToText(t.maxDeflection()) << '\n';
+    out << "MaxReaction=" << realToText(t.maxReaction()) << '\n';
     return kOk;
 }

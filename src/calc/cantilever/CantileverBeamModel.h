@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
+#include "analysis/ScaffoldSettings.h"
 #include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TsteelWire.h"
 
@@ -19,9 +19,9 @@ struct CantileverBeamSolution
     double Mmax = 0;                    // largest moment (kN·m)
     std::vector<int> slackPoints;       // points j whose support would have to pull: the rope or strut cannot
     bool liftsOffWall = false;
-    Tarry_ShearingForce shear, moment, deflection; // the solver's curves, x from the free end
+    ResultCurve shear, moment, deflection; // the solver's curves, x from the free end
 };
 
 // N: the load of each standing tube (kN); q: the beam's self-weight (kN/m); A (cm²) and I (cm⁴) of the beam.
-CantileverBeamSolution solveCantileverBeam(const THoriHoldGirder& g, const TsteelWire& w, const TScaffoldExPara& ex,
+CantileverBeamSolution solveCantileverBeam(const THoriHoldGirder& g, const TsteelWire& w, const ScaffoldSettings& ex,
                                            double A, double I, double N, double q);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/InputRanges.h"
-#include "analysis/TScaffoldExPara.h"
+#include "analysis/ScaffoldSettings.h"
 #include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TsteelWire.h"
 
@@ -12,7 +12,7 @@
 // update.ini, the command line): every entry they range-check, when it is used, and their cross-checks. One
 // message per rule broken, the dialogs' own texts for the cross-checks; empty when the geometry describes a beam.
 // `overhang` and `anchor` are the variant's ranges of LenHang and LenAnchor.
-QStringList cantileverGeometryErrors(const TScaffoldExPara& ex, const TsteelWire& w, const THoriHoldGirder& g,
+QStringList cantileverGeometryErrors(const ScaffoldSettings& ex, const TsteelWire& w, const THoriHoldGirder& g,
                                      InputRange overhang, InputRange anchor);
 
 // The cross-checks one by one, for the page and the dialogs that check them as the user enters the values

@@ -24,7 +24,7 @@ struct THoriHoldGirderA : THoriHoldGirder
     quint8 SteelCode = 11;             // typeid in the steel table
     quint8 SteelType = 0; // 0 channel (SlotSteelParaOfHoriGirder), 1 I-section (OtherSteelParaOfHoriGirder)
 
-    void Assign(const THoriHoldGirderA& source) { *this = source; }
+    void assign(const THoriHoldGirderA& source) { *this = source; }
 };
 
 // 联梁悬挑架: main beams every Multiple tube spacings carry a link beam on which the standing tubes stand.
@@ -36,5 +36,5 @@ struct THoriHoldGirderB : THoriHoldGirder
     qint32 SteelCodeOfPrimaryGirder = 11; // typeid of the main beam
     quint8 SteelTypeOfPrimaryGirder = 0;  // its table
 
-    void Assign(const THoriHoldGirderB& source) { *this = source; }
+    void assign(const THoriHoldGirderB& source) { *this = source; }
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/WindSettings.h"
 #include "calc/cantilever/CantileverBeamModel.h"
 #include "calc/cantilever/CantileverBeamRules.h"
 #include "calc/cantilever/GirderChecks.h"
@@ -91,12 +91,12 @@ public:
     TRaiseScaffold();
     ~TRaiseScaffold() override;
 
-    TScaffoldExPara Expara;
-    TLiveLoad LiveLoad;
-    TOtherLoad OtherLoad;
-    TStaticLoad StaticLoad;
+    ScaffoldSettings Expara;
+    LiveLoads LiveLoad;
+    OtherLoads OtherLoad;
+    DeadLoads StaticLoad;
     TsteelWire SteelWire;
-    TWindload WindLoad;
+    WindSettings WindLoad;
     bool WindLoadValid = false; // whether wind is taken into account
 
     // The whole calculation book: parameters, the scaffold's sections as for the floor-standing scaffold, then the
@@ -158,11 +158,11 @@ private:
     // of stored ones), kept while it writes so every part reads the same.
     struct Copies
     {
-        TScaffoldExPara ex;
-        TLiveLoad live;
-        TOtherLoad other;
-        TStaticLoad stat;
-        TWindload wind;
+        ScaffoldSettings ex;
+        LiveLoads live;
+        OtherLoads other;
+        DeadLoads stat;
+        WindSettings wind;
     };
     std::optional<Copies> m_copies;
     // Whether the beam's part can be computed: with its geometry refused, its loads' entries out of range or its

@@ -24,5 +24,5 @@ struct TsteelWire
     double PolePly = 10;        // wall thickness of a tube strut (mm)
     QString SlotSteelTypeS = QStringLiteral("12.6号槽钢"); // typecaption of a channel strut
 
-    void Assign(const TsteelWire& source) { *this = source; }
+    void assign(const TsteelWire& source) { *this = source; }
 };

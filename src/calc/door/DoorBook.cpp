@@ -676,7 +676,7 @@ void DoorBook::writeParameters()
            "层。");
     r.AddBlankLine();
     r.AddText(QStringLiteral("3.地基参数"), 4, 2);
-    const QStringList soils = TGroundWorkPara::groundTypeNames();
+    const QStringList soils = FoundationSettings::groundTypeNames();
     const int soil = o.GroundWorkPara.GroundType;
     if (y22) {
         r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.3f；"), 3, 2,
@@ -1333,7 +1333,7 @@ void DoorBook::writeFoundation2022()
 {
     // JGJ/T 128-2019 §5.5.1–5.5.3: standard values against the characteristic value, no γ0.
     const QStringList forces = deadLacking();
-    const TGroundWorkPara& g = o.GroundWorkPara;
+    const FoundationSettings& g = o.GroundWorkPara;
     r.line(2, "立杆基础底面的平均压力应满足下式的要求\r\n");
     r.line(2, "             p = N$k$/A$d$ ≤ f$a$  \r\n");
     if (A > rules.padMax) {
@@ -1371,7 +1371,7 @@ void DoorBook::writeFoundation()
         return;
     }
     const QStringList forces = lacks(deadLacking() + windLacking());
-    const TGroundWorkPara& g = o.GroundWorkPara;
+    const FoundationSettings& g = o.GroundWorkPara;
     r.line(2, "立杆基础底面的平均压力应满足下式的要求\r\n");
     r.line(2, "             p ≤ f$g$  \r\n");
     if (forces.isEmpty()) {

@@ -26,7 +26,7 @@ struct TBaseParaOfDoor
     quint8 WalllinkerLay = 0;          // wall-tie layout: 0 two steps by three spans, 1 three steps by three spans
     qint32 fastenerType = 0;           // wall ties fastened with 0 single, any other value double fasteners
 
-    void Assign(const TBaseParaOfDoor& source) { *this = source; }
+    void assign(const TBaseParaOfDoor& source) { *this = source; }
 
     static QStringList layoutNames() { return {QStringLiteral("二步三跨"), QStringLiteral("三步三跨")}; }
     static QStringList connectionNames()
@@ -100,7 +100,7 @@ public:
     TfittingsWeightPerStep& operator[](DoorFitting f) { return records[f]; }
     const TfittingsWeightPerStep& operator[](DoorFitting f) const { return records[f]; }
 
-    void Assign(const TTheFittingsOfDoor& source) { *this = source; }
+    void assign(const TTheFittingsOfDoor& source) { *this = source; }
 
     std::array<TfittingsWeightPerStep, kFittingCount> records;
 };
@@ -124,5 +124,5 @@ struct TStaticLoadOfDoor
     TTheFittingsOfDoor FittingsWPerStep;
     double HandrailW = 0.02; // guard rail per metre of height (kN/m)
 
-    void Assign(const TStaticLoadOfDoor& source) { *this = source; }
+    void assign(const TStaticLoadOfDoor& source) { *this = source; }
 };

@@ -35,14 +35,14 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
     using T = TDoorScaffold;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
-        using G = TGroundWorkPara;
+        using G = FoundationSettings;
         t.add(QStringLiteral("GroundWorkPara.fgk"), &T::GroundWorkPara, &G::fgk);
         t.add(QStringLiteral("GroundWork.a"), &T::GroundWorkPara, &G::A);
         t.add(QStringLiteral("GroundWorkPara.GroundType"), &T::GroundWorkPara, &G::GroundType);
         t.add(QStringLiteral("GroundWorkPara.Kc"), &T::GroundWorkPara, &G::Kc);
         t.add(QStringLiteral("GroundWorkPara.LowerType"), &T::GroundWorkPara, &G::LowerType);
         t.add(QStringLiteral("GroundWorkPara.N"), &T::GroundWorkPara, &G::N);
-        using W = TWindload;
+        using W = WindSettings;
         t.add(QStringLiteral("WindLoad.AN"), &T::WindLoad, &W::AN);
         t.add(QStringLiteral("WindLoad.Aw"), &T::WindLoad, &W::Aw);
         t.add(QStringLiteral("WindLoad.Coarse"), &T::WindLoad, &W::Coarse);
@@ -70,12 +70,12 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
         t.add(QStringLiteral("baseparaOfdoor.WalllinkerAgraffeType"), &T::BaseParaOfDoor, &B::WalllinkerAgraffeType);
         t.add(QStringLiteral("baseparaOfdoor.WalllinkerLay"), &T::BaseParaOfDoor, &B::WalllinkerLay);
         t.add(QStringLiteral("baseparaOfdoor.fastenerType"), &T::BaseParaOfDoor, &B::fastenerType);
-        t.add(QStringLiteral("otherLoad.ConstructFloor"), &T::OtherLoad, &TOtherLoad::ConstructFloor);
-        t.add(QStringLiteral("otherLoad.WalllinkerHoriDis"), &T::OtherLoad, &TOtherLoad::WalllinkerHoriDis);
-        t.add(QStringLiteral("otherLoad.WalllinkerVertDis"), &T::OtherLoad, &TOtherLoad::WalllinkerVertDis);
-        t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), &T::LiveLoad, &TLiveLoad::ConstructSTDValue);
-        t.add(QStringLiteral("LiveLoad.Purpose"), &T::LiveLoad, &TLiveLoad::Purpose);
-        t.add(QStringLiteral("LiveLoad.StandardValue"), &T::LiveLoad, &TLiveLoad::StandardValue);
+        t.add(QStringLiteral("otherLoad.ConstructFloor"), &T::OtherLoad, &OtherLoads::ConstructFloor);
+        t.add(QStringLiteral("otherLoad.WalllinkerHoriDis"), &T::OtherLoad, &OtherLoads::WalllinkerHoriDis);
+        t.add(QStringLiteral("otherLoad.WalllinkerVertDis"), &T::OtherLoad, &OtherLoads::WalllinkerVertDis);
+        t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), &T::LiveLoad, &LiveLoads::ConstructSTDValue);
+        t.add(QStringLiteral("LiveLoad.Purpose"), &T::LiveLoad, &LiveLoads::Purpose);
+        t.add(QStringLiteral("LiveLoad.StandardValue"), &T::LiveLoad, &LiveLoads::StandardValue);
         using S = TStaticLoadOfDoor;
         const QString s = QStringLiteral("StaticLoadOfDoor.");
         t.add(s + QStringLiteral("HorStrengthPoleT"), &T::StaticLoadOfDoor, &S::HorStrengthPoleT);

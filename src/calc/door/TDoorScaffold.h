@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/TGroundWorkPara.h"
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/FoundationSettings.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/WindSettings.h"
 #include "calc/door/DoorComponents.h"
 #include "calc/door/DoorWork.h"
 #include "report/CalculationObject.h"
@@ -24,11 +24,11 @@ public:
     void ApplyEditionDefaults() override;
 
     TBaseParaOfDoor BaseParaOfDoor;
-    TGroundWorkPara GroundWorkPara;
-    TLiveLoad LiveLoad;
-    TOtherLoad OtherLoad;
+    FoundationSettings GroundWorkPara;
+    LiveLoads LiveLoad;
+    OtherLoads OtherLoad;
     TStaticLoadOfDoor StaticLoadOfDoor;
-    TWindload WindLoad;
+    WindSettings WindLoad;
 
     DoorWork Work; // working records of the last report
 };

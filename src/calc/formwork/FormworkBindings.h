@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/TLoadParam.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TWood.h"
+#include "analysis/FormworkLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/TimberMembers.h"
 #include "core/Bindings.h"
 #include "core/ProjectObject.h"
 
@@ -10,9 +10,9 @@
 namespace FormworkBindings {
 
 // "ExParam.DoublePoleHigh" … "ExParam.FrameWidth": the frame after its base geometry.
-template<class T> void addFrame(BindingTable<ProjectObject>& t, TScaffoldExPara T::*ex)
+template<class T> void addFrame(BindingTable<ProjectObject>& t, ScaffoldSettings T::*ex)
 {
-    using E = TScaffoldExPara;
+    using E = ScaffoldSettings;
     t.add(QStringLiteral("ExParam.DoublePoleHigh"), ex, &E::DoublePoleHigh);
     t.add(QStringLiteral("ExParam.HPoleAgraffeLay"), ex, &E::HPoleAgraffeLay);
     t.add(QStringLiteral("ExParam.HPoleAgraffePoleCount"), ex, &E::HPoleAgraffePoleCount);
@@ -31,9 +31,9 @@ template<class T> void addFrame(BindingTable<ProjectObject>& t, TScaffoldExPara 
 }
 
 // The base geometry "h", "high", "La", "Lb", "LineCount", "TubeType" under `prefix`.
-template<class T> void addGeometry(BindingTable<ProjectObject>& t, TScaffoldExPara T::*ex, const QString& prefix)
+template<class T> void addGeometry(BindingTable<ProjectObject>& t, ScaffoldSettings T::*ex, const QString& prefix)
 {
-    using E = TScaffoldExPara;
+    using E = ScaffoldSettings;
     t.add(prefix + QStringLiteral("h"), ex, &E::h);
     t.add(prefix + QStringLiteral("high"), ex, &E::high);
     t.add(prefix + QStringLiteral("La"), ex, &E::La);
@@ -43,9 +43,9 @@ template<class T> void addGeometry(BindingTable<ProjectObject>& t, TScaffoldExPa
 }
 
 // "Wood." × 7 in the formwork order, then "LoadParam." × 5.
-template<class T> void addWoodAndLoads(BindingTable<ProjectObject>& t, TWood T::*wood, TLoadParam T::*load)
+template<class T> void addWoodAndLoads(BindingTable<ProjectObject>& t, TimberMembers T::*wood, FormworkLoads T::*load)
 {
-    using W = TWood;
+    using W = TimberMembers;
     t.add(QStringLiteral("Wood.SectionHeight"), wood, &W::SectionHeight);
     t.add(QStringLiteral("Wood.IntervalDistance"), wood, &W::IntervalDistance);
     t.add(QStringLiteral("Wood.SectionWidth"), wood, &W::SectionWidth);
@@ -53,7 +53,7 @@ template<class T> void addWoodAndLoads(BindingTable<ProjectObject>& t, TWood T::
     t.add(QStringLiteral("Wood.E"), wood, &W::E);
     t.add(QStringLiteral("Wood.T"), wood, &W::T);
     t.add(QStringLiteral("Wood.f"), wood, &W::f);
-    using L = TLoadParam;
+    using L = FormworkLoads;
     t.add(QStringLiteral("LoadParam.DeadWeightOfFormWork"), load, &L::DeadWeightOfFormWork);
     t.add(QStringLiteral("LoadParam.DeadWeightOfSteelAndConcrete"), load, &L::DeadWeightOfSteelAndConcrete);
     t.add(QStringLiteral("LoadParam.HeightOfFloorBoard"), load, &L::HeightOfFloorBoard);

@@ -1,6 +1,6 @@
 #include "FormworkSections.h"
 
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "refdata/ReferenceData.h"
@@ -105,7 +105,7 @@ CalculationObject::Verdict memberVerdict(const FormworkContext& c, const ReportT
 
 } // namespace
 
-void applySupportDefaults2022(TScaffoldExPara& ex, TLoadParam& load)
+void applySupportDefaults2022(ScaffoldSettings& ex, FormworkLoads& load)
 {
     ex.TubeType = 6; // Φ48.3×3.6
     ex.BracingType = 0;
@@ -237,7 +237,7 @@ QStringList GetParamsFromTable(FormworkContext& c)
 std::vector<EntryCheck> formworkEntries(const FormworkContext& c)
 {
     namespace R = InputRanges;
-    const TScaffoldExPara& ex = c.ex;
+    const ScaffoldSettings& ex = c.ex;
     const unsigned all = kEveryFormworkPart;
     const unsigned loads = kMembersPart | kSupportPart | kSlipPart | kAxialPart | kPoleStability | kSlabPart;
     const bool tubes = ex.BoardSupportFormType == 1;
@@ -306,7 +306,7 @@ std::vector<EntryCheck> formworkEntries(const FormworkContext& c)
         e.push_back({QStringLiteral("架体宽度B(ExParam.FrameWidth)"), ex.FrameWidth, {0, 1000}, 0});
     }
     if (c.floor) {
-        const TFloorBoard& f = *c.floor;
+        const FloorSlab& f = *c.floor;
         // GB 50010-2010 adds HRB500 (code 4) to the 2022 list.
         e.push_back({QStringLiteral("钢筋级别(FloorBoard.SteelBarType)"),
                      static_cast<double>(f.SteelBarType),
@@ -330,7 +330,7 @@ void CheckEntries(FormworkContext& c)
 {
     ::CheckEntries(c.obj, c.r, formworkEntries(c), c.work.bad);
     // The cross-checks of the page and the dialogs.
-    const TScaffoldExPara& ex = c.ex;
+    const ScaffoldSettings& ex = c.ex;
     if (ex.BoardSupportFormType == 1 && ex.BoardSupportDistance >= 1000 * c.memberSpan) {
         EntryError(c.obj, c.r, QStringLiteral("板底钢管的间隔距离(ExParam.BoardSupportDistance)"),
                    QStringLiteral("板底钢管的间隔距离") + realToText(ex.BoardSupportDistance)
@@ -360,7 +360,7 @@ bool NotComputed(FormworkContext& c, unsigned part)
 void WriteParameters(FormworkContext& c)
 {
     ReportDocument& r = c.r;
-    const TScaffoldExPara& ex = c.ex;
+    const ScaffoldSettings& ex = c.ex;
     r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
     r.AddFormat(QStringLiteral("横向间距或排距(m):%0.2f；纵距(m):%0.2f；步距(m):%0.2f；"), 3, 2,
                 {c.tubeSpan, c.memberSpan, ex.h});
@@ -382,7 +382,7 @@ void WriteParameters(FormworkContext& c)
     if (form == 1) {
         r.AddFormat(QStringLiteral("板底钢管的间隔距离(mm):%0.2f；"), 3, 2, {ex.BoardSupportDistance});
     }
-    const TLoadParam& l = c.load;
+    const FormworkLoads& l = c.load;
     if (y2022(c)) {
         const FormworkWork& w = c.work;
         r.line(2, "执行规范:2022；剪刀撑设置:", ex.BracingType == 1 ? "加强型" : "普通型",
@@ -421,7 +421,7 @@ void WriteParameters(FormworkContext& c)
 
     int group = 3;
     if (c.floor) {
-        const TFloorBoard& f = *c.floor;
+        const FloorSlab& f = *c.floor;
         const SqlRows bar
             = referenceData().openSql(y2022(c) ? QStringLiteral("select Type from ValueOffy2010 where typeid = ?")
                                                : QStringLiteral("select Type from ValueOffy where typeid = ?"),
@@ -437,7 +437,7 @@ void WriteParameters(FormworkContext& c)
         r.AddBlankLine();
         group = 4;
     }
-    const TWood& wd = c.wood;
+    const TimberMembers& wd = c.wood;
     const QString number = QString::number(group) + QLatin1Char('.');
     if (form == 0) {
         r.AddText(number + QStringLiteral("木方参数"), 4, 2);
@@ -958,9 +958,9 @@ void WriteTubeMembers(FormworkContext& c)
 bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
                          SupportResult& sr)
 {
-    Tsubframe solver;
+    FrameSolver solver;
     const SolveStatus status
-        = solver.CalThreeSpanBeam({.span = span, .spacing = sr.spacing, .A = tube.A, .I = tube.I, .P = sr.P});
+        = solver.solveThreeSpanBeam({.span = span, .spacing = sr.spacing, .A = tube.A, .I = tube.I, .P = sr.P});
     if (status != SolveStatus::Solved) {
         obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与荷载间距不能构成梁的计算模型，无法计算！")),
                        ReportText(QStringLiteral("请检查横向间距与板底支撑的间隔距离。")));
@@ -969,15 +969,15 @@ bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span,
     sr.solved = true;
     PasteThreeSpanSketch(r, span, sr.spacing / 1000);
     r.line(2, "                       支撑钢管计算简图   \r\n\r\n");
-    PasteForceDiagram(r, solver.BendingMoment(), false, span);
+    PasteForceDiagram(r, solver.bendingMoment(), false, span);
     r.line(2, "                       支撑钢管计算弯矩图(kN.m) \r\n\r\n");
-    PasteDeflectionDiagram(r, solver.Deflection(), span);
+    PasteDeflectionDiagram(r, solver.deflection(), span);
     r.line(2, "                       支撑钢管计算变形图(mm) \r\n\r\n");
-    PasteForceDiagram(r, solver.ShearingForce(), true, span);
+    PasteForceDiagram(r, solver.shearingForce(), true, span);
     r.line(2, "                       支撑钢管计算剪力图(kN)   \r\n\r\n");
-    sr.Mmax = solver.MaxMoment();
-    sr.Vmax = solver.MaxDeflection();
-    sr.Qmax = solver.MaxReaction();
+    sr.Mmax = solver.maxMoment();
+    sr.Vmax = solver.maxDeflection();
+    sr.Qmax = solver.maxReaction();
     sr.sigma = sr.Mmax * 1e6 / (tube.W * 1e3);
     r.line(2, "最大弯矩 M$max$ = ", sr.Mmax, " kN.m ；");
     r.line(2, "最大变形 V$max$ = ", sr.Vmax, " mm ；");
@@ -1824,7 +1824,7 @@ void WriteSlabStrength(FormworkContext& c)
     if (!c.floor || NotComputed(c, kSlabPart)) {
         return;
     }
-    const TFloorBoard& fb = *c.floor;
+    const FloorSlab& fb = *c.floor;
     SlabResult& s = c.work.slab;
     const QString check = QStringLiteral("楼板强度的计算");
     const bool y22 = y2022(c);

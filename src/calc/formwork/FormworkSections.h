@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/TFloorBoard.h"
-#include "analysis/TLoadParam.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TWood.h"
+#include "analysis/FloorSlab.h"
+#include "analysis/FormworkLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/TimberMembers.h"
 #include "calc/formwork/FormworkRules.h"
 #include "calc/ground/ScaffoldSections.h"
 #include "report/EntryChecks.h"
@@ -135,10 +135,10 @@ struct FormworkContext
 {
     CalculationObject& obj;
     ReportDocument& r;
-    TScaffoldExPara& ex;
-    TWood& wood;
-    TLoadParam& load;
-    TFloorBoard* floor; // the slab checked in section 七, if the kind has one
+    ScaffoldSettings& ex;
+    TimberMembers& wood;
+    FormworkLoads& load;
+    FloorSlab* floor; // the slab checked in section 七, if the kind has one
     FormworkWork& work;
     double memberSpan;     // the 纵距
     double tubeSpan;       // the 横距
@@ -159,7 +159,7 @@ inline const QString kK2 = QStringLiteral("计算长度附加系数k$2$");
 // §3.1.2), the construction load 2.5 kN/m² (GB 55023-2022 Table 4.2.4-2), vibration 2.0 kN/m² (JGJ 162-2008
 // §4.1.2), slab formwork 0.30 kN/m² (Table 4.1.1) and concrete with its bars 25.1 kN/m³ (§4.1.1), 普通型 bracing, no
 // frame width.
-void applySupportDefaults2022(TScaffoldExPara& ex, TLoadParam& load);
+void applySupportDefaults2022(ScaffoldSettings& ex, FormworkLoads& load);
 // The 2022 book's construction load: the stored one, raised to GB 55023-2022's floor (the stored value kept in the
 // work for section 一's line).
 void raiseConstructionLoad(FormworkContext& c);

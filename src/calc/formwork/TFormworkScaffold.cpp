@@ -43,7 +43,7 @@ const BindingTable<ProjectObject>& TFormworkScaffold::bindings() const
     using T = TFormworkScaffold;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
-        using F = TFloorBoard;
+        using F = FloorSlab;
         t.add(QStringLiteral("FloorBoard.ConcreteType"), &T::FloorBoard, &F::ConcreteType);
         t.add(QStringLiteral("FloorBoard.DaysOnPerFloor"), &T::FloorBoard, &F::DaysOnPerFloor);
         t.add(QStringLiteral("FloorBoard.Height"), &T::FloorBoard, &F::Height);
@@ -95,7 +95,7 @@ void TFormworkScaffold::WriteReport(ReportDocument& report)
     }
     Work = FormworkWork{};
     // The 2022 book raises the construction load to its floor on a copy: the object keeps what it holds.
-    TLoadParam load = LoadParam;
+    FormworkLoads load = LoadParam;
     FormworkContext c = context(report);
     if (CodeEdition == kEdition2022) {
         FormworkContext k{*this,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/TFloorBoard.h"
-#include "analysis/TLoadParam.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TWood.h"
+#include "analysis/FloorSlab.h"
+#include "analysis/FormworkLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/TimberMembers.h"
 #include "calc/formwork/FormworkSections.h"
 #include "report/CalculationObject.h"
 
@@ -24,10 +24,10 @@ public:
     // concrete weights and vibration load, HRB400 in the slab.
     void ApplyEditionDefaults() override;
 
-    TScaffoldExPara ExParam;
-    TFloorBoard FloorBoard;
-    TLoadParam LoadParam;
-    TWood Wood;
+    ScaffoldSettings ExParam;
+    FloorSlab FloorBoard;
+    FormworkLoads LoadParam;
+    TimberMembers Wood;
     bool WindLoadValid = false; // stored; wind does not act on this calculation
 
     FormworkWork Work; // working records of the last report

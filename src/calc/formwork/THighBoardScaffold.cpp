@@ -54,7 +54,7 @@ void THighBoardScaffold::WriteReport(ReportDocument& report)
     }
     Work = FormworkWork{};
     // The 2022 book raises the construction load to its floor on a copy: the object keeps what it holds.
-    TLoadParam load = LoadParam;
+    FormworkLoads load = LoadParam;
     if (CodeEdition == kEdition2022) {
         FormworkContext k{*this,
                           report,

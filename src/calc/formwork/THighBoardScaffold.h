@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/TBoardPara.h"
-#include "analysis/TLoadParam.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TWood.h"
+#include "analysis/FormworkLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/SlabLoads.h"
+#include "analysis/TimberMembers.h"
 #include "calc/formwork/FormworkSections.h"
 #include "report/CalculationObject.h"
 
@@ -23,11 +23,11 @@ public:
     // concrete weights and vibration load.
     void ApplyEditionDefaults() override;
 
-    TBoardPara BoardPara;  // not used
+    SlabLoads BoardPara;   // not used
     double BoardThick = 0; // not used, not stored
-    TScaffoldExPara ExParam;
-    TLoadParam LoadParam;
-    TWood Wood;
+    ScaffoldSettings ExParam;
+    FormworkLoads LoadParam;
+    TimberMembers Wood;
 
     FormworkWork Work; // working records of the last report
 };

@@ -1,6 +1,6 @@
 #include "THighGirderScaffold.h"
 
-#include "analysis/Tsubframe.h"
+#include "analysis/FrameSolver.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "refdata/ReferenceData.h"
@@ -38,7 +38,7 @@ const BindingTable<ProjectObject>& THighGirderScaffold::bindings() const
     using T = THighGirderScaffold;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
-        using L = TLoadParamOfHighGrider;
+        using L = BeamSupportLoads;
         t.add(QStringLiteral("Loadpara.ConcreteDumpSTD"), &T::LoadPara, &L::ConcreteDumpSTD);
         t.add(QStringLiteral("Loadpara.ConstructStd"), &T::LoadPara, &L::ConstructStd);
         t.add(QStringLiteral("Loadpara.DeadWeightOfFormWorkAndWood"), &T::LoadPara, &L::DeadWeightOfFormWorkAndWood);
@@ -46,7 +46,7 @@ const BindingTable<ProjectObject>& THighGirderScaffold::bindings() const
         t.add(QStringLiteral("Loadpara.b"), &T::LoadPara, &L::b);
         t.add(QStringLiteral("Loadpara.d"), &T::LoadPara, &L::d);
         t.add(QStringLiteral("Loadpara.NumberOfPole"), &T::LoadPara, &L::NumberOfPole);
-        using S = TScaffoldParamOfGrider;
+        using S = BeamSupportGeometry;
         t.add(QStringLiteral("Scaffoldpara.h"), &T::ScaffoldPara, &S::h);
         t.add(QStringLiteral("Scaffoldpara.High"), &T::ScaffoldPara, &S::High);
         t.add(QStringLiteral("Scaffoldpara.la"), &T::ScaffoldPara, &S::la);
@@ -58,7 +58,7 @@ const BindingTable<ProjectObject>& THighGirderScaffold::bindings() const
         t.add(QStringLiteral("Scaffoldpara.fastenerType"), &T::ScaffoldPara, &S::fastenerType);
         t.add(QStringLiteral("Scaffoldpara.fasternerCoefficient"), &T::ScaffoldPara, &S::fasternerCoefficient);
         t.add(QStringLiteral("Scaffoldpara.GirderNum"), &T::ScaffoldPara, &S::GirderNum);
-        using W = TWood;
+        using W = TimberMembers;
         t.add(QStringLiteral("Wood.SectionHeight"), &T::Wood, &W::SectionHeight);
         t.add(QStringLiteral("Wood.IntervalDistance"), &T::Wood, &W::IntervalDistance);
         t.add(QStringLiteral("Wood.SectionWidth"), &T::Wood, &W::SectionWidth);
@@ -121,9 +121,9 @@ struct Book
     THighGirderScaffold& obj;
     ReportDocument& r;
     HighGirderWork& w;
-    const TLoadParamOfHighGrider& load;
-    const TScaffoldParamOfGrider& sp;
-    const TWood& wood;
+    const BeamSupportLoads& load;
+    const BeamSupportGeometry& sp;
+    const TimberMembers& wood;
     int layout;
     // The 2022 set: the edition's rules and the shared writers' context over a frame copied from this object.
     const FormworkRules* rules = nullptr;
@@ -321,7 +321,7 @@ void introduction(Book& b)
 void parameters(Book& b)
 {
     ReportDocument& r = b.r;
-    const TScaffoldParamOfGrider& sp = b.sp;
+    const BeamSupportGeometry& sp = b.sp;
     if (!sp.GirderNum.trimmed().isEmpty()) {
         // The beam segment is the user's own text: no markup.
         r.text(3, 2, "梁段信息:", Verbatim{sp.GirderNum}, "；");
@@ -336,7 +336,7 @@ void parameters(Book& b)
     if (countedPoles(b.layout)) {
         r.AddFormat(QStringLiteral("梁底增加承重立杆根数:%d；"), 3, 2, {b.load.NumberOfPole});
     }
-    const TLoadParamOfHighGrider& l = b.load;
+    const BeamSupportLoads& l = b.load;
     if (b.y2022()) {
         const FormworkRules& rules = *b.rules;
         const FormworkWork& fw = b.fc->work;
@@ -371,7 +371,7 @@ void parameters(Book& b)
                     {l.ConcreteDumpSTD, l.ConstructStd});
         r.AddBlankLine();
     }
-    const TWood& wd = b.wood;
+    const TimberMembers& wd = b.wood;
     if (roundTimber(b.layout)) {
         r.AddText(QStringLiteral("3.圆木参数"), 4, 2);
         r.AddFormat(QStringLiteral("圆木弹性模量E(N/mm#2#):%0.3f；圆木抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
@@ -414,14 +414,14 @@ CalculationObject::Verdict memberVerdict(const Book& b, const ReportText& pass, 
 // Empty when the strip makes no beam.
 std::vector<double> stripForces(const Book& b, int n, double q, double P)
 {
-    Tsubframe strip;
+    FrameSolver strip;
     const double hw = b.wood.SectionHeight;
     const double bw = b.wood.SectionWidth;
-    if (strip.CalContinuousBeam({.n = n, .L = 1000 * b.load.b, .q = q, .P = P, .A = hw * bw / 100, .I = b.w.I})
+    if (strip.solveContinuousBeam({.n = n, .L = 1000 * b.load.b, .q = q, .P = P, .A = hw * bw / 100, .I = b.w.I})
         != SolveStatus::Solved) {
         return {};
     }
-    const std::vector<double>& R = strip.Reaction();
+    const std::vector<double>& R = strip.reaction();
     std::vector<double> N(static_cast<std::size_t>(n) + 2, 0);
     N[0] = R[static_cast<std::size_t>(n) + 1];
     for (int j = 2; j <= n + 2; ++j) {
@@ -443,17 +443,17 @@ TubeSolution solveTube(const Book& b, const std::vector<double>& N)
 {
     std::vector<double> loads{0.0};
     loads.insert(loads.end(), N.begin(), N.end());
-    Tsubframe solver;
+    FrameSolver solver;
     TubeSolution t;
-    if (solver.CalMultiSupportBeam(
+    if (solver.solveMultiSupportBeam(
             {.n = b.w.n, .Lm = 1000 * b.load.b, .L = 1000 * b.sp.la, .loads = loads, .A = b.w.pole.A, .I = b.w.pole.I})
         != SolveStatus::Solved) {
         return t;
     }
     t.solved = true;
-    t.reactions = solver.Reaction();
-    t.M = solver.MaxMoment();
-    t.V = solver.MaxDeflection();
+    t.reactions = solver.reaction();
+    t.M = solver.maxMoment();
+    t.V = solver.maxDeflection();
     return t;
 }
 
@@ -465,7 +465,7 @@ std::size_t largestAt(const std::vector<double>& v)
 
 // The 2022 checks of the supporting tube: σ = γ0M/W, and its deflection under the strip's permanent forces against
 // the largest span/400; the standard parts of the reaction the standing tube takes, at the same support.
-void supportingTube2022(Book& b, const Tsubframe& solver)
+void supportingTube2022(Book& b, const FrameSolver& solver)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
@@ -474,7 +474,7 @@ void supportingTube2022(Book& b, const Tsubframe& solver)
     r.line(2, "  最大弯矩 M$max$=", w.tubeM, " kN.m；");
     r.line(2, "  截面应力 σ = γ$0$M$max$/W = ", Dec{g0, 1}, "×", w.tubeM, "×10#6#/", Dec{1000 * w.pole.W, 1}, " = ",
            w.tubeSigma, " N/mm#2#；");
-    const std::vector<double>& reactions = solver.Reaction();
+    const std::vector<double>& reactions = solver.reaction();
     const std::size_t at = b.layout == 0 ? 0 : largestAt(reactions);
     const TubeSolution G = solveTube(b, w.NGk);
     const TubeSolution Q = solveTube(b, w.NQk);
@@ -516,8 +516,8 @@ void supportingTube(Book& b)
     }
     std::vector<double> loads{0.0};
     loads.insert(loads.end(), w.N.begin(), w.N.end());
-    Tsubframe solver;
-    const SolveStatus status = solver.CalMultiSupportBeam(
+    FrameSolver solver;
+    const SolveStatus status = solver.solveMultiSupportBeam(
         {.n = w.n, .Lm = 1000 * b.load.b, .L = 1000 * b.sp.la, .loads = loads, .A = w.pole.A, .I = w.pole.I});
     if (status != SolveStatus::Solved) {
         b.obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与梁宽不能构成梁的计算模型，无法计算！")),
@@ -527,21 +527,21 @@ void supportingTube(Book& b)
     w.tubeSolved = true;
     PasteHighGirderLoadSketch(r, loads, b.sp.la, b.load.b);
     r.line(2, "                       计算简图(kN)\r\n\r\n");
-    PasteHighGirderDeflection(r, solver.Deflection(), w.n, b.sp.la, b.load.b);
+    PasteHighGirderDeflection(r, solver.deflection(), w.n, b.sp.la, b.load.b);
     r.line(2, "                       支撑钢管变形图(mm)\r\n\r\n");
-    PasteHighGirderMoment(r, solver.BendingMoment(), w.n, b.sp.la, b.load.b);
+    PasteHighGirderMoment(r, solver.bendingMoment(), w.n, b.sp.la, b.load.b);
     r.line(2, "                       支撑钢管弯矩图(kN.m)\r\n\r\n");
     r.line(2, "  经过连续梁的计算得到：\r\n");
-    w.RA = solver.Reaction().front();
+    w.RA = solver.reaction().front();
     if (b.layout == 0) {
         w.R = w.RA;
         r.line(2, "  支座反力 R$A$ = R$B$=", w.RA, " kN；\r\n");
     } else {
-        w.R = solver.MaxReaction();
+        w.R = solver.maxReaction();
         r.line(2, "  支座反力 R$A$ = R$B$=", w.RA, " kN    ", "中间支座最大反力Rmax=", w.R, "；");
     }
-    w.tubeM = solver.MaxMoment();
-    w.tubeV = solver.MaxDeflection();
+    w.tubeM = solver.maxMoment();
+    w.tubeV = solver.maxDeflection();
     if (b.y2022()) {
         supportingTube2022(b, solver);
         return;
@@ -570,7 +570,7 @@ void members2022(Book& b)
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
     const FormworkRules& rules = *b.rules;
-    const TLoadParamOfHighGrider& l = b.load;
+    const BeamSupportLoads& l = b.load;
     const double B = l.b;
     const double lb = b.sp.lb;
     const QString m = b.member();
@@ -666,7 +666,7 @@ void membersAcrossTheBeam(Book& b)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
-    const TLoadParamOfHighGrider& l = b.load;
+    const BeamSupportLoads& l = b.load;
     const double B = l.b;
     const double D = l.d;
     const double lb = b.sp.lb;
@@ -728,15 +728,15 @@ void membersAcrossTheBeam(Book& b)
     }
 
     // The strip over B on n + 2 members: both edge members take the last edge's reaction.
-    Tsubframe strip;
+    FrameSolver strip;
     const SolveStatus status
-        = strip.CalContinuousBeam({.n = w.n, .L = 1000 * B, .q = w.q, .P = w.P, .A = hw * bw / 100, .I = w.I});
+        = strip.solveContinuousBeam({.n = w.n, .L = 1000 * B, .q = w.q, .P = w.P, .A = hw * bw / 100, .I = w.I});
     if (status != SolveStatus::Solved) {
         b.obj.InputError(r, ReportText(QStringLiteral("梁底支撑的布置不能构成梁的计算模型，无法计算！")),
                          ReportText(QStringLiteral("请检查梁截面宽度与承重立杆根数。")));
         return;
     }
-    const std::vector<double>& R = strip.Reaction();
+    const std::vector<double>& R = strip.reaction();
     w.N.assign(static_cast<std::size_t>(w.n) + 2, 0);
     w.N[0] = R[static_cast<std::size_t>(w.n) + 1];
     for (int j = 2; j <= w.n + 2; ++j) {
@@ -820,7 +820,7 @@ void parallelLoads(Book& b, double width)
 {
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
-    const TLoadParamOfHighGrider& l = b.load;
+    const BeamSupportLoads& l = b.load;
     const double B = l.b;
     const double D = l.d;
     const double gamma = l.DeadWeightOfSteelAndConcrete;
@@ -1402,8 +1402,8 @@ void THighGirderScaffold::WriteReport(ReportDocument& report)
     // The 2022 book raises the construction load to its floor on a copy, and reads the support frame's values and
     // writes its fastener, standing tube and requirements through the slab supports' writers, on a frame copied
     // from this object: the 横距 the smaller of la and lb, the 纵距 the larger.
-    TLoadParamOfHighGrider load = LoadPara;
-    TScaffoldExPara frame;
+    BeamSupportLoads load = LoadPara;
+    ScaffoldSettings frame;
     frame.h = ScaffoldPara.h;
     frame.high = ScaffoldPara.High;
     frame.La = std::max(ScaffoldPara.la, ScaffoldPara.lb);
@@ -1414,8 +1414,8 @@ void THighGirderScaffold::WriteReport(ReportDocument& report)
     frame.FrameWidth = ScaffoldPara.FrameWidth;
     frame.fastenerType = ScaffoldPara.fastenerType;
     frame.fasternerCoefficient = ScaffoldPara.fasternerCoefficient;
-    TWood wood = Wood;
-    TLoadParam slabLoad;
+    TimberMembers wood = Wood;
+    FormworkLoads slabLoad;
     FormworkWork support;
     FormworkContext k{*this, report, frame, wood, slabLoad, nullptr, support, frame.La, frame.Lb, true, rules};
     if (y2022) {

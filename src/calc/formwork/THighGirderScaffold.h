@@ -1,8 +1,8 @@
 #pragma once
 
-#include "analysis/TLoadParamOfHighGrider.h"
-#include "analysis/TScaffoldParamOfGrider.h"
-#include "analysis/TWood.h"
+#include "analysis/BeamSupportGeometry.h"
+#include "analysis/BeamSupportLoads.h"
+#include "analysis/TimberMembers.h"
 #include "calc/formwork/FormworkSections.h"
 #include "report/CalculationObject.h"
 
@@ -56,9 +56,9 @@ public:
     // slab and beam formwork 0.50 kN/m² of JGJ 162-2008 Table 4.1.1 and 25.5 kN/m³ for the beam's concrete and bars.
     void ApplyEditionDefaults() override;
 
-    TLoadParamOfHighGrider LoadPara;
-    TScaffoldParamOfGrider ScaffoldPara;
-    TWood Wood;
+    BeamSupportLoads LoadPara;
+    BeamSupportGeometry ScaffoldPara;
+    TimberMembers Wood;
 
     HighGirderWork Work; // working records of the last report
 };

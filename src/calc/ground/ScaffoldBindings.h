@@ -1,10 +1,10 @@
 #pragma once
 
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/WindSettings.h"
 #include "core/Bindings.h"
 #include "core/ProjectObject.h"
 
@@ -13,9 +13,9 @@
 namespace ScaffoldBindings {
 
 // "ExPara." × 18: the scaffold geometry.
-template<class T> void addExPara(BindingTable<ProjectObject>& t, TScaffoldExPara T::*ex)
+template<class T> void addExPara(BindingTable<ProjectObject>& t, ScaffoldSettings T::*ex)
 {
-    using E = TScaffoldExPara;
+    using E = ScaffoldSettings;
     t.add(QStringLiteral("ExPara.h"), ex, &E::h);
     t.add(QStringLiteral("ExPara.high"), ex, &E::high);
     t.add(QStringLiteral("ExPara.La"), ex, &E::La);
@@ -38,34 +38,34 @@ template<class T> void addExPara(BindingTable<ProjectObject>& t, TScaffoldExPara
 
 // "LiveLoad." × 3, "otherLoad." × 3, "StaticLoad." × 8, "WindLoad." × 11 and "WindLoadValid": the loads.
 template<class T>
-void addLoads(BindingTable<ProjectObject>& t, TLiveLoad T::*live, TOtherLoad T::*other, TStaticLoad T::*stat,
-              TWindload T::*wind, bool T::*windValid)
+void addLoads(BindingTable<ProjectObject>& t, LiveLoads T::*live, OtherLoads T::*other, DeadLoads T::*stat,
+              WindSettings T::*wind, bool T::*windValid)
 {
-    t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), live, &TLiveLoad::ConstructSTDValue);
-    t.add(QStringLiteral("LiveLoad.Purpose"), live, &TLiveLoad::Purpose);
-    t.add(QStringLiteral("LiveLoad.StandardValue"), live, &TLiveLoad::StandardValue);
-    t.add(QStringLiteral("otherLoad.ConstructFloor"), other, &TOtherLoad::ConstructFloor);
-    t.add(QStringLiteral("otherLoad.WalllinkerHoriDis"), other, &TOtherLoad::WalllinkerHoriDis);
-    t.add(QStringLiteral("otherLoad.WalllinkerVertDis"), other, &TOtherLoad::WalllinkerVertDis);
-    t.add(QStringLiteral("StaticLoad.BalusterDeadWeight"), stat, &TStaticLoad::BalusterDeadWeight);
-    t.add(QStringLiteral("StaticLoad.BalusterType"), stat, &TStaticLoad::BalusterType);
-    t.add(QStringLiteral("StaticLoad.DeadWeightPoleSTD"), stat, &TStaticLoad::DeadWeightPoleSTD);
-    t.add(QStringLiteral("StaticLoad.SafeWareDeadWeight"), stat, &TStaticLoad::SafeWareDeadWeight);
-    t.add(QStringLiteral("StaticLoad.ScaffoldBoardDeadWeight"), stat, &TStaticLoad::ScaffoldBoardDeadWeight);
-    t.add(QStringLiteral("StaticLoad.ScaffoldBoardLayer"), stat, &TStaticLoad::ScaffoldBoardLayer);
-    t.add(QStringLiteral("StaticLoad.ScaffoldBoardType"), stat, &TStaticLoad::ScaffoldBoardType);
-    t.add(QStringLiteral("StaticLoad.StandardValue"), stat, &TStaticLoad::StandardValue);
-    t.add(QStringLiteral("WindLoad.AN"), wind, &TWindload::AN);
-    t.add(QStringLiteral("WindLoad.Aw"), wind, &TWindload::Aw);
-    t.add(QStringLiteral("WindLoad.Coarse"), wind, &TWindload::Coarse);
-    t.add(QStringLiteral("WindLoad.Province"), wind, &TWindload::Province);
-    t.add(QStringLiteral("WindLoad.District"), wind, &TWindload::District);
-    t.add(QStringLiteral("WindLoad.High"), wind, &TWindload::High);
-    t.add(QStringLiteral("WindLoad.ScaffoldStatus"), wind, &TWindload::ScaffoldStatus);
-    t.add(QStringLiteral("WindLoad.StandardValue"), wind, &TWindload::StandardValue);
-    t.add(QStringLiteral("WindLoad.Us"), wind, &TWindload::Us);
-    t.add(QStringLiteral("WindLoad.Uz"), wind, &TWindload::Uz);
-    t.add(QStringLiteral("WindLoad.Wo"), wind, &TWindload::Wo);
+    t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), live, &LiveLoads::ConstructSTDValue);
+    t.add(QStringLiteral("LiveLoad.Purpose"), live, &LiveLoads::Purpose);
+    t.add(QStringLiteral("LiveLoad.StandardValue"), live, &LiveLoads::StandardValue);
+    t.add(QStringLiteral("otherLoad.ConstructFloor"), other, &OtherLoads::ConstructFloor);
+    t.add(QStringLiteral("otherLoad.WalllinkerHoriDis"), other, &OtherLoads::WalllinkerHoriDis);
+    t.add(QStringLiteral("otherLoad.WalllinkerVertDis"), other, &OtherLoads::WalllinkerVertDis);
+    t.add(QStringLiteral("StaticLoad.BalusterDeadWeight"), stat, &DeadLoads::BalusterDeadWeight);
+    t.add(QStringLiteral("StaticLoad.BalusterType"), stat, &DeadLoads::BalusterType);
+    t.add(QStringLiteral("StaticLoad.DeadWeightPoleSTD"), stat, &DeadLoads::DeadWeightPoleSTD);
+    t.add(QStringLiteral("StaticLoad.SafeWareDeadWeight"), stat, &DeadLoads::SafeWareDeadWeight);
+    t.add(QStringLiteral("StaticLoad.ScaffoldBoardDeadWeight"), stat, &DeadLoads::ScaffoldBoardDeadWeight);
+    t.add(QStringLiteral("StaticLoad.ScaffoldBoardLayer"), stat, &DeadLoads::ScaffoldBoardLayer);
+    t.add(QStringLiteral("StaticLoad.ScaffoldBoardType"), stat, &DeadLoads::ScaffoldBoardType);
+    t.add(QStringLiteral("StaticLoad.StandardValue"), stat, &DeadLoads::StandardValue);
+    t.add(QStringLiteral("WindLoad.AN"), wind, &WindSettings::AN);
+    t.add(QStringLiteral("WindLoad.Aw"), wind, &WindSettings::Aw);
+    t.add(QStringLiteral("WindLoad.Coarse"), wind, &WindSettings::Coarse);
+    t.add(QStringLiteral("WindLoad.Province"), wind, &WindSettings::Province);
+    t.add(QStringLiteral("WindLoad.District"), wind, &WindSettings::District);
+    t.add(QStringLiteral("WindLoad.High"), wind, &WindSettings::High);
+    t.add(QStringLiteral("WindLoad.ScaffoldStatus"), wind, &WindSettings::ScaffoldStatus);
+    t.add(QStringLiteral("WindLoad.StandardValue"), wind, &WindSettings::StandardValue);
+    t.add(QStringLiteral("WindLoad.Us"), wind, &WindSettings::Us);
+    t.add(QStringLiteral("WindLoad.Uz"), wind, &WindSettings::Uz);
+    t.add(QStringLiteral("WindLoad.Wo"), wind, &WindSettings::Wo);
     t.add(QStringLiteral("WindLoadValid"), windValid);
 }
 

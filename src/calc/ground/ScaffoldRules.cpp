@@ -1,8 +1,8 @@
 #include "ScaffoldRules.h"
 
-#include "analysis/TLiveLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/ScaffoldSettings.h"
 #include "core/CodeEdition.h"
 
 namespace {
@@ -74,7 +74,7 @@ ScaffoldRules rules2022()
 
 } // namespace
 
-void applyScaffoldDefaults2022(TScaffoldExPara& ex, TLiveLoad& live, TStaticLoad& stat)
+void applyScaffoldDefaults2022(ScaffoldSettings& ex, LiveLoads& live, DeadLoads& stat)
 {
     ex.TubeType = 6;
     stat.SafeWareDeadWeight = 0.01;

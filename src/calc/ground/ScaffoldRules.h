@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-struct TScaffoldExPara;
-struct TLiveLoad;
-struct TStaticLoad;
+struct ScaffoldSettings;
+struct LiveLoads;
+struct DeadLoads;
 
 // The rules of one code edition for the fastener steel-tube scaffolds (floor-standing and cantilevered): which
 // tables the values come from, the factors and limits, the clauses the book cites. Chosen once per book; the 2001
@@ -65,4 +65,4 @@ const ScaffoldRules& scaffoldRules(int edition);
 // The values a new 2022 fastener-tube scaffold starts from: the Φ48.3×3.6 tube (JGJ 130-2011 §3.1.2), the net of
 // §4.2.1, a finishing scaffold's 2.0 kN/m² (two such layers are raised to GB 55023-2022's 5.0; two of 3.0 would
 // break §4.2.3) and the railing of Table 4.2.1-2.
-void applyScaffoldDefaults2022(TScaffoldExPara& ex, TLiveLoad& live, TStaticLoad& stat);
+void applyScaffoldDefaults2022(ScaffoldSettings& ex, LiveLoads& live, DeadLoads& stat);

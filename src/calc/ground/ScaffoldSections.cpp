@@ -296,7 +296,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
 void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
 {
     ReportDocument& r = c.r;
-    const TScaffoldExPara& ex = c.ex;
+    const ScaffoldSettings& ex = c.ex;
     const QString fasteners[] = {QStringLiteral("单扣件"), QStringLiteral("双扣件")};
     r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
     r.line(2, "搭设尺寸为：立杆的纵距为 ", Dec{ex.La, 2}, "米，立杆的横距为", Dec{ex.Lb, 2}, "米，立杆的步距为",
@@ -347,7 +347,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     r.AddBlankLine();
 
     r.AddText(QStringLiteral("2.活荷载参数"), 4, 2);
-    const QStringList purposes = TLiveLoad::purposeNames();
+    const QStringList purposes = LiveLoads::purposeNames();
     const QString purpose = c.live.Purpose == 0 ? purposes[0] : (c.live.Purpose == 1 ? purposes[1] : purposes[2]);
     if (!y2022) {
         r.AddFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2,
@@ -400,8 +400,8 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
         r.AddFormat(texts.boards, 3, 2, {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
     }
     r.AddFormat(texts.nets, 3, 2, {c.stat.SafeWareDeadWeight, c.stat.ScaffoldBoardLayer});
-    const QStringList boards = TStaticLoad::scaffoldBoardTypeNames();
-    const QStringList rails = TStaticLoad::balusterTypeNames();
+    const QStringList boards = DeadLoads::scaffoldBoardTypeNames();
+    const QStringList rails = DeadLoads::balusterTypeNames();
     r.AddFormat(QStringLiteral("脚手板类别:%s；栏杆挡板类别:%s；"), 3, 2,
                 {boards.value(c.stat.ScaffoldBoardType), rails.value(c.stat.BalusterType)});
     r.AddBlankLine();
@@ -409,7 +409,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     if (c.ground && !y2022) {
         r.AddText(QStringLiteral("5.地基参数"), 4, 2);
         r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.2f；"), 3, 2,
-                    {TGroundWorkPara::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
+                    {FoundationSettings::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
         r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.2f；基础降低系数:%0.2f。"), 3, 2,
                     {c.ground->A, c.ground->Kc});
         r.AddBlankLine();
@@ -418,7 +418,7 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
         const bool backfill = c.ground->GroundType == 4;
         r.AddText(QStringLiteral("5.地基参数"), 4, 2);
         r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.2f；"), 3, 2,
-                    {TGroundWorkPara::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
+                    {FoundationSettings::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
         const QString factor = missing(c.work.fgFactor) ? QStringLiteral("缺少取值") : FormatFixed(2, c.work.fgFactor);
         r.line(2, "基础底面扩展面积(m#2#):", Dec{c.ground->A, 2}, "；地基承载力折减系数:", factor,
                backfill ? "(回填土，JGJ 130-2011第5.5.2条)。" : "(天然地基，JGJ 130-2011第5.5.2条)。");
@@ -435,7 +435,7 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
 {
     namespace R = InputRanges;
     const unsigned stands = kLoadsPart | kStabilityPart | kHeightPart | kFoundationPart; // through N on the tube
-    const TScaffoldExPara& ex = c.ex;
+    const ScaffoldSettings& ex = c.ex;
     // The 2022 book reads the railing by its kind, μz by height and terrain and no Kc; a qk or a net below its
     // floor is raised, not refused. The entries it does not read are not checked: a stale value must not stop it.
     const bool y2022 = edition2022(c);
@@ -1044,7 +1044,7 @@ void CalLoadStandardValues(ScaffoldContext& c)
     const int m = c.stat.ScaffoldBoardLayer;
     const int k = c.other.ConstructFloor;
     const double Qk = c.live.ConstructSTDValue;
-    TWindload& wind = c.wind;
+    WindSettings& wind = c.wind;
 
     r.line(2, "作用于脚手架的荷载包括静荷载、活荷载和风荷载。静荷载标准值包括以下内容：    ");
     const bool gkFound = lacks(c, {kGk}).isEmpty();
@@ -1057,14 +1057,13 @@ void CalLoadStandardValues(ScaffoldContext& c)
         notComputed(c, "  N$G1$", {kGk});
     }
     r.line(2, "(2)脚手板的自重标准值(kN/m#2#)；本例采用",
-           TStaticLoad::scaffoldBoardTypeNames().value(c.stat.ScaffoldBoardType), "，标准值为", Dec{b, 2});
+           DeadLoads::scaffoldBoardTypeNames().value(c.stat.ScaffoldBoardType), "，标准值为", Dec{b, 2});
     lv.NG2 = m * b * (Lb + 0.3) * La / 2;
     r.line(2, "  N$G2$= ", b, "×", Int{m}, "×", La, "×", "(", Lb, "+0.3)/2", " = ", lv.NG2, " kN；", "\r\n");
     const bool y2022 = edition2022(c);
     const bool railFound = !y2022 || !missing(rail); // the 2001 book prints the stored weight as it is
-    r.line(2, "(3)栏杆与挡脚手板自重标准值(kN/m)；本例采用",
-           TStaticLoad::balusterTypeNames().value(c.stat.BalusterType), "，标准值为",
-           railFound ? FormatFixed(2, rail) : QStringLiteral("缺少取值"));
+    r.line(2, "(3)栏杆与挡脚手板自重标准值(kN/m)；本例采用", DeadLoads::balusterTypeNames().value(c.stat.BalusterType),
+           "，标准值为", railFound ? FormatFixed(2, rail) : QStringLiteral("缺少取值"));
     if (y2022) {
         // The rail and toe board stand on the outer row (JGJ 130-2011 §7.3.12): its upright carries a whole span's.
         r.line(2, "  栏杆与挡脚板由外立杆承受");
@@ -1603,7 +1602,7 @@ namespace {
 void foundation2022(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
-    TGroundWorkPara& g = *c.ground;
+    FoundationSettings& g = *c.ground;
     ScaffoldWork& w = c.work;
     const bool backfill = g.GroundType == 4;
     r.line(2, "立杆基础底面的平均压力应满足下式的要求 \r\n\r\n                p$k$ ≤ f$g$ \r\n");
@@ -1638,7 +1637,7 @@ void CalFoundation(ScaffoldContext& c)
         return;
     }
     ReportDocument& r = c.r;
-    TGroundWorkPara& g = *c.ground;
+    FoundationSettings& g = *c.ground;
     // The ground must carry the worse of the two combinations; without wind that is the only one.
     g.N = c.windLoadValid ? std::max(c.work.pole.N, c.work.pole.NWind) : c.work.pole.N;
     r.line(2, "立杆基础底面的平均压力应满足下式的要求 \r\n\r\n                p ≤ f$g$ \r\n");

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ScaffoldRules.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/FoundationSettings.h"
 #include "analysis/InputRanges.h"
-#include "analysis/TGroundWorkPara.h"
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/WindSettings.h"
 #include "refdata/TubeSection.h"
 #include "report/EntryChecks.h"
 
@@ -121,12 +121,12 @@ struct ScaffoldContext
     CalculationObject& obj;
     ReportDocument& r;
     bool windLoadValid;
-    TScaffoldExPara& ex;
-    TLiveLoad& live;
-    TOtherLoad& other;
-    TStaticLoad& stat;
-    TWindload& wind;
-    TGroundWorkPara* ground; // none for a scaffold standing on beams
+    ScaffoldSettings& ex;
+    LiveLoads& live;
+    OtherLoads& other;
+    DeadLoads& stat;
+    WindSettings& wind;
+    FoundationSettings* ground; // none for a scaffold standing on beams
     ScaffoldWork& work;
     const ScaffoldRules& rules; // of the object's code edition
 };

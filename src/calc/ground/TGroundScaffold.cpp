@@ -27,12 +27,12 @@ const BindingTable<ProjectObject>& TGroundScaffold::bindings() const
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         ScaffoldBindings::addExPara(t, &T::ExPara);
-        t.add(QStringLiteral("GroundWork.a"), &T::Groundwork, &TGroundWorkPara::A);
-        t.add(QStringLiteral("GroundWork.fgk"), &T::Groundwork, &TGroundWorkPara::fgk);
-        t.add(QStringLiteral("GroundWork.GroundType"), &T::Groundwork, &TGroundWorkPara::GroundType);
-        t.add(QStringLiteral("GroundWork.Kc"), &T::Groundwork, &TGroundWorkPara::Kc);
-        t.add(QStringLiteral("GroundWork.LowerType"), &T::Groundwork, &TGroundWorkPara::LowerType);
-        t.add(QStringLiteral("GroundWork.N"), &T::Groundwork, &TGroundWorkPara::N);
+        t.add(QStringLiteral("GroundWork.a"), &T::Groundwork, &FoundationSettings::A);
+        t.add(QStringLiteral("GroundWork.fgk"), &T::Groundwork, &FoundationSettings::fgk);
+        t.add(QStringLiteral("GroundWork.GroundType"), &T::Groundwork, &FoundationSettings::GroundType);
+        t.add(QStringLiteral("GroundWork.Kc"), &T::Groundwork, &FoundationSettings::Kc);
+        t.add(QStringLiteral("GroundWork.LowerType"), &T::Groundwork, &FoundationSettings::LowerType);
+        t.add(QStringLiteral("GroundWork.N"), &T::Groundwork, &FoundationSettings::N);
         ScaffoldBindings::addLoads(t, &T::LiveLoad, &T::OtherLoad, &T::StaticLoad, &T::WindLoad, &T::WindLoadValid);
         addEditionBinding(t);
         return t;
@@ -66,12 +66,12 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
     // works on copies, so the object keeps what it holds and its 2001 book stays as it was.
     struct Copies
     {
-        TScaffoldExPara ex;
-        TLiveLoad live;
-        TOtherLoad other;
-        TStaticLoad stat;
-        TWindload wind;
-        TGroundWorkPara ground;
+        ScaffoldSettings ex;
+        LiveLoads live;
+        OtherLoads other;
+        DeadLoads stat;
+        WindSettings wind;
+        FoundationSettings ground;
     } copies{ExPara, LiveLoad, OtherLoad, StaticLoad, WindLoad, Groundwork};
     const ScaffoldRules& rules = scaffoldRules(CodeEdition);
     const bool y2022 = rules.edition == kEdition2022;

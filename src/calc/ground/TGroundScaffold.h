@@ -1,11 +1,11 @@
 #pragma once
 
-#include "analysis/TGroundWorkPara.h"
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/FoundationSettings.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/WindSettings.h"
 #include "calc/ground/ScaffoldSections.h"
 #include "report/CalculationObject.h"
 
@@ -25,12 +25,12 @@ public:
     // The calculation context of a report being written into `report`.
     ScaffoldContext context(ReportDocument& report);
 
-    TScaffoldExPara ExPara;
-    TGroundWorkPara Groundwork;
-    TLiveLoad LiveLoad;
-    TOtherLoad OtherLoad;
-    TStaticLoad StaticLoad;
-    TWindload WindLoad;
+    ScaffoldSettings ExPara;
+    FoundationSettings Groundwork;
+    LiveLoads LiveLoad;
+    OtherLoads OtherLoad;
+    DeadLoads StaticLoad;
+    WindSettings WindLoad;
     bool WindLoadValid = false; // whether wind is taken into account
 
     ScaffoldWork Work; // working records of the last report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/TGroundWorkPara.h"
+#include "analysis/FoundationSettings.h"
 #include "report/CalculationObject.h"
 
 // Kind 19: a well (shaft) scaffold that projects can hold. It keeps plain fields only: nothing of it is persisted
@@ -15,7 +15,7 @@ public:
     const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Eccentricity = 0;
-    TGroundWorkPara GroundWorkPara;
+    FoundationSettings GroundWorkPara;
     bool HaveHelpFrame = false;
     double Height = 0;
     qint32 LiveLoadSTD = 0;

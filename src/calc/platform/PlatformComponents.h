@@ -22,7 +22,7 @@ struct TBaseParaOfPlat
     double PadArea = 0.25;
     bool Backfill = false;
 
-    void Assign(const TBaseParaOfPlat& source) { *this = source; }
+    void assign(const TBaseParaOfPlat& source) { *this = source; }
 };
 
 // The loads on a floor-standing operating platform.
@@ -33,5 +33,5 @@ struct TLoadParamOfplat
     double MaterialDumpStd = 5.0;         // largest stacked material (kN/m²)
     double ScaffoldBoardDeadWeight = 0.3; // deck boards (kN/m²)
 
-    void Assign(const TLoadParamOfplat& source) { *this = source; }
+    void assign(const TLoadParamOfplat& source) { *this = source; }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Tarry_ShearingForce.h"
+#include "analysis/ResultCurve.h"
 #include "calc/formwork/FormworkSections.h"
 #include "refdata/TubeSection.h"
 #include "report/EntryChecks.h"
@@ -65,7 +65,7 @@ struct RaisePlatWork
     bool beamSolved = false;
     std::vector<double> R; // reactions: 0 the free end, 1 the rope point, 2 the wall
     double Rmax = 0, Mmax = 0, Vmax = 0, Naxial = 0, mSigma = 0, mPhiB0 = 0, mPhiB = 0, mSigmaB = 0;
-    Tarry_ShearingForce shear, moment, deflection;
+    ResultCurve shear, moment, deflection;
     // Rope and ring.
     double RopeSupport = 0, RopeForce = 0, d = 0, ringN = 0, ringD = 0;
     QStringList lacking;
@@ -82,7 +82,7 @@ struct RaisePlatWork
         std::vector<double> R;
         double Mmax = 0, N = 0, sigma = 0, sigmaB = 0;
         int at = -1; // case B: the secondary beam with the point load, from the wall (0-based)
-        Tarry_ShearingForce shear, moment;
+        ResultCurve shear, moment;
     };
     MainCase caseA, caseB;
     double outerRk = 0, innerRk = 0, outerSin = 0, innerSin = 0, outerT = 0, innerT = 0;

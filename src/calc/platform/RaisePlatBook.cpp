@@ -2,8 +2,8 @@
 
 #include "PlatformRules.h"
 #include "TRaisePlat.h"
+#include "analysis/FrameSolver.h"
 #include "analysis/InputRanges.h"
-#include "analysis/Tsubframe.h"
 #include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeLines.h"
 #include "core/CodeEdition.h"
@@ -398,7 +398,7 @@ void RaisePlatBook::writeMain()
         return;
     }
     // The main beam from its free end: the secondary beams' loads, its weight, the outer rope and the wall.
-    Tsubframe frame;
+    FrameSolver frame;
     const PlatformBeam beam{.m = 1,
                             .end = o.CalConditionS == TRaisePlat::conditions()[0] ? 1 : 2,
                             .Lt = o.Lraise,
@@ -410,21 +410,21 @@ void RaisePlatBook::writeMain()
                             .I = s.I,
                             .P = w.mP,
                             .q = w.mq};
-    w.beamSolved = frame.CalPlatformBeam(beam) == SolveStatus::Solved;
+    w.beamSolved = frame.solvePlatformBeam(beam) == SolveStatus::Solved;
     if (!w.beamSolved) {
         o.InputError(r,
                      ReportText(QStringLiteral("主梁的计算模型无法建立(悬挑长度、钢绳位置或次梁间距有误)，无法计算！")),
                      ReportText(QStringLiteral("请检查悬挑长度、钢绳位置和次梁槽钢距。")));
         return;
     }
-    w.R = frame.Reaction();
+    w.R = frame.reaction();
     w.RopeSupport = w.R.size() > 1 ? w.R[1] : 0;
-    w.Rmax = frame.MaxReaction();
-    w.Mmax = frame.MaxMoment();
-    w.Vmax = frame.MaxDeflection();
-    w.shear = frame.ShearingForce();
-    w.moment = frame.BendingMoment();
-    w.deflection = frame.Deflection();
+    w.Rmax = frame.maxReaction();
+    w.Mmax = frame.maxMoment();
+    w.Vmax = frame.maxDeflection();
+    w.shear = frame.shearingForce();
+    w.moment = frame.bendingMoment();
+    w.deflection = frame.deflection();
 
     r.line(2, "卸料平台的主梁按照集中荷载P和均布荷载q作用下的连续梁计算。");
     PastePlatformScheme(r, o.Lio, o.Li, o.Lanchor, o.Lraise, o.Lw);
@@ -640,17 +640,17 @@ RaisePlatWork::MainCase RaisePlatBook::solveCase(double x1, double P, double q, 
             beam.extraAt = at;
             beam.extra = extra;
         }
-        Tsubframe frame;
-        if (frame.CalPlatformBeam(beam) != SolveStatus::Solved) {
+        FrameSolver frame;
+        if (frame.solvePlatformBeam(beam) != SolveStatus::Solved) {
             return {};
         }
-        if (!best.solved || frame.MaxMoment() > best.Mmax + 1e-12) {
+        if (!best.solved || frame.maxMoment() > best.Mmax + 1e-12) {
             best.solved = true;
-            best.R = frame.Reaction();
-            best.Mmax = frame.MaxMoment();
+            best.R = frame.reaction();
+            best.Mmax = frame.maxMoment();
             best.at = extra > 0 ? at : -1;
-            best.shear = frame.ShearingForce();
-            best.moment = frame.BendingMoment();
+            best.shear = frame.shearingForce();
+            best.moment = frame.bendingMoment();
         }
     }
     return best;
@@ -703,11 +703,11 @@ void RaisePlatBook::compute2022()
                 beam.extraAt = at;
                 beam.extra = w.F / 2;
             }
-            Tsubframe frame;
-            if (frame.CalPlatformBeam(beam) != SolveStatus::Solved || frame.Reaction().size() < 2) {
+            FrameSolver frame;
+            if (frame.solvePlatformBeam(beam) != SolveStatus::Solved || frame.reaction().size() < 2) {
                 return std::nan("");
             }
-            R1 = at < 0 ? frame.Reaction()[1] : std::max(R1, frame.Reaction()[1]);
+            R1 = at < 0 ? frame.reaction()[1] : std::max(R1, frame.reaction()[1]);
         }
         return R1;
     };

@@ -146,7 +146,7 @@ bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
     if (!m_frame->checkEntries()) {
         return false;
     }
-    TScaffoldExPara read = m_pagePara;
+    ScaffoldSettings read = m_pagePara;
     if (!m_frame->readInto(read)) {
         warnUser(writeBackFailedMessage());
         return false;
@@ -158,18 +158,18 @@ bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
         read.HPoleOuterLen = m_rope->innerDistance();
     }
     m_pagePara = read;
-    s->Expara.Assign(m_pagePara);
+    s->Expara.assign(m_pagePara);
     if (m_loads) {
         m_loads->assignTo(*s);
     }
     if (m_rope) {
-        s->SteelWire.Assign(m_rope->wire());
+        s->SteelWire.assign(m_rope->wire());
     }
     if (auto* a = dynamic_cast<TRaiseScaffoldA*>(s); a && m_girderA) {
-        a->HoriHoldGirder.Assign(m_girderA->girder());
+        a->HoriHoldGirder.assign(m_girderA->girder());
     }
     if (auto* b = dynamic_cast<TRaiseScaffoldB*>(s); b && m_girderB) {
-        b->HoriHoldGirder.Assign(m_girderB->girder());
+        b->HoriHoldGirder.assign(m_girderB->girder());
     }
     return true;
 }
@@ -181,7 +181,7 @@ void RaiseScaffoldPage::hideStep()
     delete m_girderB;
     delete m_rope;
     m_loads.reset();
-    m_pagePara = TScaffoldExPara();
+    m_pagePara = ScaffoldSettings();
 }
 
 LoadDialogFrame RaiseScaffoldPage::loadDialogFrame() const

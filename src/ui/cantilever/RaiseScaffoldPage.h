@@ -2,11 +2,11 @@
 // Pages 2 and 3 of the project window's page area: the cantilever scaffolds 普通悬挑架 (kinds 3 and 10) and
 // 联梁悬挑架 (kinds 4 and 11).
 
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/WindSettings.h"
 #include "calc/cantilever/THoriHoldGirder.h"
 #include "calc/cantilever/TsteelWire.h"
 #include "ui/ParameterPage.h"
@@ -74,7 +74,7 @@ private:
 
     Variant m_variant;
     ScaffoldFrame* m_frame = nullptr;
-    TScaffoldExPara m_pagePara;
+    ScaffoldSettings m_pagePara;
     std::optional<ScaffoldLoads> m_loads; // the load dialog's copies
     QPointer<Tfm_HoriHoldGirderA> m_girderA;
     QPointer<Tfm_HoriHoldGirderB> m_girderB;

@@ -58,7 +58,7 @@ Tfm_HoriGirderHold::Tfm_HoriGirderHold(const TsteelWire& wire, double innerDista
     , m_innerDistance(innerDistance)
     , m_context(std::move(context))
 {
-    m_wire.Assign(wire);
+    m_wire.assign(wire);
     setWindowTitle(QStringLiteral("拉绳与支撑杆设置"));
     applyDialogFont(this);
 

@@ -14,7 +14,7 @@ Tfm_HoriHoldGirderA::Tfm_HoriHoldGirderA(const THoriHoldGirderA& girder, CrossCh
     : HoriHoldGirderDialog(QStringLiteral("普通悬挑架水平支撑梁设置"), std::move(crossCheck), std::move(markModified),
                            parent)
 {
-    m_girder.Assign(girder);
+    m_girder.assign(girder);
     ed_SectionArea = addEntry("ed_SectionArea", QStringLiteral("截面积(cm²)"));
     ed_SectionInertiaForce = addEntry("ed_SectionInertiaForce", QStringLiteral("截面惯性矩(cm⁴)"));
     ed_SectionResistForce = addEntry("ed_SectionResistForce", QStringLiteral("截面模量(抵抗矩)(cm³)"));

@@ -11,7 +11,7 @@ Tfm_HoriHoldGirderB::Tfm_HoriHoldGirderB(const THoriHoldGirderB& girder, CrossCh
     : HoriHoldGirderDialog(QStringLiteral("联梁悬挑架水平支撑梁设置"), std::move(crossCheck), std::move(markModified),
                            parent)
 {
-    m_girder.Assign(girder);
+    m_girder.assign(girder);
     ed_1 = addEntry("ed_1", QStringLiteral("主梁间距相当几倍立杆间距(倍数)"));
     gb1 = SteelChoice::make(QStringLiteral("悬挑主梁的材料"), "gb1", "rb1", "rb2", "cb1", "cb2", this);
     gb2 = SteelChoice::make(QStringLiteral("水平联梁的材料"), "gb2", "rb3", "rb4", "cb3", "cb4", this);

@@ -333,15 +333,15 @@ bool DoorScaffoldPage::writeBack(ProjectObject& obj)
         return false;
     }
     m_pagePara = read;
-    d->BaseParaOfDoor.Assign(m_pagePara);
+    d->BaseParaOfDoor.assign(m_pagePara);
     if (m_ground) {
-        d->GroundWorkPara.Assign(*m_ground);
+        d->GroundWorkPara.assign(*m_ground);
     }
     if (m_load) {
-        d->WindLoad.Assign(m_load->windLoad());
+        d->WindLoad.assign(m_load->windLoad());
         d->LiveLoad = m_load->liveLoad();
         d->OtherLoad = m_load->otherLoad();
-        d->StaticLoadOfDoor.Assign(m_load->staticLoad());
+        d->StaticLoadOfDoor.assign(m_load->staticLoad());
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Page 8 of the project window's page area: the door-frame scaffold 门架 (kind 16).
 
-#include "analysis/TGroundWorkPara.h"
+#include "analysis/FoundationSettings.h"
 #include "calc/door/DoorComponents.h"
 #include "refdata/SqlRows.h"
 #include "ui/ParameterPage.h"
@@ -80,5 +80,5 @@ private:
     std::vector<QWidget*> m_controls; // per binding
     SqlRows m_frameTypes;             // the edition's frame table's rows, in the order of the type list
     QPointer<Tfm_doorLoadPara> m_load;
-    std::optional<TGroundWorkPara> m_ground;
+    std::optional<FoundationSettings> m_ground;
 };

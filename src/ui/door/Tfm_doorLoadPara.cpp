@@ -86,7 +86,7 @@ void roomForStoredNumbers(QWidget* dialog)
 
 } // namespace
 
-Tfm_doorLoadPara::Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live, const TOtherLoad& other,
+Tfm_doorLoadPara::Tfm_doorLoadPara(const WindSettings& wind, const LiveLoads& live, const OtherLoads& other,
                                    const TStaticLoadOfDoor& staticLoad, DoorLoadDialogUse use, QWidget* parent)
     : QDialog(parent)
     , m_live(live)
@@ -94,7 +94,7 @@ Tfm_doorLoadPara::Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live,
     , m_static(staticLoad)
     , m_use(std::move(use))
 {
-    m_wind.Assign(wind);
+    m_wind.assign(wind);
     setObjectName(QStringLiteral("fm_doorLoadPara"));
     setWindowTitle(QStringLiteral("门架荷载参数设置"));
     applyDialogFont(this);
@@ -111,13 +111,13 @@ Tfm_doorLoadPara::Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live,
     CB_district = list(gb_wind, "CB_district");
     ed_wo = numberEdit(gb_wind, "ed_wo");
     cb_coarse = list(gb_wind, "cb_coarse");
-    cb_coarse->addItems(TWindload::coarseNames());
+    cb_coarse->addItems(WindSettings::coarseNames());
     ed_uz = numberEdit(gb_wind, "ed_uz");
     rg_type = new QGroupBox(QStringLiteral("脚手架类型"), gb_wind);
     rg_type->setObjectName(QStringLiteral("rg_type"));
     rg_typeButtons = new QButtonGroup(rg_type);
     auto* types = new QVBoxLayout(rg_type);
-    const QStringList typeNames = TWindload::scaffoldStatusNames();
+    const QStringList typeNames = WindSettings::scaffoldStatusNames();
     for (int i = 0; i < typeNames.size(); ++i) {
         auto* button = new QRadioButton(typeNames[i], rg_type);
         rg_typeButtons->addButton(button, i);
@@ -438,10 +438,10 @@ void Tfm_doorLoadPara::terrainChosen()
         showTableHeightFactor();
         return;
     }
-    TWindload wind = m_wind;
+    WindSettings wind = m_wind;
     wind.High = *m_pendingHigh;
     wind.Coarse = static_cast<quint8>(cb_coarse->currentIndex());
-    ed_uz->setText(roundedTo3(wind.CalUz()));
+    ed_uz->setText(roundedTo3(wind.computeHeightFactor()));
 }
 
 void Tfm_doorLoadPara::showTableHeightFactor()
@@ -464,11 +464,11 @@ void Tfm_doorLoadPara::enclosureChosen()
     if (!CheckRealInput(ed_areaNoWind, kArea.min, kArea.max) || !CheckRealInput(ed_areaWind, kArea.min, kArea.max)) {
         return;
     }
-    TWindload wind = m_wind;
+    WindSettings wind = m_wind;
     wind.AN = *textToReal(ed_areaNoWind->text().trimmed());
     wind.Aw = *textToReal(ed_areaWind->text().trimmed());
     wind.ScaffoldStatus = rg_typeButtons->checkedId();
-    Ed_us->setText(roundedTo3(wind.CalUs()));
+    Ed_us->setText(roundedTo3(wind.computeShapeFactor()));
 }
 
 const TTheFittingsOfDoor& Tfm_doorLoadPara::shownFittings() const

@@ -1,9 +1,9 @@
 #pragma once
 // Opened by the 荷载参数 button of the door-frame page, which keeps it, with its copies, while the page is shown.
 
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/WindSettings.h"
 #include "calc/door/DoorComponents.h"
 #include "ui/DialogBindings.h"
 
@@ -41,7 +41,7 @@ class Tfm_doorLoadPara : public QDialog
 {
     Q_OBJECT
 public:
-    Tfm_doorLoadPara(const TWindload& wind, const TLiveLoad& live, const TOtherLoad& other,
+    Tfm_doorLoadPara(const WindSettings& wind, const LiveLoads& live, const OtherLoads& other,
                      const TStaticLoadOfDoor& staticLoad, DoorLoadDialogUse use, QWidget* parent = nullptr);
 
     // The 确认 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
@@ -54,9 +54,9 @@ public:
     // The fittings the next 确认 stores.
     const TTheFittingsOfDoor& shownFittings() const;
 
-    const TWindload& windLoad() const { return m_wind; }
-    const TLiveLoad& liveLoad() const { return m_live; }
-    const TOtherLoad& otherLoad() const { return m_other; }
+    const WindSettings& windLoad() const { return m_wind; }
+    const LiveLoads& liveLoad() const { return m_live; }
+    const OtherLoads& otherLoad() const { return m_other; }
     const TStaticLoadOfDoor& staticLoad() const { return m_static; }
 
     QGroupBox* gb_wind = nullptr;   // "风荷载"
@@ -115,9 +115,9 @@ private:
     void markModified();
     bool edition2022() const;
 
-    TWindload m_wind;
-    TLiveLoad m_live;
-    TOtherLoad m_other;
+    WindSettings m_wind;
+    LiveLoads m_live;
+    OtherLoads m_other;
     TStaticLoadOfDoor m_static;
     DoorLoadDialogUse m_use;
     qint32 m_edition = 0; // the edition of the show, set by takeEdition

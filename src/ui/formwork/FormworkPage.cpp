@@ -28,7 +28,7 @@
 
 namespace {
 
-using E = TScaffoldExPara;
+using E = ScaffoldSettings;
 using B = FormworkPage::Binding;
 using K = FormworkPage::Check;
 namespace R = InputRanges;
@@ -290,7 +290,7 @@ double FormworkPage::pouringThickness() const
         return m_load->loadParam().HeightOfFloorBoard;
     }
     const TFormworkScaffold* s = support();
-    return s ? s->LoadParam.HeightOfFloorBoard : TLoadParam().HeightOfFloorBoard;
+    return s ? s->LoadParam.HeightOfFloorBoard : FormworkLoads().HeightOfFloorBoard;
 }
 
 void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
@@ -332,7 +332,7 @@ bool FormworkPage::checkEntries()
     return true;
 }
 
-bool FormworkPage::readInto(TScaffoldExPara& para) const
+bool FormworkPage::readInto(ScaffoldSettings& para) const
 {
     return PageControls::readControls(m_controls, bindings(), para);
 }
@@ -365,21 +365,21 @@ bool FormworkPage::writeBack(ProjectObject& obj)
     if (!checkEntries()) {
         return false;
     }
-    TScaffoldExPara read = m_pagePara;
+    ScaffoldSettings read = m_pagePara;
     if (!readInto(read)) {
         warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;
-    s->ExParam.Assign(m_pagePara);
+    s->ExParam.assign(m_pagePara);
     if (m_wood) {
-        s->Wood.Assign(m_wood->wood());
+        s->Wood.assign(m_wood->wood());
     }
     if (m_floor) {
-        s->FloorBoard.Assign(m_floor->floorBoard());
+        s->FloorBoard.assign(m_floor->floorBoard());
     }
     if (m_load) {
-        s->LoadParam.Assign(m_load->loadParam());
+        s->LoadParam.assign(m_load->loadParam());
         // the slab checked is the slab poured: its thickness follows the loads (after the slab dialog's copy, which
         // would otherwise bring the old thickness back)
         s->FloorBoard.Height = s->LoadParam.HeightOfFloorBoard;
@@ -393,7 +393,7 @@ void FormworkPage::hideStep()
     delete m_wood;
     delete m_load;
     delete m_floor;
-    m_pagePara = TScaffoldExPara();
+    m_pagePara = ScaffoldSettings();
 }
 
 void FormworkPage::editWood()

@@ -2,7 +2,7 @@
 // Page 4 of the project window's page area: the formwork support 模板支架 (kinds 5 and 12).
 
 #include "PageControls.h"
-#include "analysis/TScaffoldExPara.h"
+#include "analysis/ScaffoldSettings.h"
 #include "ui/ParameterPage.h"
 
 #include <QPointer>
@@ -28,7 +28,7 @@ class FormworkPage : public ParameterPage
     Q_OBJECT
 public:
     using Check = PageControls::Check;
-    using Field = std::variant<double TScaffoldExPara::*, quint8 TScaffoldExPara::*, qint32 TScaffoldExPara::*>;
+    using Field = std::variant<double ScaffoldSettings::*, quint8 ScaffoldSettings::*, qint32 ScaffoldSettings::*>;
     // A list without fixed items is the tube list, filled from the reference data.
     using Binding = PageControls::Binding<Field>;
 
@@ -73,13 +73,13 @@ private:
     TFormworkScaffold* support() const;
     void checkOne(QLineEdit* edit, const Binding& b);
     bool checkEntries();
-    bool readInto(TScaffoldExPara& para) const;
+    bool readInto(ScaffoldSettings& para) const;
     void boardSupportChosen();
     // The 纵距 as typed on the page (m), the copy's while it is not a number.
     double spacingLa() const;
     double pouringThickness() const;
 
-    TScaffoldExPara m_pagePara;
+    ScaffoldSettings m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     QString m_shownPicture;
     QPointer<Tfm_woodPara> m_wood;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using E = TScaffoldExPara;
+using E = ScaffoldSettings;
 using K = PageControls::Check;
 namespace R = InputRanges;
 
@@ -281,7 +281,7 @@ bool HighBoardPage::checkEntries()
     return true;
 }
 
-bool HighBoardPage::readInto(TScaffoldExPara& para) const
+bool HighBoardPage::readInto(ScaffoldSettings& para) const
 {
     return PageControls::readControls(m_controls, bindings(), para);
 }
@@ -313,18 +313,18 @@ bool HighBoardPage::writeBack(ProjectObject& obj)
     if (!checkEntries()) {
         return false;
     }
-    TScaffoldExPara read = m_pagePara;
+    ScaffoldSettings read = m_pagePara;
     if (!readInto(read)) {
         warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;
-    s->ExParam.Assign(m_pagePara);
+    s->ExParam.assign(m_pagePara);
     if (m_wood) {
-        s->Wood.Assign(m_wood->wood());
+        s->Wood.assign(m_wood->wood());
     }
     if (m_load) {
-        s->LoadParam.Assign(m_load->loadParam());
+        s->LoadParam.assign(m_load->loadParam());
     }
     // the object holds what the dialogs held: the next press starts again from it
     dropDialogs();
@@ -341,7 +341,7 @@ void HighBoardPage::hideStep()
 {
     // the dialogs go with their copies: what was not written back is lost
     dropDialogs();
-    m_pagePara = TScaffoldExPara();
+    m_pagePara = ScaffoldSettings();
 }
 
 void HighBoardPage::editWood()

@@ -2,7 +2,7 @@
 // Page 5 of the project window's page area: the slab high support 板高支撑 (kinds 6 and 13).
 
 #include "PageControls.h"
-#include "analysis/TScaffoldExPara.h"
+#include "analysis/ScaffoldSettings.h"
 #include "ui/ParameterPage.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ class HighBoardPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    using Field = std::variant<double TScaffoldExPara::*, quint8 TScaffoldExPara::*, qint32 TScaffoldExPara::*>;
+    using Field = std::variant<double ScaffoldSettings::*, quint8 ScaffoldSettings::*, qint32 ScaffoldSettings::*>;
     using Binding = PageControls::Binding<Field>;
 
     // The page's table, in the order of the controls.
@@ -65,13 +65,13 @@ private:
     THighBoardScaffold* support() const;
     void checkOne(QLineEdit* edit, const Binding& b);
     bool checkEntries();
-    bool readInto(TScaffoldExPara& para) const;
+    bool readInto(ScaffoldSettings& para) const;
     void boardSupportChosen();
     void dropDialogs();
     // The 纵距 as typed on the page (m), the copy's while it is not a number.
     double longitudinalSpacing() const;
 
-    TScaffoldExPara m_pagePara;
+    ScaffoldSettings m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     QString m_shownPicture;
     QPointer<Tfm_woodPara> m_wood;

@@ -492,10 +492,10 @@ bool HighGirderPage::writeBack(ProjectObject& obj)
     }
     m_pageLoad = load;
     m_pageFrame = frame;
-    s->LoadPara.Assign(m_pageLoad);
-    s->ScaffoldPara.Assign(m_pageFrame);
+    s->LoadPara.assign(m_pageLoad);
+    s->ScaffoldPara.assign(m_pageFrame);
     if (m_wood) {
-        s->Wood.Assign(m_wood->wood());
+        s->Wood.assign(m_wood->wood());
     }
     // the object holds what the dialog held: the next press starts again from it
     delete m_wood;

@@ -2,8 +2,8 @@
 // Page 6 of the project window's page area: the beam high support 梁高支撑 (kinds 7 and 14).
 
 #include "PageControls.h"
-#include "analysis/TLoadParamOfHighGrider.h"
-#include "analysis/TScaffoldParamOfGrider.h"
+#include "analysis/BeamSupportGeometry.h"
+#include "analysis/BeamSupportLoads.h"
 #include "ui/ParameterPage.h"
 
 #include <QPointer>
@@ -25,8 +25,8 @@ class HighGirderPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    using Load = TLoadParamOfHighGrider;
-    using Frame = TScaffoldParamOfGrider;
+    using Load = BeamSupportLoads;
+    using Frame = BeamSupportGeometry;
     using Field = std::variant<double Load::*, qint32 Load::*, double Frame::*, quint8 Frame::*, qint32 Frame::*,
                                QString Frame::*>;
     using Binding = PageControls::Binding<Field>;

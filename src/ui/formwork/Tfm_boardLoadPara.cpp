@@ -11,7 +11,7 @@
 
 namespace R = InputRanges;
 
-Tfm_boardLoadPara::Tfm_boardLoadPara(const TLoadParam& loads, const QString& caption, QWidget* parent)
+Tfm_boardLoadPara::Tfm_boardLoadPara(const FormworkLoads& loads, const QString& caption, QWidget* parent)
     : QDialog(parent)
     , m_loads(loads)
 {

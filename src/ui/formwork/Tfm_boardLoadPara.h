@@ -2,7 +2,7 @@
 // Opened by the 荷载参数 button of the formwork support's page (and of the slab high support's), which keeps it
 // while the page is shown and titles it.
 
-#include "analysis/TLoadParam.h"
+#include "analysis/FormworkLoads.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -17,12 +17,12 @@ class Tfm_boardLoadPara : public QDialog
 {
     Q_OBJECT
 public:
-    Tfm_boardLoadPara(const TLoadParam& loads, const QString& caption, QWidget* parent = nullptr);
+    Tfm_boardLoadPara(const FormworkLoads& loads, const QString& caption, QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // the entries go into the copy and the dialog is accepted.
     bool confirm();
-    const TLoadParam& loadParam() const { return m_loads; }
+    const FormworkLoads& loadParam() const { return m_loads; }
 
     QWidget* Panel1 = nullptr;
     QLineEdit* ed1 = nullptr; // 模板与木板自重 (kN/m²)
@@ -40,6 +40,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TLoadParam m_loads;
+    FormworkLoads m_loads;
     DialogBindings m_bindings;
 };

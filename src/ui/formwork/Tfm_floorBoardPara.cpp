@@ -17,7 +17,7 @@
 
 namespace R = InputRanges;
 
-Tfm_floorBoardPara::Tfm_floorBoardPara(const TFloorBoard& slab, std::function<double()> pouringThickness,
+Tfm_floorBoardPara::Tfm_floorBoardPara(const FloorSlab& slab, std::function<double()> pouringThickness,
                                        std::function<qint32()> edition, QWidget* parent)
     : QDialog(parent)
     , m_slab(slab)

@@ -1,7 +1,7 @@
 #pragma once
 // Opened by the 楼板参数 button of the formwork support's page, which keeps it while the page is shown.
 
-#include "analysis/TFloorBoard.h"
+#include "analysis/FloorSlab.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -21,13 +21,13 @@ class Tfm_floorBoardPara : public QDialog
 public:
     // `pouringThickness` answers the loads' pouring thickness (m) as it will be written back, `edition` the code
     // edition the object will be written with (none: 2001).
-    Tfm_floorBoardPara(const TFloorBoard& slab, std::function<double()> pouringThickness,
-                       std::function<qint32()> edition, QWidget* parent = nullptr);
+    Tfm_floorBoardPara(const FloorSlab& slab, std::function<double()> pouringThickness, std::function<qint32()> edition,
+                       QWidget* parent = nullptr);
 
     // The 确认 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // the entries go into the copy and the dialog is accepted.
     bool confirm();
-    const TFloorBoard& floorBoard() const { return m_slab; }
+    const FloorSlab& floorBoard() const { return m_slab; }
 
     static QString thicknessMismatchText() { return QStringLiteral("楼板浇筑厚度要与楼板计算厚度要相等！"); }
 
@@ -55,7 +55,7 @@ private:
     void fillConcreteGrades();
     void checkThickness();
 
-    TFloorBoard m_slab;
+    FloorSlab m_slab;
     std::function<double()> m_pouringThickness;
     std::function<qint32()> m_edition;
     DialogBindings m_bindings;

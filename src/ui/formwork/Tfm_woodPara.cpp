@@ -32,7 +32,7 @@ bool roundTimberUnderBeam(int layout)
 
 } // namespace
 
-Tfm_woodPara::Tfm_woodPara(const TWood& wood, WoodDialogUse use, QWidget* parent)
+Tfm_woodPara::Tfm_woodPara(const TimberMembers& wood, WoodDialogUse use, QWidget* parent)
     : QDialog(parent)
     , m_wood(wood)
     , m_use(std::move(use))

@@ -2,7 +2,7 @@
 // Opened by the 木方参数 button of the formwork support's page; made to serve the slab and beam high supports'
 // pages too, which say what they are through WoodDialogUse.
 
-#include "analysis/TWood.h"
+#include "analysis/TimberMembers.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -34,13 +34,13 @@ class Tfm_woodPara : public QDialog
 {
     Q_OBJECT
 public:
-    Tfm_woodPara(const TWood& wood, WoodDialogUse use, QWidget* parent = nullptr);
+    Tfm_woodPara(const TimberMembers& wood, WoodDialogUse use, QWidget* parent = nullptr);
     ~Tfm_woodPara() override;
 
     // The 确定 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // the entries go into the copy and the dialog is accepted.
     bool confirm();
-    const TWood& wood() const { return m_wood; }
+    const TimberMembers& wood() const { return m_wood; }
 
     // Shows and hides the fields for the kind and the page's arrangement as it stands.
     void arrange();
@@ -72,7 +72,7 @@ private:
     void checkSpacing();
     void setRowVisible(QLineEdit* edit, bool visible);
 
-    TWood m_wood;
+    TimberMembers m_wood;
     WoodDialogUse m_use;
     DialogBindings m_bindings;
     QPointer<TFm_woodPara_Hint> m_hint;

@@ -81,13 +81,13 @@ bool GroundScaffoldPage::writeBack(ProjectObject& obj)
     if (!m_frame->checkEntries()) {
         return false;
     }
-    TScaffoldExPara read = m_pagePara;
+    ScaffoldSettings read = m_pagePara;
     if (!m_frame->readInto(read)) {
         warnUser(writeBackFailedMessage());
         return false;
     }
     m_pagePara = read;
-    g->ExPara.Assign(m_pagePara);
+    g->ExPara.assign(m_pagePara);
     if (m_loads) {
         m_loads->assignTo(*g);
     }
@@ -101,7 +101,7 @@ void GroundScaffoldPage::hideStep()
 {
     m_loads.reset();
     m_ground.reset();
-    m_pagePara = TScaffoldExPara();
+    m_pagePara = ScaffoldSettings();
 }
 
 LoadDialogFrame GroundScaffoldPage::loadDialogFrame() const

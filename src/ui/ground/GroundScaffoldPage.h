@@ -1,12 +1,12 @@
 #pragma once
 // Page 1 of the project window's page area: the floor-standing scaffold (kinds 2 and 9).
 
-#include "analysis/TGroundWorkPara.h"
-#include "analysis/TLiveLoad.h"
-#include "analysis/TOtherLoad.h"
-#include "analysis/TScaffoldExPara.h"
-#include "analysis/TStaticLoad.h"
-#include "analysis/TWindload.h"
+#include "analysis/DeadLoads.h"
+#include "analysis/FoundationSettings.h"
+#include "analysis/LiveLoads.h"
+#include "analysis/OtherLoads.h"
+#include "analysis/ScaffoldSettings.h"
+#include "analysis/WindSettings.h"
 #include "ui/ParameterPage.h"
 #include "ui/Tfm_LoadPara.h"
 
@@ -30,7 +30,7 @@ public:
 
     ScaffoldFrame* frame() const { return m_frame; }
     // The private copy of the scaffold component while the page is shown.
-    const TScaffoldExPara& pagePara() const { return m_pagePara; }
+    const ScaffoldSettings& pagePara() const { return m_pagePara; }
 
     // 荷载参数 and 地基参数: the dialogs on the page's copies; the object changes only at the write-back.
     void editLoads();
@@ -52,7 +52,7 @@ private:
     TGroundScaffold* scaffold() const;
 
     ScaffoldFrame* m_frame = nullptr;
-    TScaffoldExPara m_pagePara;
+    ScaffoldSettings m_pagePara;
     std::optional<ScaffoldLoads> m_loads; // the load dialog's copies
-    std::optional<TGroundWorkPara> m_ground;
+    std::optional<FoundationSettings> m_ground;
 };

@@ -257,8 +257,8 @@ bool GroundPlatPage::writeBack(ProjectObject& obj)
     }
     m_pageBase = base;
     m_pageLoad = load;
-    p->BasePara.Assign(m_pageBase);
-    p->LoadParam.Assign(m_pageLoad);
+    p->BasePara.assign(m_pageBase);
+    p->LoadParam.assign(m_pageLoad);
     return true;
 }
 

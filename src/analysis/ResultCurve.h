@@ -12,11 +12,11 @@ struct ResultPoint
 
 // The result curves of the frame solver (shear, moment, deflection): points numbered from 1, so that point 2e - 1
 // is the start of member e and point 2e its end. Range-for visits points 1 to size() in order.
-class Tarry_ShearingForce
+class ResultCurve
 {
 public:
-    Tarry_ShearingForce() = default;
-    explicit Tarry_ShearingForce(int count)
+    ResultCurve() = default;
+    explicit ResultCurve(int count)
         : m_points(static_cast<std::size_t>(count))
     { }
 

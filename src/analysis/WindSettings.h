@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The wind on a scaffold: persisted settings, then the working values a report fills for its later sections.
-class TWindload
+class WindSettings
 {
 public:
     double AN = 12.25;         // area that blocks the wind (m²)
@@ -26,11 +26,11 @@ public:
     double Mwk = 0; // the same from the standard wind load (kN·m)
 
     // Copies every persisted setting, not the working values.
-    void Assign(const TWindload& source);
+    void assign(const WindSettings& source);
     // Sets Phi and returns μs for the enclosure: 1.2 open, 1.0φ closed, 1.3φ open frame with walls; -1 otherwise.
-    double CalUs();
+    double computeShapeFactor();
     // μz of the first tabulated height at or above High for the terrain, without interpolation (reference data).
-    double CalUz() const;
+    double computeHeightFactor() const;
     // The place the book names: "浙江省杭州市地区" for a chosen city (its province from the table of cities, or the
     // province at the stored position for a city the table does not hold), "浙江省" for a province chosen without
     // a city, nothing when neither is chosen.

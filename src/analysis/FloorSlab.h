@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // The floor slab whose early strength the formwork support checks.
-struct TFloorBoard
+struct FloorSlab
 {
     qint32 ConcreteType = 2;   // TypeId of the concrete grade
     quint8 DaysOnPerFloor = 5; // construction days per storey
@@ -14,7 +14,7 @@ struct TFloorBoard
     quint8 SteelBarType = 2;   // TypeId of the reinforcement grade
     double Temperature = 15;   // mean construction temperature (°C)
 
-    void Assign(const TFloorBoard& source) { *this = source; }
+    void assign(const FloorSlab& source) { *this = source; }
     // Kept for the stored interface; no calculation calls it.
-    double CalFloorBoard() const { return 0.000001; }
+    double slabStrengthFactor() const { return 0.000001; }
 };

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // Scaffold geometry shared by the floor-standing, cantilever, formwork-support and slab high-support kinds.
-struct TScaffoldBasePara
+struct ScaffoldGeometry
 {
     double h = 1.2;                    // step: vertical distance between horizontal bars (m)
     double high = 20;                  // erection height (m)

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Geometry of a high support under a beam.
-struct TScaffoldParamOfGrider
+struct BeamSupportGeometry
 {
     double a = 0.3;                    // standing tube above the top bar to the support point (m)
     double h = 1.2;                    // step (m)
@@ -19,5 +19,5 @@ struct TScaffoldParamOfGrider
     qint32 BracingType = 0;            // 0 普通型, 1 加强型 scissor bracing (JGJ 130-2011 §6.9.3)
     double FrameWidth = 0;             // the frame's width B (m); 0 not entered
 
-    void Assign(const TScaffoldParamOfGrider& source) { *this = source; }
+    void assign(const BeamSupportGeometry& source) { *this = source; }
 };

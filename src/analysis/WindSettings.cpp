@@ -1,8 +1,8 @@
-#include "TWindload.h"
+#include "WindSettings.h"
 
 #include "refdata/ReferenceData.h"
 
-void TWindload::Assign(const TWindload& source)
+void WindSettings::assign(const WindSettings& source)
 {
     AN = source.AN;
     Aw = source.Aw;
@@ -17,7 +17,7 @@ void TWindload::Assign(const TWindload& source)
     Wo = source.Wo;
 }
 
-double TWindload::CalUs()
+double WindSettings::computeShapeFactor()
 {
     Phi = 1.2 * AN / Aw;
     switch (ScaffoldStatus) {
@@ -32,24 +32,24 @@ double TWindload::CalUs()
     }
 }
 
-double TWindload::CalUz() const
+double WindSettings::computeHeightFactor() const
 {
     return referenceData().heightFactor(High, Coarse);
 }
 
-QStringList TWindload::coarseNames()
+QStringList WindSettings::coarseNames()
 {
     return {QStringLiteral("A类(近海或湖岸区)"), QStringLiteral("B类(城市郊区)"),
             QStringLiteral("C类(有密集建筑群市区)"), QStringLiteral("D类(有密集建筑群且房屋较高市区)")};
 }
 
-QStringList TWindload::scaffoldStatusNames()
+QStringList WindSettings::scaffoldStatusNames()
 {
     return {QStringLiteral("敞开式脚手架"), QStringLiteral("全封闭式脚手架1.0φ"),
             QStringLiteral("敞开、框架和开洞墙1.3φ")};
 }
 
-QString TWindload::placeName() const
+QString WindSettings::placeName() const
 {
     auto provinceAt = [](int row) {
         const SqlRows provinces

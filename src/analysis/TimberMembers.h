@@ -1,7 +1,7 @@
 #pragma once
 
 // Timber members under the formwork. I and W are derived from the section by the calculation that uses them.
-struct TWood
+struct TimberMembers
 {
     double E = 9500;               // elastic modulus (N/mm²)
     double f = 13;                 // design bending strength (N/mm²)
@@ -14,7 +14,7 @@ struct TWood
     double W = 0;                  // section modulus (cm³), derived
 
     // Copies the persisted values, not I and W.
-    void Assign(const TWood& source)
+    void assign(const TimberMembers& source)
     {
         E = source.E;
         f = source.f;

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // Dead-load settings of a scaffold.
-struct TStaticLoad
+struct DeadLoads
 {
     double BalusterDeadWeight = 0.11;     // guard rail and toe board (kN/m)
     quint8 BalusterType = 0;              // index into balusterTypeNames()
@@ -14,7 +14,7 @@ struct TStaticLoad
     quint8 ScaffoldBoardType = 0;         // index into scaffoldBoardTypeNames()
     double StandardValue = 200;           // persisted, read by no calculation
 
-    void Assign(const TStaticLoad& source) { *this = source; }
+    void assign(const DeadLoads& source) { *this = source; }
 
     static QStringList balusterTypeNames()
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Five slab load values owned by the slab high support; neither persisted nor read by any calculation.
-struct TBoardPara
+struct SlabLoads
 {
     double HeightOfFloorBoard = 0.2;
     double DeadWeightOfFormWork = 0.35;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Loads of slab formwork.
-struct TLoadParam
+struct FormworkLoads
 {
     double ConcreteDumpSTD = 2;               // dumping concrete (kN/m²)
     double ConstructStd = 1;                  // uniform construction load (kN/m²)
@@ -9,5 +9,5 @@ struct TLoadParam
     double DeadWeightOfSteelAndConcrete = 25; // reinforced concrete (kN/m³)
     double HeightOfFloorBoard = 0.2;          // slab being poured (m)
 
-    void Assign(const TLoadParam& source) { *this = source; }
+    void assign(const FormworkLoads& source) { *this = source; }
 };

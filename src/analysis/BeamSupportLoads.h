@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // Loads of a high support under a beam.
-struct TLoadParamOfHighGrider
+struct BeamSupportLoads
 {
     double b = 1.0;                            // beam section width B (m)
     double d = 1.0;                            // beam section depth D (m)
@@ -13,5 +13,5 @@ struct TLoadParamOfHighGrider
     double DeadWeightOfSteelAndConcrete = 25;  // reinforced concrete (kN/m³)
     qint32 NumberOfPole = 2;                   // load-bearing standing tubes added under the beam
 
-    void Assign(const TLoadParamOfHighGrider& source) { *this = source; }
+    void assign(const BeamSupportLoads& source) { *this = source; }
 };

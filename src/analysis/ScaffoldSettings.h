@@ -1,9 +1,9 @@
 #pragma once
 
-#include "analysis/TScaffoldBasePara.h"
+#include "analysis/ScaffoldGeometry.h"
 
 // The full scaffold geometry and configuration.
-struct TScaffoldExPara : TScaffoldBasePara
+struct ScaffoldSettings : ScaffoldGeometry
 {
     double DoublePoleHigh = 6.5;       // height of the part with double standing tubes (m)
     quint8 HPoleAgraffeLay = 1;        // 0 transverse bars on top, 1 longitudinal bars on top
@@ -20,5 +20,5 @@ struct TScaffoldExPara : TScaffoldBasePara
     double FrameWidth = 0;  // support frames: the frame's width B (m); 0 not entered
 
     // Copies every field, those of the base geometry included.
-    void Assign(const TScaffoldExPara& source) { *this = source; }
+    void assign(const ScaffoldSettings& source) { *this = source; }
 };

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The foundation under the standing tubes; fg and p are working values of the foundation check.
-struct TGroundWorkPara
+struct FoundationSettings
 {
     double A = 0.25;       // bottom area of the tube base (m²)
     double fgk = 170;      // characteristic bearing capacity of the ground (kN/m²)
@@ -16,7 +16,7 @@ struct TGroundWorkPara
     double p = 0;  // mean pressure N / A (kN/m²), working value
 
     // Copies the persisted values, not fg and p.
-    void Assign(const TGroundWorkPara& source)
+    void assign(const FoundationSettings& source)
     {
         A = source.A;
         fgk = source.fgk;

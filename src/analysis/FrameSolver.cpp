@@ -1,4 +1,4 @@
-#include "Tsubframe.h"
+#include "FrameSolver.h"
 
 #include "BandMatrix.h"
 #include "FullMatrix.h"
@@ -277,15 +277,15 @@ public:
     { }
 
     // Numbers the unknowns, assembles and solves; false for an unstable model.
-    bool run(Tsubframe::Storage storage)
+    bool run(FrameSolver::Storage storage)
     {
         if (!numberUnknowns(m_m, m_n) || (!m_n.coupled && !beamIsHeld(m_m, m_n))) {
             return false;
         }
         memberMatrices();
         std::vector<double> p = loadVector();
-        const int failed = storage == Tsubframe::Storage::Band ? solve(BandMatrix(m_n.count, halfBandwidth()), p)
-                                                               : solve(FullMatrix(m_n.count), p);
+        const int failed = storage == FrameSolver::Storage::Band ? solve(BandMatrix(m_n.count, halfBandwidth()), p)
+                                                                 : solve(FullMatrix(m_n.count), p);
         if (failed != 0) {
             return false;
         }
@@ -496,28 +496,28 @@ FrameModel refined(const FrameModel& m)
 
 } // namespace
 
-SolveStatus Tsubframe::CalMultiSupportBeam(const MultiSupportBeam& beam)
+SolveStatus FrameSolver::solveMultiSupportBeam(const MultiSupportBeam& beam)
 {
     return finish(buildMultiSupportBeam(beam));
 }
-SolveStatus Tsubframe::CalContinuousBeam(const ContinuousBeam& beam)
+SolveStatus FrameSolver::solveContinuousBeam(const ContinuousBeam& beam)
 {
     return finish(buildContinuousBeam(beam));
 }
-SolveStatus Tsubframe::CalThreeSpanBeam(const ThreeSpanBeam& beam)
+SolveStatus FrameSolver::solveThreeSpanBeam(const ThreeSpanBeam& beam)
 {
     return finish(buildThreeSpanBeam(beam));
 }
-SolveStatus Tsubframe::CalCantileverBeam(const CantileverBeam& beam)
+SolveStatus FrameSolver::solveCantileverBeam(const CantileverBeam& beam)
 {
     return finish(buildCantileverBeam(beam));
 }
-SolveStatus Tsubframe::CalPlatformBeam(const PlatformBeam& beam)
+SolveStatus FrameSolver::solvePlatformBeam(const PlatformBeam& beam)
 {
     return finish(buildPlatformBeam(beam));
 }
 
-SolveStatus Tsubframe::finish(std::optional<FrameModel> model)
+SolveStatus FrameSolver::finish(std::optional<FrameModel> model)
 {
     if (!model) {
         clearResults();
@@ -525,10 +525,10 @@ SolveStatus Tsubframe::finish(std::optional<FrameModel> model)
         m_refined = FrameModel();
         return m_status = SolveStatus::InvalidLayout;
     }
-    return Solve(std::move(*model));
+    return solve(std::move(*model));
 }
 
-SolveStatus Tsubframe::Solve(FrameModel model)
+SolveStatus FrameSolver::solve(FrameModel model)
 {
     clearResults();
     m_model = std::move(model);
@@ -545,8 +545,8 @@ SolveStatus Tsubframe::Solve(FrameModel model)
     if (!built.run(m_storage)) {
         return m_status = SolveStatus::Unstable;
     }
-    Tarry_ShearingForce shear(2 * ne);
-    Tarry_ShearingForce moment(2 * ne);
+    ResultCurve shear(2 * ne);
+    ResultCurve moment(2 * ne);
     for (int e = 1; e <= ne; ++e) {
         const Vector6 f = built.endForces(e);
         shear[2 * e - 1] = {m.X[e], f[1]};
@@ -600,7 +600,7 @@ SolveStatus Tsubframe::Solve(FrameModel model)
         m_refined = FrameModel();
         return m_status = SolveStatus::Unstable;
     }
-    Tarry_ShearingForce deflection(m_refined.nodeCount());
+    ResultCurve deflection(m_refined.nodeCount());
     double maxDeflection = 0;
     for (int i = 1; i <= m_refined.nodeCount(); ++i) {
         deflection[i] = {m_refined.X[i], 1000 * fine.displacement(i, 1)};
@@ -617,7 +617,7 @@ SolveStatus Tsubframe::Solve(FrameModel model)
     return m_status = SolveStatus::Solved;
 }
 
-void Tsubframe::clearResults()
+void FrameSolver::clearResults()
 {
     m_status = SolveStatus::InvalidLayout;
     m_shear = {};
@@ -627,50 +627,50 @@ void Tsubframe::clearResults()
     m_maxMoment = m_maxDeflection = m_maxReaction = 0;
 }
 
-void Tsubframe::requireSolved() const
+void FrameSolver::requireSolved() const
 {
     if (m_status != SolveStatus::Solved) {
         throw std::logic_error("Tsubframe: results read from a beam that was not solved");
     }
 }
 
-const Tarry_ShearingForce& Tsubframe::ShearingForce() const
+const ResultCurve& FrameSolver::shearingForce() const
 {
     requireSolved();
     return m_shear;
 }
 
-const Tarry_ShearingForce& Tsubframe::BendingMoment() const
+const ResultCurve& FrameSolver::bendingMoment() const
 {
     requireSolved();
     return m_moment;
 }
 
-const Tarry_ShearingForce& Tsubframe::Deflection() const
+const ResultCurve& FrameSolver::deflection() const
 {
     requireSolved();
     return m_deflection;
 }
 
-const std::vector<double>& Tsubframe::Reaction() const
+const std::vector<double>& FrameSolver::reaction() const
 {
     requireSolved();
     return m_reaction;
 }
 
-double Tsubframe::MaxMoment() const
+double FrameSolver::maxMoment() const
 {
     requireSolved();
     return m_maxMoment;
 }
 
-double Tsubframe::MaxDeflection() const
+double FrameSolver::maxDeflection() const
 {
     requireSolved();
     return m_maxDeflection;
 }
 
-double Tsubframe::MaxReaction() const
+double FrameSolver::maxReaction() const
 {
     requireSolved();
     return m_maxReaction;
