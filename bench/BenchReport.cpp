@@ -38,10 +38,10 @@ void BM_GroundScaffoldBook(benchmark::State& state)
     obj.Caption = QStringLiteral("落地架");
     obj.WindLoadValid = state.range(0) != 0;
     ReportDocument warmUp;
-    obj.WriteReport(warmUp); // loads the pictures once
+    obj.writeReport(warmUp); // loads the pictures once
     for (auto _ : state) {
         ReportDocument report;
-        obj.WriteReport(report);
+        obj.writeReport(report);
         benchmark::DoNotOptimize(report.document().characterCount());
     }
 }
@@ -54,10 +54,10 @@ template<class Kind> void BM_Book(benchmark::State& state)
     Kind obj;
     obj.Caption = QStringLiteral("计算书");
     ReportDocument warmUp;
-    obj.WriteReport(warmUp);
+    obj.writeReport(warmUp);
     for (auto _ : state) {
         ReportDocument report;
-        obj.WriteReport(report);
+        obj.writeReport(report);
         benchmark::DoNotOptimize(report.document().characterCount());
     }
 }
@@ -81,10 +81,10 @@ void BM_BeamHighSupportBook(benchmark::State& state)
     obj.LoadPara.b = 1.2;
     obj.ScaffoldPara.la = 1.5;
     ReportDocument warmUp;
-    obj.WriteReport(warmUp);
+    obj.writeReport(warmUp);
     for (auto _ : state) {
         ReportDocument report;
-        obj.WriteReport(report);
+        obj.writeReport(report);
         benchmark::DoNotOptimize(report.document().characterCount());
     }
 }

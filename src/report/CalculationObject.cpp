@@ -62,12 +62,12 @@ void CalculationObject::writeReportHeader(const ProjectObject& obj, ReportDocume
 {
     report.clear();
     report.setBaseStyle(3);
-    report.SetTextStyle(0);
-    report.AddRawLine(QString(13, QLatin1Char(' ')) + obj.Caption + QStringLiteral("计算书\r\n"));
-    WriteProjectInfo(report, obj.myActivePrj);
+    report.setTextStyle(0);
+    report.addRawLine(QString(13, QLatin1Char(' ')) + obj.Caption + QStringLiteral("计算书\r\n"));
+    writeProjectInfo(report, obj.myActivePrj);
 }
 
-void CalculationObject::WriteReport(ReportDocument& report)
+void CalculationObject::writeReport(ReportDocument& report)
 {
     writeReportHeader(*this, report);
     ConclusionBuffer().clear();
@@ -76,84 +76,84 @@ void CalculationObject::WriteReport(ReportDocument& report)
     m_outcome = {};
 }
 
-QString CalculationObject::NextConclusionNo()
+QString CalculationObject::nextConclusionNo()
 {
     HasConclusion = true;
     ++ConclusionCount;
     return QString::number(ConclusionCount) + QLatin1Char('.');
 }
 
-void CalculationObject::FlushConclusions(ReportDocument& report)
+void CalculationObject::flushConclusions(ReportDocument& report)
 {
     report.appendDocument(ConclusionBuffer());
     HasConclusion = false;
     ConclusionCount = 0;
 }
 
-void CalculationObject::AddConclusion(const ReportText& statement, const ReportText& advice)
+void CalculationObject::addConclusion(const ReportText& statement, const ReportText& advice)
 {
     ReportDocument& buffer = ConclusionBuffer();
-    buffer.SetTextStyle(5);
-    buffer.AddLine(ReportText(NextConclusionNo(), statement), 2);
+    buffer.setTextStyle(5);
+    buffer.addLine(ReportText(nextConclusionNo(), statement), 2);
     if (!advice.text().isEmpty()) {
-        buffer.SetTextStyle(5);
-        buffer.AddLine(ReportText(QStringLiteral("  "), advice), 2);
+        buffer.setTextStyle(5);
+        buffer.addLine(ReportText(QStringLiteral("  "), advice), 2);
     }
 }
 
-bool CalculationObject::Check(ReportDocument& report, const QString& name, bool ok, const Verdict& v)
+bool CalculationObject::check(ReportDocument& report, const QString& name, bool ok, const Verdict& v)
 {
     if (ok) {
-        report.AddText(v.pass, 2, v.indent);
+        report.addText(v.pass, 2, v.indent);
         return true;
     }
     m_outcome.failed << name;
-    report.AddText(v.fail, 5, v.indent);
+    report.addText(v.fail, 5, v.indent);
     if (!v.advice.text().isEmpty()) {
-        report.AddText(v.advice, 5, v.indent);
+        report.addText(v.advice, 5, v.indent);
     }
-    AddConclusion(v.conclusion.value_or(withoutLineEnd(v.fail)), v.conclusionAdvice.value_or(withoutLineEnd(v.advice)));
+    addConclusion(v.conclusion.value_or(withoutLineEnd(v.fail)), v.conclusionAdvice.value_or(withoutLineEnd(v.advice)));
     return false;
 }
 
-void CalculationObject::FailCheck(const QString& name, const ReportText& statement, const ReportText& advice)
+void CalculationObject::failCheck(const QString& name, const ReportText& statement, const ReportText& advice)
 {
     m_outcome.failed << name;
-    AddConclusion(statement, advice);
+    addConclusion(statement, advice);
 }
 
-void CalculationObject::Advise(ReportDocument& report, const ReportText& line, const ReportText& advice,
+void CalculationObject::advise(ReportDocument& report, const ReportText& line, const ReportText& advice,
                                const ReportText& conclusion)
 {
-    report.AddText(ReportText(line, QStringLiteral("\r\n")), 5, 2);
-    report.AddText(ReportText(advice, QStringLiteral("\r\n")), 5, 2);
-    AddConclusion(conclusion, advice);
+    report.addText(ReportText(line, QStringLiteral("\r\n")), 5, 2);
+    report.addText(ReportText(advice, QStringLiteral("\r\n")), 5, 2);
+    addConclusion(conclusion, advice);
 }
 
-bool CalculationObject::CheckMissing(ReportDocument& report, const QString& check, const QStringList& values,
+bool CalculationObject::checkMissing(ReportDocument& report, const QString& check, const QStringList& values,
                                      int indent)
 {
     const QString lacking = values.join(QStringLiteral("、"));
     m_outcome.failed << check;
-    report.AddText(ReportText(QStringLiteral("参考数据表中缺少"), lacking, QStringLiteral("的取值，"), check,
+    report.addText(ReportText(QStringLiteral("参考数据表中缺少"), lacking, QStringLiteral("的取值，"), check,
                               QStringLiteral("无法进行，不满足要求！\r\n")),
                    5, indent);
-    AddConclusion(ReportText(check, QStringLiteral("无法进行：参考数据表中缺少"), lacking, QStringLiteral("的取值。")),
+    addConclusion(ReportText(check, QStringLiteral("无法进行：参考数据表中缺少"), lacking, QStringLiteral("的取值。")),
                   ReportText(QStringLiteral("请检查参考数据表。")));
     return false;
 }
 
-void CalculationObject::WriteLacking(ReportDocument& report, const QStringList& lacking)
+void CalculationObject::writeLacking(ReportDocument& report, const QStringList& lacking)
 {
     if (lacking.isEmpty()) {
         return;
     }
     const ReportText text(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")),
                           QStringLiteral("的取值，用到这些取值的验算均按不满足要求处理！"));
-    report.AddText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
+    report.addText(ReportText(text, QStringLiteral("\r\n")), 5, 2);
     m_outcome.errors << withoutMarkup(
         ReportText(QStringLiteral("参考数据表中缺少"), lacking.join(QStringLiteral("、")), QStringLiteral("的取值")));
-    AddConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
+    addConclusion(text, ReportText(QStringLiteral("请检查参考数据表。")));
 }
 
 bool missingValue(double v)
@@ -161,7 +161,7 @@ bool missingValue(double v)
     return !(v > 0) || !std::isfinite(v);
 }
 
-void WriteMissingLine(ReportDocument& report, const ReportText& symbol, const QStringList& lacking, int indent)
+void writeMissingLine(ReportDocument& report, const ReportText& symbol, const QStringList& lacking, int indent)
 {
     report.line(indent, symbol, "：参考数据表中缺少", lacking.join(QStringLiteral("、")), "的取值，无法计算；");
 }
@@ -177,23 +177,23 @@ QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QStri
     return out;
 }
 
-void CalculationObject::InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent)
+void CalculationObject::inputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent)
 {
-    report.AddText(ReportText(text, QStringLiteral("\r\n")), 5, indent);
+    report.addText(ReportText(text, QStringLiteral("\r\n")), 5, indent);
     m_outcome.errors << withoutMarkup(text);
-    AddConclusion(text, advice);
+    addConclusion(text, advice);
 }
 
-bool CalculationObject::UnknownEdition(ReportDocument& report)
+bool CalculationObject::unknownEdition(ReportDocument& report)
 {
     if (isKnownEdition(CodeEdition)) {
         return false;
     }
-    InputError(
+    inputError(
         report,
         ReportText(QStringLiteral("执行规范版本"), Int{CodeEdition}, QStringLiteral("无法识别，本计算书不作计算。")),
         ReportText(QStringLiteral("请在参数页面的“执行规范”中选择2001版或2022版。")));
-    WriteConclusions(report, QStringLiteral("二"));
+    writeConclusions(report, QStringLiteral("二"));
     return true;
 }
 
@@ -215,7 +215,7 @@ bool takeProjectEdition(ProjectObject& obj, const Project& project, QString* err
         return false;
     }
     calc->CodeEdition = project.CodeEdition;
-    calc->ApplyEditionDefaults();
+    calc->applyEditionDefaults();
     return true;
 }
 
@@ -229,18 +229,18 @@ const BindingTable<ProjectObject>& baseBindingsWithEdition()
     return table;
 }
 
-void CalculationObject::WriteConclusions(ReportDocument& report, const QString& numeral)
+void CalculationObject::writeConclusions(ReportDocument& report, const QString& numeral)
 {
     if (!HasConclusion) {
         return;
     }
-    report.AddBlankLine();
-    report.SetTextStyle(7);
-    report.AddLine(numeral + QStringLiteral("、结论和建议:\r\n"), 1);
-    FlushConclusions(report);
+    report.addBlankLine();
+    report.setTextStyle(7);
+    report.addLine(numeral + QStringLiteral("、结论和建议:\r\n"), 1);
+    flushConclusions(report);
 }
 
-void WriteProjectInfo(ReportDocument& report, const Project* project)
+void writeProjectInfo(ReportDocument& report, const Project* project)
 {
     if (!project || !project->FlagWriteToCal) {
         return;
@@ -252,13 +252,13 @@ void WriteProjectInfo(ReportDocument& report, const Project* project)
                 Dec{project->BuildHigh, 2}, "m；标准层层高：", Dec{project->FloorHigh, 2}, "m ；");
     report.line(2, "总建筑面积：", Dec{project->StructureArea, 2}, "m#2#；总工期：", Dec{project->TimeOfProject, 0},
                 "天；施工单位：", Verbatim{project->ConstuctionUnit}, "；");
-    report.AddBlankLine();
+    report.addBlankLine();
 }
 
 void writeReportOf(ProjectObject& obj, ReportDocument& report)
 {
     if (auto* calc = dynamic_cast<CalculationObject*>(&obj)) {
-        calc->WriteReport(report);
+        calc->writeReport(report);
     } else {
         CalculationObject::writeReportHeader(obj, report);
     }
@@ -273,5 +273,5 @@ qint32 editionOf(const ProjectObject& obj)
 QString refusalOf(const ProjectObject& obj)
 {
     const auto* calc = dynamic_cast<const CalculationObject*>(&obj);
-    return calc ? calc->Refusal() : QString();
+    return calc ? calc->refusal() : QString();
 }

@@ -24,12 +24,12 @@ public:
 
     // Clears the report, writes the title and the project block, and empties the conclusions. Every kind calls it
     // first and then appends its calculation.
-    virtual void WriteReport(ReportDocument& report);
+    virtual void writeReport(ReportDocument& report);
     // The message that refuses to write the book (an entry the book cannot be computed with), or nothing. The
     // window and the command line ask before they write.
-    virtual QString Refusal() const { return {}; }
+    virtual QString refusal() const { return {}; }
     // Whether the kind computes anything: a kind kept only so that projects can hold it writes the header alone.
-    virtual bool HasCalculation() const { return true; }
+    virtual bool hasCalculation() const { return true; }
 
     // The set of design codes the book follows (kEdition2001, kEdition2022); stored as "CodeEdition", the last key
     // of every kind's list, so a file without it reads as 2001 and its book does not change. A value that names no
@@ -37,7 +37,7 @@ public:
     qint32 CodeEdition = kEdition2001;
     // The values a new object of the edition starts from, before the user's saved defaults (update.ini) overlay
     // them. Nothing by default: every kind starts from its constructor's values.
-    virtual void ApplyEditionDefaults() { }
+    virtual void applyEditionDefaults() { }
 
     // What the last written book found, recorded by the verdict operations below as they write: the names of the
     // failed checks and the reasons parts of the book could not be computed, each in book order.
@@ -46,9 +46,9 @@ public:
         QStringList failed;
         QStringList errors;
     };
-    const Outcome& LastOutcome() const { return m_outcome; }
+    const Outcome& lastOutcome() const { return m_outcome; }
     // Records a reason the book could not be computed that no verdict operation writes (a section that stopped).
-    void RecordError(const QString& reason) { m_outcome.errors << reason; }
+    void recordError(const QString& reason) { m_outcome.errors << reason; }
 
     // Made on first use: a project holds many objects, few of which write a book in a session.
     ReportDocument& ConclusionBuffer();
@@ -56,9 +56,9 @@ public:
     int ConclusionCount = 0;    // running number of the last conclusion
 
     // "1.", "2.", ... for the next conclusion of this report.
-    QString NextConclusionNo();
+    QString nextConclusionNo();
     // Appends the conclusions buffer to the report and starts the numbering again.
-    void FlushConclusions(ReportDocument& report);
+    void flushConclusions(ReportDocument& report);
 
     // What one check prints: the line when it passes, the failure line, the advice under it, and what goes into
     // the conclusions (by default the failure line and the advice, without their line ends).
@@ -73,37 +73,37 @@ public:
     };
     // The pass line in style 2, or the failure line and advice in style 5 with a numbered conclusion in the
     // buffer; a failure is recorded under `name` (the words of the failure line that name the check). Returns `ok`.
-    bool Check(ReportDocument& report, const QString& name, bool ok, const Verdict& verdict);
+    bool check(ReportDocument& report, const QString& name, bool ok, const Verdict& verdict);
     // A failed check whose lines the caller writes itself: recorded under `name`, with its numbered conclusion.
-    void FailCheck(const QString& name, const ReportText& statement, const ReportText& advice = {});
+    void failCheck(const QString& name, const ReportText& statement, const ReportText& advice = {});
     // A rule the code words as advice (宜/不宜) that the object does not follow: the line and its advice in style 5
     // and the conclusion with the advice, not recorded as a failed check.
-    void Advise(ReportDocument& report, const ReportText& line, const ReportText& advice, const ReportText& conclusion);
+    void advise(ReportDocument& report, const ReportText& line, const ReportText& advice, const ReportText& conclusion);
     // A failed check whose conclusion another failure's shares.
-    void RecordFailure(const QString& name) { m_outcome.failed << name; }
+    void recordFailure(const QString& name) { m_outcome.failed << name; }
     // A check that values the reference tables lack make impossible: one failure line (style 5) naming the values
     // and the check, and a numbered conclusion saying which check could not be made. No number resting on the
     // missing values is printed by the caller. Returns false.
-    bool CheckMissing(ReportDocument& report, const QString& check, const QStringList& values, int indent = 2);
+    bool checkMissing(ReportDocument& report, const QString& check, const QStringList& values, int indent = 2);
     // An entry that bypassed the page's ranges and cross-checks (a file, update.ini, the command line): one
     // input-error line naming it (style 5) and one conclusion with the advice. The caller leaves out what
     // depends on it and computes the rest.
-    void InputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent = 2);
+    void inputError(ReportDocument& report, const ReportText& text, const ReportText& advice, int indent = 2);
     // Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
-    void WriteLacking(ReportDocument& report, const QStringList& lacking);
+    void writeLacking(ReportDocument& report, const QStringList& lacking);
     // An edition no rules exist for: section 一's place holds one input-error line naming it, with its conclusion.
     // Returns true then; the caller computes nothing.
-    bool UnknownEdition(ReportDocument& report);
+    bool unknownEdition(ReportDocument& report);
     // At the end of a report with conclusions: a blank line and the heading ("十" gives "十、结论和建议:") in
     // style 7, then the conclusions.
-    void WriteConclusions(ReportDocument& report, const QString& numeral);
+    void writeConclusions(ReportDocument& report, const QString& numeral);
 
     // The part of a book every object has: title and project block.
     static void writeReportHeader(const ProjectObject& obj, ReportDocument& report);
 
 private:
     // Adds a numbered conclusion (style 5) and, when given, its advice line under it.
-    void AddConclusion(const ReportText& statement, const ReportText& advice = {});
+    void addConclusion(const ReportText& statement, const ReportText& advice = {});
 
     std::unique_ptr<ReportDocument> m_conclusions;
     Outcome m_outcome;
@@ -122,7 +122,7 @@ const BindingTable<ProjectObject>& baseBindingsWithEdition();
 bool missingValue(double v);
 // A value of a formula that the reference tables cannot give: the symbol (or what it stands for) and the values the
 // tables lack, in place of the number.
-void WriteMissingLine(ReportDocument& report, const ReportText& symbol, const QStringList& lacking, int indent = 2);
+void writeMissingLine(ReportDocument& report, const ReportText& symbol, const QStringList& lacking, int indent = 2);
 // Which of `names` stand in `lacking` (the values a report's tables lack), in the order of `names`.
 QStringList lackingAmong(const QStringList& lacking, std::initializer_list<QString> names);
 
@@ -138,7 +138,7 @@ template<class Writer> void runSection(const char* message, Writer&& writer)
 }
 
 // The project information block, written only when the project asks for it (工程基本信息写入计算书).
-void WriteProjectInfo(ReportDocument& report, const Project* project);
+void writeProjectInfo(ReportDocument& report, const Project* project);
 
 // The code edition an object follows, or 0 for a folder or an object that is no calculation.
 qint32 editionOf(const ProjectObject& obj);

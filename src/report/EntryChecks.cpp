@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <cmath>
 
-void CheckEntries(CalculationObject& obj, ReportDocument& r, const std::vector<EntryCheck>& entries, BadEntries& bad)
+void checkEntryRanges(CalculationObject& obj, ReportDocument& r, const std::vector<EntryCheck>& entries,
+                      BadEntries& bad)
 {
     for (const EntryCheck& e : entries) {
         const bool inRange = e.range.holds(e.value);
@@ -18,21 +19,21 @@ void CheckEntries(CalculationObject& obj, ReportDocument& r, const std::vector<E
         const QString wrong = inRange
             ? QStringLiteral("不是整数")
             : QStringLiteral("超出允许范围") + realToText(e.range.min) + QStringLiteral("～") + realToText(e.range.max);
-        EntryError(obj, r, e.name,
+        entryError(obj, r, e.name,
                    QStringLiteral("参数“") + e.name + QStringLiteral("”的值") + realToText(e.value) + wrong
                        + QStringLiteral("，依赖它的计算未进行！"),
                    e.parts, bad);
     }
 }
 
-void EntryError(CalculationObject& obj, ReportDocument& r, const QString& name, const QString& text, unsigned parts,
+void entryError(CalculationObject& obj, ReportDocument& r, const QString& name, const QString& text, unsigned parts,
                 BadEntries& bad)
 {
     bad.emplace_back(name, parts);
-    obj.InputError(r, ReportText(text), ReportText(QStringLiteral("请在参数页面中重新输入该参数。")));
+    obj.inputError(r, ReportText(text), ReportText(QStringLiteral("请在参数页面中重新输入该参数。")));
 }
 
-bool NotComputed(ReportDocument& r, const BadEntries& bad, unsigned part)
+bool partNotComputed(ReportDocument& r, const BadEntries& bad, unsigned part)
 {
     QStringList names;
     for (const auto& [name, parts] : bad) {
@@ -43,7 +44,7 @@ bool NotComputed(ReportDocument& r, const BadEntries& bad, unsigned part)
     if (names.isEmpty()) {
         return false;
     }
-    r.AddText(ReportText(QStringLiteral("因参数"), names.join(QStringLiteral("、")),
+    r.addText(ReportText(QStringLiteral("因参数"), names.join(QStringLiteral("、")),
                          QStringLiteral("的输入有误，本项未作计算。\r\n")),
               5, 2);
     return true;

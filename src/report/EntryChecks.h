@@ -25,9 +25,10 @@ using BadEntries = std::vector<std::pair<QString, unsigned>>;
 
 // One input-error line and conclusion for each entry out of its range (or not whole where it must be); they are
 // added to `bad`.
-void CheckEntries(CalculationObject& obj, ReportDocument& r, const std::vector<EntryCheck>& entries, BadEntries& bad);
+void checkEntryRanges(CalculationObject& obj, ReportDocument& r, const std::vector<EntryCheck>& entries,
+                      BadEntries& bad);
 // A wrong value found by a cross-check: its line and conclusion, and the parts it reaches.
-void EntryError(CalculationObject& obj, ReportDocument& r, const QString& name, const QString& text, unsigned parts,
+void entryError(CalculationObject& obj, ReportDocument& r, const QString& name, const QString& text, unsigned parts,
                 BadEntries& bad);
 // Whether a wrong entry reaches `part`: then one line names them in place of the part's numbers.
-bool NotComputed(ReportDocument& r, const BadEntries& bad, unsigned part);
+bool partNotComputed(ReportDocument& r, const BadEntries& bad, unsigned part);

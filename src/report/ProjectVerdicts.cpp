@@ -34,10 +34,10 @@ ObjectVerdict verdictOf(Project& project, ProjectObject& obj)
         return v;
     }
     v.edition = QString::number(editionOf(obj));
-    if (!calc->HasCalculation()) {
+    if (!calc->hasCalculation()) {
         return v;
     }
-    if (const QString refusal = calc->Refusal(); !refusal.isEmpty()) {
+    if (const QString refusal = calc->refusal(); !refusal.isEmpty()) {
         v.outcome = ObjectVerdict::Outcome::Error;
         v.reason = refusal;
         return v;
@@ -46,12 +46,12 @@ ObjectVerdict verdictOf(Project& project, ProjectObject& obj)
     ReportDocument report;
     report.setPicturesOmitted(true); // the verdict needs none of them
     try {
-        calc->WriteReport(report);
+        calc->writeReport(report);
     } catch (const YsError& e) {
         // A section that stopped the book: what it found so far stands, the rest is not computed.
-        calc->RecordError(e.text().simplified());
+        calc->recordError(e.text().simplified());
     }
-    const CalculationObject::Outcome& found = calc->LastOutcome();
+    const CalculationObject::Outcome& found = calc->lastOutcome();
     v.failed = found.failed;
     if (!found.errors.isEmpty()) {
         v.outcome = ObjectVerdict::Outcome::Error;

@@ -107,12 +107,12 @@ void ReportDocument::setBaseStyle(int style)
     m_current = m_base;
 }
 
-void ReportDocument::SetTextStyle(int style)
+void ReportDocument::setTextStyle(int style)
 {
     applyStyle(m_current, style);
 }
 
-void ReportDocument::AddLine(const ReportText& text, int indent)
+void ReportDocument::addLine(const ReportText& text, int indent)
 {
     EditBlock edit(*m_document);
     ReportText full(QString(indentBlanks(indent), QLatin1Char(' ')));
@@ -172,16 +172,16 @@ void ReportDocument::AddLine(const ReportText& text, int indent)
     finishLine();
 }
 
-void ReportDocument::AddText(const ReportText& text, int style, int indent)
+void ReportDocument::addText(const ReportText& text, int style, int indent)
 {
-    SetTextStyle(style);
-    AddLine(text, indent);
+    setTextStyle(style);
+    addLine(text, indent);
 }
 
-void ReportDocument::AddFormat(const QString& format, int style, int indent, const QVariantList& args)
+void ReportDocument::addFormat(const QString& format, int style, int indent, const QVariantList& args)
 {
-    SetTextStyle(style);
-    AddLine(formatPrintf(format, args), indent);
+    setTextStyle(style);
+    addLine(formatPrintf(format, args), indent);
 }
 
 void ReportDocument::appendPlain(const QString& text, const QTextCharFormat& format)
@@ -204,20 +204,20 @@ void ReportDocument::appendPlain(const QString& text, const QTextCharFormat& for
     cursor.insertText(run, format);
 }
 
-void ReportDocument::AddRawLine(const QString& text)
+void ReportDocument::addRawLine(const QString& text)
 {
     EditBlock edit(*m_document);
     appendPlain(text, m_current);
     finishLine();
 }
 
-void ReportDocument::AddBlankLine()
+void ReportDocument::addBlankLine()
 {
     EditBlock edit(*m_document);
     finishLine();
 }
 
-void ReportDocument::AddPicture(const QString& path, int indent)
+void ReportDocument::addPicture(const QString& path, int indent)
 {
     if (m_picturesOmitted) {
         return;
@@ -226,10 +226,10 @@ void ReportDocument::AddPicture(const QString& path, int indent)
     if (image.isNull()) {
         throw YsError(QStringLiteral("计算书图片%1无法读取！").arg(path));
     }
-    AddImage(image, indent);
+    addImage(image, indent);
 }
 
-void ReportDocument::AddImage(const QImage& image, int indent)
+void ReportDocument::addImage(const QImage& image, int indent)
 {
     if (m_picturesOmitted) {
         return;

@@ -35,23 +35,23 @@ public:
     // The format every line starts from unless a style is selected just before it.
     void setBaseStyle(int style);
     // Applies a style to the format of the next line only.
-    void SetTextStyle(int style);
+    void setTextStyle(int style);
 
     // Indent blanks, then the text with its "$"/"#" markup applied, as one line; CR LF inside starts a new
     // paragraph, so a text ending in CR LF leaves an empty line after it.
-    void AddLine(const ReportText& text, int indent);
-    void AddLine(const QString& text, int indent) { AddLine(ReportText(text), indent); }
-    void AddText(const ReportText& text, int style, int indent);
-    void AddText(const QString& text, int style, int indent) { AddText(ReportText(text), style, indent); }
-    void AddFormat(const QString& format, int style, int indent, const QVariantList& args);
+    void addLine(const ReportText& text, int indent);
+    void addLine(const QString& text, int indent) { addLine(ReportText(text), indent); }
+    void addText(const ReportText& text, int style, int indent);
+    void addText(const QString& text, int style, int indent) { addText(ReportText(text), style, indent); }
+    void addFormat(const QString& format, int style, int indent, const QVariantList& args);
     // The text as one line: no indent, no markup.
-    void AddRawLine(const QString& text);
-    void AddBlankLine();
+    void addRawLine(const QString& text);
+    void addBlankLine();
     // A line of the indent's blanks with the picture after them. The path is resolved without regard to letter
     // case and with either slash; a picture that cannot be loaded throws YsError.
-    void AddPicture(const QString& path, int indent);
+    void addPicture(const QString& path, int indent);
     // The same with a picture drawn by the program (a sketch, a diagram).
-    void AddImage(const QImage& image, int indent);
+    void addImage(const QImage& image, int indent);
     // A book written only for its verdict leaves its pictures out: none is loaded, drawn or inserted.
     void setPicturesOmitted(bool omitted) { m_picturesOmitted = omitted; }
     bool picturesOmitted() const { return m_picturesOmitted; }
@@ -59,10 +59,10 @@ public:
     void appendDocument(const ReportDocument& other);
 
     // One call, one line: line(indent, "σ=", sigma, " N/mm#2#\r\n").
-    template<class... Pieces> void line(int indent, const Pieces&... pieces) { AddLine(ReportText(pieces...), indent); }
+    template<class... Pieces> void line(int indent, const Pieces&... pieces) { addLine(ReportText(pieces...), indent); }
     template<class... Pieces> void text(int style, int indent, const Pieces&... pieces)
     {
-        AddText(ReportText(pieces...), style, indent);
+        addText(ReportText(pieces...), style, indent);
     }
 
     // The whole text, one paragraph per line (tests, plain-text export).

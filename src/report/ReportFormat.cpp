@@ -5,17 +5,17 @@
 #include <charconv>
 #include <cmath>
 
-QString FormatFixed(int decimals, double x)
+QString formatFixed(int decimals, double x)
 {
     return formatFixedDecimals(x, decimals);
 }
 
-QString FormatInt(qint64 n)
+QString formatInt(qint64 n)
 {
     return QString::number(n);
 }
 
-QString FormatSci(double x)
+QString formatSci(double x)
 {
     if (!std::isfinite(x)) {
         return realToText(x);

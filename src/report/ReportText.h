@@ -41,12 +41,12 @@ public:
     void append(const QString& markup) { add(markup, false); }
     void append(const char* markup) { add(QString::fromUtf8(markup), false); }
     void append(QLatin1String markup) { add(QString(markup), false); }
-    void append(double x) { add(FormatFixed(3, x), false); }
+    void append(double x) { add(formatFixed(3, x), false); }
     void append(int) = delete; // say Int{n} or Dec{x, 3}: a bare integer is ambiguous
-    void append(const Dec& d) { add(FormatFixed(d.decimals, d.value), false); }
-    void append(const Int& i) { add(FormatInt(i.value), false); }
+    void append(const Dec& d) { add(formatFixed(d.decimals, d.value), false); }
+    void append(const Int& i) { add(formatInt(i.value), false); }
     void append(const Short& s) { add(formatShort(s.value), false); }
-    void append(const Sci& s) { add(FormatSci(s.value), false); }
+    void append(const Sci& s) { add(formatSci(s.value), false); }
     void append(const Verbatim& v) { add(v.text, true); }
     void append(const ReportText& other)
     {

@@ -1,9 +1,9 @@
 #include "Sketches.h"
 
+#include "BeamSketcher.h"
+#include "PlatformBeamSketcher.h"
 #include "ReportDocument.h"
 #include "SketchCanvas.h"
-#include "TCustomCurve.h"
-#include "Tmycanvas.h"
 
 #include <QImage>
 #include <QRect>
@@ -25,9 +25,9 @@ constexpr QSize kPlatformScheme(500, 400);
 constexpr int kDiagramOriginX = 50;
 constexpr int kDiagramOriginY = 75;
 
-Tmycanvas cantileverCanvas(const CantileverBeamLayout& beam)
+BeamSketcher cantileverCanvas(const CantileverBeamLayout& beam)
 {
-    Tmycanvas c;
+    BeamSketcher c;
     c.HangLen = beam.LenHang;
     c.AnchorLen = beam.LenAnchor;
     c.InnerDis = beam.HPoleOuterLen;
@@ -142,26 +142,26 @@ void pasteSketch(ReportDocument& report, const Sketch& sketch)
     if (report.picturesOmitted()) {
         return;
     }
-    report.AddImage(renderSketch(sketch), kPictureIndent);
+    report.addImage(renderSketch(sketch), kPictureIndent);
 }
 
 Sketch barSketch(int loadCount, bool threeSpan, double span, int originX, int originY)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.LoadCount = loadCount;
                 c.SpanWidth = span;
                 c.OriginX = originX;
                 c.OriginY = originY;
                 if (threeSpan) {
-                    c.DrawBarSketch3(canvas);
+                    c.drawBarSketch3(canvas);
                 } else {
-                    c.DrawBarSketch1(canvas);
+                    c.drawBarSketch1(canvas);
                 }
             }};
 }
 
-void PasteBarSketch(ReportDocument& report, int loadCount, bool threeSpan, double span, int originX, int originY)
+void pasteBarSketch(ReportDocument& report, int loadCount, bool threeSpan, double span, int originX, int originY)
 {
     pasteSketch(report, barSketch(loadCount, threeSpan, span, originX, originY));
 }
@@ -169,21 +169,21 @@ void PasteBarSketch(ReportDocument& report, int loadCount, bool threeSpan, doubl
 Sketch simpleBeamSketch(int loadCount, int originX, int originY, double span)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.SpanCount = loadCount;
                 c.SpanWidth = span;
                 c.OriginX = originX;
                 c.OriginY = originY;
-                c.DrawSimpleBeam(canvas);
+                c.drawSimpleBeam(canvas);
             }};
 }
 
-void PasteSimpleBeamSketch(ReportDocument& report, int loadCount, int originX, int originY, double span)
+void pasteSimpleBeamSketch(ReportDocument& report, int loadCount, int originX, int originY, double span)
 {
     pasteSketch(report, simpleBeamSketch(loadCount, originX, originY, span));
 }
 
-void PasteSimpleBeamSketch(ReportDocument& report, int loadCount, double span)
+void pasteSimpleBeamSketch(ReportDocument& report, int loadCount, double span)
 {
     pasteSketch(report, simpleBeamSketch(loadCount, 50, 80, span));
 }
@@ -191,16 +191,16 @@ void PasteSimpleBeamSketch(ReportDocument& report, int loadCount, double span)
 Sketch threeSpanSketch(double span, double loadSpacing)
 {
     return {kLow, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.SpanLen = span;
                 c.LoadSpacing = loadSpacing;
                 c.OriginX = 50;
                 c.OriginY = 55;
-                c.DrawThreeSpanSketch(canvas);
+                c.drawThreeSpanSketch(canvas);
             }};
 }
 
-void PasteThreeSpanSketch(ReportDocument& report, double span, double loadSpacing)
+void pasteThreeSpanSketch(ReportDocument& report, double span, double loadSpacing)
 {
     pasteSketch(report, threeSpanSketch(span, loadSpacing));
 }
@@ -208,19 +208,19 @@ void PasteThreeSpanSketch(ReportDocument& report, double span, double loadSpacin
 Sketch forceDiagram(const ResultCurve& points, bool shear, double span)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.SpanLen = span;
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
                 if (shear) {
-                    c.DrawShearDiagram(canvas, points, false, 120);
+                    c.drawShearDiagram(canvas, points, false, 120);
                 } else {
-                    c.DrawMomentDiagram(canvas, points, 120, false);
+                    c.drawMomentDiagram(canvas, points, 120, false);
                 }
             }};
 }
 
-void PasteForceDiagram(ReportDocument& report, const ResultCurve& points, bool shear, double span)
+void pasteForceDiagram(ReportDocument& report, const ResultCurve& points, bool shear, double span)
 {
     pasteSketch(report, forceDiagram(points, shear, span));
 }
@@ -228,15 +228,15 @@ void PasteForceDiagram(ReportDocument& report, const ResultCurve& points, bool s
 Sketch deflectionDiagram(const ResultCurve& points, double span)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.SpanLen = span;
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
-                c.DrawDeflectionDiagram(canvas, points, 120, false);
+                c.drawDeflectionDiagram(canvas, points, 120, false);
             }};
 }
 
-void PasteDeflectionDiagram(ReportDocument& report, const ResultCurve& points, double span)
+void pasteDeflectionDiagram(ReportDocument& report, const ResultCurve& points, double span)
 {
     pasteSketch(report, deflectionDiagram(points, span));
 }
@@ -244,14 +244,14 @@ void PasteDeflectionDiagram(ReportDocument& report, const ResultCurve& points, d
 Sketch highGirderSketch(int count, double B, double q, double P)
 {
     return {kLow, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.OriginX = 50;
                 c.OriginY = 70;
-                c.DrawHighGirderSketch(canvas, count, B, q, P);
+                c.drawHighGirderSketch(canvas, count, B, q, P);
             }};
 }
 
-void PasteHighGirderSketch(ReportDocument& report, int count, double B, double q, double P)
+void pasteHighGirderSketch(ReportDocument& report, int count, double B, double q, double P)
 {
     pasteSketch(report, highGirderSketch(count, B, q, P));
 }
@@ -259,14 +259,14 @@ void PasteHighGirderSketch(ReportDocument& report, int count, double B, double q
 Sketch highGirderLoadSketch(const std::vector<double>& loads, double la, double B)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.OriginX = 50;
                 c.OriginY = 85;
-                c.DrawHighGirderLoad(canvas, loads, la, B);
+                c.drawHighGirderLoad(canvas, loads, la, B);
             }};
 }
 
-void PasteHighGirderLoadSketch(ReportDocument& report, const std::vector<double>& loads, double la, double B)
+void pasteHighGirderLoadSketch(ReportDocument& report, const std::vector<double>& loads, double la, double B)
 {
     pasteSketch(report, highGirderLoadSketch(loads, la, B));
 }
@@ -274,14 +274,14 @@ void PasteHighGirderLoadSketch(ReportDocument& report, const std::vector<double>
 Sketch highGirderDeflection(const ResultCurve& points, int n, double la, double B)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
-                c.DrawHighGirderDeflection(canvas, points, n, la, B);
+                c.drawHighGirderDeflection(canvas, points, n, la, B);
             }};
 }
 
-void PasteHighGirderDeflection(ReportDocument& report, const ResultCurve& points, int n, double la, double B)
+void pasteHighGirderDeflection(ReportDocument& report, const ResultCurve& points, int n, double la, double B)
 {
     pasteSketch(report, highGirderDeflection(points, n, la, B));
 }
@@ -289,14 +289,14 @@ void PasteHighGirderDeflection(ReportDocument& report, const ResultCurve& points
 Sketch highGirderMoment(const ResultCurve& points, int n, double la, double B)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c;
+                BeamSketcher c;
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
-                c.DrawHighGirderMoment(canvas, points, n, la, B);
+                c.drawHighGirderMoment(canvas, points, n, la, B);
             }};
 }
 
-void PasteHighGirderMoment(ReportDocument& report, const ResultCurve& points, int n, double la, double B)
+void pasteHighGirderMoment(ReportDocument& report, const ResultCurve& points, int n, double la, double B)
 {
     pasteSketch(report, highGirderMoment(points, n, la, B));
 }
@@ -340,7 +340,7 @@ Sketch k1Table(const std::vector<std::pair<double, double>>& rows)
             }};
 }
 
-void PasteK1Table(ReportDocument& report, const std::vector<std::pair<double, double>>& rows)
+void pasteK1Table(ReportDocument& report, const std::vector<std::pair<double, double>>& rows)
 {
     pasteSketch(report, k1Table(rows));
 }
@@ -405,7 +405,7 @@ Sketch k2Table(const std::vector<double>& h, const std::vector<double>& Hv,
             }};
 }
 
-void PasteK2Table(ReportDocument& report, const std::vector<double>& h, const std::vector<double>& Hv,
+void pasteK2Table(ReportDocument& report, const std::vector<double>& h, const std::vector<double>& Hv,
                   const std::vector<std::vector<double>>& values)
 {
     pasteSketch(report, k2Table(h, Hv, values));
@@ -414,14 +414,14 @@ void PasteK2Table(ReportDocument& report, const std::vector<double>& h, const st
 Sketch cantileverSketch(const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c = cantileverCanvas(beam);
+                BeamSketcher c = cantileverCanvas(beam);
                 c.OriginX = 50;
                 c.OriginY = 75;
-                c.DrawCantileverSketch(canvas);
+                c.drawCantileverSketch(canvas);
             }};
 }
 
-void PasteCantileverSketch(ReportDocument& report, const CantileverBeamLayout& beam)
+void pasteCantileverSketch(ReportDocument& report, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverSketch(beam));
 }
@@ -429,14 +429,14 @@ void PasteCantileverSketch(ReportDocument& report, const CantileverBeamLayout& b
 Sketch cantileverShear(const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c = cantileverCanvas(beam);
+                BeamSketcher c = cantileverCanvas(beam);
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
-                c.DrawShearDiagram(canvas, points, true);
+                c.drawShearDiagram(canvas, points, true);
             }};
 }
 
-void PasteCantileverShear(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
+void pasteCantileverShear(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverShear(points, beam));
 }
@@ -444,14 +444,14 @@ void PasteCantileverShear(ReportDocument& report, const ResultCurve& points, con
 Sketch cantileverMoment(const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c = cantileverCanvas(beam);
+                BeamSketcher c = cantileverCanvas(beam);
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
-                c.DrawMomentDiagram(canvas, points, 120, true);
+                c.drawMomentDiagram(canvas, points, 120, true);
             }};
 }
 
-void PasteCantileverMoment(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
+void pasteCantileverMoment(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverMoment(points, beam));
 }
@@ -459,14 +459,14 @@ void PasteCantileverMoment(ReportDocument& report, const ResultCurve& points, co
 Sketch cantileverDeflection(const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     return {kWide, [=](SketchCanvas& canvas) {
-                Tmycanvas c = cantileverCanvas(beam);
+                BeamSketcher c = cantileverCanvas(beam);
                 c.OriginX = kDiagramOriginX;
                 c.OriginY = kDiagramOriginY;
-                c.DrawDeflectionDiagram(canvas, points, 120, true);
+                c.drawDeflectionDiagram(canvas, points, 120, true);
             }};
 }
 
-void PasteCantileverDeflection(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
+void pasteCantileverDeflection(ReportDocument& report, const ResultCurve& points, const CantileverBeamLayout& beam)
 {
     pasteSketch(report, cantileverDeflection(points, beam));
 }
@@ -530,7 +530,7 @@ Sketch cantileverScheme(const CantileverBeamLayout& beam, const CantileverBracin
     height = std::max(height, needAbove + needBelow);
     originY = std::clamp(originY, needAbove, height - needBelow);
 
-    Tmycanvas c = cantileverCanvas(beam);
+    BeamSketcher c = cantileverCanvas(beam);
     c.OriginX = 100;
     c.OriginY = originY;
     c.SteelUp = ropes;
@@ -543,21 +543,22 @@ Sketch cantileverScheme(const CantileverBeamLayout& beam, const CantileverBracin
     c.SharePointdown = strutsMeet;
     c.Angledown = bracing.DownAngle;
     c.PivotDistancedown = bracing.DownDis;
-    return {QSize(600, height), [c](SketchCanvas& canvas) mutable { c.DrawCantileverScheme(canvas, 300); }};
+    return {QSize(600, height), [c](SketchCanvas& canvas) mutable { c.drawCantileverScheme(canvas, 300); }};
 }
 
-void PasteCantileverScheme(ReportDocument& report, const CantileverBeamLayout& beam, const CantileverBracing& bracing)
+void pasteCantileverScheme(ReportDocument& report, const CantileverBeamLayout& beam, const CantileverBracing& bracing)
 {
     pasteSketch(report, cantileverScheme(beam, bracing));
 }
 
 Sketch platformScheme(double Lio, double Li, double Lanchor, double Lraise, double Lw)
 {
-    return {kPlatformScheme,
-            [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformScheme(canvas, Lio, Li, Lanchor, Lraise, Lw); }};
+    return {kPlatformScheme, [=](SketchCanvas& canvas) {
+                PlatformBeamSketcher().drawPlatformScheme(canvas, Lio, Li, Lanchor, Lraise, Lw);
+            }};
 }
 
-void PastePlatformScheme(ReportDocument& report, double Lio, double Li, double Lanchor, double Lraise, double Lw)
+void pastePlatformScheme(ReportDocument& report, double Lio, double Li, double Lanchor, double Lraise, double Lw)
 {
     pasteSketch(report, platformScheme(Lio, Li, Lanchor, Lraise, Lw));
 }
@@ -565,11 +566,11 @@ void PastePlatformScheme(ReportDocument& report, double Lio, double Li, double L
 Sketch platformSketch(double Lio, double Li, double Lraise, double Lsecgirder, double Lsecgirder2, double q, double P)
 {
     return {kPlatform, [=](SketchCanvas& canvas) {
-                TCustomCurve().DrawPlatformSketch(canvas, Lio, Li, Lraise, Lsecgirder, Lsecgirder2, q, P);
+                PlatformBeamSketcher().drawPlatformSketch(canvas, Lio, Li, Lraise, Lsecgirder, Lsecgirder2, q, P);
             }};
 }
 
-void PastePlatformSketch(ReportDocument& report, double Lio, double Li, double Lraise, double Lsecgirder,
+void pastePlatformSketch(ReportDocument& report, double Lio, double Li, double Lraise, double Lsecgirder,
                          double Lsecgirder2, double q, double P)
 {
     pasteSketch(report, platformSketch(Lio, Li, Lraise, Lsecgirder, Lsecgirder2, q, P));
@@ -578,10 +579,10 @@ void PastePlatformSketch(ReportDocument& report, double Lio, double Li, double L
 Sketch platformShear(const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     return {kPlatform,
-            [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformShear(canvas, points, Lio, Li, Lraise); }};
+            [=](SketchCanvas& canvas) { PlatformBeamSketcher().drawPlatformShear(canvas, points, Lio, Li, Lraise); }};
 }
 
-void PastePlatformShear(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
+void pastePlatformShear(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     pasteSketch(report, platformShear(points, Lio, Li, Lraise));
 }
@@ -589,21 +590,22 @@ void PastePlatformShear(ReportDocument& report, const ResultCurve& points, doubl
 Sketch platformMoment(const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     return {kPlatform,
-            [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformMoment(canvas, points, Lio, Li, Lraise); }};
+            [=](SketchCanvas& canvas) { PlatformBeamSketcher().drawPlatformMoment(canvas, points, Lio, Li, Lraise); }};
 }
 
-void PastePlatformMoment(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
+void pastePlatformMoment(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     pasteSketch(report, platformMoment(points, Lio, Li, Lraise));
 }
 
 Sketch platformDeflection(const ResultCurve& points, double Lio, double Li, double Lraise)
 {
-    return {kPlatform,
-            [=](SketchCanvas& canvas) { TCustomCurve().DrawPlatformDeflection(canvas, points, Lio, Li, Lraise); }};
+    return {kPlatform, [=](SketchCanvas& canvas) {
+                PlatformBeamSketcher().drawPlatformDeflection(canvas, points, Lio, Li, Lraise);
+            }};
 }
 
-void PastePlatformDeflection(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
+void pastePlatformDeflection(ReportDocument& report, const ResultCurve& points, double Lio, double Li, double Lraise)
 {
     pasteSketch(report, platformDeflection(points, Lio, Li, Lraise));
 }

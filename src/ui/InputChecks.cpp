@@ -168,7 +168,7 @@ bool isOptionGroup(const QWidget* w)
 
 } // namespace
 
-bool InputError()
+bool hasInputError()
 {
     return g_inputError;
 }

@@ -8,7 +8,7 @@ class QLineEdit;
 class QWidget;
 
 // The flag the checks set when an entry was rejected (one for the program: only the active window checks).
-bool InputError();
+bool hasInputError();
 void setInputError(bool error);
 
 // Checks that `edit` holds a real number between `min` and `max`; otherwise warns, selects the text, gives the

@@ -301,7 +301,7 @@ bool ScaffoldFrame::checkEntries()
             continue;
         }
         checkOne(static_cast<QLineEdit*>(m_controls[i]), b);
-        if (InputError()) {
+        if (hasInputError()) {
             return false;
         }
     }

@@ -46,7 +46,7 @@ template<class Kind> BookOf<Kind> writeBook(const QString& caption, const std::f
     BookOf<Kind> b;
     b.obj->Caption = caption;
     setUp(*b.obj);
-    b.obj->WriteReport(*b.report);
+    b.obj->writeReport(*b.report);
     b.text = b.report->plainText();
     return b;
 }

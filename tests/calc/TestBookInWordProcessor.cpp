@@ -29,7 +29,7 @@ TEST(BookInWordProcessor, LibreOfficeReadsTheSavedBookBack)
     obj.Caption = QStringLiteral("东立面落地架");
     obj.WindLoadValid = true;
     ReportDocument report;
-    obj.WriteReport(report);
+    obj.writeReport(report);
 
     const QStringList names = {QStringLiteral("book.rtf"), QStringLiteral("book2.Doc")};
     for (const QString& name : names) {

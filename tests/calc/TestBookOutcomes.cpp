@@ -36,8 +36,8 @@ struct Written
 Written write(CalculationObject& obj)
 {
     ReportDocument report;
-    obj.WriteReport(report);
-    return {report.plainText(), obj.LastOutcome()};
+    obj.writeReport(report);
+    return {report.plainText(), obj.lastOutcome()};
 }
 
 class BookOutcomes : public BookTest

@@ -21,7 +21,7 @@ template<class Kind> BookOf<Kind> write2022(const std::function<void(Kind&)>& se
 {
     return writeBook<Kind>(QStringLiteral("悬挑架"), [&](Kind& s) {
         s.CodeEdition = kEdition2022;
-        s.ApplyEditionDefaults();
+        s.applyEditionDefaults();
         if (setUp) {
             setUp(s);
         }
@@ -288,8 +288,8 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
         for (const QString& line : set.lines) {
             EXPECT_TRUE(text.contains(line)) << line.toStdString();
         }
-        EXPECT_EQ(obj->LastOutcome().failed, set.failed);
-        EXPECT_TRUE(obj->LastOutcome().errors.isEmpty()) << obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_EQ(obj->lastOutcome().failed, set.failed);
+        EXPECT_TRUE(obj->lastOutcome().errors.isEmpty()) << obj->lastOutcome().errors.join('|').toStdString();
         const int at = text.indexOf(QStringLiteral("、结论和建议:"));
         const QString conclusions = at < 0 ? QString() : text.mid(at);
         const QRegularExpression numbered(QStringLiteral("^\\s*\\d+\\."));
@@ -355,8 +355,8 @@ TEST_F(Cantilever2022, TheRopesSafetyFactorAndTheImportanceFactor)
         const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) { s.SteelWire.KofSteel = c.K; });
         EXPECT_EQ(b.has(raised), c.raisedLine);
         EXPECT_EQ(b.w().ropeK, c.used);
-        EXPECT_TRUE(b.has(QStringLiteral("α=0.820,K=%1,得到：").arg(FormatFixed(3, c.used))));
-        EXPECT_FALSE(b.obj->LastOutcome().failed.contains(QStringLiteral("钢丝绳及吊环的计算")));
+        EXPECT_TRUE(b.has(QStringLiteral("α=0.820,K=%1,得到：").arg(formatFixed(3, c.used))));
+        EXPECT_FALSE(b.obj->lastOutcome().failed.contains(QStringLiteral("钢丝绳及吊环的计算")));
     }
     for (const auto& [H, g0] : {std::pair{20.0, 1.0}, std::pair{20.1, 1.1}}) {
         SCOPED_TRACE(H);
@@ -384,7 +384,7 @@ TEST_F(Cantilever2022, AnAnchorWithoutUpliftHasNoRingVerdict)
     EXPECT_FALSE(b.has("锚固压点的拉力设计值"));
     EXPECT_TRUE(b.has("锚固压点不受上拔力，锚板下混凝土不受压。"));
     EXPECT_TRUE(b.has("4.墙支点处楼板混凝土局部受压计算"));
-    EXPECT_TRUE(b.obj->LastOutcome().failed.isEmpty()) << b.obj->LastOutcome().failed.join('|').toStdString();
+    EXPECT_TRUE(b.obj->lastOutcome().failed.isEmpty()) << b.obj->lastOutcome().failed.join('|').toStdString();
 }
 
 // Each detailing rule of JGJ 130-2011 §6.10 with a stored value: at its limit it passes, just past it the rules
@@ -443,7 +443,7 @@ TEST_F(Cantilever2022, TheDetailingRulesAtTheirLimits)
             c.setUp(s);
         });
         EXPECT_TRUE(b.has(c.line)) << c.line;
-        const QStringList failed = b.obj->LastOutcome().failed;
+        const QStringList failed = b.obj->lastOutcome().failed;
         EXPECT_EQ(failed, c.failed);
     }
 }
@@ -461,7 +461,7 @@ TEST_F(Cantilever2022, TheSlabConcreteGrade)
         EXPECT_EQ(
             b.has(QStringLiteral("7.锚固型钢的楼板混凝土强度等级%1，不低于C20(第6.10.12条)，满足要求!").arg(grade)),
             ok);
-        EXPECT_EQ(b.obj->LastOutcome().failed.contains(QStringLiteral("楼板混凝土强度等级")), !ok);
+        EXPECT_EQ(b.obj->lastOutcome().failed.contains(QStringLiteral("楼板混凝土强度等级")), !ok);
     }
 }
 
@@ -482,7 +482,7 @@ TEST_F(Cantilever2022, AMissingWeakAxisReachesOnlyTheStability)
     referenceData().execSql(QStringLiteral("delete from ISectionWeakAxis2022 where TypeCaption = '18  号工字钢'"));
     const BookA b = write2022<TRaiseScaffoldA>([](TRaiseScaffoldA& s) { s.WindLoadValid = false; });
     EXPECT_TRUE(b.has("参考数据表中缺少18  号工字钢的弱轴回转半径iy的取值"));
-    EXPECT_EQ(b.obj->LastOutcome().failed, QStringList{QStringLiteral("悬挑梁的整体稳定性计算")});
+    EXPECT_EQ(b.obj->lastOutcome().failed, QStringList{QStringLiteral("悬挑梁的整体稳定性计算")});
     EXPECT_TRUE(b.has("水平支撑梁的计算强度 83.092 小于 215.000 N/mm2,满足要求!"));
     EXPECT_TRUE(b.has("水平支撑梁的最大挠度 5.612 小于 3000.0 / 250 = 12.000 mm,满足要求!"));
     EXPECT_TRUE(b.has("= 11.772 N/mm2 小于 50N/mm2,满足要求!"));
@@ -496,14 +496,14 @@ TEST_F(Cantilever2022, The2022BookLeavesTheObjectsValues)
     auto book2001 = [](TRaiseScaffoldA& s) {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
-        s.WriteReport(report);
+        s.writeReport(report);
         return dumpReport(report.document());
     };
     TRaiseScaffoldA s;
     const QString before = book2001(s);
     s.CodeEdition = kEdition2022;
     ReportDocument report;
-    s.WriteReport(report);
+    s.writeReport(report);
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("NQ= 6.000×1.050×1.200/2 = 3.780 kN；")));
     EXPECT_EQ(book2001(s), before);
 }
@@ -526,7 +526,7 @@ TEST_F(Cantilever2022, ARefusedRopeEntryStopsOnlyTheRopes)
         EXPECT_TRUE(b.has("= 85.833 N/mm2；"));
         EXPECT_TRUE(b.has("= 11.772 N/mm2 小于 50N/mm2,满足要求!"));
         EXPECT_FALSE(b.has("RU1="));
-        EXPECT_EQ(b.obj->LastOutcome().errors.size(), 1);
-        EXPECT_TRUE(b.obj->LastOutcome().failed.isEmpty()) << b.obj->LastOutcome().failed.join('|').toStdString();
+        EXPECT_EQ(b.obj->lastOutcome().errors.size(), 1);
+        EXPECT_TRUE(b.obj->lastOutcome().failed.isEmpty()) << b.obj->lastOutcome().failed.join('|').toStdString();
     }
 }

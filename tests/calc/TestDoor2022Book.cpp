@@ -16,7 +16,7 @@ Book write2022(const std::function<void(TDoorScaffold&)>& setUp = {})
 {
     return writeBook<TDoorScaffold>(QStringLiteral("门架"), [&](TDoorScaffold& s) {
         s.CodeEdition = kEdition2022;
-        s.ApplyEditionDefaults();
+        s.applyEditionDefaults();
         if (setUp) {
             setUp(s);
         }
@@ -189,8 +189,8 @@ TEST_F(Door2022, TheWorkedSetsAgainstTheHandCalculation)
         for (const QString& line : set.lines) {
             EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
         }
-        EXPECT_EQ(b.obj->LastOutcome().failed, set.failed);
-        EXPECT_TRUE(b.obj->LastOutcome().errors.isEmpty()) << b.obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_EQ(b.obj->lastOutcome().failed, set.failed);
+        EXPECT_TRUE(b.obj->lastOutcome().errors.isEmpty()) << b.obj->lastOutcome().errors.join('|').toStdString();
         EXPECT_FALSE(b.has("JGJ128-2000"));
     }
 }
@@ -233,14 +233,14 @@ TEST_F(Door2022, TheHeightBandsAgreeWithTheStabilityCheck)
             s.BaseParaOfDoor.High = H;
             s.WindLoad.Wo = 0.30;
         });
-        const bool stable = !b.obj->LastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算"));
+        const bool stable = !b.obj->lastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算"));
         EXPECT_EQ(H <= std::min(b.w().Hd1, b.w().Hd2) + 1e-9, stable);
     }
     const Book tall = write2022([](TDoorScaffold& s) { s.BaseParaOfDoor.High = 61; });
     EXPECT_TRUE(tall.has(
         "搭设高度大于60米，超出《建筑施工门式钢管脚手架安全技术标准》(JGJ/T 128-2019)表5.2.4的范围，不满足要求！"));
     EXPECT_TRUE(tall.has("参考数据表中缺少调整系数k的取值"));
-    EXPECT_TRUE(tall.obj->LastOutcome().failed.contains(QStringLiteral("搭设高度的适用范围")));
+    EXPECT_TRUE(tall.obj->lastOutcome().failed.contains(QStringLiteral("搭设高度的适用范围")));
 }
 
 // The same object set back to 2001 writes the book it wrote before; the 2022 book leaves its stored values.
@@ -250,13 +250,13 @@ TEST_F(Door2022, SwitchingBackGivesThe2001BookAgain)
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
-        s.WriteReport(report);
+        s.writeReport(report);
         return dumpReport(report.document());
     };
     const QString before = book2001();
     s.CodeEdition = kEdition2022;
     ReportDocument report;
-    s.WriteReport(report);
+    s.writeReport(report);
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("基本风压(重现期10年)")));
     EXPECT_EQ(book2001(), before);
 }

@@ -396,7 +396,7 @@ TEST_F(DoorBook, UnreadableUnitWeights)
         EXPECT_TRUE(d.StaticLoadOfDoor.FittingsWPerStep[kCrossSupport].weightMissing());
         ReportDocument r;
         d.Caption = QStringLiteral("门架");
-        d.WriteReport(r);
+        d.writeReport(r);
         const QString text = r.plainText();
         EXPECT_TRUE(text.contains(QStringLiteral("参考数据表中缺少门架自重、配件单件重量的取值")));
         EXPECT_TRUE(text.contains(QStringLiteral("交叉支撑        2副           2×缺少取值")));

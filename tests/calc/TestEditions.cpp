@@ -91,7 +91,7 @@ TEST_F(Editions, KindsWithoutACalculationWriteTheirTitleInEitherEdition)
         std::unique_ptr<CalculationObject> obj = make(kind);
         obj->CodeEdition = kEdition2022;
         ReportDocument report;
-        obj->WriteReport(report);
+        obj->writeReport(report);
         EXPECT_EQ(dumpReport(report.document()), QStringLiteral("[0]             架计算书\n\n\n")) << kind;
     }
 }
@@ -110,9 +110,9 @@ TEST_F(Editions, AnEditionThatNamesNoneComputesNothing)
         std::unique_ptr<CalculationObject> obj = make(kind);
         obj->CodeEdition = 2010;
         ReportDocument report;
-        obj->WriteReport(report);
+        obj->writeReport(report);
         EXPECT_EQ(dumpReport(report.document()), expected);
-        EXPECT_EQ(obj->LastOutcome().errors,
+        EXPECT_EQ(obj->lastOutcome().errors,
                   QStringList{QStringLiteral("执行规范版本2010无法识别，本计算书不作计算。")});
     }
 }

@@ -17,7 +17,7 @@ template<class Kind> BookOf<Kind> write2022(const std::function<void(Kind&)>& se
 {
     return writeBook<Kind>(QStringLiteral("支撑架"), [&](Kind& s) {
         s.CodeEdition = kEdition2022;
-        s.ApplyEditionDefaults();
+        s.applyEditionDefaults();
         if (setUp) {
             setUp(s);
         }
@@ -79,7 +79,7 @@ template<class Kind> std::function<Written()> book(std::function<void(Kind&)> se
 {
     return [setUp] {
         const BookOf<Kind> b = write2022<Kind>(setUp);
-        return Written{b.text, b.obj->LastOutcome()};
+        return Written{b.text, b.obj->lastOutcome()};
     };
 }
 
@@ -262,13 +262,13 @@ TEST_F(Formwork2022, The2022BookLeavesTheObjectsValues)
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
-        s.WriteReport(report);
+        s.writeReport(report);
         return dumpReport(report.document());
     };
     const QString before = book2001();
     s.CodeEdition = kEdition2022;
     ReportDocument report;
-    s.WriteReport(report);
+    s.writeReport(report);
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("取2.500kN/m2；")));
     EXPECT_EQ(s.LoadParam.ConstructStd, 1.0);
     EXPECT_EQ(book2001(), before);
@@ -485,7 +485,7 @@ TEST_F(Formwork2022, EveryBeamLayoutWritesItsBook)
             s.ScaffoldPara.lb = 0.9;
             s.ScaffoldPara.High = 6;
         });
-        EXPECT_TRUE(b.obj->LastOutcome().errors.isEmpty()) << b.obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_TRUE(b.obj->lastOutcome().errors.isEmpty()) << b.obj->lastOutcome().errors.join('|').toStdString();
         EXPECT_TRUE(b.has("立杆的轴心压力设计值按GB 51210-2016第6.2.11条"));
         EXPECT_TRUE(b.has("非顶部立杆段 l0 = kμ2h"));
         EXPECT_EQ(b.has("可调托撑承载力(JGJ 130-2011表5.1.7)：γ0N"), layout == 6);

@@ -16,7 +16,7 @@ Book write2022(const std::function<void(TGroundPlatRoof&)>& setUp = {})
 {
     return writeBook<TGroundPlatRoof>(QStringLiteral("平台"), [&](TGroundPlatRoof& s) {
         s.CodeEdition = kEdition2022;
-        s.ApplyEditionDefaults();
+        s.applyEditionDefaults();
         if (setUp) {
             setUp(s);
         }
@@ -127,9 +127,9 @@ TEST_F(GroundPlatform2022, TheWorkedSetsAgainstTheHandCalculation)
         for (const QString& line : set.lines) {
             EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
         }
-        EXPECT_EQ(b.obj->LastOutcome().failed, set.failed);
-        EXPECT_EQ(b.obj->LastOutcome().errors.size(), set.errors)
-            << b.obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_EQ(b.obj->lastOutcome().failed, set.failed);
+        EXPECT_EQ(b.obj->lastOutcome().errors.size(), set.errors)
+            << b.obj->lastOutcome().errors.join('|').toStdString();
         for (const char* gone : {"公式(1)", "罗简之", "培训讲座", "JGJ130-2001"}) {
             EXPECT_FALSE(b.text.contains(QString::fromUtf8(gone))) << gone;
         }
@@ -149,7 +149,7 @@ TEST_F(GroundPlatform2022, TheLimitsAndFloors)
     const Book low = write2022([](TGroundPlatRoof& s) { s.LoadParam.ConstructStd = 1.0; });
     EXPECT_TRUE(low.has("施工荷载标准值按GB 55023-2022表4.2.4-1不应低于2.0kN/m2，取2.000kN/m2；"));
     EXPECT_TRUE(low.has("p1 = 2.000×0.300 = 0.600 kN/m"));
-    EXPECT_TRUE(low.obj->LastOutcome().failed.isEmpty());
+    EXPECT_TRUE(low.obj->lastOutcome().failed.isEmpty());
     const Book tall = write2022([](TGroundPlatRoof& s) {
         s.BasePara.High = 38;
         s.BasePara.Width = 20;
@@ -157,14 +157,14 @@ TEST_F(GroundPlatform2022, TheLimitsAndFloors)
     EXPECT_TRUE(tall.has(
         "操作平台高度H=38.00m，大于15m(JGJ80-2016第6.3.1条)，且大于36m，超出JGJ130-2011表5.3.4的范围，不满足要求！"));
     EXPECT_TRUE(tall.has("计算长度附加系数k(超出JGJ 130-2011表5.3.4的范围)"));
-    EXPECT_TRUE(tall.obj->LastOutcome().failed.contains(QStringLiteral("操作平台高度")));
-    EXPECT_TRUE(tall.obj->LastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算")));
+    EXPECT_TRUE(tall.obj->lastOutcome().failed.contains(QStringLiteral("操作平台高度")));
+    EXPECT_TRUE(tall.obj->lastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算")));
     const Book narrow = write2022([](TGroundPlatRoof& s) { s.BasePara.Width = 3.6; });
     EXPECT_TRUE(
         narrow.has("平台宽度3.60m内跨数3，少于JGJ130-2011附录C表C-1的最少跨数4，μ不适用，立杆稳定性不满足要求！"));
     EXPECT_FALSE(narrow.has("l0 = kμh = "));
     const Book windy = write2022([](TGroundPlatRoof& s) { s.WindLoadValid = true; });
-    EXPECT_TRUE(windy.obj->LastOutcome().failed.contains(QStringLiteral("考虑风荷载的立杆稳定性计算")));
+    EXPECT_TRUE(windy.obj->lastOutcome().failed.contains(QStringLiteral("考虑风荷载的立杆稳定性计算")));
     EXPECT_TRUE(windy.has("= 139.243 N/mm2；"));
 }
 
@@ -175,13 +175,13 @@ TEST_F(GroundPlatform2022, SwitchingBackGivesThe2001BookAgain)
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
-        s.WriteReport(report);
+        s.writeReport(report);
         return dumpReport(report.document());
     };
     const QString before = book2001();
     s.CodeEdition = kEdition2022;
     ReportDocument report;
-    s.WriteReport(report);
+    s.writeReport(report);
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("落地式操作平台按满堂脚手架计算")));
     EXPECT_EQ(book2001(), before);
 }

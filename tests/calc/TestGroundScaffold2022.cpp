@@ -17,7 +17,7 @@ Book write2022(const std::function<void(TGroundScaffold&)>& setUp = {})
 {
     return writeBook<TGroundScaffold>(QStringLiteral("落地架"), [&](TGroundScaffold& s) {
         s.CodeEdition = kEdition2022;
-        s.ApplyEditionDefaults();
+        s.applyEditionDefaults();
         if (setUp) {
             setUp(s);
         }
@@ -164,8 +164,8 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
         for (const QString& line : c.lines) {
             EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
         }
-        EXPECT_EQ(b.obj->LastOutcome().failed, c.failed);
-        EXPECT_TRUE(b.obj->LastOutcome().errors.isEmpty()) << b.obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_EQ(b.obj->lastOutcome().failed, c.failed);
+        EXPECT_TRUE(b.obj->lastOutcome().errors.isEmpty()) << b.obj->lastOutcome().errors.join('|').toStdString();
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(GroundScaffold2022, TheLimitsAtTheirEdges)
     const Book beyond = write2022([](TGroundScaffold& s) { s.ExPara.La = 2.4; });
     EXPECT_TRUE(beyond.has("纵距2.40m超出JGJ 130-2011表A.0.1的范围(1.2～2.1m)，表中无相应的gk；"));
     EXPECT_TRUE(beyond.has("参考数据表中缺少结构自重标准值gk的取值"));
-    EXPECT_TRUE(beyond.obj->LastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算")));
+    EXPECT_TRUE(beyond.obj->lastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算")));
     EXPECT_FALSE(beyond.has("NG1 = "));
 }
 
@@ -244,7 +244,7 @@ TEST_F(GroundScaffold2022, StaleEntriesItDoesNotReadAndWrongOnesItDoes)
         s.StaticLoad.BalusterDeadWeight = -2;
         s.WindLoad.Uz = 99;
     });
-    EXPECT_TRUE(stale.obj->LastOutcome().errors.isEmpty()) << stale.obj->LastOutcome().errors.join('|').toStdString();
+    EXPECT_TRUE(stale.obj->lastOutcome().errors.isEmpty()) << stale.obj->lastOutcome().errors.join('|').toStdString();
     EXPECT_TRUE(stale.has("pk = Nk/A = 31.208 kN/m2；"));
     EXPECT_TRUE(stale.has("NG3 = 0.160×4×1.200 = 0.768 kN；"));
 
@@ -252,7 +252,7 @@ TEST_F(GroundScaffold2022, StaleEntriesItDoesNotReadAndWrongOnesItDoes)
         wind(s, "北京市", 2, 30, 0.8);
         s.WindLoad.Coarse = 7;
     });
-    EXPECT_EQ(coarse.obj->LastOutcome().errors.size(), 1);
+    EXPECT_EQ(coarse.obj->lastOutcome().errors.size(), 1);
     EXPECT_TRUE(coarse.has("参数“地面粗糙度类别(WindLoad.Coarse)”的值7超出允许范围0～3"));
     EXPECT_FALSE(coarse.has("Wk = "));
     EXPECT_TRUE(coarse.has("σ = γ0N/(φA) = 1.0×9992.400/(0.265×506.000)=74.520 N/mm2；")); // the rest computed
@@ -264,7 +264,7 @@ TEST_F(GroundScaffold2022, The2022BookLeavesTheObjectsValues)
     TGroundScaffold s;
     s.Caption = QStringLiteral("落地架");
     ReportDocument before;
-    s.WriteReport(before);
+    s.writeReport(before);
     const QString book2001 = dumpReport(before.document());
     s.storeToPropList();
     QStringList stored;
@@ -273,7 +273,7 @@ TEST_F(GroundScaffold2022, The2022BookLeavesTheObjectsValues)
     }
     s.CodeEdition = kEdition2022;
     ReportDocument y2022;
-    s.WriteReport(y2022);
+    s.writeReport(y2022);
     s.CodeEdition = kEdition2001;
     s.storeToPropList();
     QStringList kept;
@@ -282,7 +282,7 @@ TEST_F(GroundScaffold2022, The2022BookLeavesTheObjectsValues)
     }
     EXPECT_EQ(kept, stored);
     ReportDocument after;
-    s.WriteReport(after);
+    s.writeReport(after);
     EXPECT_EQ(dumpReport(after.document()), book2001);
 }
 

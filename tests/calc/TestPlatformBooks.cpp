@@ -190,14 +190,14 @@ TEST_F(PlatformBooks, UnloadingPlatformPreCheck)
     for (const Refused& r : refused) {
         TRaisePlat p;
         r.setUp(p);
-        EXPECT_EQ(p.Refusal(), QString::fromUtf8(r.message));
+        EXPECT_EQ(p.refusal(), QString::fromUtf8(r.message));
         const auto b = writeRaise(r.setUp);
         EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(r.message))) << r.message;
         EXPECT_FALSE(b.has(QStringLiteral("二、次梁的计算:")));
     }
     TRaisePlat larger;
     larger.K = 12; // a larger safety factor stays
-    EXPECT_TRUE(larger.Refusal().isEmpty());
+    EXPECT_TRUE(larger.refusal().isEmpty());
     // A secondary beam just beyond the wall by rounding is carried at the wall.
     const auto rounding = writeRaise([](TRaisePlat& p) {
         p.Lraise = 4.999;

@@ -22,7 +22,7 @@ Book write2022(const std::function<void(TRaisePlat&)>& setUp = {}, bool defaults
     return writeBook<TRaisePlat>(QStringLiteral("平台"), [&](TRaisePlat& s) {
         s.CodeEdition = kEdition2022;
         if (defaults2022) {
-            s.ApplyEditionDefaults();
+            s.applyEditionDefaults();
         }
         if (setUp) {
             setUp(s);
@@ -147,8 +147,8 @@ TEST_F(RaisePlatform2022, TheWorkedSetsAgainstTheHandCalculation)
         for (const QString& line : set.lines) {
             EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
         }
-        EXPECT_EQ(b.obj->LastOutcome().failed, set.failed);
-        EXPECT_TRUE(b.obj->LastOutcome().errors.isEmpty()) << b.obj->LastOutcome().errors.join('|').toStdString();
+        EXPECT_EQ(b.obj->lastOutcome().failed, set.failed);
+        EXPECT_TRUE(b.obj->lastOutcome().errors.isEmpty()) << b.obj->lastOutcome().errors.join('|').toStdString();
         EXPECT_TRUE(b.has(kWallNotice)); // the point load on the outermost beam lifts the wall end in every set
         EXPECT_EQ(conclusionCount(b.text), set.conclusions);
         for (const char* gone : {"JGJ59-99", "γx", "内钢绳作为安全储备", "最大挠度", "10.9.8"}) {
@@ -194,7 +194,7 @@ TEST_F(RaisePlatform2022, TheCodeFloorsRaiseTheEnteredValues)
         const Book low = write2022(f.low);
         EXPECT_TRUE(low.has(f.raised));
         EXPECT_TRUE(low.has(f.used));
-        EXPECT_TRUE(low.obj->LastOutcome().errors.isEmpty());
+        EXPECT_TRUE(low.obj->lastOutcome().errors.isEmpty());
         const Book high = write2022(f.high);
         EXPECT_FALSE(high.has(f.raised));
         EXPECT_TRUE(high.has(f.usedHigh));
@@ -217,7 +217,7 @@ TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
     EXPECT_TRUE(longer.has("建议减小悬挑长度。"));
     EXPECT_TRUE(longer.has("均布荷载6.00kN/m2，大于5.5kN/m2(JGJ80-2016第6.4.2条)，不满足要求！"));
     EXPECT_TRUE(longer.has("集中荷载16.00kN，大于15kN(JGJ80-2016第6.4.2条)，不满足要求！"));
-    const QStringList failed = longer.obj->LastOutcome().failed;
+    const QStringList failed = longer.obj->lastOutcome().failed;
     EXPECT_EQ(failed.mid(0, 3), (QStringList{"悬挑长度", "均布荷载", "集中荷载"}));
     EXPECT_TRUE(longer.has("取T="));
     EXPECT_TRUE(longer.has("吊环直径20.0mm"));
@@ -228,7 +228,7 @@ TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
     });
     EXPECT_TRUE(weak.has("次梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。"));
     EXPECT_TRUE(weak.has("主梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。"));
-    for (const QString& name : weak.obj->LastOutcome().failed) {
+    for (const QString& name : weak.obj->lastOutcome().failed) {
         EXPECT_FALSE(name.contains(QStringLiteral("稳定性"))) << name.toStdString();
     }
 
@@ -236,7 +236,7 @@ TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
     EXPECT_TRUE(thick.has("钢丝绳最小直径必须大于65mm才能满足要求！"));
     EXPECT_TRUE(thick.has("钢丝绳夹的数量(JGJ80-2016第6.4.7条)"));
     EXPECT_FALSE(thick.has("钢丝绳夹不少于"));
-    EXPECT_FALSE(thick.obj->LastOutcome().failed.contains(QStringLiteral("钢丝绳夹的数量(JGJ80-2016第6.4.7条)")));
+    EXPECT_FALSE(thick.obj->lastOutcome().failed.contains(QStringLiteral("钢丝绳夹的数量(JGJ80-2016第6.4.7条)")));
 }
 
 // Case B puts the point load on each secondary beam in turn: with the rope near the free end the largest moment
@@ -285,7 +285,7 @@ TEST_F(RaisePlatform2022, SwitchingBackGivesThe2001BookAgain)
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
-        s.WriteReport(report);
+        s.writeReport(report);
         return dumpReport(report.document());
     };
     const QString before = book2001();
@@ -300,7 +300,7 @@ TEST_F(RaisePlatform2022, SwitchingBackGivesThe2001BookAgain)
     };
     const QStringList before2022 = stored();
     ReportDocument report;
-    s.WriteReport(report);
+    s.writeReport(report);
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("本平台按JGJ80-2016第6.4节及附录C计算")));
     EXPECT_EQ(stored(), before2022);
     EXPECT_EQ(book2001(), before);

@@ -43,12 +43,12 @@ public:
         const QString bmp = dir + QStringLiteral("/Ground/Mqmax.bmp");
         QDir().mkpath(dir + QStringLiteral("/Ground"));
         drawn(148, 73, 1).save(bmp, "BMP");
-        report.AddLine(QStringLiteral("一、参数信息"), 0);
-        report.AddPicture(dir + QStringLiteral("/ground\\MQMAX.bmp"), 4);
-        report.AddLine(QStringLiteral("小横杆的计算"), 1);
-        report.AddImage(drawn(480, 190, 2), 4);
-        report.AddImage(drawn(480, 190, 3), 4);
-        report.AddImage(drawn(480, 190, 2), 4);
+        report.addLine(QStringLiteral("一、参数信息"), 0);
+        report.addPicture(dir + QStringLiteral("/ground\\MQMAX.bmp"), 4);
+        report.addLine(QStringLiteral("小横杆的计算"), 1);
+        report.addImage(drawn(480, 190, 2), 4);
+        report.addImage(drawn(480, 190, 3), 4);
+        report.addImage(drawn(480, 190, 2), 4);
     }
     ReportDocument report;
 };

@@ -40,7 +40,7 @@ TEST(ReportMarkup, RunsLandOnTheirCharactersAfterEveryMarkerIsRemoved)
     };
     for (const Case& c : cases) {
         ReportDocument r;
-        r.AddLine(QString::fromUtf8(c.text), c.indent);
+        r.addLine(QString::fromUtf8(c.text), c.indent);
         EXPECT_EQ(dump(r), QString::fromUtf8(c.dump) + QLatin1Char('\n')) << c.text;
     }
 }
@@ -55,16 +55,16 @@ TEST(ReportMarkup, VerbatimPiecesKeepTheirMarkers)
 TEST(ReportLines, LineEndsAndTheStyleModel)
 {
     ReportDocument r;
-    r.SetTextStyle(5);
-    r.AddLine(QStringLiteral("失败\r\n"), 2);
-    r.AddLine(QStringLiteral("正文"), 9); // back to the base format
-    r.AddText(QStringLiteral("通过"), 2, 9);
-    r.SetTextStyle(0);
-    r.SetTextStyle(1); // bold stays from style 0: style 1 leaves it unchanged
-    r.AddRawLine(QStringLiteral("二、标题$不是标记$"));
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("加粗"), 4, 9);
-    r.AddText(QStringLiteral("未知样式"), 42, 9);
+    r.setTextStyle(5);
+    r.addLine(QStringLiteral("失败\r\n"), 2);
+    r.addLine(QStringLiteral("正文"), 9); // back to the base format
+    r.addText(QStringLiteral("通过"), 2, 9);
+    r.setTextStyle(0);
+    r.setTextStyle(1); // bold stays from style 0: style 1 leaves it unchanged
+    r.addRawLine(QStringLiteral("二、标题$不是标记$"));
+    r.addBlankLine();
+    r.addText(QStringLiteral("加粗"), 4, 9);
+    r.addText(QStringLiteral("未知样式"), 42, 9);
     EXPECT_EQ(
         dump(r),
         QStringLiteral("[5]        失败\n\n[3]正文\n[2]通过\n[1b]二、标题$不是标记$\n\n[4]加粗\n[3]未知样式\n\n"));
@@ -77,17 +77,17 @@ TEST(ReportLines, LineEndsAndTheStyleModel)
 
 TEST(ReportFormat, NumbersAndPrintf)
 {
-    EXPECT_EQ(FormatFixed(2, 1), QStringLiteral("1.00"));
-    EXPECT_EQ(FormatFixed(0, 12.3), QStringLiteral("12"));
-    EXPECT_EQ(FormatFixed(4, 0.5), QStringLiteral("0.5000"));
-    EXPECT_EQ(FormatFixed(3, 0.0125), QStringLiteral("0.013"));
-    EXPECT_EQ(FormatFixed(1, 205), QStringLiteral("205.0"));
-    EXPECT_EQ(FormatInt(-12), QStringLiteral("-12"));
-    EXPECT_EQ(FormatSci(123456), QStringLiteral("1.235×10#5#"));
-    EXPECT_EQ(FormatSci(0.00123), QStringLiteral("1.230×10#-3#"));
-    EXPECT_EQ(FormatSci(206000), QStringLiteral("2.060×10#5#"));
-    EXPECT_EQ(FormatSci(-9.9996e7), QStringLiteral("-1.000×10#8#"));
-    EXPECT_EQ(FormatSci(0), QStringLiteral("0.000×10#0#"));
+    EXPECT_EQ(formatFixed(2, 1), QStringLiteral("1.00"));
+    EXPECT_EQ(formatFixed(0, 12.3), QStringLiteral("12"));
+    EXPECT_EQ(formatFixed(4, 0.5), QStringLiteral("0.5000"));
+    EXPECT_EQ(formatFixed(3, 0.0125), QStringLiteral("0.013"));
+    EXPECT_EQ(formatFixed(1, 205), QStringLiteral("205.0"));
+    EXPECT_EQ(formatInt(-12), QStringLiteral("-12"));
+    EXPECT_EQ(formatSci(123456), QStringLiteral("1.235×10#5#"));
+    EXPECT_EQ(formatSci(0.00123), QStringLiteral("1.230×10#-3#"));
+    EXPECT_EQ(formatSci(206000), QStringLiteral("2.060×10#5#"));
+    EXPECT_EQ(formatSci(-9.9996e7), QStringLiteral("-1.000×10#8#"));
+    EXPECT_EQ(formatSci(0), QStringLiteral("0.000×10#0#"));
 
     const QVariantList args{16.0 * 0.8, 2, QStringLiteral("扣件")};
     EXPECT_EQ(formatPrintf(QStringLiteral("R < %0.2f kN, n=%d, %s, 100%%"), args),
@@ -98,7 +98,7 @@ TEST(ReportFormat, NumbersAndPrintf)
     EXPECT_EQ(formatPrintf(QStringLiteral("%d and %f"), {1}), QStringLiteral("1 and "));
 
     ReportDocument r;
-    r.AddFormat(QStringLiteral("σ=%0.3f N/mm#2#"), 5, 9, {123.4567});
+    r.addFormat(QStringLiteral("σ=%0.3f N/mm#2#"), 5, 9, {123.4567});
     EXPECT_EQ(dump(r), QStringLiteral("[5]σ=123.457 N/mm^{2}\n\n"));
 }
 
@@ -114,19 +114,19 @@ TEST(ReportLineBuilder, PiecesAndTheirForms)
 class FailingKind : public CalculationObject
 {
 public:
-    void WriteReport(ReportDocument& report) override
+    void writeReport(ReportDocument& report) override
     {
-        CalculationObject::WriteReport(report);
+        CalculationObject::writeReport(report);
         report.line(2, "σ = 250.000 N/mm#2#\r\n");
-        Check(
+        check(
             report, QStringLiteral("强度"), false,
             {ReportText("强度满足要求!\r\n"), ReportText("强度不满足要求!\r\n"), ReportText("建议减小立杆间距。\r\n")});
-        Check(report, QStringLiteral("挠度"), true,
+        check(report, QStringLiteral("挠度"), true,
               {ReportText("挠度满足要求!\r\n"), ReportText("挠度不满足要求!\r\n"), ReportText()});
-        Check(report, QStringLiteral("稳定"), false,
+        check(report, QStringLiteral("稳定"), false,
               {ReportText("稳定不满足要求!\r\n"), ReportText("稳定不满足要求!\r\n"), ReportText(),
                ReportText("立杆稳定性不满足要求!")});
-        WriteConclusions(report, QStringLiteral("十"));
+        writeConclusions(report, QStringLiteral("十"));
     }
 };
 
@@ -144,15 +144,15 @@ TEST(ReportConclusions, NumberedFromOneInEveryReport)
                                             "[5]        1.强度不满足要求!\n[5]          建议减小立杆间距。\n"
                                             "[5]        2.立杆稳定性不满足要求!\n\n");
     ReportDocument first;
-    obj.WriteReport(first);
+    obj.writeReport(first);
     EXPECT_EQ(dump(first), expected);
     ReportDocument second;
-    obj.WriteReport(second);
+    obj.writeReport(second);
     EXPECT_EQ(dump(second), expected);
     EXPECT_FALSE(obj.HasConclusion);
     // The outcome is the last book's alone: the failed checks by name, in book order, not those of the first too.
-    EXPECT_EQ(obj.LastOutcome().failed, (QStringList{QStringLiteral("强度"), QStringLiteral("稳定")}));
-    EXPECT_TRUE(obj.LastOutcome().errors.isEmpty());
+    EXPECT_EQ(obj.lastOutcome().failed, (QStringList{QStringLiteral("强度"), QStringLiteral("稳定")}));
+    EXPECT_TRUE(obj.lastOutcome().errors.isEmpty());
 }
 
 TEST(ReportHeader, TitleAndTheProjectBlock)
@@ -191,13 +191,13 @@ TEST(ReportPictures, ResolvedWithoutCaseAndCarriedIntoOtherDocuments)
     ASSERT_TRUE(image.save(home.file(QStringLiteral("Bmp/Ground/Mqmax.bmp")), "BMP"));
 
     ReportDocument buffer;
-    buffer.AddPicture(home.path() + QStringLiteral("/bmp\\ground\\MQMAX.bmp"), 1);
+    buffer.addPicture(home.path() + QStringLiteral("/bmp\\ground\\MQMAX.bmp"), 1);
     EXPECT_EQ(dump(buffer), QStringLiteral("[3]   [picture 40x20]\n\n"));
 
     ReportDocument report;
-    report.AddLine(QStringLiteral("前"), 9);
+    report.addLine(QStringLiteral("前"), 9);
     report.appendDocument(buffer);
-    report.AddLine(QStringLiteral("后"), 9);
+    report.addLine(QStringLiteral("后"), 9);
     EXPECT_EQ(dump(report), QStringLiteral("[3]前\n[3]   [picture 40x20]\n[3]后\n\n"));
     const QTextImageFormat f = [&] {
         for (QTextBlock b = report.document().begin(); b.isValid(); b = b.next()) {
@@ -213,7 +213,7 @@ TEST(ReportPictures, ResolvedWithoutCaseAndCarriedIntoOtherDocuments)
     EXPECT_EQ(stored.value<QImage>().size(), QSize(40, 20));
 
     try {
-        report.AddPicture(home.path() + QStringLiteral("/Bmp/Ground/none.bmp"), 1);
+        report.addPicture(home.path() + QStringLiteral("/Bmp/Ground/none.bmp"), 1);
         FAIL() << "a missing picture must throw";
     } catch (const YsError& e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("none.bmp")));

@@ -1,9 +1,9 @@
 #include "analysis/FrameSolver.h"
+#include "report/BeamSketcher.h"
+#include "report/PlatformBeamSketcher.h"
 #include "report/ReportDocument.h"
 #include "report/SketchCanvas.h"
 #include "report/Sketches.h"
-#include "report/TCustomCurve.h"
-#include "report/Tmycanvas.h"
 
 #include <QDir>
 #include <QImage>
@@ -211,7 +211,7 @@ TEST(SketchGallery, EveryKindPaintsLegiblyAndPastesAtTheEnd)
             image.save(folder + QLatin1Char('/') + QLatin1String(e.name) + QStringLiteral(".png"));
         }
 
-        report.AddLine(QStringLiteral("上一行"), 2);
+        report.addLine(QStringLiteral("上一行"), 2);
         pasteSketch(report, e.sketch);
         // The picture is the last line, at its own size; the caption goes under it.
         const QTextBlock last = report.document().lastBlock().previous();
@@ -450,7 +450,7 @@ TEST(PlatformDrawings, SecondaryBeamsWhereTheMainBeamCarriesThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Lraise);
-        const auto got = TCustomCurve::secondaryBeamPositions(c.Lraise, c.Lsecgirder, c.Lsecgirder2);
+        const auto got = PlatformBeamSketcher::secondaryBeamPositions(c.Lraise, c.Lsecgirder, c.Lsecgirder2);
         ASSERT_EQ(got.size(), c.positions.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
             EXPECT_NEAR(got[i], c.positions[i], 1e-9);

@@ -238,11 +238,11 @@ protected:
             QLineEdit* e = enter(c.control, QString::fromUtf8(c.rejected));
             EXPECT_EQ(texts(), QStringList{QString::fromUtf8(c.message)});
             EXPECT_TRUE(e->hasFocus());
-            EXPECT_TRUE(InputError());
+            EXPECT_TRUE(hasInputError());
             home.messages().clear();
             enter(c.control, QString::fromUtf8(c.accepted));
             EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
-            EXPECT_FALSE(InputError());
+            EXPECT_FALSE(hasInputError());
         }
     }
 

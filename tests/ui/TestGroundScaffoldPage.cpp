@@ -133,12 +133,12 @@ TEST_F(GroundScaffoldPageTest, EachEditChecksItsRangeAndItsAcceptedValueReachesT
             QLineEdit* e = enter(c.control, c.rejected);
             EXPECT_EQ(texts(), QStringList{c.message});
             EXPECT_TRUE(e->hasFocus());
-            EXPECT_TRUE(InputError());
+            EXPECT_TRUE(hasInputError());
         }
         home.messages().clear();
         enter(c.control, c.accepted);
         EXPECT_TRUE(texts().isEmpty());
-        EXPECT_FALSE(InputError());
+        EXPECT_FALSE(hasInputError());
     }
     // an empty entry and one that is not a number
     enter("ed_la", QString());

@@ -529,11 +529,11 @@ TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
                 enterInto(width, QString::fromUtf8(e.entry));
                 if (e.message.isEmpty()) {
                     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
-                    EXPECT_FALSE(InputError());
+                    EXPECT_FALSE(hasInputError());
                 } else {
                     EXPECT_EQ(texts(), QStringList{e.message});
                     EXPECT_TRUE(width->hasFocus());
-                    EXPECT_TRUE(InputError());
+                    EXPECT_TRUE(hasInputError());
                 }
             }
 

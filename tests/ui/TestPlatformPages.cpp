@@ -421,7 +421,7 @@ TEST_F(RaisePlatformPageTest, ThePreCheckRefusesTheBookAfterTheWriteBack)
     home.messages().clear();
     calculate();
     ASSERT_EQ(texts().size(), 1);
-    EXPECT_EQ(texts()[0], obj->Refusal());
+    EXPECT_EQ(texts()[0], obj->refusal());
     EXPECT_TRUE(texts()[0].contains(QStringLiteral("钢丝绳安全系数K"))) << texts()[0].toStdString();
     EXPECT_EQ(reports, 0);
 

@@ -611,9 +611,9 @@ TEST_F(ProjectWindowTest, InAnAreaSmallerThanItsPagesANewProjectWindowOpensMaxim
 class FailingCalculation : public CalculationObject
 {
 public:
-    void WriteReport(ReportDocument& report) override
+    void writeReport(ReportDocument& report) override
     {
-        report.AddRawLine(QStringLiteral("before"));
+        report.addRawLine(QStringLiteral("before"));
         throw std::runtime_error("calculation failed");
     }
 };

@@ -120,7 +120,7 @@ QString groundScaffoldBook()
     TGroundScaffold obj;
     obj.Caption = QStringLiteral("落地架");
     ReportDocument report;
-    obj.WriteReport(report);
+    obj.writeReport(report);
     return report.plainText();
 }
 

@@ -95,8 +95,8 @@ class ReportWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window.report().AddLine(QStringLiteral("一、计算参数"), 0);
-        window.report().AddLine(QStringLiteral("立杆横距 lb=1.05m"), 2);
+        window.report().addLine(QStringLiteral("一、计算参数"), 0);
+        window.report().addLine(QStringLiteral("立杆横距 lb=1.05m"), 2);
         window.show();
     }
     void TearDown() override
@@ -250,7 +250,7 @@ TEST_F(ReportWindow, CancelledOrRefusedSaveWritesNothing)
 TEST_F(ReportWindow, OpenLoadsTheFileAndSaveThenWritesItWithoutADialog)
 {
     ReportDocument other;
-    other.AddLine(QStringLiteral("已保存的计算书"), 0);
+    other.addLine(QStringLiteral("已保存的计算书"), 0);
     writeFile(home.file("book.Doc"), writeRtf(other.document()));
 
     window.openPaths = {home.file("book.Doc")};
@@ -320,7 +320,7 @@ TEST_F(ReportWindow, ClosingAsksToSaveUnsavedBooks)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         ScriptedReportWindow w(true);
-        w.report().AddLine(QStringLiteral("计算书"), 0);
+        w.report().addLine(QStringLiteral("计算书"), 0);
         w.show();
         w.setSaveEnabled(r.unsaved);
         messages().clear();

@@ -231,7 +231,7 @@ TEST(InputChecks, RealAndIntegerChecksWarnAndKeepTheFocus)
         const bool ok = c.integer ? CheckIntInput(w.other, static_cast<int>(c.min), static_cast<int>(c.max))
                                   : CheckRealInput(w.other, c.min, c.max);
         EXPECT_EQ(ok, c.warning.isEmpty());
-        EXPECT_EQ(InputError(), !c.warning.isEmpty());
+        EXPECT_EQ(hasInputError(), !c.warning.isEmpty());
         EXPECT_EQ(home.messages().texts(), c.warning.isEmpty() ? QStringList() : QStringList{c.warning});
         if (!ok) {
             EXPECT_TRUE(w.other->hasFocus());
@@ -270,7 +270,7 @@ TEST(InputChecks, EditCheckOnControlsFiltersMarksAndChecksOnEnter)
 
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("请输入 1 到 5 之间的数！")});
-    EXPECT_TRUE(InputError());
+    EXPECT_TRUE(hasInputError());
 }
 
 TEST(InputChecks, CheckEditsOnCloseStopsAtTheFirstRejectedVisibleEdit)

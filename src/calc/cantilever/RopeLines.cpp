@@ -5,7 +5,7 @@
 void WriteRopeAllowance(ReportDocument& r, const QString& picture)
 {
     r.line(2, "如果上面采用钢丝绳，钢丝绳的容许拉力按照下式计算：");
-    r.AddPicture(picture, 4);
+    r.addPicture(picture, 4);
     r.line(2, "其中[Fg]-- 钢丝绳的容许拉力(kN)；");
     r.line(2, "     F$g$ -- 钢丝绳的钢丝破断拉力总和(kN)；");
     r.line(2, "           计算中可以近似计算F$g$=0.5d#2#，d为钢丝绳直径(mm)；");

@@ -85,7 +85,7 @@ QString numeral(int n)
 
 void heading(ReportDocument& r, int number, const char* title)
 {
-    r.AddText(QStringLiteral(" ") + numeral(number) + QStringLiteral("、") + QString::fromUtf8(title)
+    r.addText(QStringLiteral(" ") + numeral(number) + QStringLiteral("、") + QString::fromUtf8(title)
                   + QStringLiteral("\r\n"),
               1, 1);
 }
@@ -181,7 +181,7 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
                     = referenceData().phiBSimpleI2017(Multiple() == 2 ? 1 : 3, Work.link.h / 10, Work.link.l1);
                 if (missingValue(phi)) {
                     Work.linkPhibLacking
-                        = QStringLiteral("表C.0.2中自由长度%1米的φ$b$").arg(FormatFixed(1, Work.link.l1));
+                        = QStringLiteral("表C.0.2中自由长度%1米的φ$b$").arg(formatFixed(1, Work.link.l1));
                 } else {
                     Work.linkPhibUnreduced = phi;
                 }
@@ -225,10 +225,10 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
     return lacking;
 }
 
-void TRaiseScaffold::WriteReport(ReportDocument& report)
+void TRaiseScaffold::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     Work = CantileverWork{};
@@ -269,7 +269,7 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
         WriteHoriGirderParams(r);
         WriteSteelWireParams(r);
         WriteLookupNotes(c);
-        CheckEntries(c, scaffoldEntries(c, InputRanges::cantileverHeight));
+        checkEntryRanges(c, scaffoldEntries(c, InputRanges::cantileverHeight));
         Work.geometryErrors = cantileverGeometryErrors(Expara, SteelWire, Girder(), OverhangRange(), AnchorRange());
         if (linked() && !InputRanges::linkMultiple.holds(Multiple())) {
             Work.geometryErrors << QStringLiteral("参数“主梁间距相当于几倍立杆间距(HoriholdGirder.Multiple)”的值%1"
@@ -294,22 +294,22 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
             }
         }
         for (const QString& error : Work.geometryErrors) {
-            InputError(r, ReportText(error, QStringLiteral("，悬挑梁的计算未进行！")),
+            inputError(r, ReportText(error, QStringLiteral("，悬挑梁的计算未进行！")),
                        ReportText(QStringLiteral("请在悬挑梁、拉绳与支杆的设置中重新输入。")));
         }
         for (const QString& error : Work.braceErrors) {
-            InputError(r, ReportText(error, QStringLiteral("，拉绳与支杆的计算未进行！")),
+            inputError(r, ReportText(error, QStringLiteral("，拉绳与支杆的计算未进行！")),
                        ReportText(QStringLiteral("请在拉绳与支杆的设置中重新输入。")));
         }
-        WriteLacking(r, lacking);
-        r.AddBlankLine();
-        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\悬挑正立面图.bmp"), 4);
-        r.AddBlankLine();
+        writeLacking(r, lacking);
+        r.addBlankLine();
+        r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\悬挑正立面图.bmp"), 4);
+        r.addBlankLine();
     });
 
     // A part that an entry out of its range reaches says so in place of its numbers.
     auto part = [&c](unsigned which, auto&& writer) {
-        if (!NotComputed(c, which)) {
+        if (!partNotComputed(c, which)) {
             writer();
         }
     };
@@ -322,13 +322,13 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
     };
     if (Expara.HPoleAgraffeLay == 1) {
         heading(r, 2, "大横杆的计算:");
-        r.SetTextStyle(3);
+        r.setTextStyle(3);
         liveFloor();
         part(kBarsPart, [&] {
             runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
         });
         heading(r, 3, "小横杆的计算:");
-        r.SetTextStyle(3);
+        r.setTextStyle(3);
         part(kBarsPart, [&] {
             runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
         });
@@ -390,7 +390,7 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
         heading(r, number++, "悬挑梁的构造要求: ");
         runSection("Detailing  error!", [&] { CalDetailing(r); });
     }
-    WriteConclusions(r, QStringLiteral(" ") + numeral(number));
+    writeConclusions(r, QStringLiteral(" ") + numeral(number));
 }
 
 // ---- Section 一: the beam and the ropes and struts ----
@@ -398,7 +398,7 @@ void TRaiseScaffold::WriteReport(ReportDocument& report)
 void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
 {
     const THoriHoldGirder& g = Girder();
-    r.AddText(QStringLiteral("5.水平悬挑支撑梁"), 4, 2);
+    r.addText(QStringLiteral("5.水平悬挑支撑梁"), 4, 2);
     r.line(2, "悬挑水平钢梁采用[", Verbatim{Work.girder.TypeCaption}, "] ，其中建筑物外悬挑段长度", Dec{g.LenHang, 2},
            "米，建筑物内锚固段长度 ", Dec{g.LenAnchor, 2}, " 米。");
     if (linked()) {
@@ -406,17 +406,17 @@ void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
     }
     const QString concrete = missing(Work.fc) ? QStringLiteral("缺少取值") : Work.concrete;
     if (y2022()) {
-        r.AddFormat(QStringLiteral("锚固压点U形钢筋拉环或螺栓直径(mm):%0.2f，钢筋牌号HPB300；"), 3, 2,
+        r.addFormat(QStringLiteral("锚固压点U形钢筋拉环或螺栓直径(mm):%0.2f，钢筋牌号HPB300；"), 3, 2,
                     {g.DiameterBolt});
-        r.AddFormat(QStringLiteral("楼板混凝土强度等级:%s；"), 3, 2, {concrete});
+        r.addFormat(QStringLiteral("楼板混凝土强度等级:%s；"), 3, 2, {concrete});
     } else {
-        r.AddFormat(QStringLiteral("与楼板连接的螺栓直径(mm):%0.2f；"), 3, 2, {g.DiameterBolt});
-        r.AddFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2, {concrete});
+        r.addFormat(QStringLiteral("与楼板连接的螺栓直径(mm):%0.2f；"), 3, 2, {g.DiameterBolt});
+        r.addFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2, {concrete});
     }
     if (linked()) {
-        r.AddFormat(QStringLiteral("主梁间距相当于几倍立杆间距(倍数):%d；"), 3, 2, {Multiple()});
+        r.addFormat(QStringLiteral("主梁间距相当于几倍立杆间距(倍数):%d；"), 3, 2, {Multiple()});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 namespace {
@@ -444,12 +444,12 @@ void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
     const TsteelWire& w = SteelWire;
     const bool ropes = w.IsUpSteelWire;
     const bool struts = w.IsDownHoldPole;
-    r.AddText(QStringLiteral("6.拉绳与支杆参数"), 4, 2);
-    r.AddFormat(QStringLiteral("支撑数量为:%d；"), 3, 2, {w.Holdcount});
+    r.addText(QStringLiteral("6.拉绳与支杆参数"), 4, 2);
+    r.addFormat(QStringLiteral("支撑数量为:%d；"), 3, 2, {w.Holdcount});
     // More than two points show the two-point arrangement.
     auto picture = [&](const char* one, const char* more) {
         if (w.Holdcount >= 1) {
-            r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\") + QString::fromUtf8(w.Holdcount == 1 ? one : more)
+            r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\") + QString::fromUtf8(w.Holdcount == 1 ? one : more)
                              + QStringLiteral(".bmp"),
                          4);
         }
@@ -457,30 +457,30 @@ void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
     const ReportText strut(QStringLiteral("支杆采用 "), strutText(w, Work.strut), QStringLiteral("。"));
     auto ropeGeometry = [&] {
         if (w.UpStyle == 1) {
-            r.AddFormat(QStringLiteral("钢丝绳与墙距离为(m):%0.3f；"), 3, 2, {w.UpDis});
+            r.addFormat(QStringLiteral("钢丝绳与墙距离为(m):%0.3f；"), 3, 2, {w.UpDis});
         } else {
-            r.AddFormat(QStringLiteral("钢丝绳与梁夹角为(度):%d；"), 3, 2, {w.UpAngle});
+            r.addFormat(QStringLiteral("钢丝绳与梁夹角为(度):%d；"), 3, 2, {w.UpAngle});
         }
     };
     auto strutGeometry = [&] {
         if (w.DownStyle == 1) {
-            r.AddFormat(QStringLiteral("支杆与墙距离为(m):%0.3f；"), 3, 2, {w.DownDis});
+            r.addFormat(QStringLiteral("支杆与墙距离为(m):%0.3f；"), 3, 2, {w.DownDis});
         } else {
-            r.AddFormat(QStringLiteral("支杆与梁夹角为(度):%d；"), 3, 2, {w.DownAngle});
+            r.addFormat(QStringLiteral("支杆与梁夹角为(度):%d；"), 3, 2, {w.DownAngle});
         }
     };
     const QString safety = QStringLiteral("钢丝绳安全系数为:%0.3f；");
     if (ropes && struts) {
         picture("悬挑5", "悬挑6");
         r.line(2, "悬挑水平钢梁上面采用钢丝绳、下面采用支杆与建筑物拉结。");
-        r.AddLine(strut, 2);
-        r.AddFormat(safety, 3, 2, {w.KofSteel});
+        r.addLine(strut, 2);
+        r.addFormat(safety, 3, 2, {w.KofSteel});
         ropeGeometry();
         strutGeometry();
         r.line(2, "最里面支点距离建筑物 ", Dec{w.DisLeaveWall1, 2}, " m,", strut);
     } else if (ropes) {
         picture("悬挑2", "悬挑1");
-        r.AddFormat(safety, 3, 2, {w.KofSteel});
+        r.addFormat(safety, 3, 2, {w.KofSteel});
         ropeGeometry();
         r.line(2, "悬挑水平钢梁采用钢丝绳与建筑物拉结，最里面面钢丝绳距离建筑物 ", Dec{w.DisLeaveWall1, 2}, " m。");
     } else if (struts) {
@@ -488,7 +488,7 @@ void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
         strutGeometry();
         r.line(2, "最里面支点距离建筑物 ", Dec{w.DisLeaveWall1, 2}, " m,", strut);
     } else {
-        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\无支杆，无拉绳.bmp"), 4);
+        r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\无支杆，无拉绳.bmp"), 4);
         r.line(2, " 悬挑水平钢梁采用悬臂式结构，没有钢丝绳或支杆与建筑物拉结。");
     }
     if (y2022()) {
@@ -517,21 +517,21 @@ QStringList TRaiseScaffold::beamLacking() const
 bool TRaiseScaffold::beamPartBlocked(ReportDocument& r, const QStringList& checks, const QStringList& lacking)
 {
     if (!Work.geometryErrors.isEmpty()) {
-        r.AddText(QStringLiteral("因悬挑梁、拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("因悬挑梁、拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
         return true;
     }
     ScaffoldContext c = context(r);
-    if (NotComputed(c, kLoadsPart)) {
+    if (partNotComputed(c, kLoadsPart)) {
         return true;
     }
     if (!lacking.isEmpty()) {
-        for (const QString& check : checks) {
-            CheckMissing(r, check, lacking);
+        for (const QString& checkName : checks) {
+            checkMissing(r, checkName, lacking);
         }
         return true;
     }
     if (Work.modelFailed) {
-        r.AddText(QStringLiteral("悬挑梁的计算模型不成立，本项未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("悬挑梁的计算模型不成立，本项未作计算。\r\n"), 5, 2);
         return true;
     }
     return false;
@@ -542,8 +542,9 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
     const int n = Multiple();
     const double La = Expara.La;
     const LoadValues& lv = Work.scaffold.loads;
-    const QString check = QStringLiteral("联梁的强度计算");
-    const QStringList checks = y2022() ? QStringList{check, kLinkStability, kLinkDeflection} : QStringList{check};
+    const QString checkName = QStringLiteral("联梁的强度计算");
+    const QStringList checks
+        = y2022() ? QStringList{checkName, kLinkStability, kLinkDeflection} : QStringList{checkName};
     if (beamPartBlocked(r, checks, beamLacking())) {
         return;
     }
@@ -555,10 +556,10 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
     r.line(2, y2022() ? "联梁按照集中荷载作用下的简支梁计算(GB 50017-2017)" : "按照集中荷载作用下的简支梁计算");
     r.line(2, "集中荷载P传递力，P = ", P, " kN");
     r.line(2, "计算简图如下 \r\n");
-    PasteSimpleBeamSketch(r, n, 50, 80, La);
+    pasteSimpleBeamSketch(r, n, 50, 80, La);
     r.line(2, "支撑按照简支梁的计算公式");
-    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\7.2.bmp"), 4);
-    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\7.3.bmp"), 4);
+    r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\7.2.bmp"), 4);
+    r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\7.3.bmp"), 4);
     r.line(2, "其中 n= ", Int{n}, "\r\n");
     r.line(2, "经过简支梁的计算得到\r\n");
     r.line(2, "支座反力(考虑到支撑的自重) R$A$ = R$B$ = ( ", Int{n}, " -1)/2", "×", P, "+", P, "+", f.L, "×", q,
@@ -576,7 +577,7 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
         return;
     }
     r.line(2, "截面应力 = ", f.Mmax, "×", "10#6#", " / ", Dec{1e3 * Work.link.Wx, 1}, " = ", f.sigma, " N/mm#2#\r\n");
-    Check(r, QStringLiteral("联梁的强度计算"), f.sigma < 205,
+    check(r, QStringLiteral("联梁的强度计算"), f.sigma < 205,
           {.pass = ReportText("水平支撑梁的计算强度 ", f.sigma, " 小于 205.0N/mm#2#,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 ", f.sigma, " 大于 205.0N/mm#2#,不满足要求!\r\n"),
            .advice = ReportText("建议减少主梁间距或加大联梁尺寸。\r\n")});
@@ -589,14 +590,14 @@ void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& 
     const double sigma = g0 * 1e6 * f.Mmax / (1e3 * s.Wx);
     r.line(2, "截面应力 σ = γ$0$M$max$/W$x$ = ", Dec{g0, 1}, "×", f.Mmax, "×10#6# / ", Dec{1e3 * s.Wx, 1}, " = ", sigma,
            " N/mm#2#");
-    Check(r, QStringLiteral("联梁的强度计算"), sigma <= s.f,
+    check(r, QStringLiteral("联梁的强度计算"), sigma <= s.f,
           {.pass = ReportText("水平支撑梁的计算强度 ", sigma, " 小于 ", Dec{s.f, 1}, "N/mm#2#,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 ", sigma, " 大于 ", Dec{s.f, 1}, "N/mm#2#,不满足要求!\r\n"),
            .advice = ReportText(kLinkAdvice, "\r\n")});
 
     // Overall stability: a channel by formula C.0.3 over the span, an I-beam by Table C.0.2.
     if (!Work.linkPhibLacking.isEmpty()) {
-        CheckMissing(r, kLinkStability, {Work.linkPhibLacking});
+        checkMissing(r, kLinkStability, {Work.linkPhibLacking});
     } else {
         double phi = 0;
         if (s.type == 1) {
@@ -618,7 +619,7 @@ void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& 
         Work.linkStabilitySigma = st;
         r.line(2, "σ = γ$0$M$max$/(φ$b$W$x$) = ", Dec{g0, 1}, "×", f.Mmax, "×10#6#/(", reduced, "×", Dec{1e3 * s.Wx, 1},
                ") = ", st, " N/mm#2#");
-        Check(r, kLinkStability, st <= s.f,
+        check(r, kLinkStability, st <= s.f,
               {.pass = ReportText("联梁的整体稳定性计算 σ = ", st, " 小于 [f] = ", s.f, " N/mm#2#,满足要求!\r\n"),
                .fail = ReportText("联梁的整体稳定性计算 σ = ", st, " 大于 [f] = ", s.f, " N/mm#2#,不满足要求!\r\n"),
                .advice = ReportText(kLinkAdvice, "\r\n")});
@@ -634,7 +635,7 @@ void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& 
     const double limit = span / beamRules().deflectionDivisor;
     r.line(2, "联梁挠度按荷载标准值计算：P$k$ = N$G$+N$Q$ = ", Pk, " kN，q$k$ = ", qk, " kN/m；最大挠度 v = ", v,
            " mm");
-    Check(r, kLinkDeflection, v <= limit,
+    check(r, kLinkDeflection, v <= limit,
           {.pass = ReportText("联梁的最大挠度 ", v, " 小于 ", Dec{span, 1}, "/250 = ", limit,
                               " mm(GB 50017-2017表B.1.1),满足要求!\r\n"),
            .fail = ReportText("联梁的最大挠度 ", v, " 大于 ", Dec{span, 1}, "/250 = ", limit,
@@ -657,7 +658,7 @@ void TRaiseScaffold::CalHoriGirder(ReportDocument& r)
         return;
     }
     ScaffoldContext c = context(r);
-    if (NotComputed(c, kLoadsPart)) {
+    if (partNotComputed(c, kLoadsPart)) {
         Work.modelFailed = true;
         return;
     }
@@ -690,15 +691,15 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
         r.line(2, "悬挑脚手架按照带悬臂的单跨梁计算");
     }
     r.line(2, "悬出端C受脚手架荷载N的作用，里端B为与楼板的锚固点，A为墙支点。");
-    r.AddPicture(folder + QStringLiteral("悬臂单跨梁计算简图.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("悬臂单跨梁计算简图.bmp"), 4);
     r.line(5, "悬臂单跨梁计算简图");
     r.line(2, "支座反力计算公式");
-    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\RA.bmp"), 4);
-    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\Rb.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("单跨支座反力计算\\RA.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("单跨支座反力计算\\Rb.bmp"), 4);
     r.line(2, "支座弯矩计算公式");
-    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\MA.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("单跨支座反力计算\\MA.bmp"), 4);
     r.line(2, "C点最大挠度计算公式");
-    r.AddPicture(folder + QStringLiteral("单跨支座反力计算\\Vmax.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("单跨支座反力计算\\Vmax.bmp"), 4);
     r.line(2, "其中 k = m/l,k$1$ = m$1$/l,k$2$ = m$2$/l。\r\n");
     r.line(2, "本工程算例中，m =", b.m, " m，l = ", b.l, " m，m$1$ = ", b.m1, " m，m$2$ = ", b.m2, " m；\r\n");
     r.line(2, "水平支撑梁的截面惯性矩I = ", s.I, " cm#4#，截面模量(抵抗矩) W = ", s.W, " cm#3#。\r\n");
@@ -732,13 +733,13 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     r.line(2, "支座反力 RB = ", f.RB, " kN");
     r.line(2, "最大弯矩 MA = ", f.MA, " kN.m ");
     if (y22) {
-        r.AddPicture(folder + QStringLiteral("2022\\beam-strength.bmp"), 4);
+        r.addPicture(folder + QStringLiteral("2022\\beam-strength.bmp"), 4);
         r.line(2, "截面应力 σ = γ$0$M$max$/W$n$ = ", Dec{g0, 1}, "×", f.MA, "×10#6#/", Dec{1e3 * s.W, 1}, " = ", sigma,
                " N/mm#2#(JGJ 130-2011式(5.6.3)，W$n$ = W$x$)\r\n");
     } else {
         r.line(2, "截面应力 σ= ", 1e6 * f.MA, " /( 1.05 ×", 1e3 * s.W, " )= ", sigma, " N/mm#2#\r\n");
     }
-    Check(r, QStringLiteral("悬挑梁的强度计算"), y22 ? sigma <= s.f : sigma < s.f,
+    check(r, QStringLiteral("悬挑梁的强度计算"), y22 ? sigma <= s.f : sigma < s.f,
           {.pass = ReportText("水平支撑梁的计算强度 ", sigma, " 小于 ", s.f, " N/mm#2#,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 ", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求!\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -771,7 +772,7 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
         r.line(2,
                "(挠度按荷载标准组合(永久荷载+施工荷载)计算，JGJ 130-2011第5.1.3条；GB 55023-2022表4.3.5的l/400"
                "适用于作业脚手架的悬挑受弯杆件)\r\n");
-        Check(r, QStringLiteral("悬挑梁的挠度计算"), V <= limit,
+        check(r, QStringLiteral("悬挑梁的挠度计算"), V <= limit,
               {.pass = ReportText("水平支撑梁的最大挠度 ", V, " 小于 ", Dec{span, 1}, " / 250 = ", limit,
                                   " mm,满足要求!\r\n"),
                .fail = ReportText("水平支撑梁的最大挠度 ", V, " 大于 ", Dec{span, 1}, " / 250 = ", limit,
@@ -781,7 +782,7 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     }
     r.line(2, "按照《钢结构设计规范》(GB50017-2003)附录A结构变形规定，受弯构件的跨度对悬臂梁为");
     r.line(2, "悬伸长度的两倍，即 ", span, " mm\r\n");
-    Check(r, QStringLiteral("悬挑梁的挠度计算"), span / 400 > V,
+    check(r, QStringLiteral("悬挑梁的挠度计算"), span / 400 > V,
           {.pass = ReportText("水平支撑梁的最大挠度小于 ", span, " / 400 ,满足要求!\r\n"),
            .fail = ReportText("水平支撑梁的最大挠度大于 ", span, " / 400 ,不满足要求!\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -812,7 +813,7 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
     const CantileverBeamSolution& m = Work.multi;
     if (m.status != SolveStatus::Solved) {
         Work.modelFailed = true;
-        InputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
+        inputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
                    ReportText(QStringLiteral("请检查悬挑长度、支撑位置与内排架距离墙长度。")));
         return;
     }
@@ -829,7 +830,7 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
     Work.sigma = sigma;
     r.line(2, "截面应力  σ =M/1.05W+N/A= ", m.Mmax, "×", "10#6#", " /( 1.05 ", "×", Dec{1e3 * s.W, 1}, " )+ ");
     r.line(2, "           ", axial, "×", "10#3#", " / ", Dec{1e2 * s.A, 1}, " = ", sigma, " N/mm#2#；");
-    Check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
+    check(r, QStringLiteral("悬挑梁的强度计算"), sigma < s.f,
           {.pass = ReportText("水平支撑梁的计算强度 σ =", sigma, " 小于 ", s.f, " N/mm#2#,满足要求！\r\n"),
            .fail = ReportText("水平支撑梁的计算强度 σ =", sigma, " 大于 ", s.f, " N/mm#2#,不满足要求！\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -853,16 +854,16 @@ void TRaiseScaffold::pasteBeamModel(ReportDocument& r, const CantileverBeamSolut
                                     .DownStyle = w.DownStyle,
                                     .DownAngle = static_cast<double>(w.DownAngle),
                                     .DownDis = w.DownDis};
-    PasteCantileverScheme(r, layout, bracing);
+    pasteCantileverScheme(r, layout, bracing);
     r.line(2, "                        悬挑脚手架示意图\r\n\r\n");
-    PasteCantileverSketch(r, layout);
+    pasteCantileverSketch(r, layout);
     r.line(2, "                       悬挑脚手架计算简图\r\n\r\n");
     r.line(2, "经过连续梁的计算得到\r\n");
-    PasteCantileverShear(r, m.shear, layout);
+    pasteCantileverShear(r, m.shear, layout);
     r.line(2, "                        悬挑脚手架支撑梁剪力图(kN)\r\n\r\n");
-    PasteCantileverDeflection(r, m.deflection, layout);
+    pasteCantileverDeflection(r, m.deflection, layout);
     r.line(2, "                        悬挑脚手架支撑梁变形图(mm)\r\n\r\n");
-    PasteCantileverMoment(r, m.moment, layout);
+    pasteCantileverMoment(r, m.moment, layout);
     r.line(2, "                         悬挑脚手架支撑梁弯矩图(kN.m)\r\n");
 
     // The reactions by support from the free end: the points, then A and B.
@@ -879,22 +880,22 @@ void TRaiseScaffold::pasteBeamModel(ReportDocument& r, const CantileverBeamSolut
 
 void TRaiseScaffold::CalGirderStability(ReportDocument& r)
 {
-    const QString check = QStringLiteral("悬挑梁的整体稳定性计算");
-    if (beamPartBlocked(r, {check}, beamLacking())) {
+    const QString checkName = QStringLiteral("悬挑梁的整体稳定性计算");
+    if (beamPartBlocked(r, {checkName}, beamLacking())) {
         return;
     }
     const GirderSection& s = Work.girder;
     const bool b = linked();
     if (y2022()) {
         r.line(2, "水平钢梁采用[", Verbatim{s.TypeCaption}, ",计算公式如下");
-        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\2022\\beam-stability.bmp"), 4);
+        r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\2022\\beam-stability.bmp"), 4);
         girderStability2022(r);
         return;
     }
     r.line(2, "水平钢梁采用[", Verbatim{s.TypeCaption}, b ? "],计算公式如下" : ",计算公式如下");
-    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\8.1.bmp"), 4);
+    r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\8.1.bmp"), 4);
     r.line(2, "其中φb -- 均匀弯曲的受弯构件整体稳定系数，按照下式计算：");
-    r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\8.2.bmp"), 4);
+    r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\8.2.bmp"), 4);
     double first = 0;
     const double phi = overallStabilityFactor(s.t, s.b, s.h, s.l1, &first);
     const double M = Work.M;
@@ -910,7 +911,7 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
         }
         r.line(2, "经过计算得到强度 σ = ", M, "×", "10#6#", " /( ", phi, "×", Dec{1e3 * s.Wx, 2}, " )= ", sigma,
                " N/mm#2#；\r\n");
-        Check(r, QStringLiteral("悬挑梁的整体稳定性计算"), sigma < s.f,
+        check(r, QStringLiteral("悬挑梁的整体稳定性计算"), sigma < s.f,
               {.pass = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
                .fail = ReportText("水平钢梁的稳定性计算σ = ", sigma, " 大于 [f] = ", s.f, " N/mm#2# ,不满足要求!\r\n"),
                .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -922,7 +923,7 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
         }
         r.line(2, "经过计算得到强度σ= ", Dec{M, 2}, "×", "10#6# /( ", phi, "×", s.Wx, "×", 1e3, " )=", sigma,
                " N/mm#2#；");
-        Check(r, QStringLiteral("悬挑梁的整体稳定性计算"), sigma < s.f,
+        check(r, QStringLiteral("悬挑梁的整体稳定性计算"), sigma < s.f,
               {.pass = ReportText("水平钢梁的稳定性计算 σ小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
                .fail = ReportText("水平钢梁的稳定性计算 σ大于 [f] = ", s.f, " N/mm#2#,不满足要求!\r\n"),
                .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -932,7 +933,7 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
 void TRaiseScaffold::girderStability2022(ReportDocument& r)
 {
     const GirderSection& s = Work.girder;
-    const QString check = QStringLiteral("悬挑梁的整体稳定性计算");
+    const QString checkName = QStringLiteral("悬挑梁的整体稳定性计算");
     double phi = 0;
     if (s.type == 1) {
         // GB 50017-2017 C.0.4, the doubly symmetric I cantilever, item 1 of Table C.0.4 (a point load on the top
@@ -950,7 +951,7 @@ void TRaiseScaffold::girderStability2022(ReportDocument& r)
             lacking << QStringLiteral("表C.0.4的系数β$b$");
         }
         if (!lacking.isEmpty()) {
-            CheckMissing(r, check, lacking);
+            checkMissing(r, checkName, lacking);
             return;
         }
         const BetaLine beta[3]
@@ -960,7 +961,7 @@ void TRaiseScaffold::girderStability2022(ReportDocument& r)
         Work.iStability = st;
         const double xi = std::min(st.xi, 3.10);
         const int k = xi <= 1.24 ? 0 : (xi <= 1.96 ? 1 : 2);
-        r.AddPicture(PicPath + QStringLiteral("RaiseScaffold\\2022\\phib.bmp"), 4);
+        r.addPicture(PicPath + QStringLiteral("RaiseScaffold\\2022\\phib.bmp"), 4);
         r.line(2, "ξ = l$1$t$1$/(b$1$h) = ", Dec{1e3 * s.l1, 1}, "×", Dec{s.t, 1}, "/(", Dec{s.b, 1}, "×", Dec{s.h, 1},
                ") = ", st.xi, "，β$b$ = ", Verbatim{realToText(beta[k].a)}, "+", Verbatim{realToText(beta[k].b)},
                st.xi > 3.10 ? "×3.10" : "ξ", " = ", st.betaB, "(表C.0.4项次1)；");
@@ -989,7 +990,7 @@ void TRaiseScaffold::girderStability2022(ReportDocument& r)
     Work.stabilitySigma = sigma;
     r.line(2, "经过计算得到 σ = γ$0$M$max$/(φ$b$W) = ", Dec{g0, 1}, "×", Work.M, "×10#6#/(", reduced, "×",
            Dec{1e3 * s.Wx, 1}, ") = ", sigma, " N/mm#2#；\r\n");
-    Check(r, check, sigma <= s.f,
+    check(r, checkName, sigma <= s.f,
           {.pass = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 小于 [f] = ", s.f, " N/mm#2# ,满足要求!\r\n"),
            .fail = ReportText("水平钢梁的稳定性计算 σ = ", sigma, " 大于 [f] = ", s.f, " N/mm#2# ,不满足要求!\r\n"),
            .advice = ReportText(kBeamAdvice, "\r\n")});
@@ -1017,32 +1018,32 @@ void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
         for (std::size_t i = 0; i < values.size(); ++i) {
             r.line(2, "R$", symbol, Int{static_cast<int>(i + 1)}, "$=", values[i], "kN");
         }
-        r.AddBlankLine();
+        r.addBlankLine();
     };
     if (ropes && struts) {
         r.line(2, "水平钢梁的轴力R$AH$和拉钢绳的轴力R$Ui$、支杆的轴力R$Di$按照下面计算");
-        r.AddPicture(folder + QStringLiteral("9.1.bmp"), 2);
+        r.addPicture(folder + QStringLiteral("9.1.bmp"), 2);
         r.line(2, "其中R$Ui$cosθ$Ui$为钢绳的拉力对水平杆产生的轴压力；\r\n");
         r.line(2, "   R$Di$cosθ$Di$为支杆的顶力对水平杆产生的轴拉力。");
         r.line(2, "当R$AH$>0时，水平钢梁受压；当R$AH$<0时，水平钢梁受拉；当R$AH$=0时，水平钢梁不受力。\r\n");
         r.line(2, "各支点的支撑力  R$Ci$=R$Ui$sinθ$Ui$+R$Di$sinθ$Di$ \r\n");
         r.line(2, "且有            R$Ui$cosθ$Ui$=R$Di$cosθ$Di$ ");
         r.line(2, "可以得到");
-        r.AddPicture(folder + QStringLiteral("9.2.bmp"), 4);
-        r.AddPicture(folder + QStringLiteral("9.3.bmp"), 4);
+        r.addPicture(folder + QStringLiteral("9.2.bmp"), 4);
+        r.addPicture(folder + QStringLiteral("9.3.bmp"), 4);
         r.line(2, "按照以上公式计算得到由左至右各杆件力分别为\r\n");
         forceLines("U", f.RU);
         forceLines("D", f.RD);
     } else if (ropes) {
         r.line(2, "水平钢梁的轴力R$AH$和拉钢绳的轴力R$Ui$按照下面计算");
-        r.AddPicture(folder + QStringLiteral("9.4.bmp"), 2);
+        r.addPicture(folder + QStringLiteral("9.4.bmp"), 2);
         r.line(2, "其中R$Ui$cosθ$i$为钢绳的 拉力对水平杆产生的轴压力。\r\n");
         r.line(2, "各支点的支撑力  R$Ci$=R$Ui$sinθ$i$");
         r.line(2, "按照以上公式计算得到由左至右各钢绳拉力分别为");
         forceLines("U", f.RU);
     } else {
         r.line(2, "水平钢梁的轴力R$AH$和支杆的轴力R$Di$按照下面计算");
-        r.AddPicture(folder + QStringLiteral("9.5.bmp"), 2);
+        r.addPicture(folder + QStringLiteral("9.5.bmp"), 2);
         r.line(2, "其中R$Di$cosα$i$为支杆的顶力对水平杆产生的轴拉力。");
         r.line(2, "各支点的支撑力  R$Ci$=R$Di$sinα$i$");
         r.line(2, "按照以上公式计算得到由左至右各支杆力分别为");
@@ -1052,13 +1053,13 @@ void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
     for (std::size_t i = 0; i < f.RU.size(); ++i) {
         const QString j = QString::number(i + 1);
         if (ropes && f.RU[i] < 0) {
-            Check(r, QStringLiteral("拉绳的受力计算"), false,
+            check(r, QStringLiteral("拉绳的受力计算"), false,
                   {.fail = ReportText("第", j, "道拉绳的拉力R$U", j, "$=", f.RU[i],
                                       "kN 为负值，拉绳不能受压，计算模型不成立，不满足要求!\r\n"),
                    .advice = ReportText("建议调整拉绳的位置、角度或数量。\r\n")});
         }
         if (struts && f.RD[i] < 0) {
-            Check(r, QStringLiteral("支杆的受力计算"), false,
+            check(r, QStringLiteral("支杆的受力计算"), false,
                   {.fail = ReportText("第", j, "道支杆的轴力R$D", j, "$=", f.RD[i],
                                       "kN 为拉力，支杆不能受拉，计算模型不成立，不满足要求!\r\n"),
                    .advice = ReportText("建议调整支杆的位置、角度或数量。\r\n")});
@@ -1081,7 +1082,7 @@ CantileverBeamSolution TRaiseScaffold::ropeStrutModel(ReportDocument& r, bool st
     CantileverBeamSolution m = solveCantileverBeam(Girder(), SteelWire, Expara, s.A, s.I, N, q);
     if (m.status != SolveStatus::Solved) {
         Work.braceModelFailed = true;
-        InputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
+        inputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
                    ReportText(QStringLiteral("请检查悬挑长度、支撑位置与内排架距离墙长度。")));
         return m;
     }
@@ -1106,7 +1107,7 @@ void TRaiseScaffold::CalRopeAndStrutForces2022(ReportDocument& r)
     }
     if (!Work.braceErrors.isEmpty()) {
         Work.braceModelFailed = true;
-        r.AddText(QStringLiteral("因拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("因拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
         return;
     }
     // Neither member carries the beam: each is sized as if it alone took its point's whole reaction, the rope
@@ -1146,7 +1147,7 @@ void TRaiseScaffold::CalRopeAndStrutForces2022(ReportDocument& r)
         for (std::size_t i = 0; i < values.size(); ++i) {
             r.line(2, "R$", symbol, Int{static_cast<int>(i + 1)}, "$=", values[i], "kN");
         }
-        r.AddBlankLine();
+        r.addBlankLine();
     };
     if (ropes) {
         forceLines("U", Work.forces.RU);
@@ -1195,7 +1196,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
     // Without the strut's section only its checks fail; the rope is sized from the beam as usual.
     const bool y22 = y2022();
     if (y22 && Work.braceModelFailed && Work.geometryErrors.isEmpty() && !Work.modelFailed && beamLacking().isEmpty()) {
-        r.AddText(QStringLiteral("因拉绳与支杆的参数输入有误或计算模型不成立，本项未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("因拉绳与支杆的参数输入有误或计算模型不成立，本项未作计算。\r\n"), 5, 2);
         return;
     }
     if (!Work.geometryErrors.isEmpty() || Work.modelFailed || !beamLacking().isEmpty()
@@ -1207,7 +1208,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         return;
     }
     ScaffoldContext c = context(r);
-    if (NotComputed(c, kLoadsPart)) {
+    if (partNotComputed(c, kLoadsPart)) {
         return;
     }
     const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
@@ -1215,7 +1216,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
     const double RD = largest(Work.forces.RD);
     Work.maxRU = RU;
     Work.maxRD = RD;
-    r.AddText(QStringLiteral("   钢丝拉绳(支杆)的内力计算："), 4, 1);
+    r.addText(QStringLiteral("   钢丝拉绳(支杆)的内力计算："), 4, 1);
     if (ropes && struts) {
         r.line(2, "钢丝拉绳(斜拉杆)的轴力R$U$与支杆的轴力R$D$我们均取最大值进行计算，分别为");
         r.line(2, "    R$U$ = ", RU, "kN    ", " R$D$ ", " = ", RD, "kN\r\n");
@@ -1248,7 +1249,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
             }
         };
         if (!(RU > 0)) {
-            r.AddText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，钢丝绳未按拉力选择直径。\r\n"), 5, 2);
+            r.addText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，钢丝绳未按拉力选择直径。\r\n"), 5, 2);
             least();
             return;
         }
@@ -1259,14 +1260,14 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         least();
     };
     auto ring = [&] {
-        r.AddText(QStringLiteral("   钢丝拉绳(斜拉杆)的吊环强度计算"), 4, 1);
+        r.addText(QStringLiteral("   钢丝拉绳(斜拉杆)的吊环强度计算"), 4, 1);
         r.line(2, "钢丝拉绳(斜拉杆)的轴力R$U$我们均取最大值进行计算作为吊环的拉力N，为");
         r.line(2, "N=R$U$=", RU, "kN\r\n");
         if (y22) {
             // GB 50010-2010 §9.7.6: HPB300, two sections at 65 N/mm² under the standard load; §6.10.4: 20 mm.
             r.line(2, "吊环按GB 50010-2010第9.7.6条计算(HPB300钢筋，每个吊环按2个截面计算，荷载标准值作用下应力不大于",
                    realToText(rules.ringStress), "N/mm#2#)：");
-            r.AddPicture(folder + QStringLiteral("2022\\lifting-ring.bmp"), 4);
+            r.addPicture(folder + QStringLiteral("2022\\lifting-ring.bmp"), 4);
             double D = 0;
             if (RU > 0) {
                 D = std::trunc(liftingRingDiameter2022(RU)) + 1;
@@ -1279,10 +1280,10 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
             return;
         }
         r.line(2, "钢丝拉绳(斜拉杆)的吊环强度计算公式为");
-        r.AddPicture(folder + QStringLiteral("10.3.bmp"), 4);
+        r.addPicture(folder + QStringLiteral("10.3.bmp"), 4);
         r.line(2, "其中 [f] 为吊环受力的单肢抗剪强度，取[f] = ", "125", "N/mm#2#；");
         if (!(RU > 0)) {
-            r.AddText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，吊环未按拉力选择直径。\r\n"), 5, 2);
+            r.addText(QStringLiteral("各道拉绳均不受拉(见拉绳的受力计算)，吊环未按拉力选择直径。\r\n"), 5, 2);
             return;
         }
         const double D = std::trunc(liftingRingDiameter(RU)) + 1;
@@ -1294,14 +1295,14 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         if (y22) {
             r.line(2, "下面压杆以 ", strutText(w, Work.strut),
                    "计算，斜压杆按GB 50017-2017第7.2.1条、第7.6.1条验算稳定性：");
-            r.AddPicture(folder + QStringLiteral("2022\\strut.bmp"), 4);
+            r.addPicture(folder + QStringLiteral("2022\\strut.bmp"), 4);
         } else {
             r.line(2, "下面压杆以 ", strutText(w, Work.strut), "计算，斜压杆的容许压力按照下式计算：");
-            r.AddPicture(folder + QStringLiteral("10.2.bmp"), 4);
+            r.addPicture(folder + QStringLiteral("10.2.bmp"), 4);
         }
-        const QString check = QStringLiteral("受压斜杆的稳定性计算");
+        const QString checkName = QStringLiteral("受压斜杆的稳定性计算");
         if (!Work.strut.lacking.isEmpty()) {
-            CheckMissing(r, check, {Work.strut.lacking + QStringLiteral("的截面特性")});
+            checkMissing(r, checkName, {Work.strut.lacking + QStringLiteral("的截面特性")});
             return;
         }
         const StrutSection& s = Work.strut;
@@ -1320,7 +1321,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
                 lacking << QStringLiteral("支杆钢材的强度设计值f");
             }
             if (!lacking.isEmpty()) {
-                CheckMissing(r, check, lacking);
+                checkMissing(r, checkName, lacking);
                 return;
             }
             Work.strutPhi = compressionStabilityFactor2017(st.lambda, 235, 2.06e5, alphas->alpha1, alphas->alpha2,
@@ -1334,7 +1335,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         r.line(2, "其中  N -- 受压斜杆的轴心压力设计值，N = ", RD, "kN；");
         // The slenderness the φ lookup uses, held to the limit of compression members before the stability.
         auto slenderness = [&] {
-            Check(
+            check(
                 r, QStringLiteral("受压斜杆的长细比"), st.lambda <= 150,
                 {.pass = ReportText("受压斜杆的长细比 λ = l/i = ", Int{st.lambda}, " 不大于 [λ] = 150，满足要求!\r\n"),
                  .fail = ReportText("受压斜杆的长细比 λ = l/i = ", Int{st.lambda}, " 大于 [λ] = 150，不满足要求!\r\n"),
@@ -1344,7 +1345,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
             r.line(2, "      i -- 计算受压斜杆的截面回转半径，i =", s.i, "cm； ");
             r.line(2, "      l -- 受最大压力斜杆计算长度，l = ", st.l, "m； ");
             slenderness();
-            CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(st.lambda)});
+            checkMissing(r, checkName, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(st.lambda)});
             return;
         }
         if (y22) {
@@ -1367,17 +1368,17 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         }
         r.line(2, "      [f] -- 受压斜杆抗压强度设计值，f = ", Dec{f, 0}, "N/mm#2#；");
         slenderness();
-        Check(r, check, y22 ? st.sigma <= f : st.sigma < f,
+        check(r, checkName, y22 ? st.sigma <= f : st.sigma < f,
               {.pass = ReportText("受压斜杆的稳定性计算σ< [f],满足要求!\r\n"),
                .fail = ReportText("受压斜杆的稳定性计算σ>=[f],不满足要求!\r\n"),
                .advice = ReportText(kStrutAdvice, "\r\n")});
     };
     auto weld = [&] {
-        r.AddText(QStringLiteral("   斜撑支杆的焊缝计算："), 4, 1);
+        r.addText(QStringLiteral("   斜撑支杆的焊缝计算："), 4, 1);
         r.line(2, "斜撑支杆采用焊接方式与墙体预埋件连接，对接焊缝强度计算公式如下");
-        r.AddPicture(folder + QStringLiteral("10.4.bmp"), 4);
+        r.addPicture(folder + QStringLiteral("10.4.bmp"), 4);
         if (!Work.strut.lacking.isEmpty()) {
-            CheckMissing(r, QStringLiteral("对接焊缝的强度计算"), {Work.strut.lacking + QStringLiteral("的截面特性")});
+            checkMissing(r, QStringLiteral("对接焊缝的强度计算"), {Work.strut.lacking + QStringLiteral("的截面特性")});
             return;
         }
         const double lw = Work.strut.weldLength;
@@ -1400,7 +1401,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
         } else {
             r.line(2, "经过计算得到焊缝抗拉强度  = ", 1e3 * RD, "/(", lw, "×", t, ") = ", sigma, "N/mm#2#。");
         }
-        Check(r, QStringLiteral("对接焊缝的强度计算"), sigma < ft,
+        check(r, QStringLiteral("对接焊缝的强度计算"), sigma < ft,
               {.pass = ReportText("对接焊缝的抗拉或抗压强度计算满足要求!\r\n\r\n"),
                .fail = ReportText("对接焊缝的抗拉或抗压强度计算不满足要求!\r\n"),
                .advice = ReportText("建议增大拉杆型号。\r\n")});
@@ -1440,26 +1441,26 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
     Work.anchorage = a;
     // A negative reaction at the wall support: the beam would have to be held down at the slab's edge.
     if (braced() && Work.multi.liftsOffWall) {
-        Check(r, QStringLiteral("墙支点A的支座反力"), false,
+        check(r, QStringLiteral("墙支点A的支座反力"), false,
               {.fail = ReportText("墙支点A的支座反力R$A$=", Work.multi.RA,
                                   "kN 为负值，悬挑梁在墙支点处向上脱离，计算模型不成立，不满足要求!\r\n"),
                .advice = ReportText("建议调整支杆或拉绳的位置，或在楼板边缘增设压点。\r\n")});
     }
 
-    r.AddText(QStringLiteral("1.水平钢梁与楼板压点如果采用钢筋拉环，拉环强度计算如下："), 4, 2);
+    r.addText(QStringLiteral("1.水平钢梁与楼板压点如果采用钢筋拉环，拉环强度计算如下："), 4, 2);
     r.line(2, "水平钢梁与楼板压点的拉环受力R=", R, "kN； ");
     r.line(2, "水平钢梁与楼板压点的拉环强度计算公式为:");
-    r.AddPicture(folder + QStringLiteral("12.1.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("12.1.bmp"), 4);
     r.line(2, "其中 [f] 为拉环钢筋抗拉强度，按照《混凝土结构设计规范》10.9.8[f] = 50N/mm#2#；");
     r.text(2, 2, "所需要的水平钢梁与楼板压点的拉环最小直径 D=[", 1e3 * R, "×", "4", "/(", kPi, "×", "50", "×", "2",
            ")]", "#1/2# =", a.ringDiameter, "mm");
     r.line(2, "水平钢梁与楼板压点的拉环一定要压在楼板下层钢筋下面，并要保证两侧", "30", "cm以上搭接长度。\r\n");
 
-    r.AddText(QStringLiteral("2.水平钢梁与楼板压点如果采用螺栓，螺栓粘结力锚固强度计算如下："), 4, 2);
+    r.addText(QStringLiteral("2.水平钢梁与楼板压点如果采用螺栓，螺栓粘结力锚固强度计算如下："), 4, 2);
     r.line(2, b ? "锚固深度计算公式" : "锚固深度计算公式:");
-    r.AddPicture(folder + QStringLiteral("12.2.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("12.2.bmp"), 4);
     if (!concrete.isEmpty()) {
-        CheckMissing(r, bondCheck, concrete);
+        checkMissing(r, bondCheck, concrete);
     } else {
         r.line(2, "其中 N -- 锚固力，即作用于楼板螺栓的轴向拉力，N = ", R, "kN；");
         r.line(2, "     d -- 楼板螺栓的直径，d = ", d, "mm");
@@ -1469,13 +1470,13 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
                "mm。\r\n");
     }
 
-    r.AddText(b ? QStringLiteral("3.水平钢梁与楼板压点如果采用螺栓，混凝土局部承压计算如下:")
+    r.addText(b ? QStringLiteral("3.水平钢梁与楼板压点如果采用螺栓，混凝土局部承压计算如下:")
                 : QStringLiteral("3.水平钢梁与楼板压点如果采用螺栓，混凝土局部承压计算如下："),
               4, 2);
     r.line(2, "混凝土局部承压的螺栓拉力要满足公式:");
-    r.AddPicture(folder + QStringLiteral("12.3.bmp"), 4);
+    r.addPicture(folder + QStringLiteral("12.3.bmp"), 4);
     if (!concrete.isEmpty()) {
-        CheckMissing(r, bearingCheck, concrete);
+        checkMissing(r, bearingCheck, concrete);
         return;
     }
     r.line(2, "其中 N -- 锚固力，即作用于楼板螺栓的轴向拉力，N = ", R, "kN；");
@@ -1483,11 +1484,11 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
     r.line(2, "     b -- 楼板内的螺栓锚板边长，b=", "5", "×", "d=", a.plate, "mm；");
     r.line(2, "     f$cc$ -- 混凝土的局部挤压强度设计值，计算中取", 0.95, "f$c$=", 0.95, "×", Work.fc, "=", a.fcc,
            "N/mm#2#；");
-    r.AddBlankLine();
+    r.addBlankLine();
     const double C = a.capacity;
-    const QString capacity = FormatFixed(2, C);
-    const QString force = FormatFixed(2, R);
-    Check(r, bearingCheck, R < C,
+    const QString capacity = formatFixed(2, C);
+    const QString force = formatFixed(2, R);
+    check(r, bearingCheck, R < C,
           {.pass = ReportText("经过计算得到公式右边等于", capacity, " kN 大于锚固力 N=", force,
                               " kN ，楼板混凝土局部承压计算满足要求!"),
            .fail = ReportText("经过计算得到公式右边等于", capacity, "kN 小于锚固力 N=", force,
@@ -1525,21 +1526,21 @@ void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
     Work.anchorForce = std::max(Nm, 0.0);
     const QString fl = realToText(rules.anchorStrength);
 
-    r.AddText(QStringLiteral("1.型钢悬挑梁锚固压点U形钢筋拉环或螺栓的强度计算(JGJ 130-2011第5.6.6条、第5.6.7条)："), 4,
+    r.addText(QStringLiteral("1.型钢悬挑梁锚固压点U形钢筋拉环或螺栓的强度计算(JGJ 130-2011第5.6.6条、第5.6.7条)："), 4,
               2);
     if (!uplift) {
         r.line(2, "锚固压点不受上拔力，拉环(螺栓)按构造设置。");
     } else {
         r.line(2, "锚固压点的拉力设计值 N$m$ = ", Nm, " kN；");
-        r.AddPicture(folder + QStringLiteral("anchor-ring.bmp"), 4);
+        r.addPicture(folder + QStringLiteral("anchor-ring.bmp"), 4);
         r.line(2, "其中 f$l$ -- 拉环或螺栓的抗拉强度设计值，取", fl, "N/mm#2#；一个拉环或一对螺栓按两个截面计算；");
         r.line(2, "所需要的拉环(螺栓)最小直径 D=[", Dec{g0, 1}, "×", Dec{1e3 * Nm, 1}, "×4/(", kPi, "×", fl,
                "×2)]#1/2# =", Dec{a.minDiameter, 2}, "mm，按JGJ 130-2011第6.10.2条不宜小于",
                realToText(rules.boltDiameterMin), "mm；");
-        const QString area = FormatFixed(1, kPi * d * d / 4);
+        const QString area = formatFixed(1, kPi * d * d / 4);
         const ReportText sigma("拉环(螺栓)直径 d=", Dec{d, 1}, "mm，σ = ", Dec{g0, 1}, "×", Dec{1e3 * Nm, 1}, "/(2×",
                                area, ") = ", a.sigma, " N/mm#2# ");
-        Check(r, ringCheck, a.sigma <= rules.anchorStrength,
+        check(r, ringCheck, a.sigma <= rules.anchorStrength,
               {.pass = ReportText(sigma, "小于 ", fl, "N/mm#2#,满足要求!\r\n"),
                .fail = ReportText(sigma, "大于 ", fl, "N/mm#2#,不满足要求!\r\n"),
                .advice = ReportText("建议增大拉环(螺栓)直径或增加压点。\r\n")});
@@ -1548,25 +1549,25 @@ void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
            "的折减系数(第5.6.7条)；拉环采用HPB300钢筋冷弯成型，应预埋至楼板底层钢筋位置并与其焊接或绑扎牢固(第3.5.2条、"
            "第6.10.3条、第6.10.5条)。");
 
-    r.AddText(QStringLiteral("2.拉环(螺栓)的锚固长度(GB 50010-2010第8.3.1条)："), 4, 2);
-    r.AddPicture(folder + QStringLiteral("anchor-length.bmp"), 4);
+    r.addText(QStringLiteral("2.拉环(螺栓)的锚固长度(GB 50010-2010第8.3.1条)："), 4, 2);
+    r.addPicture(folder + QStringLiteral("anchor-length.bmp"), 4);
     QStringList labLacking = concrete;
     if (missing(Work.barFy)) {
         labLacking << QStringLiteral("HPB300钢筋的强度设计值f$y$");
     }
     if (!labLacking.isEmpty()) {
-        CheckMissing(r, labCheck, labLacking);
+        checkMissing(r, labCheck, labLacking);
     } else {
         r.line(2, "l$ab$ = α×f$y$/f$t$×d = 0.16×", realToText(Work.barFy), "/", Verbatim{realToText(Work.ft)}, "×",
                Dec{d, 1}, " = ", Dec{a.lab, 1}, " mm，拉环在混凝土中的锚固长度不应小于此值。");
     }
 
     const QString fccLine = QStringLiteral("f$cc$ -- 素混凝土局部受压强度设计值，取%1f$c$=%1×%2=%3N/mm#2#；")
-                                .arg(realToText(rules.localStrengthFactor), realToText(Work.fc), FormatFixed(3, a.fcc));
-    r.AddText(QStringLiteral("3.螺栓锚板下混凝土局部受压计算(GB 50010-2010附录D)："), 4, 2);
-    r.AddPicture(folder + QStringLiteral("local-compression.bmp"), 4);
+                                .arg(realToText(rules.localStrengthFactor), realToText(Work.fc), formatFixed(3, a.fcc));
+    r.addText(QStringLiteral("3.螺栓锚板下混凝土局部受压计算(GB 50010-2010附录D)："), 4, 2);
+    r.addPicture(folder + QStringLiteral("local-compression.bmp"), 4);
     if (!concrete.isEmpty()) {
-        CheckMissing(r, plateCheck, concrete);
+        checkMissing(r, plateCheck, concrete);
     } else if (!uplift) {
         r.line(2, "锚固压点不受上拔力，锚板下混凝土不受压。");
     } else {
@@ -1574,17 +1575,17 @@ void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
         r.line(2, "F$l$ = γ$0$N$m$ = ", Fl, " kN；锚板边长 b=5×d=", Dec{a.plate, 1}, "mm，A$l$ = ", Dec{a.plate, 1},
                "#2#-", kPi, "×", Dec{d, 1}, "#2#/4 = ", Dec{a.plateArea, 1}, " mm#2#；");
         r.line(2, fccLine);
-        const ReportText rhs(FormatFixed(rules.omegaPlate == 1 ? 1 : 2, rules.omegaPlate), "×1.0×",
-                             FormatFixed(3, a.fcc), "×", Dec{a.plateArea, 1}, " = ", Dec{a.plateCapacity, 2}, " kN ");
-        Check(r, plateCheck, Fl <= a.plateCapacity,
+        const ReportText rhs(formatFixed(rules.omegaPlate == 1 ? 1 : 2, rules.omegaPlate), "×1.0×",
+                             formatFixed(3, a.fcc), "×", Dec{a.plateArea, 1}, " = ", Dec{a.plateCapacity, 2}, " kN ");
+        check(r, plateCheck, Fl <= a.plateCapacity,
               {.pass = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "大于 F$l$=", Dec{Fl, 2}, " kN，满足要求!\r\n"),
                .fail = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "小于 F$l$=", Dec{Fl, 2}, " kN，不满足要求!\r\n"),
                .advice = ReportText("建议增大锚板尺寸或对楼板采取加固措施。\r\n")});
     }
 
-    r.AddText(QStringLiteral("4.墙支点处楼板混凝土局部受压计算(JGJ 130-2011第5.6.9条)："), 4, 2);
+    r.addText(QStringLiteral("4.墙支点处楼板混凝土局部受压计算(JGJ 130-2011第5.6.9条)："), 4, 2);
     if (!concrete.isEmpty()) {
-        CheckMissing(r, wallCheck, concrete);
+        checkMissing(r, wallCheck, concrete);
     } else {
         const double Fl = g0 * RA;
         r.line(2, "F$l$ = γ$0$R$A$ = ", Fl, " kN；受压面积取翼缘宽度的正方形 A$l$ = ", Dec{s.b, 1}, "×", Dec{s.b, 1},
@@ -1592,9 +1593,9 @@ void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
         if (!uplift) {
             r.line(2, fccLine);
         }
-        const ReportText rhs(realToText(rules.omegaWall), "×1.0×", FormatFixed(3, a.fcc), "×", Dec{a.wallArea, 1},
+        const ReportText rhs(realToText(rules.omegaWall), "×1.0×", formatFixed(3, a.fcc), "×", Dec{a.wallArea, 1},
                              " = ", Dec{a.wallCapacity, 2}, " kN ");
-        Check(r, wallCheck, Fl <= a.wallCapacity,
+        check(r, wallCheck, Fl <= a.wallCapacity,
               {.pass = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "大于 F$l$=", Dec{Fl, 2}, " kN，满足要求!\r\n"),
                .fail = ReportText("ωβ$l$f$cc$A$l$ = ", rhs, "小于 F$l$=", Dec{Fl, 2}, " kN，不满足要求!\r\n"),
                .advice = ReportText("建议增大锚板尺寸或对楼板采取加固措施。\r\n")});
@@ -1615,18 +1616,18 @@ void TRaiseScaffold::CalDetailing(ReportDocument& r)
     auto number = [&item] { return QString::number(++item) + QStringLiteral("."); };
     auto pass = [&](const ReportText& line) { r.line(2, number(), line); };
     // A rule worded 不应/不得 is a check; one worded 宜/不宜 is advice with its conclusion and no failed check.
-    auto check = [&](const QString& name, bool ok, const ReportText& passLine, const ReportText& fail,
-                     const ReportText& advice) {
+    auto rule = [&](const QString& name, bool ok, const ReportText& passLine, const ReportText& fail,
+                    const ReportText& advice) {
         const QString n = number();
-        Check(r, name, ok,
+        check(r, name, ok,
               {.pass = ReportText(n, passLine, "\r\n"),
                .fail = ReportText(n, fail, "\r\n"),
                .advice = ReportText(advice, "\r\n"),
                .conclusion = fail,
                .conclusionAdvice = advice});
     };
-    auto advise = [&](const ReportText& line, const ReportText& advice) {
-        Advise(r, ReportText(number(), line), advice, line);
+    auto advice = [&](const ReportText& line, const ReportText& advice) {
+        advise(r, ReportText(number(), line), advice, line);
     };
 
     // §6.10.1: one stage at most 20 m (不宜).
@@ -1636,21 +1637,21 @@ void TRaiseScaffold::CalDetailing(ReportDocument& r)
         pass(ReportText("一次悬挑脚手架搭设高度", Dec{H, 1}, "米，不大于", Hmax,
                         "米(JGJ 130-2011第6.10.1条)，满足要求!"));
     } else {
-        advise(ReportText("一次悬挑脚手架搭设高度", Dec{H, 1}, "米，大于", Hmax,
+        advice(ReportText("一次悬挑脚手架搭设高度", Dec{H, 1}, "米，大于", Hmax,
                           "米，不符合JGJ 130-2011第6.10.1条“不宜超过", Hmax, "m”的规定!"),
                ReportText("建议分段悬挑，每段搭设高度不超过", Hmax, "米。"));
     }
     // §6.10.2: the beam's depth at least 160 mm (不应) and a doubly symmetric section (宜).
     if (s.lacking.isEmpty()) {
         const QString least = realToText(rules.beamDepthMin);
-        check(QStringLiteral("悬挑钢梁截面高度"), s.h >= rules.beamDepthMin,
-              ReportText("悬挑钢梁截面高度", Dec{s.h, 0}, "mm，不小于", least, "mm(第6.10.2条)，满足要求!"),
-              ReportText("悬挑钢梁截面高度", Dec{s.h, 0}, "mm，小于", least, "mm，不满足要求!"),
-              ReportText("建议增大悬挑钢梁截面。"));
+        rule(QStringLiteral("悬挑钢梁截面高度"), s.h >= rules.beamDepthMin,
+             ReportText("悬挑钢梁截面高度", Dec{s.h, 0}, "mm，不小于", least, "mm(第6.10.2条)，满足要求!"),
+             ReportText("悬挑钢梁截面高度", Dec{s.h, 0}, "mm，小于", least, "mm，不满足要求!"),
+             ReportText("建议增大悬挑钢梁截面。"));
         if (s.type == 1) {
             pass(ReportText("悬挑钢梁采用", Verbatim{s.TypeCaption}, "，为双轴对称截面(第6.10.2条)，满足要求!"));
         } else {
-            advise(ReportText("悬挑钢梁采用", Verbatim{s.TypeCaption},
+            advice(ReportText("悬挑钢梁采用", Verbatim{s.TypeCaption},
                               "，不是双轴对称截面，不符合第6.10.2条“宜采用双轴对称截面”的规定!"),
                    ReportText("建议采用工字钢。"));
         }
@@ -1658,42 +1659,42 @@ void TRaiseScaffold::CalDetailing(ReportDocument& r)
     // §6.10.5: the anchored length at least 1.25 times the overhang (不应).
     const double least = rules.anchorRatioMin * g.LenHang;
     const QString ratio = realToText(rules.anchorRatioMin);
-    check(QStringLiteral("锚固段长度"), g.LenAnchor >= least - 1e-9,
-          ReportText("锚固段长度", Dec{g.LenAnchor, 2}, "米，不小于悬挑段长度的", ratio, "倍", Dec{least, 2},
-                     "米(第6.10.5条)，满足要求!"),
-          ReportText("锚固段长度", Dec{g.LenAnchor, 2}, "米，小于悬挑段长度的", ratio, "倍", Dec{least, 2},
-                     "米，不满足要求!"),
-          ReportText("建议加长锚固段。"));
+    rule(QStringLiteral("锚固段长度"), g.LenAnchor >= least - 1e-9,
+         ReportText("锚固段长度", Dec{g.LenAnchor, 2}, "米，不小于悬挑段长度的", ratio, "倍", Dec{least, 2},
+                    "米(第6.10.5条)，满足要求!"),
+         ReportText("锚固段长度", Dec{g.LenAnchor, 2}, "米，小于悬挑段长度的", ratio, "倍", Dec{least, 2},
+                    "米，不满足要求!"),
+         ReportText("建议加长锚固段。"));
     // §6.10.2: the ring or bolt at least 16 mm (不宜).
     const QString dMin = realToText(rules.boltDiameterMin);
     if (g.DiameterBolt >= rules.boltDiameterMin) {
         pass(ReportText("锚固压点拉环或螺栓直径", Dec{g.DiameterBolt, 1}, "mm，不小于", dMin,
                         "mm(第6.10.2条)，满足要求!"));
     } else {
-        advise(ReportText("锚固压点拉环或螺栓直径", Dec{g.DiameterBolt, 1}, "mm，小于", dMin,
+        advice(ReportText("锚固压点拉环或螺栓直径", Dec{g.DiameterBolt, 1}, "mm，小于", dMin,
                           "mm，不符合第6.10.2条“不宜小于", dMin, "mm”的规定!"),
                ReportText("建议增大拉环(螺栓)直径。"));
     }
     // §6.10.7: the outer tube at least 100 mm from the beam's end (不应).
     const double end = g.LenHang - Expara.HPoleOuterLen - Expara.Lb;
-    const QString endMin = FormatFixed(3, rules.endDistanceMin);
-    check(QStringLiteral("外立杆距悬挑梁端部的距离"), end >= rules.endDistanceMin - 1e-9,
-          ReportText("外立杆距悬挑梁端部", Dec{end, 3}, "米，不小于", endMin, "米(第6.10.7条)，满足要求!"),
-          ReportText("外立杆距悬挑梁端部", Dec{end, 3}, "米，小于", endMin, "米，不满足要求!"),
-          ReportText("建议加长悬挑段。"));
+    const QString endMin = formatFixed(3, rules.endDistanceMin);
+    rule(QStringLiteral("外立杆距悬挑梁端部的距离"), end >= rules.endDistanceMin - 1e-9,
+         ReportText("外立杆距悬挑梁端部", Dec{end, 3}, "米，不小于", endMin, "米(第6.10.7条)，满足要求!"),
+         ReportText("外立杆距悬挑梁端部", Dec{end, 3}, "米，小于", endMin, "米，不满足要求!"),
+         ReportText("建议加长悬挑段。"));
     // §6.10.12: the slab's concrete at least C20 (不得).
     if (!missing(Work.fc)) {
         const std::optional<double> grade = textToReal(Work.concrete.mid(1, 3).trimmed());
         const QString lowest = QStringLiteral("C%1").arg(rules.concreteGradeMin);
-        check(QStringLiteral("楼板混凝土强度等级"), grade && *grade >= rules.concreteGradeMin,
-              ReportText("锚固型钢的楼板混凝土强度等级", Verbatim{Work.concrete}, "，不低于", lowest,
-                         "(第6.10.12条)，满足要求!"),
-              ReportText("锚固型钢的楼板混凝土强度等级", Verbatim{Work.concrete}, "，低于", lowest, "，不满足要求!"),
-              ReportText("建议提高楼板混凝土强度等级。"));
+        rule(QStringLiteral("楼板混凝土强度等级"), grade && *grade >= rules.concreteGradeMin,
+             ReportText("锚固型钢的楼板混凝土强度等级", Verbatim{Work.concrete}, "，不低于", lowest,
+                        "(第6.10.12条)，满足要求!"),
+             ReportText("锚固型钢的楼板混凝土强度等级", Verbatim{Work.concrete}, "，低于", lowest, "，不满足要求!"),
+             ReportText("建议提高楼板混凝土强度等级。"));
     }
     // §6.10.9: one beam in every bay, which a link-beam scaffold's main beams n·la apart cannot meet.
     if (linked()) {
-        advise(ReportText("联梁悬挑架主梁间距", Dec{Multiple() * Expara.La, 3}, "米，大于立杆纵距", Dec{Expara.La, 3},
+        advice(ReportText("联梁悬挑架主梁间距", Dec{Multiple() * Expara.La, 3}, "米，大于立杆纵距", Dec{Expara.La, 3},
                           "米，与JGJ 130-2011第6.10.9条“每一纵距设置一根”的规定不符，联梁悬挑结构应另行专门设计!"),
                ReportText("建议按每一纵距设置一根型钢悬挑梁，或对联梁悬挑结构另行专门设计论证。"));
     }

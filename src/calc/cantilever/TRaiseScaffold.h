@@ -101,7 +101,7 @@ public:
 
     // The whole calculation book: parameters, the scaffold's sections as for the floor-standing scaffold, then the
     // beam (B: the link beam first), its stability, the ropes and struts, the anchorage and the conclusions.
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     ScaffoldContext context(ReportDocument& report);
 
     CantileverWork Work; // working records of the last report

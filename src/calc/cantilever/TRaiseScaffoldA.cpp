@@ -10,7 +10,7 @@ TRaiseScaffoldA::TRaiseScaffoldA()
 
 TRaiseScaffoldA::~TRaiseScaffoldA() = default;
 
-void TRaiseScaffoldA::ApplyEditionDefaults()
+void TRaiseScaffoldA::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;

@@ -14,7 +14,7 @@ public:
     // A new 2022 object: the 2022 scaffold values and a beam laid out for JGJ 130-2011 §6.10 (a doubly symmetric
     // section, the anchored length at least 1.25 times the overhang, the outer tube 0.1 m from the end, a 20 mm
     // ring, a rope at the outer end with K = 6 of GB 51210-2016 §3.2.4, no strut).
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
 
     THoriHoldGirderA HoriHoldGirder;
 

@@ -7,7 +7,7 @@ TRaiseScaffoldB::TRaiseScaffoldB()
 
 TRaiseScaffoldB::~TRaiseScaffoldB() = default;
 
-void TRaiseScaffoldB::ApplyEditionDefaults()
+void TRaiseScaffoldB::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;

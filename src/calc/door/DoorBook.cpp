@@ -124,11 +124,11 @@ private:
 
     QStringList lacks(std::initializer_list<QString> names) const { return lackingAmong(w.lacking, names); }
     QStringList lacks(const QStringList& names) const;
-    bool notComputed(unsigned part) { return NotComputed(r, w.badEntries, part); }
-    void picture(const char* name) { r.AddPicture(o.PicPath + QString::fromUtf8(name), 4); }
+    bool notComputed(unsigned part) { return partNotComputed(r, w.badEntries, part); }
+    void picture(const char* name) { r.addPicture(o.PicPath + QString::fromUtf8(name), 4); }
     void missingLine(const char* symbol, const QStringList& lacking)
     {
-        WriteMissingLine(r, ReportText(symbol), lacking);
+        writeMissingLine(r, ReportText(symbol), lacking);
     }
     QStringList deadLacking() const { return lacks(kDeadValues); }
     QStringList windLacking() const { return y22 ? lacks({kWo, kUz}) : lacks({kWo}); }
@@ -281,13 +281,13 @@ void DoorBook::reportEntries()
         const QString used = e.stored < 0 && e.used == 0 ? QStringLiteral("小于0，按0计算！")
                                                          : QStringLiteral("小于最小值") + realToText(e.used)
                 + QStringLiteral("，按") + realToText(e.used) + QStringLiteral("计算！");
-        o.InputError(r,
+        o.inputError(r,
                      ReportText(QStringLiteral("参数“"), e.name, QStringLiteral("”的值"), realToText(e.stored), used),
                      ReportText(QStringLiteral("请在参数页面中重新输入该参数。")));
     }
-    CheckEntries(o, r, entries, w.badEntries);
+    checkEntryRanges(o, r, entries, w.badEntries);
     if (frameUnknown) {
-        EntryError(
+        entryError(
             o, r, QStringLiteral("门架型号(baseparaOfdoor.TypeName)"),
             QStringLiteral("门架型号(baseparaOfdoor.TypeName = %1)不在JGJ/T 128-2019所列门架之内，无法按第5.2.4条计算"
                            "长细比！")
@@ -627,8 +627,8 @@ void DoorBook::writeParameters()
     picture("Door\\geometry.bmp");
     r.line(2, "      1--立杆；2--立杆加强杆；3--横杆；4--横杆加强杆");
     r.line(2, "               计算门架的几何尺寸图\r\n");
-    r.AddText(QStringLiteral("一、参数信息\r\n"), 1, 1);
-    r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
+    r.addText(QStringLiteral("一、参数信息\r\n"), 1, 1);
+    r.addText(QStringLiteral("1.脚手架参数"), 4, 2);
     const TfittingsWeightPerStep& frame = st.FittingsWPerStep[kDoorFrame];
     r.line(2, "计算的脚手架搭设高度为", Dec{base.High, 1}, "米，门架型号采用", frame.caption, "，钢材采用Q235。");
     if (y22) {
@@ -636,7 +636,7 @@ void DoorBook::writeParameters()
                "(JGJ/T 128-2019表5.1.5、表5.1.6：落地作业脚手架搭设高度", Dec{base.High, 1}, "米",
                w.gradeOne ? "大于" : "不大于", realToText(rules.gradeHeight), "米)；");
     }
-    r.AddFormat(QStringLiteral("扣件连接方式:%s；"), 3, 2,
+    r.addFormat(QStringLiteral("扣件连接方式:%s；"), 3, 2,
                 {base.fastenerType == 0 ? QStringLiteral("单扣件") : QStringLiteral("双扣件")});
     r.line(2, "搭设尺寸为：门架的宽度 b = ", base.b / 1000, "米，门架的高度 ho = ", base.H0 / 1000, "米，步距",
            base.h / 1000, "米，跨距 l = ", base.la / 1000, "米。");
@@ -647,49 +647,49 @@ void DoorBook::writeParameters()
     } else {
         missingLine("门架立杆和加强杆的钢管", lacks({kStandTube, kStrengthTube}));
     }
-    r.AddFormat(QStringLiteral("连墙件布置参数:%s；"), 3, 2,
+    r.addFormat(QStringLiteral("连墙件布置参数:%s；"), 3, 2,
                 {base.WalllinkerLay == 0 ? QStringLiteral("两步三跨") : QStringLiteral("三步三跨")});
     o.OtherLoad.WalllinkerVertDis = w.VD;
     o.OtherLoad.WalllinkerHoriDis = w.HD;
     const QStringList connections = TBaseParaOfDoor::connectionNames();
-    r.AddFormat(QStringLiteral("连墙件连接方式:%s；"), 3, 2,
+    r.addFormat(QStringLiteral("连墙件连接方式:%s；"), 3, 2,
                 {base.WalllinkerAgraffeType < connections.size()
                      ? connections[base.WalllinkerAgraffeType]
                      : QStringLiteral("设置有误(") + QString::number(base.WalllinkerAgraffeType) + QLatin1Char(')')});
     r.line(2, "连墙件的竖向间距", Dec{w.VD, 2}, "米，水平间距", Dec{w.HD, 2}, "米。");
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
+    r.addText(QStringLiteral("2.荷载参数"), 4, 2);
     const QString place = o.WindLoad.placeName();
-    const QString woText = lacks({kWo}).isEmpty() ? FormatFixed(2, wo) : QStringLiteral("缺少取值");
+    const QString woText = lacks({kWo}).isEmpty() ? formatFixed(2, wo) : QStringLiteral("缺少取值");
     if (y22) {
-        const QString uz = lacks({kUz}).isEmpty() ? FormatFixed(2, w.uz) : QStringLiteral("缺少取值");
-        r.AddFormat(
+        const QString uz = lacks({kUz}).isEmpty() ? formatFixed(2, w.uz) : QStringLiteral("缺少取值");
+        r.addFormat(
             QStringLiteral("%s基本风压(重现期10年)为%s，风荷载高度变化系数μ$z$为%s，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
             {place.isEmpty() ? QString() : place + QStringLiteral("，"), woText, uz, o.WindLoad.Us});
     } else {
-        r.AddFormat(QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
+        r.addFormat(QStringLiteral("%s基本风压为%s，风荷载高度变化系数μ$z$为%0.2f，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
                     {place.isEmpty() ? QString() : place + QStringLiteral("，"), woText, o.WindLoad.Uz, o.WindLoad.Us});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "施工均布荷载为", o.LiveLoad.ConstructSTDValue, "kN/m#2#，同时施工", Dec{static_cast<double>(n), 0},
            "层。");
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("3.地基参数"), 4, 2);
+    r.addBlankLine();
+    r.addText(QStringLiteral("3.地基参数"), 4, 2);
     const QStringList soils = FoundationSettings::groundTypeNames();
     const int soil = o.GroundWorkPara.GroundType;
     if (y22) {
-        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.3f；"), 3, 2,
                     {soil < soils.size() ? soils[soil] : QString(), o.GroundWorkPara.fgk});
-        r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；地基承载力修正系数:%0.2f。"), 3, 2,
+        r.addFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；地基承载力修正系数:%0.2f。"), 3, 2,
                     {A, o.GroundWorkPara.Kc});
     } else {
-        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.3f；"), 3, 2,
                     {soil < soils.size() ? soils[soil] : QString(), o.GroundWorkPara.fgk});
-        r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；基础降低系数:%0.2f。"), 3, 2,
+        r.addFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.3f；基础降低系数:%0.2f。"), 3, 2,
                     {A, o.GroundWorkPara.Kc});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void DoorBook::writeFittings()
@@ -768,7 +768,7 @@ void DoorBook::writeBracing()
             && w.bracingWidth <= 9 + 1e-9 && w.bracingAngle >= 45 - 1e-9 && w.bracingAngle <= 60 + 1e-9;
         const ReportText line("剪刀撑宽度 ", Int{st.BridgingStrideNum}, "×", la, " = ", Dec{w.bracingWidth, 2},
                               " 米，斜杆倾角 ", Dec{w.bracingAngle, 1}, "°，");
-        o.Check(r, QStringLiteral("剪刀撑的设置"), ok,
+        o.check(r, QStringLiteral("剪刀撑的设置"), ok,
                 {.pass = ReportText(line, "符合《施工脚手架通用规范》(GB 55023-2022)第4.4.7条的规定。\r\n"),
                  .fail = ReportText(line, "不符合《施工脚手架通用规范》(GB 55023-2022)第4.4.7条的规定！\r\n"),
                  .advice = ReportText("建议剪刀撑宽度取4~6跨且6~9米，斜杆倾角取45°~60°。\r\n")});
@@ -971,7 +971,7 @@ void DoorBook::writeStability2022()
         missingLine("N$d$", frame);
     }
     if (H > rules.heightMax) {
-        o.Check(r, QStringLiteral("搭设高度的适用范围"), false,
+        o.check(r, QStringLiteral("搭设高度的适用范围"), false,
                 {.fail = ReportText(
                      "搭设高度大于", realToText(rules.heightMax),
                      "米，超出《建筑施工门式钢管脚手架安全技术标准》(JGJ/T 128-2019)表5.2.4的范围，不满足要求！\r\n"),
@@ -979,12 +979,12 @@ void DoorBook::writeStability2022()
     }
     const QStringList all = lacks(forces + frame + lacks({kW}));
     if (!all.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("立杆的稳定性计算"), all);
+        o.checkMissing(r, QStringLiteral("立杆的稳定性计算"), all);
         return;
     }
     r.line(2, "经计算得到，γ$0$N/(φA) + γ$0$M$w$/W = ", Dec{w.sigmaN, 2}, " + ", Dec{w.sigmaM, 2}, " = ",
            Dec{w.sigma, 2}, " N/mm#2#；");
-    o.Check(r, QStringLiteral("立杆的稳定性计算"), w.sigma <= DoorWork::f,
+    o.check(r, QStringLiteral("立杆的稳定性计算"), w.sigma <= DoorWork::f,
             {ReportText("立杆的稳定性计算 σ = ", Dec{w.sigma, 2}, " N/mm#2# ≤ f = ", Dec{DoorWork::f, 2},
                         " N/mm#2#，满足要求!\r\n"),
              ReportText("立杆的稳定性计算 σ = ", Dec{w.sigma, 2}, " N/mm#2# > f = ", Dec{DoorWork::f, 2},
@@ -1072,10 +1072,10 @@ void DoorBook::writeStability()
     }
     const QStringList all = lacks(forces + frame);
     if (!all.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("立杆的稳定性计算"), all);
+        o.checkMissing(r, QStringLiteral("立杆的稳定性计算"), all);
         return;
     }
-    o.Check(r, QStringLiteral("立杆的稳定性计算"), w.N < w.used.Nd,
+    o.check(r, QStringLiteral("立杆的稳定性计算"), w.N < w.used.Nd,
             {ReportText(QStringLiteral("立杆的稳定性计算 N < N$d$,满足要求!\r\n")),
              ReportText(QStringLiteral("立杆的稳定性计算 N > N$d$,不满足要求!\r\n")),
              ReportText(QStringLiteral("建议增加立杆或加强杆截面。\r\n"))});
@@ -1093,7 +1093,7 @@ void DoorBook::writeHeight2022()
     }
     if (!all.isEmpty()) {
         missingLine("按照稳定性计算的搭设高度 H$s$", all);
-        o.CheckMissing(r, QStringLiteral("脚手架搭设高度的验算"), all);
+        o.checkMissing(r, QStringLiteral("脚手架搭设高度的验算"), all);
         return;
     }
     // The bands visited: those below the result's band and its own.
@@ -1118,8 +1118,8 @@ void DoorBook::writeHeight2022()
         r.line(2, "按JGJ/T 128-2019第6.2.1条，搭设高度不宜超过", realToText(w.cap), "米，取[H] = ", Dec{w.cap, 2},
                "米。");
     }
-    r.AddBlankLine();
-    o.Check(
+    r.addBlankLine();
+    o.check(
         r, QStringLiteral("脚手架搭设高度的验算"), H <= w.Hallowed,
         {ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，不大于允许搭设高度 [H] = "),
                     Dec{w.Hallowed, 2}, QStringLiteral(" 米，满足要求！")),
@@ -1141,7 +1141,7 @@ void DoorBook::writeHeight()
     const QStringList all = lacks(deadLacking() + windLacking() + frameLacking());
     if (!all.isEmpty()) {
         missingLine("按照稳定性计算的搭设高度 H$s$", all);
-        o.CheckMissing(r, QStringLiteral("脚手架搭设高度的验算"), all);
+        o.checkMissing(r, QStringLiteral("脚手架搭设高度的验算"), all);
         return;
     }
     auto band = [this](const DoorFrameCapacity& cap, const DoorHeights& hs, const char* symbol) {
@@ -1163,7 +1163,7 @@ void DoorBook::writeHeight()
     if (from > kHeightCap) {
         r.line(2, "脚手架搭设高度 H > 60米，取60米。\r\n");
     }
-    o.Check(
+    o.check(
         r, QStringLiteral("脚手架搭设高度的验算"), H <= w.Hallowed,
         {ReportText(QStringLiteral("脚手架搭设高度 H = "), Dec{H, 2}, QStringLiteral(" 米，不大于允许搭设高度 [H] = "),
                     Dec{w.Hallowed, 2}, QStringLiteral(" 米，满足要求！")),
@@ -1175,7 +1175,7 @@ void DoorBook::writeHeight()
 void DoorBook::writeTie()
 {
     if (!windLayoutKnown()) {
-        o.InputError(r, ReportText(QStringLiteral("连墙件的布置或连接方式设置有误，按三步三跨计算！")),
+        o.inputError(r, ReportText(QStringLiteral("连墙件的布置或连接方式设置有误，按三步三跨计算！")),
                      ReportText(QStringLiteral("请重新选择连墙件的布置参数。")));
     }
     const QStringList wind = windLacking();
@@ -1214,14 +1214,14 @@ void DoorBook::writeTie()
     const QStringList stability = lacks(wind + capacity);
     const double gNl = w.gamma0 * w.Nl; // γ0 = 1 in 2001
     if (!stability.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("连墙件的设计计算"), stability);
+        o.checkMissing(r, QStringLiteral("连墙件的设计计算"), stability);
     } else if (y22) {
-        o.Check(r, QStringLiteral("连墙件的设计计算"), gNl <= w.Nf,
+        o.check(r, QStringLiteral("连墙件的设计计算"), gNl <= w.Nf,
                 {ReportText("连墙件的设计计算 γ$0$N$l$ = ", gNl, " kN ≤ N$f$ = ", w.Nf, " kN，满足要求!\r\n"),
                  ReportText("连墙件的设计计算 γ$0$N$l$ = ", gNl, " kN > N$f$ = ", w.Nf, " kN，不满足要求!\r\n"),
                  ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
     } else {
-        o.Check(r, QStringLiteral("连墙件的设计计算"), w.Nl <= w.Nf,
+        o.check(r, QStringLiteral("连墙件的设计计算"), w.Nl <= w.Nf,
                 {ReportText(QStringLiteral("连墙件的设计计算满足要求!\r\n")),
                  ReportText(QStringLiteral("连墙件的设计计算不满足要求!\r\n")),
                  ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
@@ -1241,7 +1241,7 @@ void DoorBook::writeTie()
         } else if (w.VD > 6) {
             fail = ReportText(area, "竖向间距", w.VD, " m大于6 m，不满足JGJ/T 128-2019表6.2.11的要求！");
         }
-        o.Check(r, QStringLiteral("连墙件的布置"), fail.text().isEmpty(),
+        o.check(r, QStringLiteral("连墙件的布置"), fail.text().isEmpty(),
                 {.pass = ReportText(area, "不大于", realToText(limit),
                                     " m#2#，竖向间距不大于6 m，满足JGJ/T 128-2019表6.2.11的要求。\r\n"),
                  .fail = ReportText(fail, "\r\n"),
@@ -1254,7 +1254,7 @@ void DoorBook::writeTie()
         const double capacityOf = twin ? rules.doubleFastener : rules.singleFastener;
         const char* which = twin ? "双扣件" : "单扣件";
         if (!wind.isEmpty()) {
-            o.CheckMissing(r, QStringLiteral("连墙件扣件的抗滑计算"), wind);
+            o.checkMissing(r, QStringLiteral("连墙件扣件的抗滑计算"), wind);
         } else {
             const ReportText advice = twin
                 ? ReportText(QStringLiteral("建议减少连墙件布置间距，或采用其他连接方式。\r\n"))
@@ -1275,7 +1275,7 @@ void DoorBook::writeTie()
                 v.conclusionAdvice
                     = ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接或采用其他连接方式。"));
             }
-            o.Check(r, QStringLiteral("连墙件扣件的抗滑计算"), y22 ? gNl <= capacityOf : w.Nl < capacityOf, v);
+            o.check(r, QStringLiteral("连墙件扣件的抗滑计算"), y22 ? gNl <= capacityOf : w.Nl < capacityOf, v);
         }
         picture("Door\\link.bmp");
         r.line(2, "                              扣件连接示意图");
@@ -1287,7 +1287,7 @@ void DoorBook::writeTie()
         const QStringList weld = lacks(wind + lacks({kStrengthTube}));
         if (!weld.isEmpty()) {
             missingLine("焊缝强度", weld);
-            o.CheckMissing(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"), weld);
+            o.checkMissing(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"), weld);
         } else {
             r.line(2, "其中 N为连墙件的轴向拉力，N=", w.Nl, " kN；");
             r.line(2, "l$w$为连墙件的周长，取L$w$=pi×d=", w.Lw, " mm；");
@@ -1299,7 +1299,7 @@ void DoorBook::writeTie()
                 r.line(2, "经过焊缝抗拉强度 σ=", 1e3 * w.Nl, " /( ", w.Lw, "×", w.strength.t, ")= ", w.sigmaW,
                        " N/mm#2#；", "\r\n");
             }
-            o.Check(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"),
+            o.check(r, QStringLiteral("对接焊缝的抗拉或抗压强度计算"),
                     y22 ? w.sigmaW <= kWeldStrength : w.sigmaW < kWeldStrength,
                     {ReportText(QStringLiteral("经过焊缝抗拉强度σ="), w.sigmaW, QStringLiteral("小于f$t$="),
                                 Dec{kWeldStrength, 2}, QStringLiteral("； 对接焊缝的抗拉或抗压强度计算满足要求!")),
@@ -1322,7 +1322,7 @@ void DoorBook::writeTie()
         r.line(2, "                              连墙件膨胀螺栓连接示意图");
         break;
     default:
-        o.InputError(r,
+        o.inputError(r,
                      ReportText(QStringLiteral("连墙件连接方式(baseparaOfdoor.WalllinkerAgraffeType = "),
                                 Int{base.WalllinkerAgraffeType}, QStringLiteral(")设置有误，无法进行连接计算！")),
                      ReportText(QStringLiteral("请重新选择连墙件的连接方式。")));
@@ -1355,10 +1355,10 @@ void DoorBook::writeFoundation2022()
     r.line(2, "其中  k$c$ -- 地基承载力修正系数：k$c$ = ", g.Kc, "；");
     r.line(2, "     f$ak$ -- 地基承载力特征值：f$ak$ = ", g.fgk, "；", "\r\n");
     if (!forces.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("地基承载力的计算"), forces);
+        o.checkMissing(r, QStringLiteral("地基承载力的计算"), forces);
         return;
     }
-    o.Check(r, QStringLiteral("地基承载力的计算"), w.p <= w.fg,
+    o.check(r, QStringLiteral("地基承载力的计算"), w.p <= w.fg,
             {ReportText(QStringLiteral("地基承载力的计算满足要求!")),
              ReportText(QStringLiteral("地基承载力的计算不满足要求!")),
              ReportText(QStringLiteral("建议减少搭设高度，或加固地基土。\r\n"))});
@@ -1389,10 +1389,10 @@ void DoorBook::writeFoundation()
     r.line(2, "其中  k$c$ -- 脚手架地基承载力调整系数：k$c$ = ", g.Kc, "；");
     r.line(2, "     f$gk$ -- 地基承载力标准值：f$gk$ = ", g.fgk, "；", "\r\n");
     if (!forces.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("地基承载力的计算"), forces);
+        o.checkMissing(r, QStringLiteral("地基承载力的计算"), forces);
         return;
     }
-    o.Check(r, QStringLiteral("地基承载力的计算"), w.p <= w.fg,
+    o.check(r, QStringLiteral("地基承载力的计算"), w.p <= w.fg,
             {ReportText(QStringLiteral("地基承载力的计算满足要求!")),
              ReportText(QStringLiteral("地基承载力的计算不满足要求!")),
              ReportText(QStringLiteral("建议减少搭设高度，或加固地基土。\r\n"))});
@@ -1410,13 +1410,13 @@ void DoorBook::write()
     runSection("WriteDoorParameters  error!", [&] {
         writeParameters();
         reportEntries();
-        o.WriteLacking(r, w.lacking);
+        o.writeLacking(r, w.lacking);
         picture("door\\门架侧立面.bmp");
-        r.AddBlankLine();
+        r.addBlankLine();
         picture("door\\门架正立面.bmp");
-        r.AddBlankLine();
+        r.addBlankLine();
     });
-    r.AddText(QStringLiteral("二、脚手架荷载标准值:\r\n"), 1, 1);
+    r.addText(QStringLiteral("二、脚手架荷载标准值:\r\n"), 1, 1);
     runSection("CalDoorLoads  error!", [&] {
         r.line(2, "作用于脚手架的荷载包括静荷载、活荷载和风荷载。\r\n");
         r.line(2, "1.静荷载计算\r\n");
@@ -1428,25 +1428,25 @@ void DoorBook::write()
         writeLive();
         writeWind();
     });
-    r.AddText(QStringLiteral("三、立杆的稳定性计算:\r\n"), 1, 1);
+    r.addText(QStringLiteral("三、立杆的稳定性计算:\r\n"), 1, 1);
     if (!notComputed(kStabilityPart)) {
         runSection("CalDoorStability  error!", [&] { writeStability(); });
     }
-    r.AddText(QStringLiteral("四、最大搭设高度的计算:\r\n"), 1, 1);
+    r.addText(QStringLiteral("四、最大搭设高度的计算:\r\n"), 1, 1);
     if (!notComputed(kHeightPart)) {
         runSection("CalDoorMaxHeight  error!", [&] { writeHeight(); });
     }
-    r.AddText(QStringLiteral("五、连墙件的计算:\r\n"), 1, 1);
+    r.addText(QStringLiteral("五、连墙件的计算:\r\n"), 1, 1);
     if (!notComputed(kTiePart)) {
         runSection("CalDoorWallTie  error!", [&] { writeTie(); });
     }
-    r.AddText(QStringLiteral("六、立杆的地基承载力计算:\r\n"), 1, 1);
+    r.addText(QStringLiteral("六、立杆的地基承载力计算:\r\n"), 1, 1);
     if (!notComputed(kFoundationPart)) {
         runSection("CalDoorFoundation  error!", [&] { writeFoundation(); });
     }
     if (o.HasConclusion) {
-        r.AddText(QStringLiteral("七、结论和建议:\r\n"), 7, 1);
-        o.FlushConclusions(r);
+        r.addText(QStringLiteral("七、结论和建议:\r\n"), 7, 1);
+        o.flushConclusions(r);
     }
 }
 

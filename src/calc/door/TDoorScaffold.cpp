@@ -120,7 +120,7 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
     return table;
 }
 
-void TDoorScaffold::ApplyEditionDefaults()
+void TDoorScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -130,10 +130,10 @@ void TDoorScaffold::ApplyEditionDefaults()
     GroundWorkPara.LowerType = 1; // 碎石土、砂土 分层回填夯实土: kc 0.4
 }
 
-void TDoorScaffold::WriteReport(ReportDocument& report)
+void TDoorScaffold::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     WriteDoorBook(*this, report);

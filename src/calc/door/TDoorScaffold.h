@@ -18,10 +18,10 @@ public:
     const BindingTable<ProjectObject>& bindings() const override;
     // Parameters, loads, the stability of one frame, the permissible height, the wall ties and the ground, then the
     // conclusions.
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     // A new 2022 object: μs 1.0 of a dense-mesh enclosure (JGJ/T 128-2019 Table 4.2.4), h2 80 mm of MF1219 (Table
     // B.0.1-1), a backfilled gravel or sand ground.
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
 
     TBaseParaOfDoor BaseParaOfDoor;
     FoundationSettings GroundWorkPara;

@@ -53,7 +53,7 @@ double rounded(double x, int decimals)
 
 void picture(FormworkContext& c, const QString& name, int indent = 4)
 {
-    c.r.AddPicture(c.obj.PicPath + name, indent);
+    c.r.addPicture(c.obj.PicPath + name, indent);
 }
 
 QStringList lacks(const FormworkContext& c, std::initializer_list<QString> names)
@@ -69,7 +69,7 @@ bool lackingFor(FormworkContext& c, const QString& check, std::initializer_list<
     if (lacking.isEmpty()) {
         return false;
     }
-    c.obj.CheckMissing(c.r, check, lacking);
+    c.obj.checkMissing(c.r, check, lacking);
     return true;
 }
 
@@ -326,45 +326,45 @@ std::vector<EntryCheck> formworkEntries(const FormworkContext& c)
     return e;
 }
 
-void CheckEntries(FormworkContext& c)
+void checkEntryRanges(FormworkContext& c)
 {
-    ::CheckEntries(c.obj, c.r, formworkEntries(c), c.work.bad);
+    ::checkEntryRanges(c.obj, c.r, formworkEntries(c), c.work.bad);
     // The cross-checks of the page and the dialogs.
     const ScaffoldSettings& ex = c.ex;
     if (ex.BoardSupportFormType == 1 && ex.BoardSupportDistance >= 1000 * c.memberSpan) {
-        EntryError(c.obj, c.r, QStringLiteral("板底钢管的间隔距离(ExParam.BoardSupportDistance)"),
+        entryError(c.obj, c.r, QStringLiteral("板底钢管的间隔距离(ExParam.BoardSupportDistance)"),
                    QStringLiteral("板底钢管的间隔距离") + realToText(ex.BoardSupportDistance)
                        + QStringLiteral("mm不小于纵距，依赖它的计算未进行！"),
                    kMembersPart | kSupportPart | kSlipPart, c.work.bad);
     }
     if ((ex.BoardSupportFormType == 0 || ex.BoardSupportFormType == 2)
         && c.wood.IntervalDistance >= 1000 * c.memberSpan) {
-        EntryError(c.obj, c.r, QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"),
+        entryError(c.obj, c.r, QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"),
                    QStringLiteral("木方(圆木)的间隔距离") + realToText(c.wood.IntervalDistance)
                        + QStringLiteral("mm不小于纵距，依赖它的计算未进行！"),
                    kMembersPart | kSupportPart | kSlipPart, c.work.bad);
     }
     if (c.floor && std::abs(c.floor->Height - c.load.HeightOfFloorBoard) > 1e-9) {
-        EntryError(c.obj, c.r, QStringLiteral("计算楼板的厚度(FloorBoard.Height)"),
+        entryError(c.obj, c.r, QStringLiteral("计算楼板的厚度(FloorBoard.Height)"),
                    QStringLiteral("计算楼板的厚度") + realToText(c.floor->Height) + QStringLiteral("m与楼板浇筑厚度")
                        + realToText(c.load.HeightOfFloorBoard) + QStringLiteral("m不相等，楼板强度未作计算！"),
                    kSlabPart, c.work.bad);
     }
 }
 
-bool NotComputed(FormworkContext& c, unsigned part)
+bool partNotComputed(FormworkContext& c, unsigned part)
 {
-    return ::NotComputed(c.r, c.work.bad, part);
+    return ::partNotComputed(c.r, c.work.bad, part);
 }
 
 void WriteParameters(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     const ScaffoldSettings& ex = c.ex;
-    r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
-    r.AddFormat(QStringLiteral("横向间距或排距(m):%0.2f；纵距(m):%0.2f；步距(m):%0.2f；"), 3, 2,
+    r.addText(QStringLiteral("1.脚手架参数"), 4, 2);
+    r.addFormat(QStringLiteral("横向间距或排距(m):%0.2f；纵距(m):%0.2f；步距(m):%0.2f；"), 3, 2,
                 {c.tubeSpan, c.memberSpan, ex.h});
-    r.AddFormat(QStringLiteral("立杆上端伸出至模板支撑点长度(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2,
+    r.addFormat(QStringLiteral("立杆上端伸出至模板支撑点长度(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2,
                 {ex.StandPoleOuterLen, ex.high});
     if (lacks(c, {kTube}).isEmpty() && y2022(c)) {
         r.text(3, 2, "采用的钢管(mm):Φ", Verbatim{realToText(c.work.pole.d)}, "×", Short{c.work.pole.t}, " ；");
@@ -373,50 +373,50 @@ void WriteParameters(FormworkContext& c)
     } else {
         r.text(3, 2, "采用的钢管(mm):缺少取值；");
     }
-    r.AddFormat(QStringLiteral("扣件连接方式:%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
+    r.addFormat(QStringLiteral("扣件连接方式:%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
                 {ex.fastenerType != 0 ? QStringLiteral("双扣件") : QStringLiteral("单扣件"), ex.fasternerCoefficient});
     const QString supports[] = {QStringLiteral("方木"), QStringLiteral("钢管"), QStringLiteral("圆木")};
     const int form = ex.BoardSupportFormType;
-    r.AddFormat(QStringLiteral("板底支撑连接方式:%s支撑；"), 3, 2,
+    r.addFormat(QStringLiteral("板底支撑连接方式:%s支撑；"), 3, 2,
                 {form >= 0 && form <= 2 ? supports[form] : QString()});
     if (form == 1) {
-        r.AddFormat(QStringLiteral("板底钢管的间隔距离(mm):%0.2f；"), 3, 2, {ex.BoardSupportDistance});
+        r.addFormat(QStringLiteral("板底钢管的间隔距离(mm):%0.2f；"), 3, 2, {ex.BoardSupportDistance});
     }
     const FormworkLoads& l = c.load;
     if (y2022(c)) {
         const FormworkWork& w = c.work;
         r.line(2, "执行规范:2022；剪刀撑设置:", ex.BracingType == 1 ? "加强型" : "普通型",
-               "；架体宽度B(m):", ex.FrameWidth > 0 ? FormatFixed(2, ex.FrameWidth) : QStringLiteral("未输入"), "；");
+               "；架体宽度B(m):", ex.FrameWidth > 0 ? formatFixed(2, ex.FrameWidth) : QStringLiteral("未输入"), "；");
         const FormworkRules& rules = c.rules;
-        const QString load = FormatFixed(2, w.surfaceLoad);
+        const QString load = formatFixed(2, w.surfaceLoad);
         r.line(2, "支撑脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级（GB 51210-2016表3.2.1：搭设高度", Dec{ex.high, 1},
                "米", ex.high > rules.gradeHeight ? "大于" : "不大于", realToText(rules.gradeHeight), "米，荷载标准值",
                load, "kN/m#2#", w.surfaceLoad > rules.gradeSurfaceLoad ? "大于" : "不大于",
                realToText(rules.gradeSurfaceLoad), "kN/m#2#），结构重要性系数γ$0$ = ", Dec{w.gamma0, 1},
                "（表3.2.3）。");
-        r.AddBlankLine();
-        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-        r.AddFormat(QStringLiteral("模板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
+        r.addBlankLine();
+        r.addText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.addFormat(QStringLiteral("模板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
                     {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
-        r.AddFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；")
+        r.addFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；")
                                : QStringLiteral("楼板浇筑厚度(m):%0.2f；振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；"),
                     3, 2, {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
-        r.AddFormat(QStringLiteral("施工荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+        r.addFormat(QStringLiteral("施工荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
         if (w.liveEntered < l.ConstructStd) {
             r.line(2, "施工荷载标准值按GB 55023-2022表4.2.4-2不应低于", Dec{rules.constructionLoadMin, 1},
                    "kN/m#2#，取", l.ConstructStd, "kN/m#2#；");
         }
-        r.AddBlankLine();
+        r.addBlankLine();
     } else {
-        r.AddBlankLine();
-        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-        r.AddFormat(QStringLiteral("模板与木板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
+        r.addBlankLine();
+        r.addText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.addFormat(QStringLiteral("模板与木板自重(kN/m#2#):%0.3f；混凝土与钢筋自重(kN/m#3#):%0.3f；"), 3, 2,
                     {l.DeadWeightOfFormWork, l.DeadWeightOfSteelAndConcrete});
-        r.AddFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；")
+        r.addFormat(c.slabHigh ? QStringLiteral("楼板浇筑厚度(m):%0.3f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；")
                                : QStringLiteral("楼板浇筑厚度(m):%0.2f；倾倒混凝土荷载标准值(kN/m#2#):%0.3f；"),
                     3, 2, {l.HeightOfFloorBoard, l.ConcreteDumpSTD});
-        r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
-        r.AddBlankLine();
+        r.addFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+        r.addBlankLine();
     }
 
     int group = 3;
@@ -428,34 +428,34 @@ void WriteParameters(FormworkContext& c)
                                       {f.SteelBarType});
         const QString barText = bar.isEmpty() ? QStringLiteral("缺少取值") : bar.text(0, QStringLiteral("Type"));
         const QString grade = lacks(c, {kConcrete}).isEmpty() ? c.work.slab.grade : QStringLiteral("缺少取值");
-        r.AddText(QStringLiteral("3.楼板参数"), 4, 2);
-        r.AddFormat(QStringLiteral("钢筋级别:%s；楼板混凝土标号:%s；"), 3, 2, {barText, grade});
-        r.AddFormat(QStringLiteral("每层标准施工天数:%d；每平米楼板截面的钢筋面积(mm#2#):%0.3f；"), 3, 2,
+        r.addText(QStringLiteral("3.楼板参数"), 4, 2);
+        r.addFormat(QStringLiteral("钢筋级别:%s；楼板混凝土标号:%s；"), 3, 2, {barText, grade});
+        r.addFormat(QStringLiteral("每层标准施工天数:%d；每平米楼板截面的钢筋面积(mm#2#):%0.3f；"), 3, 2,
                     {static_cast<int>(f.DaysOnPerFloor), f.SteelBarArea});
-        r.AddFormat(QStringLiteral("计算楼板的宽度(m):%0.2f；计算楼板的厚度(m):%0.2f；"), 3, 2, {f.Width, f.Height});
-        r.AddFormat(QStringLiteral("计算楼板的长度(m):%0.2f；施工平均温度(℃):%0.3f；"), 3, 2, {f.Span, f.Temperature});
-        r.AddBlankLine();
+        r.addFormat(QStringLiteral("计算楼板的宽度(m):%0.2f；计算楼板的厚度(m):%0.2f；"), 3, 2, {f.Width, f.Height});
+        r.addFormat(QStringLiteral("计算楼板的长度(m):%0.2f；施工平均温度(℃):%0.3f；"), 3, 2, {f.Span, f.Temperature});
+        r.addBlankLine();
         group = 4;
     }
     const TimberMembers& wd = c.wood;
     const QString number = QString::number(group) + QLatin1Char('.');
     if (form == 0) {
-        r.AddText(number + QStringLiteral("木方参数"), 4, 2);
-        r.AddFormat(QStringLiteral("木方弹性模量E(N/mm#2#):%0.3f；木方抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
+        r.addText(number + QStringLiteral("木方参数"), 4, 2);
+        r.addFormat(QStringLiteral("木方弹性模量E(N/mm#2#):%0.3f；木方抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
                     {wd.E, wd.f});
-        r.AddFormat(QStringLiteral("木方抗剪强度设计值(N/mm#2#):%0.3f；木方的间隔距离(mm):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("木方抗剪强度设计值(N/mm#2#):%0.3f；木方的间隔距离(mm):%0.3f；"), 3, 2,
                     {wd.T, wd.IntervalDistance});
-        r.AddFormat(QStringLiteral("木方的截面宽度(mm):%0.2f；木方的截面高度(mm):%0.2f；"), 3, 2,
+        r.addFormat(QStringLiteral("木方的截面宽度(mm):%0.2f；木方的截面高度(mm):%0.2f；"), 3, 2,
                     {wd.SectionWidth, wd.SectionHeight});
-        r.AddBlankLine();
+        r.addBlankLine();
     } else if (form == 2) {
-        r.AddText(number + QStringLiteral("圆木参数"), 4, 2);
-        r.AddFormat(QStringLiteral("圆木弹性模量E(N/mm#2#):%0.3f；圆木抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
+        r.addText(number + QStringLiteral("圆木参数"), 4, 2);
+        r.addFormat(QStringLiteral("圆木弹性模量E(N/mm#2#):%0.3f；圆木抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
                     {wd.E, wd.f});
-        r.AddFormat(QStringLiteral("圆木抗剪强度设计值(N/mm#2#):%0.3f；圆木的间隔距离(mm):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("圆木抗剪强度设计值(N/mm#2#):%0.3f；圆木的间隔距离(mm):%0.3f；"), 3, 2,
                     {wd.T, wd.IntervalDistance});
-        r.AddFormat(QStringLiteral("圆木的小头直径(mm):%0.2f；"), 3, 2, {wd.Diameter});
-        r.AddBlankLine();
+        r.addFormat(QStringLiteral("圆木的小头直径(mm):%0.2f；"), 3, 2, {wd.Diameter});
+        r.addBlankLine();
     }
 }
 
@@ -566,7 +566,7 @@ void TimberMembers2022(FormworkContext& c)
     r.line(2, "最大弯矩 M = max(M$1$, M$2$, M$3$) = ", m.M, " kN.m；");
     r.line(2, "截面应力 σ = γ$0$M/W = ", Dec{g0, 1}, "×", m.M, "×10#6#/", Dec{1000 * m.W, 2}, " = ", m.sigma,
            " N/mm#2#；\r\n");
-    c.obj.Check(
+    c.obj.check(
         r, name + QStringLiteral("的计算强度"), m.sigma <= f,
         memberVerdict(c, ReportText(name, "的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                       ReportText(name, "的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
@@ -589,7 +589,7 @@ void TimberMembers2022(FormworkContext& c)
                " N/mm#2#；");
     }
     r.line(2, "截面抗剪强度设计值 [T] = ", c.wood.T, " N/mm#2#；\r\n");
-    c.obj.Check(r, name + QStringLiteral("的抗剪强度"), m.T <= c.wood.T,
+    c.obj.check(r, name + QStringLiteral("的抗剪强度"), m.T <= c.wood.T,
                 memberVerdict(c, ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
                               ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n")));
 
@@ -603,7 +603,7 @@ void TimberMembers2022(FormworkContext& c)
     r.line(2, "挠度按永久荷载标准值计算(GB 51210-2016表6.1.11，JGJ 162-2008表4.3.2):");
     r.line(2, "V = 5(q$1$+q$2$)l#4#/(384EI) = 5×", qG, "×", Dec{l, 1}, "#4#/(384×", E, "×", Dec{1e4 * m.I, 1},
            ") = ", m.V, " mm；\r\n");
-    c.obj.Check(r, name + QStringLiteral("的最大挠度"), m.V <= limit,
+    c.obj.check(r, name + QStringLiteral("的最大挠度"), m.V <= limit,
                 memberVerdict(c,
                               ReportText(name, "的最大挠度 ", m.V, " 小于 ", Dec{l, 1}, "/400 = ", limit,
                                          " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
@@ -665,7 +665,7 @@ void TubeMembers2022(FormworkContext& c)
                                       : QStringLiteral("建议减小脚手架\"纵距\"或\"横距\"，或减小钢管间距\r\n");
     if (!lackingFor(c, strength, {kF})) {
         const double f = pole.f;
-        c.obj.Check(
+        c.obj.check(
             r, strength, m.sigma <= f,
             {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
              .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
@@ -682,7 +682,7 @@ void TubeMembers2022(FormworkContext& c)
     const double limit = l / rules.tubeDeflectionDivisor;
     r.line(2, "V = 0.677(q$11$+q$12$)l#4#/(100EI) = 0.677×", qG, "×", Dec{l, 1}, "#4#/(100×", Dec{E / 1e5, 2},
            "×10#5#×", Dec{1e4 * m.I, 1}, ") = ", m.V, " mm；\r\n");
-    c.obj.Check(r, deflection, m.V <= limit,
+    c.obj.check(r, deflection, m.V <= limit,
                 {.pass = ReportText("纵向钢管的最大挠度 ", m.V, " 小于 ", Dec{l, 1}, "/400 = ", limit,
                                     " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
                  .fail = ReportText("纵向钢管的最大挠度 ", m.V, " 大于 ", Dec{l, 1}, "/400 = ", limit,
@@ -706,9 +706,9 @@ void WriteTimberMembers(FormworkContext& c)
         c, round ? QStringLiteral("FormWork\\模板支架圆木支撑.bmp") : QStringLiteral("FormWork\\模板支架方木支撑.bmp"));
     picture(c, high ? QStringLiteral("highboard\\1.2.bmp") : QStringLiteral("FormWork\\1.2.bmp"));
     r.line(2, "                       图2  楼板支撑架荷载计算单元", high ? "\r\n" : "");
-    r.SetTextStyle(1);
+    r.setTextStyle(1);
     r.line(1, "二、模板支撑", name, "的计算:\r\n");
-    if (NotComputed(c, kMembersPart)) {
+    if (partNotComputed(c, kMembersPart)) {
         return;
     }
     r.line(2, name, "按照简支梁计算，", name, "的截面力学参数为");
@@ -720,8 +720,8 @@ void WriteTimberMembers(FormworkContext& c)
         r.line(3, "W=", b, "×", h, "×", h, "/6 = ", Dec{m.W, 2}, " cm#3#；");
         r.line(3, "I=", b, "×", h, "×", h, "×", h, "/12 = ", Dec{m.I, 2}, " cm#4#；\r\n");
     } else {
-        r.AddFormat(QStringLiteral("W=%0.3f×%0.3f#3#/32=%0.3fcm#3#；"), 3, 2, {kPi, d, m.W});
-        r.AddFormat(QStringLiteral("I=%0.3f×%0.3f#4#/64=%0.3fcm#4#；"), 3, 2, {kPi, d, m.I});
+        r.addFormat(QStringLiteral("W=%0.3f×%0.3f#3#/32=%0.3fcm#3#；"), 3, 2, {kPi, d, m.W});
+        r.addFormat(QStringLiteral("I=%0.3f×%0.3f#4#/64=%0.3fcm#4#；"), 3, 2, {kPi, d, m.I});
     }
     picture(c, QStringLiteral("FormWork\\q.bmp"));
     if (high) {
@@ -767,7 +767,7 @@ void WriteTimberMembers(FormworkContext& c)
         r.line(2, "截面应力   σ= M /W = ", m.M, "×", "10#6#", "/", Dec{1000 * m.W, 2}, " = ", m.sigma,
                " N/mm#2#；\r\n");
     }
-    c.obj.Check(
+    c.obj.check(
         r, name + QStringLiteral("的计算强度"), m.sigma <= f,
         memberVerdict(
             c, ReportText(name, "的计算强度为 ", m.sigma, high ? " 小" : " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
@@ -798,11 +798,11 @@ void WriteTimberMembers(FormworkContext& c)
     }
     r.line(2, "    截面抗剪强度设计值 [T] = ", c.wood.T, " N/mm#2#；\r\n");
     if (high) {
-        c.obj.Check(r, name + QStringLiteral("的抗剪强度"), m.T < c.wood.T,
+        c.obj.check(r, name + QStringLiteral("的抗剪强度"), m.T < c.wood.T,
                     memberVerdict(c, ReportText(name, "的抗剪强度为", m.T, "小于 ", c.wood.T, " ，满足要求!\r\n"),
                                   ReportText(name, "的抗剪强度为", m.T, "大于 ", c.wood.T, " ，不满足要求!\r\n")));
     } else {
-        c.obj.Check(r, name + QStringLiteral("的抗剪强度"), m.T < c.wood.T,
+        c.obj.check(r, name + QStringLiteral("的抗剪强度"), m.T < c.wood.T,
                     memberVerdict(c, ReportText(name, "的抗剪强度为 ", m.T, " 小于 ", c.wood.T, " 满足要求!\r\n"),
                                   ReportText(name, "的抗剪强度为 ", m.T, " 大于 ", c.wood.T, " 不满足要求!\r\n")));
     }
@@ -828,7 +828,7 @@ void WriteTimberMembers(FormworkContext& c)
     r.line(2, "    最大变形   V= 5×", qk, "×", Dec{l, 1}, "#4#", " /(384", "×", E, "×", 1e4 * m.I, ") ", "+");
     r.line(2, high ? "    " : "        ", 1000 * pk, "×", Dec{l, 1}, "#3#", " /( 48", "×", E, "×", Dec{1e4 * m.I, 1},
            ")", "  = ", m.V, " mm；\r\n");
-    c.obj.Check(r, name + QStringLiteral("的最大挠度"), m.V <= l / 250,
+    c.obj.check(r, name + QStringLiteral("的最大挠度"), m.V <= l / 250,
                 memberVerdict(c, ReportText(name, "的最大挠度 ", m.V, " 小于 ", l, "/250,满足要求!\r\n"),
                               ReportText(name, "的最大挠度 ", m.V, " 大于 ", l, "/250,不满足要求!\r\n")));
 }
@@ -847,16 +847,16 @@ void WriteTubeMembers(FormworkContext& c)
     r.line(2, "                       图1  楼板支撑架立面简图");
     picture(c, high ? QStringLiteral("Highboard\\1.2.bmp") : QStringLiteral("FormWork\\1.2.bmp"));
     r.line(2, "                       图2  楼板支撑架荷载计算单元", high ? "" : "\r\n");
-    r.SetTextStyle(1);
+    r.setTextStyle(1);
     r.line(1, "二、纵向支撑钢管的计算:\r\n");
-    if (NotComputed(c, kMembersPart)) {
+    if (partNotComputed(c, kMembersPart)) {
         return;
     }
     const QString strength = QStringLiteral("纵向支撑钢管的强度计算");
     const QString deflection = QStringLiteral("纵向支撑钢管的挠度计算");
     if (!lacks(c, {kTube}).isEmpty()) {
-        c.obj.CheckMissing(r, strength, lacks(c, {kTube}));
-        c.obj.CheckMissing(r, deflection, lacks(c, {kTube}));
+        c.obj.checkMissing(r, strength, lacks(c, {kTube}));
+        c.obj.checkMissing(r, deflection, lacks(c, {kTube}));
         return;
     }
     m.W = pole.W;
@@ -918,7 +918,7 @@ void WriteTubeMembers(FormworkContext& c)
            m.sigma, " N/mm#2#；\r\n");
     if (!lackingFor(c, strength, {kF})) {
         const double f = pole.f;
-        c.obj.Check(r, strength, m.sigma <= f,
+        c.obj.check(r, strength, m.sigma <= f,
                     {.pass = ReportText("纵向钢管的计算强度为 ", m.sigma, high ? "小于" : " 小于", Dec{f, 1},
                                         " N/mm#2#,满足要求", mark, "\r\n"),
                      .fail = ReportText("纵向钢管的计算强度为 ", m.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求",
@@ -929,7 +929,7 @@ void WriteTubeMembers(FormworkContext& c)
     const double q1k = m.q11 + m.q12;
     const double l = 1000 * L;
     r.line(2, "3.挠度计算:");
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "计算公式如下:");
     picture(c, high ? QStringLiteral("Highboard\\V2max.bmp") : QStringLiteral("formWork\\V2max.bmp"));
     if (high) {
@@ -947,7 +947,7 @@ void WriteTubeMembers(FormworkContext& c)
     m.V = (0.677 * q1k + 0.990 * m.q2k) * std::pow(l, 4) / (100 * E * m.I * 1e4);
     r.line(2, "V= (0.677×", q1k, "+0.990", "×", m.q2k, ")", "×", Dec{l, 1}, "#4#/", "( 100", "×", Dec{E / 1e5, 2}, "×",
            "10#5#", "×", Dec{1e4 * m.I, 1}, " ) =", m.V, " mm；\r\n");
-    c.obj.Check(r, deflection, m.V < l / 150 && m.V < 10,
+    c.obj.check(r, deflection, m.V < l / 150 && m.V < 10,
                 {.pass = ReportText("支撑钢管的最大挠度小于", l, "/150与10 mm,满足要求", mark, "\r\n"),
                  .fail = ReportText("支撑钢管的最大挠度大于", l, "/150与10 mm,不满足要求", mark, "\r\n"),
                  .advice = ReportText(advice)});
@@ -962,18 +962,18 @@ bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span,
     const SolveStatus status
         = solver.solveThreeSpanBeam({.span = span, .spacing = sr.spacing, .A = tube.A, .I = tube.I, .P = sr.P});
     if (status != SolveStatus::Solved) {
-        obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与荷载间距不能构成梁的计算模型，无法计算！")),
+        obj.inputError(r, ReportText(QStringLiteral("支撑钢管的跨度与荷载间距不能构成梁的计算模型，无法计算！")),
                        ReportText(QStringLiteral("请检查横向间距与板底支撑的间隔距离。")));
         return false;
     }
     sr.solved = true;
-    PasteThreeSpanSketch(r, span, sr.spacing / 1000);
+    pasteThreeSpanSketch(r, span, sr.spacing / 1000);
     r.line(2, "                       支撑钢管计算简图   \r\n\r\n");
-    PasteForceDiagram(r, solver.bendingMoment(), false, span);
+    pasteForceDiagram(r, solver.bendingMoment(), false, span);
     r.line(2, "                       支撑钢管计算弯矩图(kN.m) \r\n\r\n");
-    PasteDeflectionDiagram(r, solver.deflection(), span);
+    pasteDeflectionDiagram(r, solver.deflection(), span);
     r.line(2, "                       支撑钢管计算变形图(mm) \r\n\r\n");
-    PasteForceDiagram(r, solver.shearingForce(), true, span);
+    pasteForceDiagram(r, solver.shearingForce(), true, span);
     r.line(2, "                       支撑钢管计算剪力图(kN)   \r\n\r\n");
     sr.Mmax = solver.maxMoment();
     sr.Vmax = solver.maxDeflection();
@@ -1015,7 +1015,7 @@ void SupportingTube2022(FormworkContext& c)
         } else {
             const ReportText text("支撑钢管的计算强度 ", sr.sigma, " 大于 ", f, " N/mm#2#,不满足要求!");
             r.text(5, 2, text, "\r\n");
-            c.obj.FailCheck(strength, text);
+            c.obj.failCheck(strength, text);
             failed = true;
         }
     }
@@ -1027,16 +1027,16 @@ void SupportingTube2022(FormworkContext& c)
         const ReportText text("支撑钢管的最大挠度 ", Vk, " 大于 ", Dec{l, 1}, "/400 = ", limit, " mm,不满足要求!");
         r.text(5, 2, text, "\r\n");
         if (failed) {
-            c.obj.RecordFailure(deflection);
-            c.obj.ConclusionBuffer().AddText(ReportText(QStringLiteral("  "), text), 5, 2);
+            c.obj.recordFailure(deflection);
+            c.obj.ConclusionBuffer().addText(ReportText(QStringLiteral("  "), text), 5, 2);
         } else {
-            c.obj.FailCheck(deflection, text);
+            c.obj.failCheck(deflection, text);
         }
         failed = true;
     }
     if (failed) {
         r.text(5, 2, QStringLiteral("建议减少木方或钢管间距，或立杆间距。\r\n"));
-        c.obj.ConclusionBuffer().AddText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
+        c.obj.ConclusionBuffer().addText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
     }
 }
 
@@ -1047,15 +1047,15 @@ void WriteSupportingTube(FormworkContext& c)
     ReportDocument& r = c.r;
     SupportResult& sr = c.work.support;
     const MemberResult& m = c.work.member;
-    if (NotComputed(c, kSupportPart)) {
+    if (partNotComputed(c, kSupportPart)) {
         return;
     }
     const QString strength = QStringLiteral("支撑钢管的强度计算");
     const QString deflection = QStringLiteral("支撑钢管的挠度计算");
     const bool tubes = c.ex.BoardSupportFormType == 1;
     if (tubes && !lacks(c, {kTube}).isEmpty()) {
-        c.obj.CheckMissing(r, strength, lacks(c, {kTube}));
-        c.obj.CheckMissing(r, deflection, lacks(c, {kTube}));
+        c.obj.checkMissing(r, strength, lacks(c, {kTube}));
+        c.obj.checkMissing(r, deflection, lacks(c, {kTube}));
         return;
     }
     r.line(2, "支撑钢管按照集中荷载作用下的三跨连续梁计算；");
@@ -1082,8 +1082,8 @@ void WriteSupportingTube(FormworkContext& c)
         r.line(2, "集中荷载P取纵向板底支撑传递力，P = ", m.q, "×", c.memberSpan, " + ", m.p, " = ", sr.P, " kN； ");
     }
     if (!lacks(c, {kTube}).isEmpty()) {
-        c.obj.CheckMissing(r, strength, lacks(c, {kTube}));
-        c.obj.CheckMissing(r, deflection, lacks(c, {kTube}));
+        c.obj.checkMissing(r, strength, lacks(c, {kTube}));
+        c.obj.checkMissing(r, deflection, lacks(c, {kTube}));
         return;
     }
     const PoleRecord& pole = c.work.pole;
@@ -1110,7 +1110,7 @@ void WriteSupportingTube(FormworkContext& c)
         } else {
             const ReportText text("支撑钢管的计算强度大于 ", f, " N/mm#2#,不满足要求!");
             r.text(5, 2, text, "\r\n");
-            c.obj.FailCheck(strength, text);
+            c.obj.failCheck(strength, text);
             failed = true;
         }
     }
@@ -1122,16 +1122,16 @@ void WriteSupportingTube(FormworkContext& c)
         r.text(5, 2, text, "\r\n");
         // Both failures share one conclusion.
         if (failed) {
-            c.obj.RecordFailure(deflection);
-            c.obj.ConclusionBuffer().AddText(ReportText(QStringLiteral("  "), text), 5, 2);
+            c.obj.recordFailure(deflection);
+            c.obj.ConclusionBuffer().addText(ReportText(QStringLiteral("  "), text), 5, 2);
         } else {
-            c.obj.FailCheck(deflection, text);
+            c.obj.failCheck(deflection, text);
         }
         failed = true;
     }
     if (failed) {
         r.text(5, 2, advice);
-        c.obj.ConclusionBuffer().AddText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
+        c.obj.ConclusionBuffer().addText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
     }
 }
 
@@ -1148,10 +1148,10 @@ const QString kDoubleFastenerLine = QStringLiteral(
 double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient)
 {
     if (twin) {
-        r.AddFormat(kDoubleFastenerLine, 2, 2, {capacity.Rc2, coefficient, capacity.Rc2 * coefficient});
+        r.addFormat(kDoubleFastenerLine, 2, 2, {capacity.Rc2, coefficient, capacity.Rc2 * coefficient});
         return capacity.Rc2 * coefficient;
     }
-    r.AddFormat(QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
+    r.addFormat(QStringLiteral("按规范表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
                                "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
                 2, 2, {capacity.Rc1, coefficient, capacity.Rc1 * coefficient});
     return capacity.Rc1 * coefficient;
@@ -1164,29 +1164,29 @@ void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
     const double Rd = twin ? Rc2 * coefficient : capacity.Rc1 * coefficient;
     if (twin) {
         if (Rd > R) {
-            r.AddFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
+            r.addFormat(QStringLiteral("R < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {Rd});
         } else {
             const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
             r.text(5, 2, text, "\r\n");
-            obj.FailCheck(QStringLiteral("双扣件抗滑承载力的设计计算"), text);
+            obj.failCheck(QStringLiteral("双扣件抗滑承载力的设计计算"), text);
         }
         return;
     }
     if (R < Rd) {
-        r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {Rd});
+        r.addFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {Rd});
     } else if (Rc2 * coefficient > R) {
-        r.AddFormat(QStringLiteral(
+        r.addFormat(QStringLiteral(
                         "R > %0.2f kN 且R < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件！ \r\n"),
                     5, 2, {Rd, Rc2 * coefficient});
-        r.AddFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        obj.FailCheck(QStringLiteral("单扣件抗滑承载力的设计计算"),
+        r.addFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
+        obj.failCheck(QStringLiteral("单扣件抗滑承载力的设计计算"),
                       ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
     } else {
         const ReportText text(
             "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
         r.text(5, 2, text, "\r\n");
-        r.AddFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
-        obj.FailCheck(QStringLiteral("单扣件抗滑承载力的设计计算"), text);
+        r.addFormat(kDoubleFastenerLine, 5, 2, {Rc2, coefficient, Rc2 * coefficient});
+        obj.failCheck(QStringLiteral("单扣件抗滑承载力的设计计算"), text);
     }
 }
 
@@ -1218,7 +1218,7 @@ void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, con
     const double twice = cap.Rc2 * coefficient;
     r.line(2, "按照扣件抗滑承载力系数", Dec{coefficient, 2}, "，该工程实际的单扣件承载力取值为", Dec{single, 2},
            "kN，双扣件承载力取值为", Dec{twice, 2}, "kN。");
-    r.AddBlankLine();
+    r.addBlankLine();
     if (formulaLines) {
         r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
         r.line(2, "                            γ$0$R ≤ R$c$\r\n");
@@ -1226,40 +1226,40 @@ void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, con
         r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
     }
     if (!solved) {
-        r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
+        r.addText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
         return;
     }
     const double gR = gamma0 * R;
     r.line(2, "计算中R取最大支座反力,R= ", R, " kN；γ$0$R = ", Dec{gamma0, 1}, "×", R, " = ", gR, " kN；\r\n");
     if (twin) {
         if (gR <= twice) {
-            r.AddFormat(QStringLiteral("γ$0$R ≤ %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {twice});
+            r.addFormat(QStringLiteral("γ$0$R ≤ %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2, {twice});
         } else {
             const ReportText text("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
             r.text(5, 2, text, "\r\n");
-            obj.FailCheck(check, text);
+            obj.failCheck(check, text);
         }
         return;
     }
     if (gR <= single) {
-        r.AddFormat(QStringLiteral("γ$0$R ≤ %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {single});
+        r.addFormat(QStringLiteral("γ$0$R ≤ %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {single});
     } else if (gR <= twice) {
-        r.AddFormat(QStringLiteral("γ$0$R > %0.2f kN 且γ$0$R ≤ %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
+        r.addFormat(QStringLiteral("γ$0$R > %0.2f kN 且γ$0$R ≤ %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
                                    "建议采用双扣件！ \r\n"),
                     5, 2, {single, twice});
-        obj.FailCheck(check, ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
+        obj.failCheck(check, ReportText("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!"));
     } else {
         const ReportText text(
             "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
         r.text(5, 2, text, "\r\n");
-        obj.FailCheck(check, text);
+        obj.failCheck(check, text);
     }
 }
 
 void WriteFastenerSlip(FormworkContext& c)
 {
     ReportDocument& r = c.r;
-    if (NotComputed(c, kSlipPart)) {
+    if (partNotComputed(c, kSlipPart)) {
         return;
     }
     if (y2022(c)) {
@@ -1274,15 +1274,15 @@ void WriteFastenerSlip(FormworkContext& c)
         return;
     }
     const double Rd = FastenerCapacityLine(r, twin, c.work.fastener, coefficient);
-    r.AddBlankLine();
+    r.addBlankLine();
     if (!c.slabHigh) {
         r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
         r.line(2, "                            R ≤ R$c$\r\n");
-        r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
+        r.addFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
         r.line(2, "          R-------纵向或横向水平杆传给立杆的竖向作用力设计值; ");
     }
     if (!c.work.support.solved) {
-        r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
+        r.addText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
         return;
     }
     const double R = c.work.support.Qmax;
@@ -1364,7 +1364,7 @@ void WriteAxialForce(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     AxialLoad& a = c.work.axial;
-    if (NotComputed(c, kAxialPart)) {
+    if (partNotComputed(c, kAxialPart)) {
         return;
     }
     if (y2022(c)) {
@@ -1445,7 +1445,7 @@ bool tooSlender(FormworkContext& c, int n, int lambda)
         c.r.line(2, heading);
     }
     c.r.text(5, 2, message, "\r\n");
-    c.obj.FailCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), heading, ReportText(message));
+    c.obj.failCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), heading, ReportText(message));
     return true;
 }
 
@@ -1458,7 +1458,7 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
     s.phi = referenceData().getPhi(s.lambda);
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
     if (missing(s.phi)) {
-        c.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        c.obj.checkMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
         return;
     }
     if (lackingFor(c, check, {kF})) {
@@ -1488,10 +1488,10 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
                                  : ReportText("立杆稳定性计算 σ= ", s.sigma, " 大于 [f]= ", f, "不满足要求！");
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆间距。\r\n");
-    c.obj.FailCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
+    c.obj.failCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
     ReportDocument& buffer = c.obj.ConclusionBuffer();
-    buffer.AddText(ReportText(QStringLiteral("  "), fail), 5, 2);
-    buffer.AddText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
+    buffer.addText(ReportText(QStringLiteral("  "), fail), 5, 2);
+    buffer.addText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
 }
 
 } // namespace
@@ -1503,7 +1503,7 @@ void PasteFactorTables(ReportDocument& r)
     for (int i = 0; i < k1.count(); ++i) {
         rows.emplace_back(k1.number(i, QStringLiteral("h")), k1.number(i, QStringLiteral("Value")));
     }
-    PasteK1Table(r, rows);
+    pasteK1Table(r, rows);
     const SqlRows k2 = referenceData().openSql(QStringLiteral("select h, Hv, Value from k2 order by h, Hv"));
     std::vector<double> hs;
     std::vector<double> hvs;
@@ -1524,7 +1524,7 @@ void PasteFactorTables(ReportDocument& r)
         const auto col = std::find(hvs.begin(), hvs.end(), k2.number(i, QStringLiteral("Hv"))) - hvs.begin();
         values[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = k2.number(i, QStringLiteral("Value"));
     }
-    PasteK2Table(r, hs, hvs, values);
+    pasteK2Table(r, hs, hvs, values);
 }
 
 namespace { } // namespace
@@ -1552,12 +1552,12 @@ void segment2022(FormworkContext& c, bool top)
     const QString name = top ? QStringLiteral("顶部立杆段") : QStringLiteral("非顶部立杆段");
     const QString lambdaCheck = name + QStringLiteral("的长细比");
     const QString check = name + QStringLiteral("的稳定性计算");
-    r.SetTextStyle(3);
+    r.setTextStyle(3);
     r.line(2, top ? "(1)顶部立杆段：" : "(2)非顶部立杆段：");
     const QString muName = top ? kMu1 : kMu2;
     if (!lacks(c, {muName}).isEmpty()) {
-        c.obj.CheckMissing(r, lambdaCheck, lacks(c, {muName}));
-        c.obj.CheckMissing(r, check, lacks(c, {muName, kK}));
+        c.obj.checkMissing(r, lambdaCheck, lacks(c, {muName}));
+        c.obj.checkMissing(r, check, lacks(c, {muName, kK}));
         return;
     }
     const bool between = top && a > 0.2 + 1e-9 && a < rules.aMax - 1e-9;
@@ -1571,7 +1571,7 @@ void segment2022(FormworkContext& c, bool top)
         s.slenderness = std::max(s.slenderness, slenderness(s.mu05 * (h + 1.0), i));
     }
     const int limit = rules.slendernessLimit;
-    c.obj.Check(r, lambdaCheck, s.slenderness <= limit,
+    c.obj.check(r, lambdaCheck, s.slenderness <= limit,
                 {.pass = ReportText("长细比验算(k=1)：λ = ", formula, "/i = ", Int{s.slenderness},
                                     " ≤ [λ] = ", Int{limit}, "(JGJ 130-2011表5.1.9)，满足要求！\r\n"),
                  .fail = ReportText(name, "长细比(k=1)λ = ", formula, "/i = ", Int{s.slenderness},
@@ -1609,7 +1609,7 @@ void segment2022(FormworkContext& c, bool top)
                "；");
     }
     if (missing(s.phi)) {
-        c.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        c.obj.checkMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
         return;
     }
     const double N = w.axial.N;
@@ -1619,7 +1619,7 @@ void segment2022(FormworkContext& c, bool top)
     r.line(2, "σ = γ$0$N/(φA) = ", Dec{g0, 1}, "×", Dec{1000 * N, 1}, "/(", s.phi, "×", Dec{100 * pole.A, 1},
            ") = ", s.sigma, " N/mm#2#；");
     const double f = pole.f;
-    c.obj.Check(r, check, s.sigma <= f,
+    c.obj.check(r, check, s.sigma <= f,
                 {.pass = ReportText(name, "稳定性计算 σ = ", s.sigma, " 小于 [f] = ", f, " N/mm#2#，满足要求！\r\n"),
                  .fail = ReportText(name, "稳定性计算 σ = ", s.sigma, " 大于 [f] = ", f, " N/mm#2#，不满足要求！\r\n"),
                  .advice = ReportText("建议减少立杆间距。\r\n")});
@@ -1633,7 +1633,7 @@ void Stability2022(FormworkContext& c)
     const FormworkWork& w = c.work;
     if (!lacks(c, {kTube, kGk2022}).isEmpty()) {
         for (const char* name : {"顶部立杆段", "非顶部立杆段"}) {
-            c.obj.CheckMissing(r, QString::fromUtf8(name) + QStringLiteral("的稳定性计算"), lacks(c, {kTube, kGk2022}));
+            c.obj.checkMissing(r, QString::fromUtf8(name) + QStringLiteral("的稳定性计算"), lacks(c, {kTube, kGk2022}));
         }
         return;
     }
@@ -1654,8 +1654,8 @@ void Stability2022(FormworkContext& c)
     }
     r.line(2, "      μ$1$、μ$2$ -- 计算长度系数，按JGJ 130-2011附录C表C-",
            c.ex.BracingType == 1 ? "3、表C-5(加强型)" : "2、表C-4(普通型)", "取值",
-           lacks(c, {kMu1}).isEmpty() ? QStringLiteral("，μ$1$ = ") + FormatFixed(3, w.top.mu) : QString(),
-           lacks(c, {kMu2}).isEmpty() ? QStringLiteral("，μ$2$ = ") + FormatFixed(3, w.other.mu) : QString(), "；");
+           lacks(c, {kMu1}).isEmpty() ? QStringLiteral("，μ$1$ = ") + formatFixed(3, w.top.mu) : QString(),
+           lacks(c, {kMu2}).isEmpty() ? QStringLiteral("，μ$2$ = ") + formatFixed(3, w.other.mu) : QString(), "；");
     r.line(2, "      a ---- 立杆伸出顶层水平杆中心线至支撑点的长度：a = ", c.ex.StandPoleOuterLen, " m；h = ", c.ex.h,
            " m。\r\n");
     segment2022(c, true);
@@ -1671,14 +1671,14 @@ void WriteSupportLimits(FormworkContext& c)
     const FormworkRules& rules = c.rules;
     const double a = c.ex.StandPoleOuterLen;
     const double H = c.ex.high;
-    const QString aText = FormatFixed(3, a);
-    c.obj.Check(r, QStringLiteral("立杆伸出顶层水平杆中心线至支撑点的长度"), a <= rules.aMax + 1e-9,
+    const QString aText = formatFixed(3, a);
+    c.obj.check(r, QStringLiteral("立杆伸出顶层水平杆中心线至支撑点的长度"), a <= rules.aMax + 1e-9,
                 {.pass = ReportText("立杆伸出顶层水平杆中心线至支撑点的长度a = ", aText, " m ≤ ", Dec{rules.aMax, 1},
                                     " m(JGJ 130-2011第5.4.6条、第6.9.1条)，满足要求！\r\n"),
                  .fail = ReportText("立杆伸出顶层水平杆中心线至支撑点的长度a = ", aText, " m > ", Dec{rules.aMax, 1},
                                     " m(JGJ 130-2011第5.4.6条、第6.9.1条)，不满足要求！\r\n"),
                  .advice = ReportText("建议减小立杆伸出长度a。\r\n")});
-    c.obj.Check(r, QStringLiteral("满堂支撑架搭设高度"), H <= rules.heightMax + 1e-9,
+    c.obj.check(r, QStringLiteral("满堂支撑架搭设高度"), H <= rules.heightMax + 1e-9,
                 {.pass = ReportText("满堂支撑架搭设高度H = ", Dec{H, 1}, " m ≤ ", realToText(rules.heightMax),
                                     " m(JGJ 130-2011第6.9.1条)，满足要求！\r\n"),
                  .fail = ReportText("满堂支撑架搭设高度H = ", Dec{H, 1}, " m > ", realToText(rules.heightMax),
@@ -1688,7 +1688,7 @@ void WriteSupportLimits(FormworkContext& c)
     if (B > 0) {
         const double ratio = H / B;
         const ReportText text("高宽比H/B = ", Dec{H, 1}, "/", Dec{B, 1}, " = ", Dec{ratio, 2});
-        c.obj.Check(
+        c.obj.check(
             r, QStringLiteral("高宽比"), ratio <= rules.aspectMax + 1e-9,
             {.pass = ReportText(text, " ≤ ", realToText(rules.aspectMax), "(GB 55023-2022第4.4.12条)，满足要求！\r\n"),
              .fail
@@ -1705,7 +1705,7 @@ void WritePoleStability(FormworkContext& c)
     const PoleRecord& pole = c.work.pole;
     const bool high = c.slabHigh;
     const bool third = high && c.ex.high > 4;
-    if (NotComputed(c, kPoleStability)) {
+    if (partNotComputed(c, kPoleStability)) {
         if (y2022(c) && c.floor) {
             WriteSupportLimits(c);
         }
@@ -1722,10 +1722,10 @@ void WritePoleStability(FormworkContext& c)
     const QString check2 = QStringLiteral("公式(2)的立杆稳定性计算");
     const QString check3 = QStringLiteral("公式(3)的立杆稳定性计算");
     if (!lacks(c, {kTube, kGk}).isEmpty()) {
-        c.obj.CheckMissing(r, check1, lacks(c, {kTube, kGk, kMu}));
-        c.obj.CheckMissing(r, check2, lacks(c, {kTube, kGk}));
+        c.obj.checkMissing(r, check1, lacks(c, {kTube, kGk, kMu}));
+        c.obj.checkMissing(r, check2, lacks(c, {kTube, kGk}));
         if (third) {
-            c.obj.CheckMissing(r, check3, lacks(c, {kTube, kGk, kK1, kK2}));
+            c.obj.checkMissing(r, check3, lacks(c, {kTube, kGk, kK1, kK2}));
         }
         return;
     }
@@ -1748,7 +1748,7 @@ void WritePoleStability(FormworkContext& c)
     r.line(2, "如果完全参照《扣件式规范》，由公式(1)或(2)计算\r\n");
     r.line(4, "       l$o$ = k$1$uh                    (1)");
     r.line(4, "       l$o$ = (h+2a)                  (2)");
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "      k$1$---- 计算长度附加系数，取值为", pole.K, "；");
     if (lacks(c, {kMu}).isEmpty()) {
         r.line(2, "      u ---- 计算长度系数，参照《扣件式规范》表5.3.3；u = ", pole.mu, "；");
@@ -1760,7 +1760,7 @@ void WritePoleStability(FormworkContext& c)
     if (!lackingFor(c, check1, {kMu})) {
         f1.l0 = pole.K * pole.mu * h;
         f1.lambda = slenderness(f1.l0, pole.iOfPole);
-        r.SetTextStyle(3);
+        r.setTextStyle(3);
         r.line(2, "公式(1)的计算结果：");
         r.line(2, "立杆计算长度 L$o$ = k$1$uh = ", pole.K, "×", pole.mu, "×", h, " = ", f1.l0, high ? " m；" : " M；");
         r.line(4, "L$o$/i = ", 1000 * f1.l0, " / ", 10 * pole.iOfPole, " = ", Int{f1.lambda}, " ；");
@@ -1776,7 +1776,7 @@ void WritePoleStability(FormworkContext& c)
     f2.lambda = slenderness(f2.l0, pole.iOfPole);
     f2.slender = tooSlender(c, 2, f2.lambda);
     if (!f2.slender) {
-        r.SetTextStyle(3);
+        r.setTextStyle(3);
         r.line(2, "公式(2)的计算结果：");
         if (high) {
             r.line(2, "立杆计算长度 L$o$ = h+2a = ", h, "+", a, "×", "2 = ", f2.l0, " m；");
@@ -1798,7 +1798,7 @@ void WritePoleStability(FormworkContext& c)
     if (!lackingFor(c, check3, {kK1, kK2})) {
         const double k1 = c.work.k1;
         const double k2 = c.work.k2;
-        r.AddFormat(QStringLiteral("k$1$ -- 计算长度附加系数按照表1取值%0.3f；"), 3, 2, {k1});
+        r.addFormat(QStringLiteral("k$1$ -- 计算长度附加系数按照表1取值%0.3f；"), 3, 2, {k1});
         r.line(2, "k$2$ -- 计算长度附加系数，h+2a = ", h + 2 * a, " 按照表2取值", k2, " ；\r\n");
         f3.l0 = k1 * k2 * (h + 2 * a);
         f3.lambda = slenderness(f3.l0, pole.iOfPole);
@@ -1821,7 +1821,7 @@ void WritePoleStability(FormworkContext& c)
 void WriteSlabStrength(FormworkContext& c)
 {
     ReportDocument& r = c.r;
-    if (!c.floor || NotComputed(c, kSlabPart)) {
+    if (!c.floor || partNotComputed(c, kSlabPart)) {
         return;
     }
     const FloorSlab& fb = *c.floor;
@@ -1832,7 +1832,7 @@ void WriteSlabStrength(FormworkContext& c)
     // The slabs carry the frame's weight above: NG1 rests on gk.
     const QString gkName = y22 ? kGk2022 : kGk;
     if (!lacks(c, {gkName, kSteelBar, kConcrete, kFlinch}).isEmpty()) {
-        c.obj.CheckMissing(r, check, lacks(c, {gkName, kSteelBar, kConcrete, kFlinch}));
+        c.obj.checkMissing(r, check, lacks(c, {gkName, kSteelBar, kConcrete, kFlinch}));
         return;
     }
     const int D = fb.DaysOnPerFloor;
@@ -1922,7 +1922,7 @@ void WriteSlabStrength(FormworkContext& c)
                 "条文说明）。");
         }
         if (missing(st.fcm)) {
-            c.obj.CheckMissing(r, check, {QStringLiteral("C%1混凝土的强度设计值").arg(FormatFixed(3, st.ge))});
+            c.obj.checkMissing(r, check, {QStringLiteral("C%1混凝土的强度设计值").arg(formatFixed(3, st.ge))});
             return;
         }
         if (y22) {
@@ -1981,7 +1981,7 @@ void WriteSlabStrength(FormworkContext& c)
         s.storeys.push_back(st);
     }
     if (!sufficient) {
-        c.obj.Check(
+        c.obj.check(
             r, QStringLiteral("楼板强度的计算"), false,
             {.fail = ReportText("验算至第10层楼板，各层楼板强度和仍不足以承受以上楼层传递下来的荷载，不满足要求!\r\n"),
              .advice = ReportText("建议增加每层标准施工天数，或保留更多层的模板支撑并另行验算。\r\n")});
@@ -2025,7 +2025,7 @@ void WriteIntroduction2022(FormworkContext& c)
     r.line(2,
            "本计算按室内或无风环境搭设的支撑脚手架计算（GB 51210-2016第6.2.10条第1款）；混凝土模板支撑脚手架不计风荷载"
            "产生的立杆附加轴力（第6.2.13条）。");
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void WriteIntroduction(FormworkContext& c)
@@ -2046,7 +2046,7 @@ void WriteIntroduction(FormworkContext& c)
                       : "    模板支架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、");
     r.line(2, "《混凝土结构设计规范》GB50010-2002、《建筑结构荷载规范》(GB 50009-2001)、");
     r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
-    r.AddBlankLine();
+    r.addBlankLine();
     if (c.slabHigh && c.ex.high > 4) {
         r.line(2, "支撑高度在4米以上的模板支架被称为扣件式钢管高支撑架，对于高支撑架的计算规范存在重要");
         r.line(2, "疏漏，使计算极容易出现不能完全确保安全的计算结果。本计算书还参照《施工技术》2002.3.");
@@ -2063,9 +2063,9 @@ void WriteMembers(FormworkContext& c)
         WriteTimberMembers(c);
     } else {
         // A board support out of its range: the heading, then the line that says why nothing follows.
-        c.r.SetTextStyle(1);
-        c.r.AddLine(QStringLiteral("二、模板支撑的计算:\r\n"), 1);
-        NotComputed(c, kMembersPart);
+        c.r.setTextStyle(1);
+        c.r.addLine(QStringLiteral("二、模板支撑的计算:\r\n"), 1);
+        partNotComputed(c, kMembersPart);
     }
 }
 
@@ -2168,8 +2168,8 @@ void WriteBook(FormworkContext& c)
     ReportDocument& r = c.r;
     CalculationObject& obj = c.obj;
     auto heading = [&r](const char* text) {
-        r.SetTextStyle(1);
-        r.AddLine(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1);
+        r.setTextStyle(1);
+        r.addLine(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1);
     };
     runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = GetParamsFromTable(c);
@@ -2180,8 +2180,8 @@ void WriteBook(FormworkContext& c)
         heading("一、参数信息:");
         WriteParameters(c);
         WriteLookupNotes(c);
-        CheckEntries(c);
-        obj.WriteLacking(r, lacking);
+        checkEntryRanges(c);
+        obj.writeLacking(r, lacking);
     });
     runSection("Members  error!", [&] { WriteMembers(c); });
     if (!c.slabHigh) {
@@ -2213,9 +2213,9 @@ void WriteBook(FormworkContext& c)
         last = QStringLiteral("八");
     }
     if (obj.HasConclusion) {
-        r.SetTextStyle(7);
-        r.AddLine(last + QStringLiteral("、结论和建议:\r\n"), 1);
-        obj.FlushConclusions(r);
+        r.setTextStyle(7);
+        r.addLine(last + QStringLiteral("、结论和建议:\r\n"), 1);
+        obj.flushConclusions(r);
     }
 }
 

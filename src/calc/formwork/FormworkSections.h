@@ -171,8 +171,8 @@ void WriteBook(FormworkContext& c);
 QStringList GetParamsFromTable(FormworkContext& c);
 // Every entry the book reads with its page's or dialog's range, the parts it reaches, and the cross-checks.
 std::vector<EntryCheck> formworkEntries(const FormworkContext& c);
-void CheckEntries(FormworkContext& c);
-bool NotComputed(FormworkContext& c, unsigned part);
+void checkEntryRanges(FormworkContext& c);
+bool partNotComputed(FormworkContext& c, unsigned part);
 // The citations (and the round-timber note, and above 4 m the slab high support's note) before section 一.
 void WriteIntroduction(FormworkContext& c);
 void WriteParameters(FormworkContext& c);

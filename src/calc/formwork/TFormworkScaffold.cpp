@@ -78,7 +78,7 @@ FormworkContext TFormworkScaffold::context(ReportDocument& report)
                            formworkRules(CodeEdition)};
 }
 
-void TFormworkScaffold::ApplyEditionDefaults()
+void TFormworkScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -87,10 +87,10 @@ void TFormworkScaffold::ApplyEditionDefaults()
     FloorBoard.SteelBarType = 2; // HRB400
 }
 
-void TFormworkScaffold::WriteReport(ReportDocument& report)
+void TFormworkScaffold::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     Work = FormworkWork{};

@@ -18,11 +18,11 @@ public:
     const BindingTable<ProjectObject>& bindings() const override;
     // Members under the slab, the supporting tube, the fastener, the axial force, the standing tube's stability and
     // the slabs below, then the conclusions.
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     FormworkContext context(ReportDocument& report);
     // A new 2022 object: the Φ48.3×3.6 tube, GB 55023-2022's construction load, JGJ 162-2008's formwork and
     // concrete weights and vibration load, HRB400 in the slab.
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
 
     ScaffoldSettings ExParam;
     FloorSlab FloorBoard;

@@ -38,7 +38,7 @@ FormworkContext THighBoardScaffold::context(ReportDocument& report)
                            formworkRules(CodeEdition)};
 }
 
-void THighBoardScaffold::ApplyEditionDefaults()
+void THighBoardScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -46,10 +46,10 @@ void THighBoardScaffold::ApplyEditionDefaults()
     FormworkSections::applySupportDefaults2022(ExParam, LoadParam);
 }
 
-void THighBoardScaffold::WriteReport(ReportDocument& report)
+void THighBoardScaffold::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     Work = FormworkWork{};

@@ -17,11 +17,11 @@ public:
     ~THighBoardScaffold() override;
     int kindCode() const override { return 6; }
     const BindingTable<ProjectObject>& bindings() const override;
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     FormworkContext context(ReportDocument& report);
     // A new 2022 object: the Φ48.3×3.6 tube, GB 55023-2022's construction load, JGJ 162-2008's formwork and
     // concrete weights and vibration load.
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
 
     SlabLoads BoardPara;   // not used
     double BoardThick = 0; // not used, not stored

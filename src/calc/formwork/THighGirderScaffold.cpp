@@ -19,7 +19,7 @@ THighGirderScaffold::THighGirderScaffold()
 
 THighGirderScaffold::~THighGirderScaffold() = default;
 
-void THighGirderScaffold::ApplyEditionDefaults()
+void THighGirderScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -139,15 +139,15 @@ struct Book
         if (lacking.isEmpty()) {
             return false;
         }
-        obj.CheckMissing(r, check, lacking);
+        obj.checkMissing(r, check, lacking);
         return true;
     }
     QString member() const { return roundTimber(layout) ? QStringLiteral("圆木") : QStringLiteral("木方"); }
-    void picture(const QString& name, int indent = 4) { r.AddPicture(obj.PicPath + name, indent); }
+    void picture(const QString& name, int indent = 4) { r.addPicture(obj.PicPath + name, indent); }
     void heading(const QString& text)
     {
-        r.SetTextStyle(1);
-        r.AddText(text + QStringLiteral("\r\n"), 1, 1);
+        r.setTextStyle(1);
+        r.addText(text + QStringLiteral("\r\n"), 1, 1);
     }
 };
 
@@ -248,17 +248,17 @@ std::vector<EntryCheck> entries(const Book& b)
 
 void checkEntries(Book& b)
 {
-    CheckEntries(b.obj, b.r, entries(b), b.w.bad);
+    checkEntryRanges(b.obj, b.r, entries(b), b.w.bad);
     if (b.load.b > b.sp.la) {
-        EntryError(b.obj, b.r, QStringLiteral("梁截面宽度B(Loadpara.b)"),
+        entryError(b.obj, b.r, QStringLiteral("梁截面宽度B(Loadpara.b)"),
                    QStringLiteral("梁截面宽度不能超过梁两侧立柱间距！依赖它的计算未进行！"), kEverything, b.w.bad);
     }
     if (b.load.d > b.sp.High) {
-        EntryError(b.obj, b.r, QStringLiteral("梁截面高度D(Loadpara.d)"),
+        entryError(b.obj, b.r, QStringLiteral("梁截面高度D(Loadpara.d)"),
                    QStringLiteral("梁截面高度不能超过脚手架搭设高度！依赖它的计算未进行！"), kEverything, b.w.bad);
     }
     if ((b.layout == 4 || b.layout == 5) && b.wood.IntervalDistance >= std::round(1000 * b.sp.lb)) {
-        EntryError(b.obj, b.r, QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"),
+        entryError(b.obj, b.r, QStringLiteral("木方(圆木)的间隔距离(Wood.IntervalDistance)"),
                    QStringLiteral("该项数据不能大于脚手架纵距或者跨度方向间距！依赖它的计算未进行！"), kEverything,
                    b.w.bad);
     }
@@ -267,7 +267,7 @@ void checkEntries(Book& b)
 void introduction(Book& b)
 {
     ReportDocument& r = b.r;
-    r.SetTextStyle(3);
+    r.setTextStyle(3);
     if (roundTimber(b.layout)) {
         r.line(2, "    由于原木两头直径不能一致，因此考虑到最不利的因素只能以原木两头直径中较小端直径");
         r.line(2, "作为原木的计算直径。支撑圆木搁置在支撑钢管上应平整且受力均匀；如通过楔形垫块或其他");
@@ -289,12 +289,12 @@ void introduction(Book& b)
         r.line(2,
                "本计算按室内或无风环境搭设的支撑脚手架计算（GB 51210-2016第6.2.10条第1款）；混凝土模板支撑脚手架不计风"
                "荷载产生的立杆附加轴力（第6.2.13条）。");
-        r.AddBlankLine();
+        r.addBlankLine();
     } else {
         r.line(2, "    高支撑架的计算参照《建筑施工扣件式钢管脚手架安全技术规范》（JGJ130-2001）、");
         r.line(2, "《混凝土结构设计规范》GB50010-2002、《建筑结构荷载规范》(GB 50009-2001)、");
         r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
-        r.AddBlankLine();
+        r.addBlankLine();
     }
     if (b.sp.High > 4 && !b.y2022()) {
         r.line(2, "支撑高度在4米以上的模板支架被称为扣件式钢管高支撑架，对于高支撑架的计算规范存在重要疏漏，使");
@@ -325,79 +325,79 @@ void parameters(Book& b)
     if (!sp.GirderNum.trimmed().isEmpty()) {
         // The beam segment is the user's own text: no markup.
         r.text(3, 2, "梁段信息:", Verbatim{sp.GirderNum}, "；");
-        r.AddBlankLine();
+        r.addBlankLine();
     }
-    r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
-    r.AddFormat(QStringLiteral("立柱梁跨度方向间距l(m):%0.2f；立杆上端伸出至模板支撑点长度a(m):%0.2f；"), 3, 2,
+    r.addText(QStringLiteral("1.脚手架参数"), 4, 2);
+    r.addFormat(QStringLiteral("立柱梁跨度方向间距l(m):%0.2f；立杆上端伸出至模板支撑点长度a(m):%0.2f；"), 3, 2,
                 {sp.lb, sp.a});
-    r.AddFormat(QStringLiteral("脚手架步距(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2, {sp.h, sp.High});
+    r.addFormat(QStringLiteral("脚手架步距(m):%0.2f；脚手架搭设高度(m):%0.2f；"), 3, 2, {sp.h, sp.High});
     const QString name = b.layout >= 0 && b.layout <= 10 ? QString::fromUtf8(kLayoutNames[b.layout]) : QString();
-    r.AddFormat(QStringLiteral("梁两侧立柱间距(m):%0.2f；承重架支设:%s；"), 3, 2, {sp.la, name});
+    r.addFormat(QStringLiteral("梁两侧立柱间距(m):%0.2f；承重架支设:%s；"), 3, 2, {sp.la, name});
     if (countedPoles(b.layout)) {
-        r.AddFormat(QStringLiteral("梁底增加承重立杆根数:%d；"), 3, 2, {b.load.NumberOfPole});
+        r.addFormat(QStringLiteral("梁底增加承重立杆根数:%d；"), 3, 2, {b.load.NumberOfPole});
     }
     const BeamSupportLoads& l = b.load;
     if (b.y2022()) {
         const FormworkRules& rules = *b.rules;
         const FormworkWork& fw = b.fc->work;
         r.line(2, "执行规范:2022；剪刀撑设置:", sp.BracingType == 1 ? "加强型" : "普通型",
-               "；架体宽度B(m):", sp.FrameWidth > 0 ? FormatFixed(2, sp.FrameWidth) : QStringLiteral("未输入"), "；");
+               "；架体宽度B(m):", sp.FrameWidth > 0 ? formatFixed(2, sp.FrameWidth) : QStringLiteral("未输入"), "；");
         r.line(2, "支撑脚手架安全等级为", fw.gradeOne ? "Ⅰ" : "Ⅱ", "级（GB 51210-2016表3.2.1：搭设高度",
                Dec{sp.High, 1}, "米", sp.High > rules.gradeHeight ? "大于" : "不大于", realToText(rules.gradeHeight),
-               "米，线荷载标准值", FormatFixed(2, fw.surfaceLoad), "kN/m",
+               "米，线荷载标准值", formatFixed(2, fw.surfaceLoad), "kN/m",
                fw.surfaceLoad > rules.gradeLineLoad ? "大于" : "不大于", realToText(rules.gradeLineLoad),
                "kN/m），结构重要性系数γ$0$ = ", Dec{fw.gamma0, 1}, "（表3.2.3）。");
-        r.AddBlankLine();
-        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-        r.AddFormat(QStringLiteral("模板自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
+        r.addBlankLine();
+        r.addText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.addFormat(QStringLiteral("模板自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
                     {l.DeadWeightOfFormWorkAndWood, l.b});
-        r.AddFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
                     {l.DeadWeightOfSteelAndConcrete, l.d});
-        r.AddFormat(QStringLiteral("振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；施工荷载标准值(kN/m#2#):%0.3f；"), 3,
+        r.addFormat(QStringLiteral("振捣混凝土时产生的荷载标准值(kN/m#2#):%0.3f；施工荷载标准值(kN/m#2#):%0.3f；"), 3,
                     2, {l.ConcreteDumpSTD, l.ConstructStd});
         if (fw.liveEntered < l.ConstructStd) {
             r.line(2, "施工荷载标准值按GB 55023-2022表4.2.4-2不应低于", Dec{rules.constructionLoadMin, 1},
                    "kN/m#2#，取", l.ConstructStd, "kN/m#2#；");
         }
-        r.AddBlankLine();
+        r.addBlankLine();
     } else {
-        r.AddBlankLine();
-        r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-        r.AddFormat(QStringLiteral("模板与木块自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
+        r.addBlankLine();
+        r.addText(QStringLiteral("2.荷载参数"), 4, 2);
+        r.addFormat(QStringLiteral("模板与木块自重(kN/m#2#):%0.3f；梁截面宽度B(m):%0.3f；"), 3, 2,
                     {l.DeadWeightOfFormWorkAndWood, l.b});
-        r.AddFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("混凝土和钢筋自重(kN/m#3#):%0.3f；梁截面高度D(m):%0.3f；"), 3, 2,
                     {l.DeadWeightOfSteelAndConcrete, l.d});
-        r.AddFormat(QStringLiteral("倾倒混凝土荷载标准值(kN/m#2#):%0.3f；施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("倾倒混凝土荷载标准值(kN/m#2#):%0.3f；施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2,
                     {l.ConcreteDumpSTD, l.ConstructStd});
-        r.AddBlankLine();
+        r.addBlankLine();
     }
     const TimberMembers& wd = b.wood;
     if (roundTimber(b.layout)) {
-        r.AddText(QStringLiteral("3.圆木参数"), 4, 2);
-        r.AddFormat(QStringLiteral("圆木弹性模量E(N/mm#2#):%0.3f；圆木抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
+        r.addText(QStringLiteral("3.圆木参数"), 4, 2);
+        r.addFormat(QStringLiteral("圆木弹性模量E(N/mm#2#):%0.3f；圆木抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
                     {wd.E, wd.f});
-        r.AddFormat(QStringLiteral("圆木抗剪强度设计值(N/mm#2#):%0.3f；圆木的间隔距离(mm):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("圆木抗剪强度设计值(N/mm#2#):%0.3f；圆木的间隔距离(mm):%0.3f；"), 3, 2,
                     {wd.T, wd.IntervalDistance});
-        r.AddFormat(QStringLiteral("圆木的小头直径(mm):%0.2f；"), 3, 2, {wd.Diameter});
+        r.addFormat(QStringLiteral("圆木的小头直径(mm):%0.2f；"), 3, 2, {wd.Diameter});
     } else {
-        r.AddText(QStringLiteral("3.木方参数"), 4, 2);
-        r.AddFormat(QStringLiteral("木方弹性模量E(N/mm#2#):%0.3f；木方抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
+        r.addText(QStringLiteral("3.木方参数"), 4, 2);
+        r.addFormat(QStringLiteral("木方弹性模量E(N/mm#2#):%0.3f；木方抗弯强度设计值(N/mm#2#):%0.3f；"), 3, 2,
                     {wd.E, wd.f});
-        r.AddFormat(QStringLiteral("木方抗剪强度设计值(N/mm#2#):%0.3f；木方的间隔距离(mm):%0.3f；"), 3, 2,
+        r.addFormat(QStringLiteral("木方抗剪强度设计值(N/mm#2#):%0.3f；木方的间隔距离(mm):%0.3f；"), 3, 2,
                     {wd.T, wd.IntervalDistance});
-        r.AddFormat(QStringLiteral("木方的截面宽度(mm):%0.2f；木方的截面高度(mm):%0.2f；"), 3, 2,
+        r.addFormat(QStringLiteral("木方的截面宽度(mm):%0.2f；木方的截面高度(mm):%0.2f；"), 3, 2,
                     {wd.SectionWidth, wd.SectionHeight});
     }
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("4.其他"), 4, 2);
+    r.addBlankLine();
+    r.addText(QStringLiteral("4.其他"), 4, 2);
     if (b.lacks({kTube}).isEmpty() && b.y2022()) {
         r.line(2, "采用的钢管类型(mm):Φ", Verbatim{realToText(b.w.pole.d)}, "×", Short{b.w.pole.t}, "。");
     } else if (b.lacks({kTube}).isEmpty()) {
         r.line(2, "采用的钢管类型(mm):Φ", Dec{b.w.pole.d, 0}, "×", Short{b.w.pole.t}, "。");
     }
-    r.AddFormat(QStringLiteral("扣件连接方式:%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
+    r.addFormat(QStringLiteral("扣件连接方式:%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
                 {sp.fastenerType != 0 ? QStringLiteral("双扣件") : QStringLiteral("单扣件"), sp.fasternerCoefficient});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // A member check's verdict with its advice.
@@ -491,11 +491,11 @@ void supportingTube2022(Book& b, const FrameSolver& solver)
         return;
     }
     const double f = w.pole.f;
-    b.obj.Check(r, strength, w.tubeSigma <= f,
+    b.obj.check(r, strength, w.tubeSigma <= f,
                 {.pass = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                  .advice = ReportText("建议增加梁底支撑根数。\r\n")});
-    b.obj.Check(r, QStringLiteral("支撑钢管的挠度计算"), w.tubeVk <= limit,
+    b.obj.check(r, QStringLiteral("支撑钢管的挠度计算"), w.tubeVk <= limit,
                 {.pass = ReportText("支撑钢管的最大挠度 ", w.tubeVk, " 小于 ", Dec{1000 * span, 1}, "/400 = ", limit,
                                     " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的最大挠度 ", w.tubeVk, " 大于 ", Dec{1000 * span, 1}, "/400 = ", limit,
@@ -509,7 +509,7 @@ void supportingTube(Book& b)
     ReportDocument& r = b.r;
     HighGirderWork& w = b.w;
     const QString strength = QStringLiteral("支撑钢管的强度计算");
-    r.AddText(QStringLiteral("3.支撑钢管的强度计算"), 4, 2);
+    r.addText(QStringLiteral("3.支撑钢管的强度计算"), 4, 2);
     r.line(2, "  支撑钢管按照连续梁的计算如下\r\n\r\n");
     if (b.lackingFor(strength, {kTube})) {
         return;
@@ -520,16 +520,16 @@ void supportingTube(Book& b)
     const SolveStatus status = solver.solveMultiSupportBeam(
         {.n = w.n, .Lm = 1000 * b.load.b, .L = 1000 * b.sp.la, .loads = loads, .A = w.pole.A, .I = w.pole.I});
     if (status != SolveStatus::Solved) {
-        b.obj.InputError(r, ReportText(QStringLiteral("支撑钢管的跨度与梁宽不能构成梁的计算模型，无法计算！")),
+        b.obj.inputError(r, ReportText(QStringLiteral("支撑钢管的跨度与梁宽不能构成梁的计算模型，无法计算！")),
                          ReportText(QStringLiteral("请检查梁两侧立柱间距与梁截面宽度。")));
         return;
     }
     w.tubeSolved = true;
-    PasteHighGirderLoadSketch(r, loads, b.sp.la, b.load.b);
+    pasteHighGirderLoadSketch(r, loads, b.sp.la, b.load.b);
     r.line(2, "                       计算简图(kN)\r\n\r\n");
-    PasteHighGirderDeflection(r, solver.deflection(), w.n, b.sp.la, b.load.b);
+    pasteHighGirderDeflection(r, solver.deflection(), w.n, b.sp.la, b.load.b);
     r.line(2, "                       支撑钢管变形图(mm)\r\n\r\n");
-    PasteHighGirderMoment(r, solver.bendingMoment(), w.n, b.sp.la, b.load.b);
+    pasteHighGirderMoment(r, solver.bendingMoment(), w.n, b.sp.la, b.load.b);
     r.line(2, "                       支撑钢管弯矩图(kN.m)\r\n\r\n");
     r.line(2, "  经过连续梁的计算得到：\r\n");
     w.RA = solver.reaction().front();
@@ -554,7 +554,7 @@ void supportingTube(Book& b)
         return;
     }
     const double f = w.pole.f;
-    b.obj.Check(r, strength, w.tubeSigma < f,
+    b.obj.check(r, strength, w.tubeSigma < f,
                 {.pass = ReportText("支撑钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                  .advice = ReportText("建议增加梁底支撑根数。\r\n")});
@@ -599,7 +599,7 @@ void members2022(Book& b)
     w.pointGoverns = M3[k] > w.M;
     const double M = std::max(w.M, M3[k]);
     w.sigma = g0 * M * 1e6 / (1000 * w.W);
-    r.AddText(ReportText(m, "强度计算:"), 4, 2);
+    r.addText(ReportText(m, "强度计算:"), 4, 2);
     r.line(2, "  均布荷载   q = N$max$/l = ", w.Nmax, "/", lb, "=", w.qm, " kN/m；");
     r.line(2, "  最大弯距   M = 0.1ql#2# = 0.1×", w.qm, "×", lb, "×", lb, "= ", w.M, " kN.m；");
     r.line(2, "  不计施工荷载的梁底荷载q′与集中荷载P′ = γ$Q$×2.5kN：q′$1$ = ", qPrime[0], " kN/m，P′$1$ = ", PPrime[0],
@@ -609,11 +609,11 @@ void members2022(Book& b)
     r.line(2, "  截面应力   σ = γ$0$M/W = ", Dec{g0, 1}, "×", M, "×10#6#/", Dec{1000 * w.W, 1}, " = ", w.sigma,
            " N/mm#2#；\r\n");
     const double f = b.wood.f;
-    b.obj.Check(r, m + QStringLiteral("的计算强度"), w.sigma <= f,
+    b.obj.check(r, m + QStringLiteral("的计算强度"), w.sigma <= f,
                 memberVerdict(b, ReportText(m, "的计算强度 ", w.sigma, " 小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                               ReportText(m, "的计算强度 ", w.sigma, " 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
     w.Q = w.pointGoverns ? 0.6 * qPrime[k] * lb + 0.675 * PPrime[k] : 0.6 * w.qm * lb;
-    r.AddText(ReportText(m, "抗剪计算："), 4, 2);
+    r.addText(ReportText(m, "抗剪计算："), 4, 2);
     if (w.pointGoverns) {
         r.line(2, "  最大剪力 Q = 0.6q′l+0.675P′ = 0.6×", qPrime[k], "×", lb, "+0.675×", PPrime[k], " = ", w.Q,
                " kN；");
@@ -634,7 +634,7 @@ void members2022(Book& b)
                ") = ", w.T, " N/mm#2#；");
     }
     r.line(2, "  截面抗剪强度设计值 [T] = ", b.wood.T, " N/mm#2#；\r\n");
-    b.obj.Check(r, m + QStringLiteral("的抗剪强度计算"), w.T <= b.wood.T,
+    b.obj.check(r, m + QStringLiteral("的抗剪强度计算"), w.T <= b.wood.T,
                 memberVerdict(b, ReportText(m, "的抗剪强度 ", w.T, " 小于 ", b.wood.T, " N/mm#2#,满足要求!\r\n"),
                               ReportText(m, "的抗剪强度 ", w.T, " 大于 ", b.wood.T, " N/mm#2#,不满足要求!\r\n")));
     // Deflection under the permanent standard loads (GB 51210-2016 Table 6.1.11).
@@ -643,10 +643,10 @@ void members2022(Book& b)
     const double E = b.wood.E;
     w.V = 0.677 * (NGmax / lb) * std::pow(ell, 4) / (100 * E * w.I * 1e4);
     const double limit = ell / rules.memberDeflectionDivisor;
-    r.AddText(ReportText(m, "挠度计算:"), 4, 2);
+    r.addText(ReportText(m, "挠度计算:"), 4, 2);
     r.line(2, "  挠度按永久荷载标准值计算：N$Gmax$ = ", NGmax, " kN，V = 0.677×", NGmax / lb, "×", Dec{ell, 1},
            "#4#/(100×", E, "×", w.I, "×10#4#) = ", w.V, " mm；\r\n");
-    b.obj.Check(r, m + QStringLiteral("的最大挠度"), w.V <= limit,
+    b.obj.check(r, m + QStringLiteral("的最大挠度"), w.V <= limit,
                 memberVerdict(b,
                               ReportText(m, "的最大挠度 ", w.V, " 小于 ", Dec{ell, 1}, "/400 = ", limit,
                                          " mm(GB 55023-2022表4.3.5),满足要求!\r\n"),
@@ -693,7 +693,7 @@ void membersAcrossTheBeam(Book& b)
         w.I = (bw / 10) * std::pow(hw / 10, 3) / 12;
     }
     r.line(2, "作用于支撑钢管的荷载包括梁与模板自重荷载，施工活荷载等。\r\n");
-    r.AddText(QStringLiteral("1.荷载的计算："), 4, 2);
+    r.addText(QStringLiteral("1.荷载的计算："), 4, 2);
     w.q1 = gamma * D * lb;
     w.q2 = g * lb * (2 * D + B) / B;
     w.P1 = (c + k) * B * lb;
@@ -703,7 +703,7 @@ void membersAcrossTheBeam(Book& b)
     r.line(2, "    q$2$ = ", g, "×", lb, "×", "(2", "×", D, "+", B, ")/ ", B, "=", w.q2, " kN/m；\r\n");
     r.line(2, "  (3)活荷载为施工荷载标准值与振倒混凝土时产生的荷载(kN)：");
     r.line(2, "    经计算得到，活荷载标准值 P$1$= (", c, "+", k, ")", "×", B, "×", lb, "=", w.P1, " kN；\r\n");
-    r.AddText(ReportText("2.", m, "楞的支撑力计算"), 4, 2);
+    r.addText(ReportText("2.", m, "楞的支撑力计算"), 4, 2);
     if (b.y2022()) {
         // GB 51210-2016 §6.2.9: the form giving the larger total load on the strip governs its factors.
         const FormworkRules& rules = *b.rules;
@@ -732,7 +732,7 @@ void membersAcrossTheBeam(Book& b)
     const SolveStatus status
         = strip.solveContinuousBeam({.n = w.n, .L = 1000 * B, .q = w.q, .P = w.P, .A = hw * bw / 100, .I = w.I});
     if (status != SolveStatus::Solved) {
-        b.obj.InputError(r, ReportText(QStringLiteral("梁底支撑的布置不能构成梁的计算模型，无法计算！")),
+        b.obj.inputError(r, ReportText(QStringLiteral("梁底支撑的布置不能构成梁的计算模型，无法计算！")),
                          ReportText(QStringLiteral("请检查梁截面宽度与承重立杆根数。")));
         return;
     }
@@ -743,18 +743,18 @@ void membersAcrossTheBeam(Book& b)
         w.N[static_cast<std::size_t>(j) - 1] = R[static_cast<std::size_t>(j) - 1];
     }
     w.Nmax = *std::max_element(w.N.begin(), w.N.end());
-    PasteHighGirderSketch(r, w.n, B, formatFixedDecimals(w.q, 3).toDouble(), formatFixedDecimals(w.P, 3).toDouble());
+    pasteHighGirderSketch(r, w.n, B, formatFixedDecimals(w.q, 3).toDouble(), formatFixedDecimals(w.P, 3).toDouble());
     r.line(2, QString(29, QLatin1Char(' ')), m, "计算简图\r\n\r\n");
     r.line(2, "  经过计算得到从左到右各", m, "传递集中力[即支座力]分别为：");
     for (std::size_t j = 0; j < w.N.size(); ++j) {
         r.line(2, "         N", Int{static_cast<int>(j + 1)}, "=", w.N[j], " kN；");
     }
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "  ", m, "按照三跨连续梁计算。");
     r.line(2, "  本算例中，", m, "的截面惯性矩I和截面抵抗矩W分别为:");
     if (round) {
-        r.AddFormat(QStringLiteral("  W=%0.3f×%0.3f#3#/32=%0.3fcm#3#；"), 3, 2, {kPi, dw / 10, w.W});
-        r.AddFormat(QStringLiteral("  I=%0.3f×%0.3f#4#/64=%0.3fcm#4#；"), 3, 2, {kPi, dw / 10, w.I});
+        r.addFormat(QStringLiteral("  W=%0.3f×%0.3f#3#/32=%0.3fcm#3#；"), 3, 2, {kPi, dw / 10, w.W});
+        r.addFormat(QStringLiteral("  I=%0.3f×%0.3f#4#/64=%0.3fcm#4#；"), 3, 2, {kPi, dw / 10, w.I});
     } else {
         r.line(2, "    W=", bw / 10, "×", hw / 10, "×", hw / 10, "/6 = ", Dec{w.W, 2}, " cm#3#；");
         r.line(2, "    I=", bw / 10, "×", hw / 10, "×", hw / 10, "×", hw / 10, "/12 = ", Dec{w.I, 2}, " cm#4#；\r\n");
@@ -771,17 +771,17 @@ void membersAcrossTheBeam(Book& b)
     w.qm = w.Nmax / lb;
     w.M = 0.1 * w.qm * lb * lb;
     w.sigma = w.M * 1e6 / (1000 * w.W);
-    r.AddText(ReportText(m, "强度计算:"), 4, 2);
+    r.addText(ReportText(m, "强度计算:"), 4, 2);
     r.line(2, "  最大弯矩考虑为静荷载与活荷载的计算值最不利分配的弯矩和，计算公式如下:");
     r.line(2, "  均布荷载   q = ", w.Nmax, "/", lb, "=", w.qm, " kN/m；");
     r.line(2, "  最大弯距   M =0.1ql#2#= 0.1×", w.qm, "×", lb, "×", lb, "= ", w.M, " kN.m；");
     r.line(2, "  截面应力   σ= M / W = ", w.M, "×", "10#6#", "/", Dec{1000 * w.W, 1}, " = ", w.sigma, " N/mm#2#；\r\n");
     const double f = b.wood.f;
-    b.obj.Check(r, m + QStringLiteral("的计算强度"), w.sigma <= f,
+    b.obj.check(r, m + QStringLiteral("的计算强度"), w.sigma <= f,
                 memberVerdict(b, ReportText(m, "的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                               ReportText(m, "的计算强度 大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n")));
     w.Q = 0.6 * w.qm * lb;
-    r.AddText(ReportText(m, "抗剪计算："), 4, 2);
+    r.addText(ReportText(m, "抗剪计算："), 4, 2);
     r.line(2, "  最大剪力的计算公式如下:");
     r.line(4, "            Q = 0.6ql");
     r.line(2, "  截面抗剪强度必须满足:");
@@ -796,17 +796,17 @@ void membersAcrossTheBeam(Book& b)
         r.line(2, "      截面抗剪强度计算值 T = 3×", 1000 * w.Q, "/(2", "×", bw, "×", hw, ") = ", w.T, " N/mm#2#；");
     }
     r.line(2, "      截面抗剪强度设计值 [T] = ", b.wood.T, " N/mm#2#； \r\n");
-    b.obj.Check(
+    b.obj.check(
         r, m + QStringLiteral("的抗剪强度计算"), w.T < b.wood.T,
         memberVerdict(b, ReportText(m, "的抗剪强度计算满足要求!\r\n"), ReportText(m, "的抗剪强度计算不满足要求!\r\n")));
     const double ell = 1000 * lb;
     const double E = b.wood.E;
     w.V = 0.677 * (w.qm / 1.2) * std::pow(ell, 4) / (100 * E * w.I * 1e4);
-    r.AddText(ReportText(m, "挠度计算:"), 4, 2);
+    r.addText(ReportText(m, "挠度计算:"), 4, 2);
     r.line(2, "  最大挠度考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:");
     r.line(2, "  最大变形 V= 0.677×", w.qm / 1.2, "×", ell, "#4#", " /(", "100", "×", E, "×", w.I, "×", "10#4#",
            ")=", w.V, " mm；\r\n");
-    b.obj.Check(r, m + QStringLiteral("的最大挠度"), w.V <= ell / 250,
+    b.obj.check(r, m + QStringLiteral("的最大挠度"), w.V <= ell / 250,
                 memberVerdict(b, ReportText(m, "的最大挠度小于 ", Dec{ell, 1}, "/250,满足要求!\r\n"),
                               ReportText(m, "的最大挠度大于 ", Dec{ell, 1}, "/250,不满足要求!\r\n")));
     if (layout != 6) {
@@ -871,7 +871,7 @@ void battens2022(Book& b)
            w.permanentGoverns ? "由永久荷载控制" : "由可变荷载控制", "；");
     r.line(2, "集中荷载2.5kN作用于跨中(JGJ 162-2008第4.1.2条)：P$3$ = 2.5+", b.load.ConcreteDumpSTD, "×", b.load.b, "×",
            s, " = ", P3, " kN；");
-    r.AddBlankLine();
+    r.addBlankLine();
     const double bw = b.wood.SectionWidth;
     const double hw = b.wood.SectionHeight;
     w.W = bw * hw * hw / 6;
@@ -884,26 +884,26 @@ void battens2022(Book& b)
            "/4 = ", Pt3 * la / 4, " kN.m（集中荷载2.5kN作用于跨中，JGJ 162-2008第4.1.2条）；");
     r.line(2, "木方抗弯强度 σ = γ$0$M/W = ", Dec{g0, 1}, "×", 1e6 * w.M, "/", w.W, " = ", w.sigma, " N/mm#2#；");
     const double f = b.wood.f;
-    b.obj.Check(r, QStringLiteral("木方抗弯强度"), w.sigma <= f,
+    b.obj.check(r, QStringLiteral("木方抗弯强度"), w.sigma <= f,
                 {.pass = ReportText("木方抗弯强度", w.sigma, "N/mm#2#小于木方抗弯强度设计值[f]=", f,
                                     "N/mm#2#，所以满足要求！\r\n"),
                  .fail = ReportText("木方抗弯强度", w.sigma, "N/mm#2#大于木方抗弯强度设计值[f]=", f,
                                     "N/mm#2#，所以不满足要求！\r\n"),
                  .advice = ReportText(advice, "\r\n")});
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "4.支撑方木抗剪计算：");
     w.Q = P / 2;
     w.T = g0 * 3 * 1000 * w.Q / (2 * bw * hw);
     r.line(2, "最大剪力 Q = P/2 = ", P, "/2 = ", w.Q, " kN；截面抗剪强度计算值 T = γ$0$×3Q/(2bh) = ", Dec{g0, 1}, "×3×",
            1000 * w.Q, "/(2×", bw, "×", hw, ") = ", w.T, " N/mm#2#；");
     const double Tt = b.wood.T;
-    b.obj.Check(r, QStringLiteral("截面抗剪强度"), w.T <= Tt,
+    b.obj.check(r, QStringLiteral("截面抗剪强度"), w.T <= Tt,
                 {.pass = ReportText("截面抗剪强度计算值", w.T, "N/mm#2#小于截面抗剪强度设计值[T]=", Tt,
                                     "N/mm#2#，所以满足要求！\r\n"),
                  .fail = ReportText("截面抗剪强度计算值", w.T, "N/mm#2#大于截面抗剪强度设计值[T]=", Tt,
                                     "N/mm#2#，所以不满足要求！\r\n"),
                  .advice = ReportText(advice, "\r\n")});
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "5.支撑方木挠度计算(永久荷载标准值)：");
     const double E = b.wood.E;
     const double span = 1000 * la;
@@ -911,13 +911,13 @@ void battens2022(Book& b)
     const double limit = span / rules.memberDeflectionDivisor;
     r.line(2, "V = (q$1$+q$2$)l#3#/(48EI) = ", 1000 * qG, "×", Dec{span, 1}, "#3#/(48×", E, "×", w.I, ") = ", w.V,
            " mm；");
-    b.obj.Check(r, QStringLiteral("木方的最大挠度"), w.V <= limit,
+    b.obj.check(r, QStringLiteral("木方的最大挠度"), w.V <= limit,
                 {.pass = ReportText("木方的最大挠度 ", w.V, " 小于 ", Dec{span, 1}, "/400 = ", limit,
                                     " mm(GB 55023-2022表4.3.5)，所以满足要求！\r\n"),
                  .fail = ReportText("木方的最大挠度 ", w.V, " 大于 ", Dec{span, 1}, "/400 = ", limit,
                                     " mm(GB 55023-2022表4.3.5)，所以不满足要求！\r\n"),
                  .advice = ReportText(advice, "\r\n")});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // Layout 4: battens across the beam spanning la, every s along it, on a tube along the beam spanning lb.
@@ -927,7 +927,7 @@ void battensAlongTheTube(Book& b)
     HighGirderWork& w = b.w;
     const double la = b.sp.la;
     const double s = b.wood.IntervalDistance / 1000;
-    r.SetTextStyle(3);
+    r.setTextStyle(3);
     parallelLoads(b, s);
     if (b.y2022()) {
         battens2022(b);
@@ -938,10 +938,10 @@ void battensAlongTheTube(Book& b)
     w.Pt = w.q + w.P;
     w.Pk = w.q1 + w.q2 + w.P1;
     r.line(2, "2.木方楞的传递集中力计算：\r\n");
-    r.AddFormat(QStringLiteral("静荷载设计值 q=1.2×%0.3f+1.2×%0.3f=%0.3fkN；"), 3, 2, {w.q1, w.q2, w.q});
-    r.AddFormat(QStringLiteral("活荷载设计值 P=1.4×%0.3f=%0.3fkN；\r\n"), 3, 2, {w.P1, w.P});
-    r.AddFormat(QStringLiteral("P=%0.3f+%0.3f=%0.3fkN。"), 3, 2, {w.q, w.P, w.Pt});
-    r.AddBlankLine();
+    r.addFormat(QStringLiteral("静荷载设计值 q=1.2×%0.3f+1.2×%0.3f=%0.3fkN；"), 3, 2, {w.q1, w.q2, w.q});
+    r.addFormat(QStringLiteral("活荷载设计值 P=1.4×%0.3f=%0.3fkN；\r\n"), 3, 2, {w.P1, w.P});
+    r.addFormat(QStringLiteral("P=%0.3f+%0.3f=%0.3fkN。"), 3, 2, {w.q, w.P, w.Pt});
+    r.addBlankLine();
     const double bw = b.wood.SectionWidth;
     const double hw = b.wood.SectionHeight;
     w.W = bw * hw * hw / 6;
@@ -954,7 +954,7 @@ void battensAlongTheTube(Book& b)
         }
         r.text(5, 2, fail);
         r.text(5, 2, advice);
-        b.obj.FailCheck(name, ReportText(fail), ReportText(advice));
+        b.obj.failCheck(name, ReportText(fail), ReportText(advice));
     };
     auto text = [](const char* format, std::initializer_list<double> values) {
         QVariantList args;
@@ -969,13 +969,13 @@ void battensAlongTheTube(Book& b)
     b.picture(QStringLiteral("HighGirder\\1.2.1.bmp"));
     w.M = w.Pt * la / 4;
     w.sigma = 1e6 * w.M / w.W;
-    r.AddFormat(QStringLiteral("跨中最大弯距(kN.m)M=%0.3f×%0.3f/4=%0.3f；"), 3, 2, {w.Pt, la, w.M});
-    r.AddFormat(QStringLiteral("木方抗弯强度(N/mm#2#)σ=%0.3f/%0.3f=%0.3f；"), 3, 2, {1e6 * w.M, w.W, w.sigma});
+    r.addFormat(QStringLiteral("跨中最大弯距(kN.m)M=%0.3f×%0.3f/4=%0.3f；"), 3, 2, {w.Pt, la, w.M});
+    r.addFormat(QStringLiteral("木方抗弯强度(N/mm#2#)σ=%0.3f/%0.3f=%0.3f；"), 3, 2, {1e6 * w.M, w.W, w.sigma});
     const double f = b.wood.f;
     verdict(QStringLiteral("木方抗弯强度"), w.sigma < f,
             text("木方抗弯强度%0.3fN/mm#2#小于木方抗弯强度设计值[f]=%0.3fN/mm#2#，所以满足要求！", {w.sigma, f}),
             text("木方抗弯强度%0.3fN/mm#2#大于木方抗弯强度设计值[f]=%0.3fN/mm#2#，所以不满足要求！", {w.sigma, f}));
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "4.支撑方木抗剪计算：");
     r.line(2, "最大剪力的计算公式如下:");
     r.line(4, "            Q = P/2");
@@ -983,27 +983,27 @@ void battensAlongTheTube(Book& b)
     r.line(4, "            T = 3Q/2bh < [T]\r\n");
     w.Q = w.Pt / 2;
     w.T = 3 * 1000 * w.Q / (2 * bw * hw);
-    r.AddFormat(QStringLiteral("其中最大剪力(kN) Q=%0.3f/2=%0.3f；"), 3, 2, {w.Pt, w.Q});
-    r.AddFormat(QStringLiteral("截面抗剪强度计算值(N/mm#2#)T=3×%0.2f/(2×%0.2f×%0.2f)=%0.3f；"), 3, 2,
+    r.addFormat(QStringLiteral("其中最大剪力(kN) Q=%0.3f/2=%0.3f；"), 3, 2, {w.Pt, w.Q});
+    r.addFormat(QStringLiteral("截面抗剪强度计算值(N/mm#2#)T=3×%0.2f/(2×%0.2f×%0.2f)=%0.3f；"), 3, 2,
                 {1000 * w.Q, bw, hw, w.T});
     const double Tt = b.wood.T;
     verdict(QStringLiteral("截面抗剪强度"), w.T < Tt,
             text("截面抗剪强度计算值%0.3fN/mm#2#小于截面抗剪强度设计值[T]=%0.3fN/mm#2#，所以满足要求！", {w.T, Tt}),
             text("截面抗剪强度计算值%0.3fN/mm#2#大于截面抗剪强度设计值[T]=%0.3fN/mm#2#，所以不满足要求！", {w.T, Tt}));
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "5.支撑方木挠度计算：");
     r.line(2, "最大弯矩考虑为静荷载与活荷载的计算值最不利分配的挠度和，计算公式如下:");
     b.picture(QStringLiteral("HighGirder\\1.4.1.bmp"));
     const double E = b.wood.E;
     const double span = 1000 * la;
     w.V = 1000 * w.Pk * std::pow(span, 3) / (48 * E * w.I);
-    r.AddFormat(QStringLiteral("集中荷载   P = q1 + q2 + p1 = %0.3fkN；"), 3, 2, {w.Pk});
-    r.AddFormat(QStringLiteral("最大挠度(mm)Vmax=%0.3f×%0.2f#3#/(48×%0.2f×%0.2f)=%0.3f；"), 3, 2,
+    r.addFormat(QStringLiteral("集中荷载   P = q1 + q2 + p1 = %0.3fkN；"), 3, 2, {w.Pk});
+    r.addFormat(QStringLiteral("最大挠度(mm)Vmax=%0.3f×%0.2f#3#/(48×%0.2f×%0.2f)=%0.3f；"), 3, 2,
                 {1000 * w.Pk, span, E, w.I, w.V});
     verdict(QStringLiteral("木方的最大挠度"), w.V < span / 250,
             text("木方的最大挠度(mm)%0.3f小于l/250=%0.2f/250=%0.3f，所以满足要求！", {w.V, span, span / 250}),
             text("木方的最大挠度(mm)%0.3f大于l/250=%0.2f/250=%0.3f，所以不满足要求！", {w.V, span, span / 250}));
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void tubeAlongTheBeam(Book& b)
@@ -1020,7 +1020,7 @@ void tubeAlongTheBeam(Book& b)
     // At least one batten inside every span; the inner rounding keeps a binary fraction from tipping a half.
     const double exact = std::round(1000 * lb * 1e6) / 1e6;
     w.nb = std::max(2, static_cast<int>(roundHalfEven(exact / s)));
-    PasteSimpleBeamSketch(r, w.nb, lb);
+    pasteSimpleBeamSketch(r, w.nb, lb);
     r.line(2, "支撑钢管按照简支梁的计算公式");
     b.picture(QStringLiteral("highgirder\\CAL_BZ4.bmp"));
     b.picture(QStringLiteral("highgirder\\CAL_BZ5.bmp"));
@@ -1051,7 +1051,7 @@ void tubeAlongTheBeam(Book& b)
         w.tubeSigma = g0 * 1000 * w.tubeM / w.pole.W;
         r.line(2, "截面应力 σ = γ$0$M$max$/W = ", Dec{g0, 1}, "×", w.tubeM, "×10#6#/", 1000 * w.pole.W, " = ",
                w.tubeSigma, " N/mm#2#；\r\n");
-        b.obj.Check(r, strength, w.tubeSigma <= w.pole.f,
+        b.obj.check(r, strength, w.tubeSigma <= w.pole.f,
                     {.pass = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 小于", Dec{w.pole.f, 1},
                                         " N/mm#2#,满足要求!\r\n"),
                      .fail = ReportText("支撑钢管的计算强度 ", w.tubeSigma, " 大于", Dec{w.pole.f, 1},
@@ -1062,7 +1062,7 @@ void tubeAlongTheBeam(Book& b)
     w.tubeSigma = 1000 * w.tubeM / w.pole.W;
     r.line(2, "截面应力     σ=", w.tubeM, "×", "10#6#", "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；\r\n");
     const double f = w.pole.f;
-    b.obj.Check(r, strength, w.tubeSigma < f,
+    b.obj.check(r, strength, w.tubeSigma < f,
                 {.pass = ReportText("支撑钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                  .fail = ReportText("支撑钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                  .advice = ReportText("建议减少立杆跨度方向间距。\r\n")});
@@ -1077,7 +1077,7 @@ void transverseTube(Book& b)
     const double B = b.load.b;
     const double la = b.sp.la;
     const double lb = b.sp.lb;
-    r.SetTextStyle(3);
+    r.setTextStyle(3);
     r.line(2, "作用于支撑钢管的荷载包括梁与模板自重荷载，施工活荷载等,通过方木的集中荷载传递。\r\n");
     parallelLoads(b, lb);
     if (b.y2022()) {
@@ -1119,7 +1119,7 @@ void transverseTube(Book& b)
             r.line(2, "截面应力     σ=", 1e6 * w.tubeM, "/", 1000 * w.pole.W, "=", w.tubeSigma, " N/mm#2#；");
         }
         const double f = w.pole.f;
-        b.obj.Check(r, strength, b.y2022() ? w.tubeSigma <= f : w.tubeSigma < f,
+        b.obj.check(r, strength, b.y2022() ? w.tubeSigma <= f : w.tubeSigma < f,
                     {.pass = ReportText("水平钢管的计算强度小于", Dec{f, 1}, " N/mm#2#,满足要求!\r\n"),
                      .fail = ReportText("水平钢管的计算强度大于", Dec{f, 1}, " N/mm#2#,不满足要求!\r\n"),
                      .advice = ReportText("建议减少梁两侧立杆间距，或减少立杆跨度方向间距。\r\n")});
@@ -1141,12 +1141,12 @@ void fastener2022(Book& b)
         const double head = referenceData().typeValue(QStringLiteral("FastenerCapacity2016"), 3);
         const QString check = QStringLiteral("可调托撑的承载力");
         if (missingValue(head)) {
-            b.obj.CheckMissing(r, check, {QStringLiteral("可调托撑受压承载力设计值")});
+            b.obj.checkMissing(r, check, {QStringLiteral("可调托撑受压承载力设计值")});
             return;
         }
         const double g0 = b.gamma0();
         const double N = g0 * w.Nmax;
-        b.obj.Check(r, check, N <= head,
+        b.obj.check(r, check, N <= head,
                     {.pass = ReportText("可调托撑承载力(JGJ 130-2011表5.1.7)：γ$0$N = ", Dec{g0, 1}, "×", w.Nmax, " = ",
                                         N, " kN ≤ ", Dec{head, 1}, " kN，满足要求！\r\n"),
                      .fail = ReportText("可调托撑承载力(JGJ 130-2011表5.1.7)：γ$0$N = ", Dec{g0, 1}, "×", w.Nmax, " = ",
@@ -1175,17 +1175,17 @@ void fastener(Book& b)
         return;
     }
     const double Rd = FastenerCapacityLine(r, twin, w.fastener, coefficient);
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
     r.line(2, "                      R ≤ Rc\r\n");
-    r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
+    r.addFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {Rd});
     r.line(2, "　　 R -- 纵向或横向水平杆传给立杆的竖向作用力设计值；");
     if (b.layout == 6) {
         r.line(2, "梁混凝土钢筋等荷载没有通过纵向或横向水平杆传给立杆,无需计算。\r\n");
         return;
     }
     if (!w.tubeSolved) {
-        r.AddText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
+        r.addText(QStringLiteral("支撑钢管未能计算，最大支座反力R无法得到，扣件抗滑承载力未作验算！\r\n"), 5, 2);
         return;
     }
     r.line(2, "计算中R取最大支座反力，R=", Dec{w.R, 2}, " kN；\r\n");
@@ -1202,14 +1202,14 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
         const QString message = QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
                                                "建议减小立杆间距,或者减小立杆步距！");
         r.text(5, 2, message, "\r\n");
-        b.obj.FailCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), ReportText("公式(", Int{n}, ")的计算结果："),
+        b.obj.failCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), ReportText("公式(", Int{n}, ")的计算结果："),
                         ReportText(message));
         return;
     }
     s.phi = referenceData().getPhi(s.lambda);
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
     if (missingValue(s.phi)) {
-        b.obj.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        b.obj.checkMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
         return;
     }
     if (b.lackingFor(check, {kF})) {
@@ -1228,10 +1228,10 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
     const ReportText fail("立杆稳定性计算 σ = ", s.sigma, " N/mm#2# 大于 [f] = ", Dec{f, 2}, "不满足要求！");
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆跨度方向间距,或增加立杆根数。\r\n");
-    b.obj.FailCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
+    b.obj.failCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
     ReportDocument& buffer = b.obj.ConclusionBuffer();
-    buffer.AddText(ReportText(QStringLiteral("  "), fail), 5, 2);
-    buffer.AddText(QStringLiteral("  建议减少立杆跨度方向间距,或增加立杆根数。"), 5, 2);
+    buffer.addText(ReportText(QStringLiteral("  "), fail), 5, 2);
+    buffer.addText(QStringLiteral("  建议减少立杆跨度方向间距,或增加立杆根数。"), 5, 2);
 }
 
 // The 2022 standing tube: its load by both forms of GB 51210-2016 §6.2.11 over the standard parts of the reaction
@@ -1247,11 +1247,11 @@ void stability2022(Book& b)
         for (const char* name : {"顶部立杆段", "非顶部立杆段"}) {
             const QString check = QString::fromUtf8(name) + QStringLiteral("的稳定性计算");
             if (!b.lacks({kTube, gkName}).isEmpty()) {
-                b.obj.CheckMissing(r, check, b.lacks({kTube, gkName}));
+                b.obj.checkMissing(r, check, b.lacks({kTube, gkName}));
             }
         }
         if (b.lacks({kTube, gkName}).isEmpty()) {
-            r.AddText(QStringLiteral("横杆传给立杆的力未能计算，立杆的稳定性未作验算！\r\n"), 5, 2);
+            r.addText(QStringLiteral("横杆传给立杆的力未能计算，立杆的稳定性未作验算！\r\n"), 5, 2);
         }
         return;
     }
@@ -1297,11 +1297,11 @@ void stability(Book& b)
         for (int n = 1; n <= (third ? 3 : 2); ++n) {
             const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
             if (!lacking.isEmpty()) {
-                b.obj.CheckMissing(r, check, lacking);
+                b.obj.checkMissing(r, check, lacking);
             }
         }
         if (lacking.isEmpty()) {
-            r.AddText(QStringLiteral("横杆传给立杆的力未能计算，立杆的稳定性未作验算！\r\n"), 5, 2);
+            r.addText(QStringLiteral("横杆传给立杆的力未能计算，立杆的稳定性未作验算！\r\n"), 5, 2);
         }
         return;
     }
@@ -1389,10 +1389,10 @@ void stability(Book& b)
 
 } // namespace
 
-void THighGirderScaffold::WriteReport(ReportDocument& report)
+void THighGirderScaffold::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     Work = HighGirderWork{};
@@ -1451,13 +1451,13 @@ void THighGirderScaffold::WriteReport(ReportDocument& report)
         b.heading(QStringLiteral("一、参数信息:"));
         parameters(b);
         checkEntries(b);
-        WriteLacking(r, lacking);
+        writeLacking(r, lacking);
     });
     // Sections by layout: 4 has three sections before the fastener, the others two.
     const bool four = layout == 4;
     const bool tall = ScaffoldPara.High > 4;
     auto part = [&](unsigned which, auto&& writer) {
-        if (!NotComputed(r, Work.bad, which)) {
+        if (!partNotComputed(r, Work.bad, which)) {
             writer();
         }
     };
@@ -1498,8 +1498,8 @@ void THighGirderScaffold::WriteReport(ReportDocument& report)
         last = numerals[4];
     }
     if (HasConclusion) {
-        r.SetTextStyle(7);
-        r.AddLine(last + QStringLiteral("、结论和建议:\r\n"), 1);
-        FlushConclusions(r);
+        r.setTextStyle(7);
+        r.addLine(last + QStringLiteral("、结论和建议:\r\n"), 1);
+        flushConclusions(r);
     }
 }

@@ -51,10 +51,10 @@ public:
     const BindingTable<ProjectObject>& bindings() const override;
     // Parameters, the members under the beam, the supporting tube, the fastener, the standing tube's stability,
     // above 4 m the construction requirements, then the conclusions.
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     // A new 2022 object: the Φ48.3×3.6 tube, GB 55023-2022's construction load 2.5 kN/m², vibration 2.0 kN/m², the
     // slab and beam formwork 0.50 kN/m² of JGJ 162-2008 Table 4.1.1 and 25.5 kN/m³ for the beam's concrete and bars.
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
 
     BeamSupportLoads LoadPara;
     BeamSupportGeometry ScaffoldPara;

@@ -18,7 +18,7 @@ const QString kGeneralAdvice = QStringLiteral("建议减少脚手架\"纵距\"�
 
 void picture(ScaffoldContext& c, const char* name)
 {
-    c.r.AddPicture(c.obj.PicPath + QString::fromUtf8(name), 4);
+    c.r.addPicture(c.obj.PicPath + QString::fromUtf8(name), 4);
 }
 
 // A raw line's text: the pieces with their number forms, no indent and no markup.
@@ -30,7 +30,7 @@ template<class... Pieces> QString raw(const Pieces&... pieces)
 // The load sketch of a horizontal bar.
 void barSketch(ScaffoldContext& c, int n, bool threeSpan, double span, int originX, int originY)
 {
-    PasteBarSketch(c.r, n, threeSpan, span, originX, originY);
+    pasteBarSketch(c.r, n, threeSpan, span, originX, originY);
 }
 
 // What every horizontal-bar writer starts from: tube dead weight g (kN/m), board dead weight b (kN/m²),
@@ -80,7 +80,7 @@ QStringList lacks(const ScaffoldContext& c, std::initializer_list<QString> names
 bool lackingFor(ScaffoldContext& c, const QString& check, std::initializer_list<QString> names)
 {
     const QStringList lacking = lacks(c, names);
-    return !lacking.isEmpty() && !c.obj.CheckMissing(c.r, check, lacking);
+    return !lacking.isEmpty() && !c.obj.checkMissing(c.r, check, lacking);
 }
 
 // The verdict of a check whose inputs include reference values: a lacking one fails it by the missing-data rule.
@@ -88,9 +88,9 @@ bool verdict(ScaffoldContext& c, bool ok, const QStringList& lacking, const QStr
              const CalculationObject::Verdict& v)
 {
     if (!lacking.isEmpty()) {
-        return c.obj.CheckMissing(c.r, check, lacking, v.indent);
+        return c.obj.checkMissing(c.r, check, lacking, v.indent);
     }
-    return c.obj.Check(c.r, check, ok, v);
+    return c.obj.check(c.r, check, ok, v);
 }
 
 // Without the tube's section nothing of a bar can be computed: both its checks fail by the missing-data rule.
@@ -100,15 +100,15 @@ bool tubeLacking(ScaffoldContext& c, const QString& bar)
     if (lacking.isEmpty()) {
         return false;
     }
-    c.obj.CheckMissing(c.r, bar + QStringLiteral("的强度计算"), lacking);
-    c.obj.CheckMissing(c.r, bar + QStringLiteral("的挠度计算"), lacking);
+    c.obj.checkMissing(c.r, bar + QStringLiteral("的强度计算"), lacking);
+    c.obj.checkMissing(c.r, bar + QStringLiteral("的挠度计算"), lacking);
     return true;
 }
 
 // A value of a formula that cannot be computed: the symbol and what the tables lack, instead of a number.
 void notComputed(ScaffoldContext& c, const char* symbol, std::initializer_list<QString> names)
 {
-    WriteMissingLine(c.r, ReportText(symbol), lacks(c, names));
+    writeMissingLine(c.r, ReportText(symbol), lacks(c, names));
 }
 
 // The layout the effective-length table is looked up with: two steps two spans counts as two steps three spans.
@@ -124,7 +124,7 @@ bool barCountValid(ScaffoldContext& c)
     if (n == 2 || n == 3) {
         return true;
     }
-    c.obj.InputError(
+    c.obj.inputError(
         c.r, ReportText(QStringLiteral("搭接的横杆根数为 "), Int{n}, QStringLiteral("，只能取2或3，无法计算！")),
         ReportText(QStringLiteral("请输入2或3。")));
     return false;
@@ -298,18 +298,18 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     ReportDocument& r = c.r;
     const ScaffoldSettings& ex = c.ex;
     const QString fasteners[] = {QStringLiteral("单扣件"), QStringLiteral("双扣件")};
-    r.AddText(QStringLiteral("1.脚手架参数"), 4, 2);
+    r.addText(QStringLiteral("1.脚手架参数"), 4, 2);
     r.line(2, "搭设尺寸为：立杆的纵距为 ", Dec{ex.La, 2}, "米，立杆的横距为", Dec{ex.Lb, 2}, "米，立杆的步距为",
            Dec{ex.h, 2}, " 米；");
     r.line(2, ex.LineCount == 0 ? "计算的脚手架为单排脚手架" : "计算的脚手架为双排脚手架", "搭设高度为 ",
            Dec{ex.high, 1}, " 米，立杆采用单立管；");
-    r.AddFormat(QStringLiteral("内排架距离墙长度为%0.2f米；"), 3, 2, {ex.HPoleOuterLen});
+    r.addFormat(QStringLiteral("内排架距离墙长度为%0.2f米；"), 3, 2, {ex.HPoleOuterLen});
     r.text(3, 2,
            ex.HPoleAgraffeLay == 0 ? "小横杆在上，搭接在大横杆上的小横杆根数为 "
                                    : "大横杆在上，搭接在小横杆上的大横杆根数为 ",
            Int{ex.HPoleAgraffePoleCount}, "；");
     r.line(2, "采用的钢管类型为 Φ", realToText(c.work.pole.d), "×", Short{c.work.pole.t}, "； ");
-    r.AddFormat(QStringLiteral("横杆与立杆连接方式为%s；扣件抗滑承载力系数为 %0.2f；"), 3, 2,
+    r.addFormat(QStringLiteral("横杆与立杆连接方式为%s；扣件抗滑承载力系数为 %0.2f；"), 3, 2,
                 {fasteners[ex.fastenerType == 1 ? 1 : 0], ex.fasternerCoefficient});
     QString layout;
     switch (ex.WalllinkerLay) {
@@ -328,13 +328,13 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
     const QString connections[] = {QStringLiteral("扣件连接；"), QStringLiteral("焊缝连接；"),
                                    QStringLiteral("螺栓连接；"), QStringLiteral("膨胀螺栓连接；")};
     const QString connection = ex.WalllinkerAgraffeType < 4 ? connections[ex.WalllinkerAgraffeType] : QString();
-    r.AddFormat(QStringLiteral("%s采用%s"), 3, 2, {layout, connection});
+    r.addFormat(QStringLiteral("%s采用%s"), 3, 2, {layout, connection});
     if (ex.WalllinkerLay > 2 || ex.WalllinkerAgraffeType > 3) {
-        c.obj.InputError(r, ReportText(QStringLiteral("连墙件的布置或连接方式设置有误，无法计算连墙件！")),
+        c.obj.inputError(r, ReportText(QStringLiteral("连墙件的布置或连接方式设置有误，无法计算连墙件！")),
                          ReportText(QStringLiteral("请重新选择连墙件的布置和连接方式。")));
     }
     if (ex.WalllinkerAgraffeType == 0) {
-        r.AddFormat(QStringLiteral("连墙件连接方式为%s；"), 3, 2, {fasteners[ex.WallLinkerType == 1 ? 1 : 0]});
+        r.addFormat(QStringLiteral("连墙件连接方式为%s；"), 3, 2, {fasteners[ex.WallLinkerType == 1 ? 1 : 0]});
     }
     const bool y2022 = edition2022(c);
     if (c.rules.safetyGrade) {
@@ -344,18 +344,18 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
                "(GB 51210-2016表3.2.1、表3.2.3：", grade.row, "搭设高度", Dec{ex.high, 1}, "米",
                w.gradeOne ? "大于" : "不大于", realToText(grade.gradeTwoHeight), "米)；");
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("2.活荷载参数"), 4, 2);
+    r.addText(QStringLiteral("2.活荷载参数"), 4, 2);
     const QStringList purposes = LiveLoads::purposeNames();
     const QString purpose = c.live.Purpose == 0 ? purposes[0] : (c.live.Purpose == 1 ? purposes[1] : purposes[2]);
     if (!y2022) {
-        r.AddFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2,
+        r.addFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2,
                     {c.live.ConstructSTDValue, purpose});
-        r.AddFormat(QStringLiteral("同时施工层数:%d；"), 3, 2, {c.other.ConstructFloor});
+        r.addFormat(QStringLiteral("同时施工层数:%d；"), 3, 2, {c.other.ConstructFloor});
     } else {
         const ScaffoldWork& w = c.work;
-        r.AddFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2, {w.qkEntered, purpose});
+        r.addFormat(QStringLiteral("施工荷载均布参数(kN/m#2#):%0.3f；脚手架用途:%s；"), 3, 2, {w.qkEntered, purpose});
         if (c.other.ConstructFloor >= 2) {
             r.line(2, "同时施工层数:", Int{c.other.ConstructFloor}, "；同时施工层施工荷载总和取", w.layersTotal,
                    " kN/m#2#(GB 55023-2022第4.2.4条)；");
@@ -365,70 +365,70 @@ void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
         // JGJ 130-2011 §4.2.3 limits the working layers' total on a double-row scaffold.
         const double limit = c.rules.workingLayersTotalMax;
         if (ex.LineCount == 1 && limit > 0 && w.layersTotal > limit) {
-            c.obj.Check(r, QStringLiteral("同时施工层施工荷载总和"), false,
+            c.obj.check(r, QStringLiteral("同时施工层施工荷载总和"), false,
                         {.fail = ReportText("同时施工层施工荷载总和", w.layersTotal, " kN/m#2#超过", Dec{limit, 1},
                                             " kN/m#2#(JGJ 130-2011第4.2.3条)，不满足要求！\r\n"),
                          .advice = ReportText("建议减少同时施工层数或降低施工荷载。\r\n")});
         }
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("3.风荷载参数"), 4, 2);
+    r.addText(QStringLiteral("3.风荷载参数"), 4, 2);
     // The place of the chosen city (or province alone); with neither chosen (a new object) the line names none.
     const QString placeName = c.wind.placeName();
     const QString place = placeName.isEmpty() ? QString() : placeName + QStringLiteral("，");
-    const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : FormatFixed(texts.woDecimals, c.wind.Wo);
+    const QString wo = missing(c.wind.Wo) ? QStringLiteral("缺少取值") : formatFixed(texts.woDecimals, c.wind.Wo);
     if (y2022) {
-        const QString uz = missing(c.wind.Uz) ? QStringLiteral("缺少取值") : FormatFixed(2, c.wind.Uz);
-        r.AddFormat(
+        const QString uz = missing(c.wind.Uz) ? QStringLiteral("缺少取值") : formatFixed(2, c.wind.Uz);
+        r.addFormat(
             QStringLiteral("%s基本风压(重现期10年)为%s，风荷载高度变化系数μ$z$为%s，风荷载体型系数μ$s$为%0.2f；"), 3, 2,
             {place, wo, uz, c.wind.Us});
     } else {
-        r.AddFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
+        r.addFormat(texts.wind, 3, 2, {place, wo, c.wind.Uz, c.wind.Us});
     }
-    r.AddFormat(texts.windUse, 3, 2, {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
-    r.AddBlankLine();
+    r.addFormat(texts.windUse, 3, 2, {c.windLoadValid ? QStringLiteral("考虑风荷载") : QStringLiteral("不考虑风荷载")});
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("4.静荷载参数"), 4, 2);
+    r.addText(QStringLiteral("4.静荷载参数"), 4, 2);
     // The gk the calculation uses: the value looked up for this frame, not the one last stored by the load dialog.
-    const QString gk = missing(c.work.pole.gk) ? QStringLiteral("缺少取值") : FormatFixed(4, c.work.pole.gk);
-    r.AddFormat(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):%s；"), 3, 2, {gk});
+    const QString gk = missing(c.work.pole.gk) ? QStringLiteral("缺少取值") : formatFixed(4, c.work.pole.gk);
+    r.addFormat(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):%s；"), 3, 2, {gk});
     if (y2022 && missing(c.stat.BalusterDeadWeight)) {
         r.line(2, "脚手板自重标准值(kN/m#2# ):", c.stat.ScaffoldBoardDeadWeight,
                "；栏杆挡脚板自重标准值(kN/m):缺少取值；");
     } else {
-        r.AddFormat(texts.boards, 3, 2, {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
+        r.addFormat(texts.boards, 3, 2, {c.stat.ScaffoldBoardDeadWeight, c.stat.BalusterDeadWeight});
     }
-    r.AddFormat(texts.nets, 3, 2, {c.stat.SafeWareDeadWeight, c.stat.ScaffoldBoardLayer});
+    r.addFormat(texts.nets, 3, 2, {c.stat.SafeWareDeadWeight, c.stat.ScaffoldBoardLayer});
     const QStringList boards = DeadLoads::scaffoldBoardTypeNames();
     const QStringList rails = DeadLoads::balusterTypeNames();
-    r.AddFormat(QStringLiteral("脚手板类别:%s；栏杆挡板类别:%s；"), 3, 2,
+    r.addFormat(QStringLiteral("脚手板类别:%s；栏杆挡板类别:%s；"), 3, 2,
                 {boards.value(c.stat.ScaffoldBoardType), rails.value(c.stat.BalusterType)});
-    r.AddBlankLine();
+    r.addBlankLine();
 
     if (c.ground && !y2022) {
-        r.AddText(QStringLiteral("5.地基参数"), 4, 2);
-        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.2f；"), 3, 2,
+        r.addText(QStringLiteral("5.地基参数"), 4, 2);
+        r.addFormat(QStringLiteral("地基土类型:%s；地基承载力标准值(kN/m#2#):%0.2f；"), 3, 2,
                     {FoundationSettings::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
-        r.AddFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.2f；基础降低系数:%0.2f。"), 3, 2,
+        r.addFormat(QStringLiteral("基础底面扩展面积(m#2#):%0.2f；基础降低系数:%0.2f。"), 3, 2,
                     {c.ground->A, c.ground->Kc});
-        r.AddBlankLine();
+        r.addBlankLine();
     } else if (c.ground) {
         // JGJ 130-2011 §5.5.2: the survey's characteristic value for natural ground, 0.4 of it for backfill.
         const bool backfill = c.ground->GroundType == 4;
-        r.AddText(QStringLiteral("5.地基参数"), 4, 2);
-        r.AddFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.2f；"), 3, 2,
+        r.addText(QStringLiteral("5.地基参数"), 4, 2);
+        r.addFormat(QStringLiteral("地基土类型:%s；地基承载力特征值(kN/m#2#):%0.2f；"), 3, 2,
                     {FoundationSettings::groundTypeNames().value(c.ground->GroundType), c.ground->fgk});
-        const QString factor = missing(c.work.fgFactor) ? QStringLiteral("缺少取值") : FormatFixed(2, c.work.fgFactor);
+        const QString factor = missing(c.work.fgFactor) ? QStringLiteral("缺少取值") : formatFixed(2, c.work.fgFactor);
         r.line(2, "基础底面扩展面积(m#2#):", Dec{c.ground->A, 2}, "；地基承载力折减系数:", factor,
                backfill ? "(回填土，JGJ 130-2011第5.5.2条)。" : "(天然地基，JGJ 130-2011第5.5.2条)。");
-        r.AddBlankLine();
+        r.addBlankLine();
     }
 }
 
-void WriteLacking(ScaffoldContext& c, const QStringList& lacking)
+void writeLacking(ScaffoldContext& c, const QStringList& lacking)
 {
-    c.obj.WriteLacking(c.r, lacking);
+    c.obj.writeLacking(c.r, lacking);
 }
 
 std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height)
@@ -516,14 +516,14 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
     return entries;
 }
 
-void CheckEntries(ScaffoldContext& c, const std::vector<EntryCheck>& entries)
+void checkEntryRanges(ScaffoldContext& c, const std::vector<EntryCheck>& entries)
 {
-    ::CheckEntries(c.obj, c.r, entries, c.work.badEntries);
+    ::checkEntryRanges(c.obj, c.r, entries, c.work.badEntries);
 }
 
-bool NotComputed(ScaffoldContext& c, unsigned part)
+bool partNotComputed(ScaffoldContext& c, unsigned part)
 {
-    return ::NotComputed(c.r, c.work.badEntries, part);
+    return ::partNotComputed(c.r, c.work.badEntries, part);
 }
 
 namespace {
@@ -637,7 +637,7 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     picture(c, "Ground\\Vqmax.bmp");
     r.line(2, "最大挠度 V = 5.0×", qk, "×", Dec{L, 1}, "#4#", "/(384", "×", p.E / 1e5, "×", "10#5#", "×",
            Dec{1e4 * p.I, 1}, ")", "=", s.V, " mm；", "\r\n");
-    c.obj.Check(c.r, QStringLiteral("小横杆的挠度计算"), s.V < L / 150 && s.V < 10,
+    c.obj.check(c.r, QStringLiteral("小横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("小横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", L / 150, " 与10 mm,满足要求！", "\r\n"),
                  ReportText("小横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", L / 150, " 与10mm,不满足要求！", "\r\n"),
                  ReportText(kGeneralAdvice)});
@@ -660,11 +660,11 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     s.P2 = b * Lb * La / (n + 1);
     r.line(2, "脚手板的荷载标准值: P$2$= ", b, "×", Lb, "×", La, "/", Int{n + 1}, "=", s.P2, " kN；");
     s.Q = Qk * Lb * La / (n + 1);
-    r.AddRawLine(
+    r.addRawLine(
         raw("              活荷载标准值: Q= ", Qk, "×", Lb, "×", La, "/", Int{n + 1}, "=", s.Q, " kN；", "\r\n"));
     const double P = (1.2 * s.P1 + 1.2 * s.P2 + 1.4 * s.Q) / 2;
     s.q = P;
-    r.AddRawLine(raw("              荷载的计算值: P=(1.2×", s.P1, "+1.2", "×", s.P2, "+1.4", "×", s.Q, ")/2=", P,
+    r.addRawLine(raw("              荷载的计算值: P=(1.2×", s.P1, "+1.2", "×", s.P2, "+1.4", "×", s.Q, ")/2=", P,
                      " kN；", "\r\n"));
     barSketch(c, n, true, Lb, 50, 100);
     r.line(2, "                  大横杆计算简图");
@@ -706,7 +706,7 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     if (lackingFor(c, QStringLiteral("大横杆的挠度计算"), {kE})) {
         return;
     }
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "均布荷载最大挠度计算公式如下:");
     picture(c, "Ground\\Vmax1.bmp");
     const double L = 1e3 * La;
@@ -730,7 +730,7 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
     }
     s.V = s.V1 + s.V2;
     r.line(2, "最大挠度和：V= V$max$ + V$pmax$ = ", s.V1, "+", s.V2, "=", s.V, " mm；", "\r\n");
-    c.obj.Check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
+    c.obj.check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ",
                             "mm,满足要求！", "\r\n"),
                  ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, " / 150=", Dec{L / 150, 1}, " 或者 10 ",
@@ -819,7 +819,7 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2,
            y2022 ? "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm(JGJ 130-2011表5.1.8，GB 55023-2022表4.3.5)。\r\n"
                  : "脚手板,纵向、受弯构件的容许挠度为 l/150与10 mm 请参考规范表5.1.8。\r\n");
-    c.obj.Check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
+    c.obj.check(c.r, QStringLiteral("大横杆的挠度计算"), s.V < L / 150 && s.V < 10,
                 {ReportText("大横杆的最大挠度小于 ", Dec{L, 1}, "/150", " mm 或者 10 mm,满足要求!", "\r\n"),
                  ReportText("大横杆的最大挠度大于 ", Dec{L, 1}, "/150", " mm或者 10 mm,不满足要求!", "\r\n"),
                  ReportText(kGeneralAdvice)});
@@ -844,11 +844,11 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     r.line(2, "脚手板的荷载标准值：P$2$=", b, "×", Lb, "×", La, "/(", Int{n},
            "+1)=", formatPrintf(QStringLiteral("%5.3f"), {s.P2}), " kN；");
     s.Q = Qk * Lb * La / (n + 1);
-    r.AddRawLine(raw("              活荷载标准值：Q=", Qk, "×", Lb, "×", La, "/(", Int{n},
+    r.addRawLine(raw("              活荷载标准值：Q=", Qk, "×", Lb, "×", La, "/(", Int{n},
                      "+1) =", formatPrintf(QStringLiteral("%5.3f"), {s.Q}), " kN；"));
     const double P = 1.2 * (s.P1 + s.P2) + 1.4 * s.Q;
     s.q = P;
-    r.AddRawLine(
+    r.addRawLine(
         raw("              荷载的计算值: P=1.2×(", s.P1, "+", s.P2, ")+1.4 ", "×", s.Q, " = ", P, " kN；", "\r\n"));
     barSketch(c, n, false, Lb, 50, 80);
     r.line(2, "                      小横杆计算简图\r\n");
@@ -915,7 +915,7 @@ void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
     }
     s.V = s.V1 + s.V2;
     r.line(2, "最大挠度和 V = V$qmax$ + V$pmax$ = ", s.V1, "+", s.V2, " = ", s.V, " mm；", "\r\n");
-    c.obj.Check(c.r, QStringLiteral("小横杆的挠度计算"), !(s.V >= L / 150 || s.V >= 10),
+    c.obj.check(c.r, QStringLiteral("小横杆的挠度计算"), !(s.V >= L / 150 || s.V >= 10),
                 {ReportText("小横杆的最大挠度小于 (", L, "/150)=", L / 150, " 与 10 mm,满足要求!；", "\r\n"),
                  ReportText("小横杆的最大挠度大于 (", L, "/150)=", L / 150, " 与 10 mm,不满足要求! ；", "\r\n"),
                  ReportText(kGeneralAdvice)});
@@ -929,14 +929,14 @@ void doubleFastenerSentence(ScaffoldContext& c)
     const double cf = c.ex.fasternerCoefficient;
     const double Rc2 = c.work.fastener.Rc2;
     if (edition2022(c)) {
-        c.r.AddFormat(
+        c.r.addFormat(
             QStringLiteral(
                 "按GB 51210-2016表6.1.7-1,直角、旋转双扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
                 "        该工程实际的旋转双扣件承载力取值为%0.2fkN。"),
             2, 2, {Rc2, cf, cf * Rc2});
         return;
     }
-    c.r.AddFormat(
+    c.r.addFormat(
         QStringLiteral(
             "按照《建筑施工扣件式钢管脚手架安全技术规范培训讲座》方柯主编，P96页，双扣件承载力设计值取%0.2fkN，\r\n"
             "        按照扣件抗滑承载力系数%0.2f，该工程实际的旋转双扣件承载力取值为%0.2fkN 。"),
@@ -971,16 +971,16 @@ void CalFastenerSlip(ScaffoldContext& c)
     if (doubleFastener) {
         doubleFastenerSentence(c);
     } else {
-        r.AddFormat(QStringLiteral("按%s表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
+        r.addFormat(QStringLiteral("按%s表5.1.7,直角、旋转单扣件承载力取值为%0.2fkN，按照扣件抗滑承载力系数%0.2f，\r\n"
                                    "        该工程实际的旋转单扣件承载力取值为%0.2fkN。"),
                     2, 2, {y2022 ? QStringLiteral("JGJ 130-2011") : QStringLiteral("规范"), Rc1, cf, cf * Rc1});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
     r.line(2, "                               R ≤ R$c$    \r\n");
-    r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2,
+    r.addFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2,
                 {doubleFastener ? cf * Rc2 : cf * Rc1});
-    r.AddRawLine(QStringLiteral("              R -- 纵向或横向水平杆传给立杆的竖向作用力设计值；\r\n"));
+    r.addRawLine(QStringLiteral("              R -- 纵向或横向水平杆传给立杆的竖向作用力设计值；\r\n"));
     const double span = c.ex.HPoleAgraffeLay == 1 ? Lb : La;
     fl.P1 = g * span;
     r.line(2, "横杆的自重标准值: P$1$ = ", g, "×", span, "=", fl.P1, " kN；", "\r\n");
@@ -999,32 +999,32 @@ void CalFastenerSlip(ScaffoldContext& c)
 
     if (doubleFastener) {
         if (cf * Rc2 > R) {
-            r.AddFormat(QStringLiteral("%s < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2,
+            r.addFormat(QStringLiteral("%s < %0.2f kN,所以双扣件抗滑承载力的设计计算满足要求! \r\n"), 2, 2,
                         {symbol, cf * Rc2});
         } else {
             const QString text = QStringLiteral("双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!");
-            r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-            c.obj.FailCheck(check, ReportText(text));
+            r.addText(text + QStringLiteral("\r\n"), 5, 2);
+            c.obj.failCheck(check, ReportText(text));
         }
     } else if (R < cf * Rc1) {
         if (y2022) {
             r.text(2, 2, "γ$0$R = ", R, " < ", Dec{cf * Rc1, 2}, " kN , 单扣件抗滑承载力的设计计算满足要求!");
         } else {
-            r.AddFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {cf * Rc1});
+            r.addFormat(QStringLiteral("R < %0.2f kN , 单扣件抗滑承载力的设计计算满足要求!  \r\n"), 2, 2, {cf * Rc1});
         }
     } else if (cf * Rc2 > R) {
-        r.AddFormat(QStringLiteral("%s > %0.2f kN 且%s < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
+        r.addFormat(QStringLiteral("%s > %0.2f kN 且%s < %0.2f kN,所以单扣件抗滑承载力的设计计算不满足要求!"
                                    "建议采用双扣件！ \r\n"),
                     5, 2, {symbol, cf * Rc1, symbol, cf * Rc2});
         doubleFastenerSentence(c);
-        c.obj.FailCheck(
+        c.obj.failCheck(
             check, ReportText(QStringLiteral("单扣件抗滑承载力的设计计算不满足要求!建议采用双扣件或者减少立杆间距!")));
     } else {
         const QString text = QStringLiteral(
             "单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!");
-        r.AddText(text + QStringLiteral("\r\n"), 5, 2);
+        r.addText(text + QStringLiteral("\r\n"), 5, 2);
         doubleFastenerSentence(c);
-        c.obj.FailCheck(check, ReportText(text));
+        c.obj.failCheck(check, ReportText(text));
     }
 }
 
@@ -1063,7 +1063,7 @@ void CalLoadStandardValues(ScaffoldContext& c)
     const bool y2022 = edition2022(c);
     const bool railFound = !y2022 || !missing(rail); // the 2001 book prints the stored weight as it is
     r.line(2, "(3)栏杆与挡脚手板自重标准值(kN/m)；本例采用", DeadLoads::balusterTypeNames().value(c.stat.BalusterType),
-           "，标准值为", railFound ? FormatFixed(2, rail) : QStringLiteral("缺少取值"));
+           "，标准值为", railFound ? formatFixed(2, rail) : QStringLiteral("缺少取值"));
     if (y2022) {
         // The rail and toe board stand on the outer row (JGJ 130-2011 §7.3.12): its upright carries a whole span's.
         r.line(2, "  栏杆与挡脚板由外立杆承受");
@@ -1105,7 +1105,7 @@ void CalLoadStandardValues(ScaffoldContext& c)
 
     r.line(2, "风荷载标准值应按照以下公式计算 ");
     picture(c, "Ground\\Wk.bmp");
-    const bool windComputed = !NotComputed(c, kWindPart);
+    const bool windComputed = !partNotComputed(c, kWindPart);
     // Without a basic wind pressure (a city the table lacks) no wind value is printed, with or without wind.
     const bool woFound = windComputed && !missing(wind.Wo);
     const bool uzFound = !y2022 || !missing(wind.Uz);
@@ -1192,15 +1192,15 @@ bool slendernessWithinLimit(ScaffoldContext& c, int lambda)
     if (doubleRow && lambda > 210) {
         const QString text = QStringLiteral(
             "杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！建议减小立杆间距,或者减小立杆步距！");
-        c.r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-        c.obj.FailCheck(QStringLiteral("杆件长细比"), ReportText(text));
+        c.r.addText(text + QStringLiteral("\r\n"), 5, 2);
+        c.obj.failCheck(QStringLiteral("杆件长细比"), ReportText(text));
         return false;
     }
     if (!doubleRow && lambda > 230) {
         const QString text = QStringLiteral(
             "杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>230，不满足要求！建议减小立杆间距,或者减小立杆步距！");
-        c.r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-        c.obj.FailCheck(QStringLiteral("杆件长细比"), ReportText(text));
+        c.r.addText(text + QStringLiteral("\r\n"), 5, 2);
+        c.obj.failCheck(QStringLiteral("杆件长细比"), ReportText(text));
         return false;
     }
     return true;
@@ -1217,7 +1217,7 @@ void slendernessLimit2022(ScaffoldContext& c)
     const int lambda = rounded(c.rules.slendernessK * p.mu * c.ex.h * 100 / p.iOfPole);
     const ReportText head("长细比验算时取k=1：λ=μh/i=", p.mu, "×", c.ex.h, "×100/", Dec{p.iOfPole, 2}, "=",
                           Int{lambda});
-    c.obj.Check(c.r, QStringLiteral("立杆长细比"), lambda <= limit,
+    c.obj.check(c.r, QStringLiteral("立杆长细比"), lambda <= limit,
                 {.pass = ReportText(head, " ≤ [λ]=", Int{limit}, "(JGJ 130-2011表5.1.9)，满足要求！"),
                  .fail = ReportText(head, " > [λ]=", Int{limit}, "，不满足要求！"),
                  .advice = ReportText("建议减小立杆横距或步距，或减小连墙件竖向间距。")});
@@ -1245,7 +1245,7 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
     c.work.lambdaExceeded = false;
     const QString check
         = withWind ? QStringLiteral("考虑风荷载时立杆的稳定性计算") : QStringLiteral("立杆的稳定性计算");
-    if (withWind && NotComputed(c, kWindPart)) {
+    if (withWind && partNotComputed(c, kWindPart)) {
         return;
     }
     if (withWind ? lackingFor(c, check, {kTube, kGk, kRail, kMu, kPhi, kF, kWo, kUz})
@@ -1305,7 +1305,7 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
         r.line(2, "σ = ", 1e3 * (std::round(p.N * 1e3) / 1e3), "/(", p.phi, "×", 1e2 * p.A, ")=", p.sigma, " N/mm#2#；",
                "\r\n");
     }
-    c.obj.Check(c.r, check, !(p.sigma > p.f),
+    c.obj.check(c.r, check, !(p.sigma > p.f),
                 {ReportText("立杆稳定性计算 σ = ", p.sigma, " 小于 [f] = ", p.f, " N/mm#2# 满足要求！", "\r\n"),
                  ReportText("立杆稳定性计算 σ = ", p.sigma, " 大于 [f] = ", p.f, " N/mm#2# 不满足要求！", "\r\n"),
                  ReportText(kStabilityAdvice)});
@@ -1341,8 +1341,8 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
     } else if (!(Hs > 0)) {
         limit = 0;
         const QString text = QStringLiteral("计算得到的可搭设高度 H$s$ 不大于零，按此参数不能搭设脚手架！");
-        r.AddText(text + QStringLiteral("\r\n"), 5, 2);
-        c.obj.FailCheck(check, ReportText(text),
+        r.addText(text + QStringLiteral("\r\n"), 5, 2);
+        c.obj.failCheck(check, ReportText(text),
                         ReportText(QStringLiteral("建议减小立杆间距或步距，或减轻脚手架荷载。")));
         return;
     } else {
@@ -1361,7 +1361,7 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
                         : " 和 50 比较取较小值。得到，脚手架搭设高度限值 [H] =",
                limit, " m。", "\r\n");
     }
-    c.obj.Check(
+    c.obj.check(
         r, check, H <= limit,
         {ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 不大于搭设高度限值 [H] = ", limit, " m，满足要求！\r\n"),
          ReportText("脚手架搭设高度 H = ", Dec{H, 2}, " m 大于搭设高度限值 [H] = ", limit, " m，不满足要求！\r\n"),
@@ -1412,7 +1412,7 @@ void CalMaxHeight(ScaffoldContext& c)
 
     r.line(2, "考虑风荷载时,采用单立管的敞开式、全封闭和半封闭的脚手架可搭设高度按照下式计算：");
     picture(c, "Ground\\Hs.bmp");
-    if (NotComputed(c, kWindPart)
+    if (partNotComputed(c, kWindPart)
         || lackingFor(c, QStringLiteral("考虑风荷载时最大搭设高度的计算"),
                       {kTube, kGk, kRail, kMu, kPhi, kF, kWo, kUz})) {
         return;
@@ -1456,7 +1456,7 @@ void CalWallTie(ScaffoldContext& c)
     // Ties carry wind and the out-of-plane force N0 (JGJ 130-2011 Table 4.3.1); N0 acts without wind too.
     const bool wind = c.windLoadValid;
     if (!wind && !y2022) {
-        r.AddText(QStringLiteral("不考虑风荷载连墙件的轴向力 无需计算!\r\n"), 2, 2);
+        r.addText(QStringLiteral("不考虑风荷载连墙件的轴向力 无需计算!\r\n"), 2, 2);
         return;
     }
     if (c.ex.WalllinkerLay > 2) {
@@ -1472,7 +1472,7 @@ void CalWallTie(ScaffoldContext& c)
     const bool found = lacking.isEmpty();
     const double g0 = w.gamma0;
     if (!found) {
-        c.obj.CheckMissing(r, QStringLiteral("连墙件的计算"), lacking);
+        c.obj.checkMissing(r, QStringLiteral("连墙件的计算"), lacking);
     } else if (!wind) {
         t.NL = t.N0;
         r.line(2, "不考虑风荷载，连墙件轴向力 N$l$ = N$o$ = ", t.NL, " kN；", "\r\n");
@@ -1506,7 +1506,7 @@ void CalWallTie(ScaffoldContext& c)
         r.text(2, 2, "连墙件轴向力设计值 N$f$=0.85×φ×A×[f]=", Dec{k, 2}, "×", t.phi, "×", p.A, "×", "10#-4#", "×", p.f,
                "×", "10#3#", " = ", t.Nf, " kN；", "\r\n");
         r.line(2, "连墙件的强度N$l$/A$c$≤0.85f与稳定性计算的截面相同且φ≤1，由稳定性计算控制；");
-        c.obj.Check(r, QStringLiteral("连墙件的计算"), g0 * t.NL < t.Nf,
+        c.obj.check(r, QStringLiteral("连墙件的计算"), g0 * t.NL < t.Nf,
                     {ReportText("γ$0$N$l$=", g0 * t.NL, "<N$f$=", t.Nf, ",连墙件的设计计算满足要求！", "\r\n"),
                      ReportText("γ$0$N$l$=", g0 * t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
                      ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
@@ -1514,7 +1514,7 @@ void CalWallTie(ScaffoldContext& c)
         t.Nf = k * 1e2 * t.phi * p.A * p.f * 1e-3;
         r.text(2, 2, "连墙件轴向力设计值 N$f$=φ×A×[f]=", t.phi, "×", p.A, "×", "10#-4#", "×", p.f, "×", "10#3#", " = ",
                t.Nf, " kN；", "\r\n");
-        c.obj.Check(r, QStringLiteral("连墙件的计算"), t.NL < t.Nf,
+        c.obj.check(r, QStringLiteral("连墙件的计算"), t.NL < t.Nf,
                     {ReportText("N$l$=", t.NL, "<N$f$=", t.Nf, ",连墙件的设计计算满足要求！", "\r\n"),
                      ReportText("N$l$=", t.NL, "≥N$f$=", t.Nf, ",连墙件的设计计算不满足要求！", "\r\n"),
                      ReportText(QStringLiteral("建议减少连墙件布置间距。\r\n"))});
@@ -1525,7 +1525,7 @@ void CalWallTie(ScaffoldContext& c)
     switch (c.ex.WalllinkerAgraffeType) {
     case 0:
         if (c.ex.WallLinkerType == 1) {
-            r.AddText(QStringLiteral("连墙件采用双扣件与墙体连接。\r\n"), 2, 2);
+            r.addText(QStringLiteral("连墙件采用双扣件与墙体连接。\r\n"), 2, 2);
             // The same fasteners as at the horizontal bars, reduced by the same site coefficient.
             const double capacity = c.ex.fasternerCoefficient * w.fastener.Rc2;
             verdict(c, g0 * t.NL < capacity, lacking, QStringLiteral("连墙件双扣件抗滑力的计算"),
@@ -1535,7 +1535,7 @@ void CalWallTie(ScaffoldContext& c)
                                 " kN，不满足要求!"),
                      ReportText(otherWay)});
         } else {
-            r.AddText(QStringLiteral("连墙件采用单扣件与墙体连接。\r\n"), 2, 2);
+            r.addText(QStringLiteral("连墙件采用单扣件与墙体连接。\r\n"), 2, 2);
             const double capacity = c.ex.fasternerCoefficient * w.fastener.Rc1;
             verdict(c, g0 * t.NL < capacity, lacks(c, {kTube, kTiePhi, kF, kWo, kUz, kRc}),
                     QStringLiteral("连墙件单扣件抗滑力的计算"),
@@ -1546,7 +1546,7 @@ void CalWallTie(ScaffoldContext& c)
                      ReportText(QStringLiteral("建议减少连墙件布置间距，或采用双扣件连接，或采用其他连接方式。\r\n"))});
         }
         picture(c, "Ground\\link.bmp");
-        r.AddRawLine(QStringLiteral("                              连墙件扣件连接示意图"));
+        r.addRawLine(QStringLiteral("                              连墙件扣件连接示意图"));
         break;
     case 1: {
         const double ft = 185.0;
@@ -1571,7 +1571,7 @@ void CalWallTie(ScaffoldContext& c)
             r.text(2, 2, "经过焊缝抗拉强度 σ=", 1e3 * t.NL, " /( ", lw, "×", thickness, ")= ", t.sigmaW, " N/mm#2#；",
                    "\r\n");
         }
-        c.obj.Check(
+        c.obj.check(
             r, QStringLiteral("连墙件对接焊缝强度的计算"), t.sigmaW < ft,
             {ReportText("经过焊缝抗拉强度σ=", t.sigmaW, "<f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算满足要求!"),
              ReportText("经过焊缝抗拉强度σ=", t.sigmaW, ">=f$t$=", ft, "； 对接焊缝的抗拉或抗压强度计算不满足要求!"),
@@ -1583,12 +1583,12 @@ void CalWallTie(ScaffoldContext& c)
     case 2:
         r.line(2, "连墙件采用普通螺栓连接，普通螺栓计算参见《施工计算手册》钢结构部分。\r\n");
         picture(c, "Ground\\link3.bmp");
-        r.AddRawLine(QStringLiteral("                              连墙件普通螺栓连接示意图"));
+        r.addRawLine(QStringLiteral("                              连墙件普通螺栓连接示意图"));
         break;
     case 3:
         r.line(2, "连墙件采用膨胀螺栓连接，预埋铁的计算参见《施工计算手册》钢结构部分。");
         picture(c, "Ground\\link4.bmp");
-        r.AddRawLine(QStringLiteral("                              连墙件膨胀螺栓连接示意图"));
+        r.addRawLine(QStringLiteral("                              连墙件膨胀螺栓连接示意图"));
         break;
     default:
         break; // reported with the parameters
@@ -1607,7 +1607,7 @@ void foundation2022(ScaffoldContext& c)
     const bool backfill = g.GroundType == 4;
     r.line(2, "立杆基础底面的平均压力应满足下式的要求 \r\n\r\n                p$k$ ≤ f$g$ \r\n");
     if (!lacks(c, {kGround}).isEmpty()) {
-        c.obj.CheckMissing(r, QStringLiteral("立杆的地基承载力计算"), lacks(c, {kGround}));
+        c.obj.checkMissing(r, QStringLiteral("立杆的地基承载力计算"), lacks(c, {kGround}));
         return;
     }
     g.fg = g.fgk * w.fgFactor;
@@ -1621,7 +1621,7 @@ void foundation2022(ScaffoldContext& c)
     r.line(2, "立杆基础底面的平均压力标准值 p$k$ = N$k$/A = ", g.p, " kN/m#2#；");
     r.line(2, "其中，上部结构传至立杆基础顶面的轴向力标准值 N$k$ = N$G$+N$Q$ = ", w.Nk, " kN；");
     r.line(2, "基础底面面积 (m#2#)：A = ", g.A, " m#2# 。", "\r\n");
-    c.obj.Check(r, QStringLiteral("立杆的地基承载力计算"), g.p <= g.fg,
+    c.obj.check(r, QStringLiteral("立杆的地基承载力计算"), g.p <= g.fg,
                 {ReportText("p$k$=", g.p, " ≤ f$g$=", g.fg, " kN/m#2# 。地基承载力的计算满足要求！"),
                  ReportText("p$k$=", g.p, " > f$g$=", g.fg, " kN/m#2# 。地基承载力的计算不满足要求！"),
                  ReportText(QStringLiteral("建议减少脚手架搭设高度，或扩大立杆基础底面面积。\r\n"))});
@@ -1653,7 +1653,7 @@ void CalFoundation(ScaffoldContext& c)
     r.line(2, "立杆基础底面的平均压力 ，p = N/A =", g.p, " kN/m#2# ；", "\r\n");
     r.line(2, "其中，上部结构传至基础顶面的轴向力设计值 ：N = ", g.N, " kN；");
     r.line(2, "基础底面面积 (m#2#)：A = ", g.A, " m#2# 。", "\r\n");
-    c.obj.Check(r, QStringLiteral("立杆的地基承载力计算"), g.p < g.fg,
+    c.obj.check(r, QStringLiteral("立杆的地基承载力计算"), g.p < g.fg,
                 {ReportText("p=", g.p, " ≤ f$g$=", g.fg, " kN/m#2# 。地基承载力的计算满足要求！"),
                  ReportText("p=", g.p, " ≥ f$g$=", g.fg, " kN/m#2# 。地基承载力的计算不满足要求！"),
                  ReportText(QStringLiteral("建议减少脚手架搭设高度。\r\n"))});

@@ -168,14 +168,14 @@ double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la,
 QStringList GetParamsFromTable(ScaffoldContext& c);
 void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts = {});
 // Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
-void WriteLacking(ScaffoldContext& c, const QStringList& lacking);
+void writeLacking(ScaffoldContext& c, const QStringList& lacking);
 // The entries of a fastener steel-tube scaffold with their ranges; `height` is the kind's range of the erection
 // height. The foundation's entries are included when the scaffold stands on the ground.
 std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange height);
 // One input-error line and conclusion for each entry out of its range; the parts they reach are not computed.
-void CheckEntries(ScaffoldContext& c, const std::vector<EntryCheck>& entries);
+void checkEntryRanges(ScaffoldContext& c, const std::vector<EntryCheck>& entries);
 // Whether an entry out of its range reaches `part`: then one line says so, in place of the part's numbers.
-bool NotComputed(ScaffoldContext& c, unsigned part);
+bool partNotComputed(ScaffoldContext& c, unsigned part);
 // One line for each value a table lookup held to the table's range.
 void WriteLookupNotes(ScaffoldContext& c);
 void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c);

@@ -13,7 +13,7 @@ TGroundScaffold::TGroundScaffold()
 
 TGroundScaffold::~TGroundScaffold() = default;
 
-void TGroundScaffold::ApplyEditionDefaults()
+void TGroundScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -55,10 +55,10 @@ ScaffoldContext TGroundScaffold::context(ReportDocument& report)
                            scaffoldRules(CodeEdition)};
 }
 
-void TGroundScaffold::WriteReport(ReportDocument& report)
+void TGroundScaffold::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     Work = ScaffoldWork{};
@@ -83,8 +83,8 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
     using namespace ScaffoldSections;
     // Section headings are raw lines in the heading style.
     auto heading = [&r](const QString& text) {
-        r.SetTextStyle(1);
-        r.AddRawLine(text);
+        r.setTextStyle(1);
+        r.addRawLine(text);
     };
 
     runSection("ParamsGotFromTable  error!", [&] {
@@ -92,21 +92,21 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
         for (const QString& line : rules.introduction) {
             r.line(2, line);
         }
-        r.SetTextStyle(1);
-        r.AddLine(QStringLiteral("一、参数信息:\r\n"), 1);
+        r.setTextStyle(1);
+        r.addLine(QStringLiteral("一、参数信息:\r\n"), 1);
         WriteParameters(c);
         WriteLookupNotes(c);
-        CheckEntries(c, scaffoldEntries(c, InputRanges::erectionHeight));
-        WriteLacking(r, lacking);
-        r.AddPicture(PicPath + QStringLiteral("ground\\落地架侧立面图.bmp"), 4);
-        r.AddBlankLine();
-        r.AddPicture(PicPath + QStringLiteral("ground\\落地架正立面图.bmp"), 4);
-        r.AddBlankLine();
+        checkEntryRanges(c, scaffoldEntries(c, InputRanges::erectionHeight));
+        writeLacking(r, lacking);
+        r.addPicture(PicPath + QStringLiteral("ground\\落地架侧立面图.bmp"), 4);
+        r.addBlankLine();
+        r.addPicture(PicPath + QStringLiteral("ground\\落地架正立面图.bmp"), 4);
+        r.addBlankLine();
     });
 
     // A part that an entry out of its range reaches says so in place of its numbers.
     auto part = [&c](unsigned which, auto&& writer) {
-        if (!NotComputed(c, which)) {
+        if (!partNotComputed(c, which)) {
             writer();
         }
     };
@@ -119,13 +119,13 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
     };
     if (ExPara.HPoleAgraffeLay == 1) {
         heading(QStringLiteral("   二、大横杆的计算:\r\n"));
-        r.SetTextStyle(3);
+        r.setTextStyle(3);
         liveFloor();
         part(kBarsPart, [&] {
             runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
         });
         heading(QStringLiteral("   三、小横杆的计算:\r\n"));
-        r.SetTextStyle(3);
+        r.setTextStyle(3);
         part(kBarsPart, [&] {
             runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
         });
@@ -152,5 +152,5 @@ void TGroundScaffold::WriteReport(ReportDocument& report)
     part(kTiePart, [&] { CalWallTie(c); });
     heading(QStringLiteral("   九、立杆的地基承载力计算: \r\n"));
     part(kFoundationPart, [&] { CalFoundation(c); });
-    WriteConclusions(r, QStringLiteral("十"));
+    writeConclusions(r, QStringLiteral("十"));
 }

@@ -19,9 +19,9 @@ public:
     const BindingTable<ProjectObject>& bindings() const override;
     // The whole calculation book: parameters, horizontal bars, fasteners, loads, stability, permissible height,
     // wall ties and foundation, then the conclusions.
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     // A new 2022 object starts from the 2022 scaffold values (applyScaffoldDefaults2022).
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
     // The calculation context of a report being written into `report`.
     ScaffoldContext context(ReportDocument& report);
 

@@ -11,7 +11,7 @@ public:
     TWallScaffold();
     ~TWallScaffold() override;
     int kindCode() const override { return 18; }
-    bool HasCalculation() const override { return false; }
+    bool hasCalculation() const override { return false; }
     const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Aarea = 0;

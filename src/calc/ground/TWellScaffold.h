@@ -11,7 +11,7 @@ public:
     TWellScaffold();
     ~TWellScaffold() override;
     int kindCode() const override { return 19; }
-    bool HasCalculation() const override { return false; }
+    bool hasCalculation() const override { return false; }
     const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }
 
     qint32 Eccentricity = 0;

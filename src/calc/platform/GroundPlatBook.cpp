@@ -88,13 +88,13 @@ private:
     void evaluate(int n, GroundPlatWork::Formula& formula);
 
     QStringList lacks(std::initializer_list<QString> names) const { return lackingAmong(w.lacking, names); }
-    bool notComputed(unsigned part) { return NotComputed(r, badEntries, part); }
-    void picture(const char* name, int indent = 4) { r.AddPicture(o.PicPath + QString::fromUtf8(name), indent); }
+    bool notComputed(unsigned part) { return partNotComputed(r, badEntries, part); }
+    void picture(const char* name, int indent = 4) { r.addPicture(o.PicPath + QString::fromUtf8(name), indent); }
     // A check resting on values the tables lack fails by the missing-data rule; returns whether it did.
     bool missing(const QString& check, std::initializer_list<QString> names)
     {
         const QStringList lacking = lacks(names);
-        return !lacking.isEmpty() && !o.CheckMissing(r, check, lacking);
+        return !lacking.isEmpty() && !o.checkMissing(r, check, lacking);
     }
 };
 
@@ -189,11 +189,11 @@ void GroundPlatBook::checkEntries()
         all.push_back(
             {QStringLiteral("立杆垫板面积(Basepara.PadArea)"), b.PadArea, InputRange{0.001, 100}, kGroundPart});
     }
-    CheckEntries(o, r, all, badEntries);
+    checkEntryRanges(o, r, all, badEntries);
     // The deck tubes lie on the transverse tube: their spacing is shorter than its span.
     if (R::platTubeSpacing.holds(b.BoardSupportDistance) && R::platTransverse.holds(b.Lb)
         && !(b.BoardSupportDistance < 1000 * b.Lb)) {
-        EntryError(o, r, QStringLiteral("平台底钢管间距离(Basepara.BoardSupportDistance)"),
+        entryError(o, r, QStringLiteral("平台底钢管间距离(Basepara.BoardSupportDistance)"),
                    QStringLiteral("平台底钢管间距离") + realToText(b.BoardSupportDistance)
                        + QStringLiteral("mm不小于立柱横向间距") + realToText(1000 * b.Lb)
                        + QStringLiteral("mm，依赖它的计算未进行！"),
@@ -209,30 +209,30 @@ void GroundPlatBook::writeParameters()
                "(GB 51210-2016表3.2.1、表3.2.3：满堂支撑脚手架(作业)搭设高度", Dec{b.High, 1}, "米",
                w.gradeOne ? "大于" : "不大于", realToText(rules.gradeHeight), "米)。");
     }
-    r.AddText(QStringLiteral("1.基本参数"), 4, 2);
+    r.addText(QStringLiteral("1.基本参数"), 4, 2);
     // JGJ 130-2011's symbols: l_b the transverse spacing, l_a the longitudinal one.
-    r.AddFormat(QStringLiteral("立柱横向间距或排距l$b$(m):%0.2f，脚手架步距h(m)：%0.2f；"), 3, 2, {b.Lb, b.h});
-    r.AddFormat(QStringLiteral("立杆纵向间距l$a$(m):%0.2f，脚手架搭设高度H(m)：%0.2f；"), 3, 2, {b.La, b.High});
+    r.addFormat(QStringLiteral("立柱横向间距或排距l$b$(m):%0.2f，脚手架步距h(m)：%0.2f；"), 3, 2, {b.Lb, b.h});
+    r.addFormat(QStringLiteral("立杆纵向间距l$a$(m):%0.2f，脚手架搭设高度H(m)：%0.2f；"), 3, 2, {b.La, b.High});
     if (y22) {
         r.line(2, "平台宽度B(m):", Dec{b.Width, 2}, "，高宽比H/B:", Dec{b.Width > 0 ? b.High / b.Width : 0, 2}, "；");
-        r.AddFormat(QStringLiteral("平台底钢管间距离(mm)：%0.2f；"), 3, 2, {b.BoardSupportDistance});
+        r.addFormat(QStringLiteral("平台底钢管间距离(mm)：%0.2f；"), 3, 2, {b.BoardSupportDistance});
     } else {
-        r.AddFormat(QStringLiteral("立杆上端伸出至模板支撑点的长度a(m):%0.2f，平台底钢管间距离(mm)：%0.2f；"), 3, 2,
+        r.addFormat(QStringLiteral("立杆上端伸出至模板支撑点的长度a(m):%0.2f，平台底钢管间距离(mm)：%0.2f；"), 3, 2,
                     {b.StandPoleOuterLen, b.BoardSupportDistance});
     }
-    const QString diameter = y22 ? realToText(w.tube.d) : FormatFixed(0, w.tube.d);
+    const QString diameter = y22 ? realToText(w.tube.d) : formatFixed(0, w.tube.d);
     const QString tube = lacks({kTube}).isEmpty()
         ? QStringLiteral("Φ") + diameter + QStringLiteral("×") + formatShort(w.tube.t)
         : QStringLiteral("缺少取值");
-    r.AddFormat(
+    r.addFormat(
         QStringLiteral("钢管类型(mm):%s，扣件连接方式：%s，扣件抗滑承载力系数:%0.2f；"), 3, 2,
         {tube, b.fastenerType == 0 ? QStringLiteral("单扣件") : QStringLiteral("双扣件"), b.fasternerCoefficient});
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("2.荷载参数"), 4, 2);
-    r.AddFormat(QStringLiteral("脚手板自重(kN/m#2#):%0.3f；"), 3, 2, {l.ScaffoldBoardDeadWeight});
-    r.AddFormat(QStringLiteral("栏杆自重(kN/m):%0.3f；"), 3, 2, {l.HandrailW});
-    r.AddFormat(QStringLiteral("材料堆放最大荷载(kN/m#2#):%0.3f；"), 3, 2, {l.MaterialDumpStd});
-    r.AddFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
+    r.addBlankLine();
+    r.addText(QStringLiteral("2.荷载参数"), 4, 2);
+    r.addFormat(QStringLiteral("脚手板自重(kN/m#2#):%0.3f；"), 3, 2, {l.ScaffoldBoardDeadWeight});
+    r.addFormat(QStringLiteral("栏杆自重(kN/m):%0.3f；"), 3, 2, {l.HandrailW});
+    r.addFormat(QStringLiteral("材料堆放最大荷载(kN/m#2#):%0.3f；"), 3, 2, {l.MaterialDumpStd});
+    r.addFormat(QStringLiteral("施工均布荷载标准值(kN/m#2#):%0.3f；"), 3, 2, {l.ConstructStd});
     if (y22) {
         r.line(2, "地基承载力特征值f$gk$(kPa):", Dec{b.fg, 2}, "，立杆垫板面积A(m#2#):", Dec{b.PadArea, 2},
                "，回填土:", b.Backfill ? "是" : "否", "；");
@@ -241,24 +241,24 @@ void GroundPlatBook::writeParameters()
                    "kN/m#2#；");
         }
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // The limits of JGJ 80-2016 §6.3.1 and GB 55023-2022 §4.4.12, and the rules the book leaves to the site.
 void GroundPlatBook::writeLimits()
 {
-    r.AddText(QStringLiteral("构造要求："), 4, 2);
+    r.addText(QStringLiteral("构造要求："), 4, 2);
     const double H = b.High;
-    const QString height = FormatFixed(2, H);
+    const QString height = formatFixed(2, H);
     const QString limit = realToText(rules.heightMax);
     if (H > 36) {
-        o.Check(
+        o.check(
             r, QStringLiteral("操作平台高度"), false,
             {.fail = ReportText("操作平台高度H=", height, "m，大于", limit,
                                 "m(JGJ80-2016第6.3.1条)，且大于36m，超出JGJ130-2011表5.3.4的范围，不满足要求！\r\n"),
              .advice = ReportText("建议降低操作平台高度。\r\n")});
     } else {
-        o.Check(
+        o.check(
             r, QStringLiteral("操作平台高度"), H <= rules.heightMax,
             {.pass = ReportText("操作平台高度H=", height, "m，不大于", limit, "m(JGJ80-2016第6.3.1条)，满足要求！\r\n"),
              .fail = ReportText("操作平台高度H=", height, "m，大于", limit, "m(JGJ80-2016第6.3.1条)，不满足要求！\r\n"),
@@ -266,8 +266,8 @@ void GroundPlatBook::writeLimits()
     }
     if (!notComputed(kLimitsPart)) {
         const double ratio = H / b.Width;
-        const QString text = FormatFixed(2, ratio);
-        o.Check(r, QStringLiteral("高宽比"), ratio <= rules.aspectMax + 1e-9,
+        const QString text = formatFixed(2, ratio);
+        o.check(r, QStringLiteral("高宽比"), ratio <= rules.aspectMax + 1e-9,
                 {.pass = ReportText("高宽比H/B=", text, "，不大于", realToText(rules.aspectMax),
                                     "(JGJ80-2016第6.3.1条、GB55023-2022第4.4.12条)，满足要求！\r\n"),
                  .fail = ReportText("高宽比H/B=", text, "，大于", realToText(rules.aspectMax),
@@ -284,7 +284,7 @@ void GroundPlatBook::writeLimits()
     } else {
         const ReportText notice("施工荷载", l.ConstructStd, "+", l.MaterialDumpStd, "=", q, "kN/m#2#，大于",
                                 Dec{rules.liveLimit, 1}, "kN/m#2#，按JGJ80-2016第6.3.1条应作为接料平台进行专项设计。");
-        o.Advise(r, notice, ReportText("建议按接料平台进行专项设计与验收。"), notice);
+        o.advise(r, notice, ReportText("建议按接料平台进行专项设计与验收。"), notice);
     }
     r.line(2,
            "操作平台应与建筑物刚性连接或设防倾措施，不得与脚手架连接；连墙件自第一步起逐层设置，间隔不大于4m，一次搭设"
@@ -292,7 +292,7 @@ void GroundPlatBook::writeLimits()
     r.line(2,
            "连墙件的强度、稳定性及连接强度应按JGJ130-2011第5.2.12～5.2.15条另行计算(JGJ80-2016第6.3.3条)"
            "，本计算书未包括。");
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void GroundPlatBook::writeLongitudinal()
@@ -300,7 +300,7 @@ void GroundPlatBook::writeLongitudinal()
     const QString strength = QStringLiteral("纵向钢管的强度计算");
     const QString deflection = QStringLiteral("纵向钢管的挠度计算");
     if (missing(strength, {kTube})) {
-        o.CheckMissing(r, deflection, lacks({kTube}));
+        o.checkMissing(r, deflection, lacks({kTube}));
         return;
     }
     const TubeSection& t = w.tube;
@@ -347,7 +347,7 @@ void GroundPlatBook::writeLongitudinal()
     r.line(2, "截面应力 σ= ", w.M, "×", "10#6#", " / (", Dec{1000 * t.W, 1}, ") = ", w.sigma, " N/mm#2#；", "\r\n");
     const ReportText advice(QStringLiteral("建议减少落地架纵向钢管间距。\r\n"));
     if (!missing(strength, {kF})) {
-        o.Check(r, strength, w.sigma < w.f,
+        o.check(r, strength, w.sigma < w.f,
                 {ReportText("纵向钢管的计算强度 ", w.sigma, " 小于  ", w.f, "  N/mm#2#,满足要求!", "\r\n"),
                  ReportText("纵向钢管的计算强度 ", w.sigma, " 大于  ", w.f, "  N/mm#2#,不满足要求!", "\r\n"), advice});
     }
@@ -370,7 +370,7 @@ void GroundPlatBook::writeLongitudinal()
     r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
            w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
     const double limit = 1000 * L;
-    o.Check(r, deflection, w.V < limit / 250 && w.V < 10,
+    o.check(r, deflection, w.V < limit / 250 && w.V < 10,
             {ReportText("纵向钢管的最大挠度小于 ", limit, " /250 与 10,满足要求!", "\r\n"),
              ReportText("纵向钢管的最大挠度大于 ", limit, " /250 与 10,不满足要求!", "\r\n"), advice});
 }
@@ -412,7 +412,7 @@ void GroundPlatBook::longitudinal2022()
     const QString strength = QStringLiteral("纵向钢管的强度计算");
     const QString deflection = QStringLiteral("纵向钢管的挠度计算");
     if (!missing(strength, {kF})) {
-        o.Check(r, strength, w.sigma <= w.f,
+        o.check(r, strength, w.sigma <= w.f,
                 {ReportText("纵向钢管的计算强度 ", w.sigma, " 小于  ", w.f, "  N/mm#2#,满足要求!", "\r\n"),
                  ReportText("纵向钢管的计算强度 ", w.sigma, " 大于  ", w.f, "  N/mm#2#,不满足要求!", "\r\n"), advice});
     }
@@ -427,7 +427,7 @@ void GroundPlatBook::longitudinal2022()
     r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
            w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
     const double limit = 1000 * L;
-    o.Check(r, deflection, w.V <= limit / rules.deflectionDivisor && w.V <= rules.deflectionMax,
+    o.check(r, deflection, w.V <= limit / rules.deflectionDivisor && w.V <= rules.deflectionMax,
             {ReportText("纵向钢管的最大挠度小于 ", limit, " /150 与 10,满足要求!", "\r\n"),
              ReportText("纵向钢管的最大挠度大于 ", limit, " /150 与 10,不满足要求!", "\r\n"), advice});
 }
@@ -437,7 +437,7 @@ void GroundPlatBook::writeTransverse()
     const QString strength = QStringLiteral("支撑钢管的强度计算");
     const QString deflection = QStringLiteral("支撑钢管的挠度计算");
     if (missing(strength, {kTube})) {
-        o.CheckMissing(r, deflection, lacks({kTube}));
+        o.checkMissing(r, deflection, lacks({kTube}));
         return;
     }
     // The transverse tube spans the transverse spacing of the standing tubes, under the longitudinal tubes.
@@ -450,8 +450,8 @@ void GroundPlatBook::writeTransverse()
     if (!FormworkSections::SolveSupportingTube(o, r, span, w.tube, t)) {
         // No beam, no forces: both checks of the tube fail, and the fastener's after them.
         for (const QString& check : {strength, deflection}) {
-            r.AddText(ReportText(check, QStringLiteral("无法进行，不满足要求！\r\n")), 5, 2);
-            o.FailCheck(check, ReportText(check, QStringLiteral("无法进行：支撑钢管的计算模型无法建立。")));
+            r.addText(ReportText(check, QStringLiteral("无法进行，不满足要求！\r\n")), 5, 2);
+            o.failCheck(check, ReportText(check, QStringLiteral("无法进行：支撑钢管的计算模型无法建立。")));
         }
         return;
     }
@@ -468,12 +468,12 @@ void GroundPlatBook::writeTransverse()
     }
     const ReportText advice(QStringLiteral("建议减少落地架横向钢管间距。\r\n"));
     if (!missing(strength, {kF})) {
-        o.Check(r, strength, y22 ? t.sigma <= w.f : t.sigma < w.f,
+        o.check(r, strength, y22 ? t.sigma <= w.f : t.sigma < w.f,
                 {ReportText("横向钢管的计算强度小于 ", w.f, " N/mm#2#,满足要求!", "\r\n"),
                  ReportText("水平支撑梁的计算强度大于", w.f, " N/mm#2#,不满足要求!", "\r\n"), advice});
     }
     const double limit = 1000 * span;
-    o.Check(r, deflection, y22 ? t.Vmax <= limit / 150 && t.Vmax <= 10 : t.Vmax < limit / 150 && t.Vmax < 10,
+    o.check(r, deflection, y22 ? t.Vmax <= limit / 150 && t.Vmax <= 10 : t.Vmax < limit / 150 && t.Vmax < 10,
             {ReportText("支撑钢管的最大挠度小于", limit, "/150与10 mm,满足要求!", "\r\n"),
              ReportText("支撑钢管的最大挠度大于", limit, "/150与10 mm,不满足要求!", "\r\n"), advice});
 }
@@ -494,14 +494,14 @@ void GroundPlatBook::writeFastener()
         return;
     }
     w.Rd = FormworkSections::FastenerCapacityLine(r, twin, w.fastener, c);
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(4, "R ≤Rc");
-    r.AddFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {w.Rd});
+    r.addFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {w.Rd});
     if (!w.transverse.solved) {
-        r.AddText(ReportText(QStringLiteral("支撑钢管未能计算，竖向作用力R无法得到，"), check,
+        r.addText(ReportText(QStringLiteral("支撑钢管未能计算，竖向作用力R无法得到，"), check,
                              QStringLiteral("无法进行，不满足要求！\r\n")),
                   5, 2);
-        o.FailCheck(check, ReportText(check, QStringLiteral("无法进行：支撑钢管未能计算。")));
+        o.failCheck(check, ReportText(check, QStringLiteral("无法进行：支撑钢管未能计算。")));
         return;
     }
     r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", w.transverse.Qmax, " kN；", "\r\n");
@@ -519,7 +519,7 @@ void GroundPlatBook::writeAxial()
             w.NG1 = w.gk * b.High;
             r.line(4, "N$G1$ = ", Dec{w.gk, 4}, "×", b.High, " = ", w.NG1, " kN；", "\r\n");
         } else {
-            WriteMissingLine(r, ReportText("N$G1$"), lacks({kGkFull}), 4);
+            writeMissingLine(r, ReportText("N$G1$"), lacks({kGkFull}), 4);
         }
         r.line(2, "钢管的自重按JGJ130-2011附录A表A.0.2满堂脚手架取值。");
         w.NG2 = l.HandrailW * b.Lb;
@@ -550,7 +550,7 @@ void GroundPlatBook::writeAxial()
         w.NG1 = w.gk * b.High;
         r.line(4, "N$G1$ = ", w.gk, "×", b.High, " = ", w.NG1, " kN；", "\r\n");
     } else {
-        WriteMissingLine(r, ReportText("N$G1$"), lacks({kGk}), 4);
+        writeMissingLine(r, ReportText("N$G1$"), lacks({kGk}), 4);
     }
     r.line(2, "钢管的自重计算参照《扣件式规范》附录A 双排架自重标准值，设计人员可根据情况修改。");
     w.NG2 = l.HandrailW * b.Lb;
@@ -587,14 +587,14 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
         const QString message = QStringLiteral("杆件长细比超过JGJ130-2001第14页表5.1.9规定，l$o$/i>210， 不满足要求！"
                                                "建议减小立杆间距,或者减小立杆步距！");
         r.text(5, 2, message, "\r\n");
-        o.FailCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), ReportText("公式(", Int{n}, ")的计算结果："),
+        o.failCheck(QStringLiteral("公式(%1)的杆件长细比").arg(n), ReportText("公式(", Int{n}, ")的计算结果："),
                     ReportText(message));
         return;
     }
     const QString check = QStringLiteral("公式(%1)的立杆稳定性计算").arg(n);
     s.phi = referenceData().getPhi(s.lambda);
     if (missingValue(s.phi)) {
-        o.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
+        o.checkMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(s.lambda)});
         return;
     }
     if (missing(check, {kF})) {
@@ -604,7 +604,7 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
     r.line(2, "由长细比 lo/i  的结果查表得到轴心受压立杆的稳定系数φ= ", s.phi, " ；");
     r.line(2, "钢管立杆受压强度计算值 ； σ =", 1000 * w.Npole, " /( ", s.phi, "×", 100 * t.A, " )= ", s.sigma,
            " N/mm#2#；", "\r\n");
-    o.Check(r, check, s.sigma < w.f,
+    o.check(r, check, s.sigma < w.f,
             {ReportText("立杆稳定性计算 σ = ", s.sigma, " 小于 [f] = ", w.f, "满足要求！", "\r\n"),
              ReportText("立杆稳定性计算 σ = ", s.sigma, " 大于 [f] = ", w.f, "不满足要求！", "\r\n"),
              ReportText(QStringLiteral("建议减少立杆间距，或减少脚手架步距。\r\n"))});
@@ -616,7 +616,7 @@ void GroundPlatBook::writeStability2022()
     const QString lambdaCheck = QStringLiteral("立杆长细比");
     const QString check = QStringLiteral("立杆的稳定性计算");
     if (!lacks({kTube, kGkFull}).isEmpty()) {
-        o.CheckMissing(r, check, lacks({kTube, kGkFull, kMuFull, kKFull}));
+        o.checkMissing(r, check, lacks({kTube, kGkFull, kMuFull, kKFull}));
         return;
     }
     r.line(2, "立杆的稳定性计算公式(JGJ130-2011第5.3节)：σ = γ$0$N/(φA) ≤ f，l$0$ = kμh");
@@ -631,7 +631,7 @@ void GroundPlatBook::writeStability2022()
         const ReportText text("平台宽度", Dec{b.Width, 2}, "m内跨数", Int{w.spans},
                               "，少于JGJ130-2011附录C表C-1的最少跨数", Int{w.minSpans},
                               "，μ不适用，立杆稳定性不满足要求！");
-        o.Check(r, check, false,
+        o.check(r, check, false,
                 {.fail = ReportText(text, "\r\n"),
                  .advice = ReportText("建议增加跨数，或按JGJ130-2011第6.8.7条设置连墙件后另行计算。\r\n")});
         return;
@@ -647,17 +647,17 @@ void GroundPlatBook::writeStability2022()
     if (lacks({kMuFull}).isEmpty()) {
         w.lambdaOne = static_cast<int>(roundHalfEven(1000 * w.mu * b.h / (10 * t.iOfPole)));
         const int limit = rules.slendernessLimit;
-        o.Check(
+        o.check(
             r, lambdaCheck, w.lambdaOne <= limit,
             {.pass = ReportText("λ = μh/i = ", Int{w.lambdaOne}, " ≤ [λ] = ", Int{limit}, "(JGJ130-2011表5.1.9)\r\n"),
              .fail = ReportText("λ = μh/i = ", Int{w.lambdaOne}, " > [λ] = ", Int{limit},
                                 "(JGJ130-2011表5.1.9)，不满足要求！\r\n"),
              .advice = ReportText("建议减少立杆间距，或减少脚手架步距。\r\n")});
     } else {
-        o.CheckMissing(r, lambdaCheck, lacks({kMuFull}));
+        o.checkMissing(r, lambdaCheck, lacks({kMuFull}));
     }
     if (!lacks({kMuFull, kKFull, kF}).isEmpty()) {
-        o.CheckMissing(r, check, lacks({kMuFull, kKFull, kF}));
+        o.checkMissing(r, check, lacks({kMuFull, kKFull, kF}));
     } else {
         GroundPlatWork::Formula& f = w.formula;
         f.l0 = w.k * w.mu * b.h;
@@ -667,19 +667,19 @@ void GroundPlatBook::writeStability2022()
         r.line(2, "l$0$ = kμh = ", w.k, "×", w.mu, "×", b.h, " = ", f.l0, " m；λ = l$0$/i = ", Int{f.lambda},
                "；φ = ", f.phi, "；");
         if (missingValue(f.phi)) {
-            o.CheckMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(f.lambda)});
+            o.checkMissing(r, check, {QStringLiteral("长细比λ=%1的稳定系数φ").arg(f.lambda)});
         } else {
             f.sigma = w.gamma0 * 1000 * w.Npole / (f.phi * 100 * t.A);
             r.line(2, "σ = γ$0$N/(φA) = ", Dec{w.gamma0, 1}, "×", 1000 * w.Npole, "/(", f.phi, "×", 100 * t.A,
                    ") = ", f.sigma, " N/mm#2#；");
-            o.Check(r, check, f.sigma <= w.f,
+            o.check(r, check, f.sigma <= w.f,
                     {ReportText("立杆稳定性计算 σ = ", f.sigma, " 小于 [f] = ", w.f, "满足要求！", "\r\n"),
                      ReportText("立杆稳定性计算 σ = ", f.sigma, " 大于 [f] = ", w.f, "不满足要求！", "\r\n"),
                      ReportText(QStringLiteral("建议减少立杆间距，或减少脚手架步距。\r\n"))});
         }
     }
     if (o.WindLoadValid) {
-        o.CheckMissing(r, QStringLiteral("考虑风荷载的立杆稳定性计算"), {kWind});
+        o.checkMissing(r, QStringLiteral("考虑风荷载的立杆稳定性计算"), {kWind});
     }
 }
 
@@ -688,7 +688,7 @@ void GroundPlatBook::writeGround()
 {
     const QString check = QStringLiteral("立杆地基承载力计算");
     if (!lacks({kGkFull}).isEmpty()) {
-        o.CheckMissing(r, check, lacks({kGkFull}));
+        o.checkMissing(r, check, lacks({kGkFull}));
         return;
     }
     w.Nk = w.NG + w.NQ;
@@ -696,7 +696,7 @@ void GroundPlatBook::writeGround()
     r.line(2, "立杆基础底面的平均压力 p$k$ = N$k$/A ≤ f$g$，N$k$ = N$G$ + N$Q$ = ", w.Nk, " kN；f$g$ = f$gk$",
            b.Backfill ? "×0.4(回填土)" : "", " = ", Dec{w.fgUsed, 2}, " kPa；");
     const ReportText line("p$k$ = ", w.Nk, "/", realToText(b.PadArea), " = ", Dec{w.pk, 2}, " kPa");
-    o.Check(r, check, w.pk <= w.fgUsed,
+    o.check(r, check, w.pk <= w.fgUsed,
             {ReportText(line, " ≤ f$g$ = ", Dec{w.fgUsed, 2}, " kPa，满足要求！\r\n"),
              ReportText(line, " > f$g$ = ", Dec{w.fgUsed, 2}, " kPa，不满足要求！\r\n"),
              ReportText(QStringLiteral("建议加大垫板面积或对地基进行处理。\r\n"))});
@@ -715,10 +715,10 @@ void GroundPlatBook::writeStability()
                                QStringLiteral("公式(3)的立杆稳定性计算")};
     // Every formula rests on the tube and the axial force (gk).
     if (!lacks({kTube, kGk}).isEmpty()) {
-        o.CheckMissing(r, checks[0], lacks({kTube, kGk, kK1, kMu}));
-        o.CheckMissing(r, checks[1], lacks({kTube, kGk}));
+        o.checkMissing(r, checks[0], lacks({kTube, kGk, kK1, kMu}));
+        o.checkMissing(r, checks[1], lacks({kTube, kGk}));
         if (third) {
-            o.CheckMissing(r, checks[2], lacks({kTube, kGk, kK1, kK2}));
+            o.checkMissing(r, checks[2], lacks({kTube, kGk, kK1, kK2}));
         }
         return;
     }
@@ -737,7 +737,7 @@ void GroundPlatBook::writeStability()
     r.line(2, "如果完全参照《扣件式规范》，由公式(1)或(2)计算\r\n");
     r.line(4, "       l$o$ = k$1$uh                    (1)");
     r.line(4, "       l$o$ = (h+2a)                  (2)");
-    r.AddBlankLine();
+    r.addBlankLine();
     if (lacks({kK1}).isEmpty()) {
         r.line(2, "      k$1$---- 计算长度附加系数，取值为", w.k1, "；");
     }
@@ -787,7 +787,7 @@ void GroundPlatBook::write()
         r.line(2, "《建筑地基基础设计规范》(GB 50007-2002)、《建筑结构荷载规范》(GB 50009-2001)、");
         r.line(2, "《钢结构设计规范》(GB 50017-2003)等规范。");
     }
-    r.AddBlankLine();
+    r.addBlankLine();
     if (b.High > 4 && !y22) {
         r.line(2, "支撑高度在4米以上的模板支架被称为扣件式钢管高支撑架，对于高支撑架的计算规范存在重要");
         r.line(2, "疏漏，使计算极容易出现不能完全确保安全的计算结果。本计算书还参照《施工技术》2002.3.");
@@ -797,11 +797,11 @@ void GroundPlatBook::write()
     r.line(5, "落地平台支撑架立面简图");
     picture("GroundPlat\\Loadunit.bmp");
     r.line(5, "落地平台支撑架立杆稳定性荷载计算单元\r\n");
-    auto heading = [this](const char* text) { r.AddText(QString::fromUtf8(text), 1, 1); };
+    auto heading = [this](const char* text) { r.addText(QString::fromUtf8(text), 1, 1); };
     heading("一、参数信息:\r\n");
     writeParameters();
     checkEntries();
-    o.WriteLacking(r, w.lacking);
+    o.writeLacking(r, w.lacking);
     if (y22) {
         runSection("Limits  error!", [&] { writeLimits(); });
     }
@@ -834,8 +834,8 @@ void GroundPlatBook::write()
         last = QStringLiteral("八");
     }
     if (o.HasConclusion) {
-        r.AddText(last + QStringLiteral("、结论和建议:\r\n"), 7, 1);
-        o.FlushConclusions(r);
+        r.addText(last + QStringLiteral("、结论和建议:\r\n"), 7, 1);
+        o.flushConclusions(r);
     }
 }
 

@@ -100,13 +100,13 @@ private:
     QStringList mainLacking() const { return lacks({secondaryName, mainName}); }
     void picture(const char* name)
     {
-        r.AddPicture(o.PicPath + QStringLiteral("RaisePlat\\") + QString::fromUtf8(name), 4);
+        r.addPicture(o.PicPath + QStringLiteral("RaisePlat\\") + QString::fromUtf8(name), 4);
     }
     void missingLine(const QString& what, const QStringList& lacking)
     {
-        WriteMissingLine(r, ReportText(what), lacking);
+        writeMissingLine(r, ReportText(what), lacking);
     }
-    bool notComputed(unsigned part) { return NotComputed(r, badEntries, part); }
+    bool notComputed(unsigned part) { return partNotComputed(r, badEntries, part); }
     BadEntries badEntries;
     std::vector<EntryCheck> entries;
 };
@@ -190,57 +190,57 @@ void RaisePlatBook::checkEntries()
         // A safety factor above the page's 10 is on the safe side; a fraction is not a factor the page takes.
         {QStringLiteral("钢丝绳安全系数K(K)"), o.K, InputRange{R::raiseRopeSafety.min, 1e9}, kRopeSizePart, true},
     };
-    CheckEntries(o, r, entries, badEntries);
+    checkEntryRanges(o, r, entries, badEntries);
 }
 
 void RaisePlatBook::writeParameters()
 {
-    r.AddText(QStringLiteral("1.荷载参数"), 4, 2);
-    r.AddFormat(QStringLiteral("脚手板类别：%s，脚手板自重标准值(kN/m#2#)：%0.2f；"), 3, 2,
+    r.addText(QStringLiteral("1.荷载参数"), 4, 2);
+    r.addFormat(QStringLiteral("脚手板类别：%s，脚手板自重标准值(kN/m#2#)：%0.2f；"), 3, 2,
                 {o.ScaffoldBoardTypeS, o.STDofScaffoldBoard});
-    r.AddFormat(QStringLiteral("栏杆、挡杆类别：%s，栏杆、挡板脚手板自重标准值(kN/m)：%0.2f；"), 3, 2,
+    r.addFormat(QStringLiteral("栏杆、挡杆类别：%s，栏杆、挡板脚手板自重标准值(kN/m)：%0.2f；"), 3, 2,
                 {o.HandrailTypeS, o.STDofHandrail});
-    r.AddFormat(QStringLiteral("施工人员等活荷载(kN/m#2#):%.2f，最大堆放材料荷载(kN):%.2f。"), 3, 2,
+    r.addFormat(QStringLiteral("施工人员等活荷载(kN/m#2#):%.2f，最大堆放材料荷载(kN):%.2f。"), 3, 2,
                 {o.ConstructSTD, o.PilingupLoad});
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("2.悬挑参数"), 4, 2);
-    r.AddFormat(QStringLiteral("内侧钢绳与墙的距离(m)：%0.2f，外侧钢绳与内侧钢绳之间的距离(m)：%0.2f；"), 3, 2,
+    r.addBlankLine();
+    r.addText(QStringLiteral("2.悬挑参数"), 4, 2);
+    r.addFormat(QStringLiteral("内侧钢绳与墙的距离(m)：%0.2f，外侧钢绳与内侧钢绳之间的距离(m)：%0.2f；"), 3, 2,
                 {o.Li, o.Lio});
-    r.AddFormat(QStringLiteral("上部拉绳点与墙支点的距离(m)：%0.2f；"), 3, 2, {o.Lw});
-    r.AddFormat(QStringLiteral("钢丝绳安全系数K：%0.2f，计算条件：%s；"), 3, 2, {o.K, o.CalConditionS});
-    r.AddFormat(QStringLiteral("预埋件的直径(mm)：%0.2f。"), 3, 2, {o.D});
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("3.水平支撑梁"), 4, 2);
-    r.AddFormat(QStringLiteral("主梁槽钢型号：%s%s ；"), 3, 2, {o.PriGirderTypeS, o.PriGirderTypeS2});
-    r.AddFormat(QStringLiteral("次梁槽钢型号：%s%s ；"), 3, 2, {o.SecGirderTypeS, o.SecGirderTypeS2});
-    r.AddFormat(QStringLiteral("次梁槽钢距(m)：%0.2f，最近次梁与墙的最大允许距离(m)：%0.2f。"), 3, 2,
+    r.addFormat(QStringLiteral("上部拉绳点与墙支点的距离(m)：%0.2f；"), 3, 2, {o.Lw});
+    r.addFormat(QStringLiteral("钢丝绳安全系数K：%0.2f，计算条件：%s；"), 3, 2, {o.K, o.CalConditionS});
+    r.addFormat(QStringLiteral("预埋件的直径(mm)：%0.2f。"), 3, 2, {o.D});
+    r.addBlankLine();
+    r.addText(QStringLiteral("3.水平支撑梁"), 4, 2);
+    r.addFormat(QStringLiteral("主梁槽钢型号：%s%s ；"), 3, 2, {o.PriGirderTypeS, o.PriGirderTypeS2});
+    r.addFormat(QStringLiteral("次梁槽钢型号：%s%s ；"), 3, 2, {o.SecGirderTypeS, o.SecGirderTypeS2});
+    r.addFormat(QStringLiteral("次梁槽钢距(m)：%0.2f，最近次梁与墙的最大允许距离(m)：%0.2f。"), 3, 2,
                 {o.Lsecgirder, o.Lsecgirder2});
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("4.卸料平台参数"), 4, 2);
-    r.AddFormat(QStringLiteral("水平钢梁(主梁)的悬挑长度(m)：%.2f，水平钢梁(主梁)的锚固长度(m)：%.2f；"), 3, 2,
+    r.addBlankLine();
+    r.addText(QStringLiteral("4.卸料平台参数"), 4, 2);
+    r.addFormat(QStringLiteral("水平钢梁(主梁)的悬挑长度(m)：%.2f，水平钢梁(主梁)的锚固长度(m)：%.2f；"), 3, 2,
                 {o.Lraise, o.Lanchor});
-    r.AddFormat(QStringLiteral("计算宽度(m)：%.2f。"), 3, 2, {o.calWidth});
-    r.AddBlankLine();
+    r.addFormat(QStringLiteral("计算宽度(m)：%.2f。"), 3, 2, {o.calWidth});
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeSecondarySection()
 {
     const ChannelSection& s = w.secondary;
     const bool across = o.SecGirderTypeS2 == TRaisePlat::orientations()[0];
-    r.AddFormat(QStringLiteral("次梁选择%s%s，间距%0.2fm，其截面特性为："), 3, 2,
+    r.addFormat(QStringLiteral("次梁选择%s%s，间距%0.2fm，其截面特性为："), 3, 2,
                 {o.SecGirderTypeS, o.SecGirderTypeS2, o.Lsecgirder});
     const QStringList lacking = secondaryLacking();
     if (lacking.isEmpty()) {
-        r.AddFormat(
+        r.addFormat(
             across
                 ? QStringLiteral("面积A=%0.2fcm#2#，惯性距Ix=%0.2fcm#4#，转动惯量Wx=%0.2fcm#3#，回转半径ix=%0.2fcm，")
                 : QStringLiteral("面积A=%0.2fcm#2#，惯性距Iy=%0.2fcm#4#，转动惯量Wy=%0.2fcm#3#，回转半径iy=%0.2fcm，"),
             3, 2, {s.A, s.I, s.W, s.i});
-        r.AddFormat(QStringLiteral("截面尺寸：b=%0.1fmm,h=%0.1fmm,t=%0.1fmm。"), 3, 2, {s.b, s.h, s.t});
+        r.addFormat(QStringLiteral("截面尺寸：b=%0.1fmm,h=%0.1fmm,t=%0.1fmm。"), 3, 2, {s.b, s.h, s.t});
     } else {
         missingLine(QStringLiteral("次梁的截面特性"), lacking);
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeSecondary()
@@ -256,113 +256,113 @@ void RaisePlatBook::writeSecondary()
     w.SecQ = 1.2 * (w.Q1 + w.Q2 + w.Q3);
     w.SecP = 1.4 * o.ConstructSTD * o.Lsecgirder * o.calWidth;
     w.M = w.SecQ * L * L / 8 + w.SecP * L / 4;
-    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
-    r.AddFormat(QStringLiteral("(1)脚手板的自重标准值：本例采用%s，标准值为%0.2fkN/m#2#；"), 3, 2,
+    r.addText(QStringLiteral("1.荷载计算"), 4, 2);
+    r.addFormat(QStringLiteral("(1)脚手板的自重标准值：本例采用%s，标准值为%0.2fkN/m#2#；"), 3, 2,
                 {o.ScaffoldBoardTypeS, o.STDofScaffoldBoard});
-    r.AddFormat(QStringLiteral("    Q1  = %0.2f× %0.2f= %0.2fkN/m；"), 3, 2,
+    r.addFormat(QStringLiteral("    Q1  = %0.2f× %0.2f= %0.2fkN/m；"), 3, 2,
                 {o.STDofScaffoldBoard, o.Lsecgirder, w.Q1});
-    r.AddFormat(QStringLiteral("(2)最大的材料器具堆放荷载为%0.2fkN，转化为线荷载："), 3, 2, {o.PilingupLoad});
-    r.AddFormat(QStringLiteral("    Q2 =  %0.2f/ %0.2f/ %0.2f× %0.2f= %0.2fkN/m；"), 3, 2,
+    r.addFormat(QStringLiteral("(2)最大的材料器具堆放荷载为%0.2fkN，转化为线荷载："), 3, 2, {o.PilingupLoad});
+    r.addFormat(QStringLiteral("    Q2 =  %0.2f/ %0.2f/ %0.2f× %0.2f= %0.2fkN/m；"), 3, 2,
                 {o.PilingupLoad, o.Lraise, o.calWidth, o.Lsecgirder, w.Q2});
     if (!lacking.isEmpty()) {
         missingLine(QStringLiteral("(3)槽钢自重荷载 Q3"), lacking);
         missingLine(QStringLiteral("静荷载计算值 q"), lacking);
     } else {
-        r.AddFormat(QStringLiteral("(3)槽钢自重荷载 Q3= %0.2fkN/m；"), 3, 2, {w.Q3});
-        r.AddFormat(
+        r.addFormat(QStringLiteral("(3)槽钢自重荷载 Q3= %0.2fkN/m；"), 3, 2, {w.Q3});
+        r.addFormat(
             QStringLiteral("经计算得到，静荷载计算值 q = 1.2×(Q$1$+Q$2$+Q$3$) = 1.2×(%0.2f+%0.2f+%0.2f) =  %0.2fkN；"),
             3, 2, {w.Q1, w.Q2, w.Q3, w.SecQ});
     }
-    r.AddFormat(QStringLiteral("经计算得到，活荷载计算值 P = 1.4× %0.2f× %0.2f× %0.2f= %0.2fkN。"), 3, 2,
+    r.addFormat(QStringLiteral("经计算得到，活荷载计算值 P = 1.4× %0.2f× %0.2f× %0.2f= %0.2fkN。"), 3, 2,
                 {o.ConstructSTD, o.Lsecgirder, o.calWidth, w.SecP});
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("2.内力计算"), 4, 2);
+    r.addText(QStringLiteral("2.内力计算"), 4, 2);
     r.line(2, "内力按照集中荷载P与均布荷载q作用下的简支梁计算，计算简图如下：");
     r.line(2, "最大弯矩M的计算公式为：");
     picture("1.2.1.bmp");
     if (lacking.isEmpty()) {
-        r.AddFormat(QStringLiteral("经计算得到，活荷载计算值 M = %0.2f×%0.2f#2#/8+%0.2f×%0.2f/4=%0.2fkN.m。 "), 3, 2,
+        r.addFormat(QStringLiteral("经计算得到，活荷载计算值 M = %0.2f×%0.2f#2#/8+%0.2f×%0.2f/4=%0.2fkN.m。 "), 3, 2,
                     {w.SecQ, L, w.SecP, L, w.M});
     } else {
         missingLine(QStringLiteral("M"), lacking);
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
     const QStringList strength = lacks(lacking + QStringList{kF});
-    r.AddText(QStringLiteral("3.抗弯强度计算"), 4, 2);
+    r.addText(QStringLiteral("3.抗弯强度计算"), 4, 2);
     picture("1.3.1.bmp");
-    r.AddFormat(QStringLiteral("其中  γx -- 截面塑性发展系数，取%0.2f；"), 3, 2, {RaisePlatWork::gammaX});
+    r.addFormat(QStringLiteral("其中  γx -- 截面塑性发展系数，取%0.2f；"), 3, 2, {RaisePlatWork::gammaX});
     if (lacks({kF}).isEmpty()) {
-        r.AddFormat(QStringLiteral("     [f] -- 钢材抗压强度设计值，[f] = %0.2fN/mm#2#；"), 3, 2, {w.f});
+        r.addFormat(QStringLiteral("     [f] -- 钢材抗压强度设计值，[f] = %0.2fN/mm#2#；"), 3, 2, {w.f});
     }
     const ReportText advice(QStringLiteral("建议增大次梁的型号或减小次梁槽钢距。"));
     if (!strength.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("次梁槽钢的抗弯强度计算"), strength);
+        o.checkMissing(r, QStringLiteral("次梁槽钢的抗弯强度计算"), strength);
     } else {
         w.sigma = 1000 * w.M / (RaisePlatWork::gammaX * s.W);
-        r.AddFormat(QStringLiteral("经过计算得到强度 σ =") + FormatSci(1000 * w.M)
+        r.addFormat(QStringLiteral("经过计算得到强度 σ =") + formatSci(1000 * w.M)
                         + QStringLiteral("/(%0.2f×%0.2f)=%0.2fN/mm#2#；"),
                     3, 2, {RaisePlatWork::gammaX, s.W, w.sigma});
-        o.Check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), w.sigma < w.f,
+        o.check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), w.sigma < w.f,
                 {ReportText(QStringLiteral("次梁槽钢的抗弯强度计算  σ < [f],满足要求!")),
                  ReportText(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f],不满足要求!")), advice});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("4.整体稳定性计算"), 4, 2);
+    r.addText(QStringLiteral("4.整体稳定性计算"), 4, 2);
     picture("1.4.1.bmp");
     r.line(2, "其中，φb -- 均匀弯曲的受弯构件整体稳定系数，按照下式计算：");
     picture("1.4.2.bmp");
     if (!strength.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("次梁槽钢的稳定性计算"), strength);
-        r.AddBlankLine();
+        o.checkMissing(r, QStringLiteral("次梁槽钢的稳定性计算"), strength);
+        r.addBlankLine();
         return;
     }
     w.phiB = overallStabilityFactor(s.t, s.b, s.h, L, &w.phiB0);
-    r.AddFormat(QStringLiteral("经过计算得到  φb=570×%0.2f×%0.2f×235/(%0.2f×%0.2f×%0.1f)=%0.2f；"), 3, 2,
+    r.addFormat(QStringLiteral("经过计算得到  φb=570×%0.2f×%0.2f×235/(%0.2f×%0.2f×%0.1f)=%0.2f；"), 3, 2,
                 {s.t, s.b, 1000 * L, s.h, RaisePlatWork::fy, w.phiB0});
     if (w.phiB0 > 0.6) {
         r.line(2, "由于 φb大于0.6，按照下面公式计算：");
         picture("1.4.3.bmp");
-        r.AddFormat(QStringLiteral("得到 φb=%0.3f；"), 3, 2, {w.phiB});
+        r.addFormat(QStringLiteral("得到 φb=%0.3f；"), 3, 2, {w.phiB});
     }
     w.sigmaB = 1000 * w.M / (w.phiB * s.W);
-    r.AddFormat(QStringLiteral("经过计算得到强度 σ=") + FormatSci(1000 * w.M)
+    r.addFormat(QStringLiteral("经过计算得到强度 σ=") + formatSci(1000 * w.M)
                     + QStringLiteral("/(%0.3f×%0.3f)=%0.2fN/mm#2#；"),
                 3, 2, {w.phiB, s.W, w.sigmaB});
-    o.Check(r, QStringLiteral("次梁槽钢的稳定性计算"), w.sigmaB < w.f,
+    o.check(r, QStringLiteral("次梁槽钢的稳定性计算"), w.sigmaB < w.f,
             {ReportText(QStringLiteral("次梁槽钢的稳定性计算 σ< [f],满足要求!")),
              ReportText(QStringLiteral("次梁槽钢的稳定性计算 σ> [f],不满足要求!")), advice});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeMainSection()
 {
     const ChannelSection& s = w.main;
     const bool across = o.PriGirderTypeS2 == TRaisePlat::orientations()[0];
-    r.AddFormat(QStringLiteral("主梁选择%s%s，其截面特性为： "), 3, 2, {o.PriGirderTypeS, o.PriGirderTypeS2});
+    r.addFormat(QStringLiteral("主梁选择%s%s，其截面特性为： "), 3, 2, {o.PriGirderTypeS, o.PriGirderTypeS2});
     if (lacks({mainName}).isEmpty()) {
-        r.AddFormat(
+        r.addFormat(
             across ? QStringLiteral("面积A=%0.2fcm#2#,惯性距Ix=%0.2fcm#4#,转动惯量Wx=%0.2fcm#3#,回转半径ix=%0.2fcm；")
                    : QStringLiteral("面积A=%0.2fcm#2#,惯性距Iy=%0.2fcm#4#,转动惯量Wy=%0.2fcm#3#,回转半径iy=%0.2fcm；"),
             3, 2, {s.A, s.I, s.W, s.i});
-        r.AddFormat(QStringLiteral("截面尺寸，b=%0.2fmm,h=%0.2fmm,t=%0.1fmm；"), 3, 2, {s.b, s.h, s.t});
+        r.addFormat(QStringLiteral("截面尺寸，b=%0.2fmm,h=%0.2fmm,t=%0.1fmm；"), 3, 2, {s.b, s.h, s.t});
     } else {
         missingLine(QStringLiteral("主梁的截面特性"), lacks({mainName}));
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // The railing and the channel's weight on the main beam, and q.
 void RaisePlatBook::writeMainLoads()
 {
-    r.AddFormat(QStringLiteral("(1)栏杆与挡脚手板自重标准值：本例采用%s，标准值为%0.2fkN/m；"), 3, 2,
+    r.addFormat(QStringLiteral("(1)栏杆与挡脚手板自重标准值：本例采用%s，标准值为%0.2fkN/m；"), 3, 2,
                 {o.HandrailTypeS, o.STDofHandrail});
-    r.AddFormat(QStringLiteral("    Q1 = %0.2fkN/m；"), 3, 2, {w.mQ1});
+    r.addFormat(QStringLiteral("    Q1 = %0.2fkN/m；"), 3, 2, {w.mQ1});
     if (lacks({mainName}).isEmpty()) {
-        r.AddFormat(QStringLiteral("(2)槽钢自重荷载 Q2=%0.2fkN/m "), 3, 2, {w.mQ2});
-        r.AddFormat(QStringLiteral("经计算得到，静荷载计算值 q = 1.2×(Q1+Q2) = 1.2×(%0.2f+%0.2f) = %0.2fkN/m "), 3, 2,
+        r.addFormat(QStringLiteral("(2)槽钢自重荷载 Q2=%0.2fkN/m "), 3, 2, {w.mQ2});
+        r.addFormat(QStringLiteral("经计算得到，静荷载计算值 q = 1.2×(Q1+Q2) = 1.2×(%0.2f+%0.2f) = %0.2fkN/m "), 3, 2,
                     {w.mQ1, w.mQ2, w.mq});
     } else {
         missingLine(QStringLiteral("(2)槽钢自重荷载 Q2"), lacks({mainName}));
@@ -379,21 +379,21 @@ void RaisePlatBook::writeMain()
     w.mQ2 = s.g * 9.8 * 0.001;
     w.mq = 1.2 * (w.mQ1 + w.mQ2);
     w.mP = (w.SecQ * o.calWidth + w.SecP) / 2;
-    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+    r.addText(QStringLiteral("1.荷载计算"), 4, 2);
     writeMainLoads();
     if (secondaryLacking().isEmpty()) {
-        r.AddFormat(QStringLiteral("经计算得到，次梁集中荷载取次梁支座力 P = (%0.2f×%0.2f+%0.2f)/2=%0.2fkN "), 3, 2,
+        r.addFormat(QStringLiteral("经计算得到，次梁集中荷载取次梁支座力 P = (%0.2f×%0.2f+%0.2f)/2=%0.2fkN "), 3, 2,
                     {w.SecQ, o.calWidth, w.SecP, w.mP});
     } else {
         missingLine(QStringLiteral("次梁集中荷载 P"), secondaryLacking());
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("2.内力计算 "), 4, 2);
+    r.addText(QStringLiteral("2.内力计算 "), 4, 2);
     const QStringList checks = {QStringLiteral("主梁的抗弯强度计算"), QStringLiteral("主梁槽钢的稳定性计算")};
     if (!lacking.isEmpty()) {
         for (const QString& check : checks) {
-            o.CheckMissing(r, check, lacking);
+            o.checkMissing(r, check, lacking);
         }
         return;
     }
@@ -412,7 +412,7 @@ void RaisePlatBook::writeMain()
                             .q = w.mq};
     w.beamSolved = frame.solvePlatformBeam(beam) == SolveStatus::Solved;
     if (!w.beamSolved) {
-        o.InputError(r,
+        o.inputError(r,
                      ReportText(QStringLiteral("主梁的计算模型无法建立(悬挑长度、钢绳位置或次梁间距有误)，无法计算！")),
                      ReportText(QStringLiteral("请检查悬挑长度、钢绳位置和次梁槽钢距。")));
         return;
@@ -427,80 +427,80 @@ void RaisePlatBook::writeMain()
     w.deflection = frame.deflection();
 
     r.line(2, "卸料平台的主梁按照集中荷载P和均布荷载q作用下的连续梁计算。");
-    PastePlatformScheme(r, o.Lio, o.Li, o.Lanchor, o.Lraise, o.Lw);
+    pastePlatformScheme(r, o.Lio, o.Li, o.Lanchor, o.Lraise, o.Lw);
     r.line(2, "                    悬挑卸料平台示意图");
-    PastePlatformSketch(r, o.Lio, o.Li, o.Lraise, o.Lsecgirder, o.Lsecgirder2, w.mq, w.mP);
+    pastePlatformSketch(r, o.Lio, o.Li, o.Lraise, o.Lsecgirder, o.Lsecgirder2, w.mq, w.mP);
     r.line(2, "                    悬挑卸料平台水平钢梁计算简图");
     r.line(2, "经过连续梁的计算得到: ");
-    r.AddBlankLine();
-    PastePlatformShear(r, w.shear, o.Lio, o.Li, o.Lraise);
+    r.addBlankLine();
+    pastePlatformShear(r, w.shear, o.Lio, o.Li, o.Lraise);
     r.line(2, "                    悬挑水平钢梁支撑梁剪力图(kN) ");
-    PastePlatformMoment(r, w.moment, o.Lio, o.Li, o.Lraise);
+    pastePlatformMoment(r, w.moment, o.Lio, o.Li, o.Lraise);
     r.line(2, "                    悬挑水平钢梁支撑梁弯矩图(kN.m) ");
-    PastePlatformDeflection(r, w.deflection, o.Lio, o.Li, o.Lraise);
+    pastePlatformDeflection(r, w.deflection, o.Lio, o.Li, o.Lraise);
     r.line(2, "                    悬挑水平钢梁支撑梁变形图(mm) ");
     // The rope point's and the wall's reactions; entry 0 is the free end's, which holds nothing.
     for (std::size_t j = 1; j < w.R.size(); ++j) {
         r.line(2, "    R[", Int{static_cast<qint64>(j)}, "] = ", w.R[j], j + 1 < w.R.size() ? " kN； " : " kN。 ");
     }
-    r.AddBlankLine();
-    r.AddFormat(QStringLiteral("最大支座反力为 Rmax=%0.3fkN；"), 3, 2, {w.Rmax});
-    r.AddFormat(QStringLiteral("最大弯矩 Mmax=%0.3fkN.m；"), 3, 2, {w.Mmax});
-    r.AddFormat(QStringLiteral("最大挠度 V=%0.3fmm。"), 3, 2, {w.Vmax});
-    r.AddBlankLine();
+    r.addBlankLine();
+    r.addFormat(QStringLiteral("最大支座反力为 Rmax=%0.3fkN；"), 3, 2, {w.Rmax});
+    r.addFormat(QStringLiteral("最大弯矩 Mmax=%0.3fkN.m；"), 3, 2, {w.Mmax});
+    r.addFormat(QStringLiteral("最大挠度 V=%0.3fmm。"), 3, 2, {w.Vmax});
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("3.抗弯强度计算"), 4, 2);
-    r.AddBlankLine();
+    r.addText(QStringLiteral("3.抗弯强度计算"), 4, 2);
+    r.addBlankLine();
     picture("2.3.1.bmp");
     const QStringList strength = lacks({kF});
-    r.AddFormat(QStringLiteral("其中  x -- 截面塑性发展系数，取%0.2f；"), 3, 2, {RaisePlatWork::gammaX});
+    r.addFormat(QStringLiteral("其中  x -- 截面塑性发展系数，取%0.2f；"), 3, 2, {RaisePlatWork::gammaX});
     const ReportText advice(QStringLiteral("建议增大主梁的型号或增大外侧钢绳与墙的距离。"));
     if (!strength.isEmpty()) {
         for (const QString& check : checks) {
-            o.CheckMissing(r, check, strength);
+            o.checkMissing(r, check, strength);
         }
         return;
     }
-    r.AddFormat(QStringLiteral("     [f] -- 钢材抗压强度设计值，[f] = %0.2fN/mm#2#；"), 3, 2, {w.f});
+    r.addFormat(QStringLiteral("     [f] -- 钢材抗压强度设计值，[f] = %0.2fN/mm#2#；"), 3, 2, {w.f});
     w.Naxial = (o.Li + o.Lio) * 1000 * w.Rmax / o.Lw;
     w.mSigma = 1e6 * w.Mmax / (RaisePlatWork::gammaX * 1000 * s.W) + w.Naxial / (100 * s.A);
-    r.AddFormat(QStringLiteral("经过计算得到强度  σ=") + FormatSci(1e6 * w.Mmax) + QStringLiteral("/%0.2f/%0.1f+")
-                    + FormatSci(w.Naxial) + QStringLiteral("/%0.3f=%0.3fN/mm#2#；"),
+    r.addFormat(QStringLiteral("经过计算得到强度  σ=") + formatSci(1e6 * w.Mmax) + QStringLiteral("/%0.2f/%0.1f+")
+                    + formatSci(w.Naxial) + QStringLiteral("/%0.3f=%0.3fN/mm#2#；"),
                 3, 2, {RaisePlatWork::gammaX, 1000 * s.W, 100 * s.A, w.mSigma});
-    r.AddBlankLine();
-    o.Check(r, QStringLiteral("主梁的抗弯强度计算"), w.mSigma < w.f,
+    r.addBlankLine();
+    o.check(r, QStringLiteral("主梁的抗弯强度计算"), w.mSigma < w.f,
             {ReportText(QStringLiteral("主梁的抗弯计算强度 "), Dec{w.mSigma, 3}, QStringLiteral("小于[f]="),
                         Dec{w.f, 2}, QStringLiteral("，满足要求!")),
              ReportText(QStringLiteral("主梁的抗弯计算强度 "), Dec{w.mSigma, 3}, QStringLiteral("大于[f]="),
                         Dec{w.f, 2}, QStringLiteral("，不满足要求!")),
              advice});
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("4.整体稳定性计算"), 4, 2);
+    r.addText(QStringLiteral("4.整体稳定性计算"), 4, 2);
     picture("2.4.1.bmp");
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "其中  φb -- 均匀弯曲的受弯构件整体稳定系数，按照下式计算：");
-    r.AddBlankLine();
+    r.addBlankLine();
     picture("2.4.2.bmp");
     w.mPhiB = overallStabilityFactor(s.t, s.b, s.h, o.Lraise, &w.mPhiB0);
-    r.AddFormat(QStringLiteral("经过计算得到  φb=570×%0.1f×%0.1f×235/(%0.1f×%0.1f×%0.1f)=%0.3f；"), 3, 2,
+    r.addFormat(QStringLiteral("经过计算得到  φb=570×%0.1f×%0.1f×235/(%0.1f×%0.1f×%0.1f)=%0.3f；"), 3, 2,
                 {s.t, s.b, 1000 * o.Lraise, s.h, RaisePlatWork::fy, w.mPhiB0});
     if (w.mPhiB0 > 0.6) {
         r.line(2, "由于 φb大于0.6，按照下面公式计算：");
     }
     picture("2.4.3.bmp");
-    r.AddFormat(QStringLiteral("计算得到 φb=%0.3f；"), 3, 2, {w.mPhiB});
+    r.addFormat(QStringLiteral("计算得到 φb=%0.3f；"), 3, 2, {w.mPhiB});
     w.mSigmaB = 1e6 * w.Mmax / (w.mPhiB * 1000 * s.W);
-    r.AddFormat(QStringLiteral("经过计算得到强度  σ=") + FormatSci(1e6 * w.Mmax)
+    r.addFormat(QStringLiteral("经过计算得到强度  σ=") + formatSci(1e6 * w.Mmax)
                     + QStringLiteral("/(%0.3f×%0.2f)=%0.2fN/mm#2#；"),
                 3, 2, {w.mPhiB, 1000 * s.W, w.mSigmaB});
-    o.Check(r, QStringLiteral("主梁槽钢的稳定性计算"), w.mSigmaB < w.f,
+    o.check(r, QStringLiteral("主梁槽钢的稳定性计算"), w.mSigmaB < w.f,
             {ReportText(QStringLiteral("主梁槽钢的稳定性计算  σ="), Dec{w.mSigmaB, 2}, QStringLiteral(" < [f]="),
                         Dec{w.f, 2}, QStringLiteral(",满足要求!")),
              ReportText(QStringLiteral("主梁槽钢的稳定性计算  σ="), Dec{w.mSigmaB, 2}, QStringLiteral(" > [f]="),
                         Dec{w.f, 2}, QStringLiteral(",不满足要求!")),
              advice});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeRopeForce()
@@ -508,7 +508,7 @@ void RaisePlatBook::writeRopeForce()
     picture("3.1.1.bmp");
     r.line(2, "水平钢梁的轴力RAH和拉钢绳的轴力RUi按照下面计算，");
     r.line(2, "其中RUicosθi为钢绳的拉力对水平杆产生的轴压力。");
-    r.AddBlankLine();
+    r.addBlankLine();
     r.line(2, "各支点的支撑力： RCi=RUisinθi；");
     r.line(2, "根据以上公式计算得到外钢绳的拉力为：");
     if (!ropeKnown(QStringLiteral("钢丝拉绳的内力计算"))) {
@@ -516,16 +516,16 @@ void RaisePlatBook::writeRopeForce()
     }
     const double theta = std::atan2(o.Lw, o.Li + o.Lio);
     w.RopeForce = w.RopeSupport / std::sin(theta);
-    r.AddFormat(QStringLiteral("RU1=%0.2fkN；"), 3, 2, {w.RopeForce});
+    r.addFormat(QStringLiteral("RU1=%0.2fkN；"), 3, 2, {w.RopeForce});
     if (!(w.RopeSupport > 0)) {
         // A rope cannot push: the beam is not held by it, and the model of a beam hung from the rope does not hold.
-        o.Check(r, QStringLiteral("钢丝拉绳的内力计算"), false,
+        o.check(r, QStringLiteral("钢丝拉绳的内力计算"), false,
                 {ReportText(),
                  ReportText(QStringLiteral("外侧钢丝绳的支座力 R[1] = "), Dec{w.RopeSupport, 3},
                             QStringLiteral(" kN，钢丝绳不受拉，悬挂式卸料平台的计算不成立，不满足要求！\r\n")),
                  ReportText(QStringLiteral("建议调整钢丝绳的位置或主梁的计算条件。\r\n"))});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // Whether the rope's force is known: the main beam solved with the rope pulling. Otherwise one line says why (a
@@ -534,11 +534,11 @@ bool RaisePlatBook::ropeKnown(const QString& check)
 {
     const QStringList lacking = mainLacking();
     if (!lacking.isEmpty()) {
-        o.CheckMissing(r, check, lacking);
+        o.checkMissing(r, check, lacking);
         return false;
     }
     if (!w.beamSolved) {
-        r.AddText(QStringLiteral("主梁未能计算，本项未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("主梁未能计算，本项未作计算。\r\n"), 5, 2);
         return false;
     }
     return true;
@@ -550,16 +550,16 @@ void RaisePlatBook::writeRope()
         return;
     }
     if (!(w.RopeSupport > 0)) {
-        r.AddText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
         return;
     }
-    r.AddFormat(QStringLiteral("钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算，为%0.2fkN；\r\n"), 3, 2, {w.RopeForce});
+    r.addFormat(QStringLiteral("钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算，为%0.2fkN；\r\n"), 3, 2, {w.RopeForce});
     WriteRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
     w.d = std::sqrt(w.RopeForce * o.K / (0.5 * kAlpha));
     r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", o.K,
            formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}), "\r\n");
     r.text(2, 2, "钢丝绳最小直径必须大于", std::trunc(w.d) + 1, "mm才能满足要求！");
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeRing()
@@ -569,18 +569,18 @@ void RaisePlatBook::writeRing()
         return;
     }
     if (!(w.RopeSupport > 0)) {
-        r.AddText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
         return;
     }
     w.ringN = 1000 * w.RopeForce;
     w.ringD = std::sqrt(4 * w.ringN / (M_PI * kRingStress * 2));
-    r.AddFormat(QStringLiteral("N=RU=%0.3fN。"), 3, 2, {w.ringN});
+    r.addFormat(QStringLiteral("N=RU=%0.3fN。"), 3, 2, {w.ringN});
     r.line(2, "钢板处吊环强度计算公式为：");
     picture("5.1.1.bmp");
     r.line(2, "其中， [f]为拉环钢筋抗拉强度，按照《混凝土结构设计规范》10.9.8，");
     r.line(2, "在物件的自重标准值作用下，每个吊环按2个截面计算的。吊环的应力不应大于50N/mm#2#，");
-    r.AddFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {kRingStress});
-    r.AddFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
+    r.addFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {kRingStress});
+    r.addFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
                 {w.ringN, M_PI, kRingStress, w.ringD});
 }
 
@@ -761,27 +761,27 @@ void RaisePlatBook::writeFloors2022()
 // The limits of JGJ 80-2016 §6.4.2 on the entered values.
 void RaisePlatBook::writeLimits2022()
 {
-    r.AddText(QStringLiteral("构造要求："), 4, 2);
+    r.addText(QStringLiteral("构造要求："), 4, 2);
     const QString overhang = realToText(rules.overhangMax);
-    o.Check(r, QStringLiteral("悬挑长度"), o.Lraise <= rules.overhangMax + 1e-9,
+    o.check(r, QStringLiteral("悬挑长度"), o.Lraise <= rules.overhangMax + 1e-9,
             {.pass = ReportText("悬挑长度", Dec{o.Lraise, 2}, "m，不大于", overhang,
                                 "m(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
              .fail = ReportText("悬挑长度", Dec{o.Lraise, 2}, "m，大于", overhang,
                                 "m，不符合JGJ80-2016第6.4.2条“不宜大于", overhang, "m”的规定！\r\n"),
              .advice = ReportText("建议减小悬挑长度。\r\n")});
-    o.Check(r, QStringLiteral("均布荷载"), o.ConstructSTD <= rules.uniformMax + 1e-9,
+    o.check(r, QStringLiteral("均布荷载"), o.ConstructSTD <= rules.uniformMax + 1e-9,
             {.pass = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，不大于", realToText(rules.uniformMax),
                                 "kN/m#2#(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
              .fail = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，大于", realToText(rules.uniformMax),
                                 "kN/m#2#(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
              .advice = ReportText("建议减小平台的均布荷载。\r\n")});
-    o.Check(r, QStringLiteral("集中荷载"), o.PilingupLoad <= rules.pointMax + 1e-9,
+    o.check(r, QStringLiteral("集中荷载"), o.PilingupLoad <= rules.pointMax + 1e-9,
             {.pass = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，不大于", realToText(rules.pointMax),
                                 "kN(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
              .fail = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，大于", realToText(rules.pointMax),
                                 "kN(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
              .advice = ReportText("建议减小平台的集中荷载。\r\n")});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // f by the flange's thickness: the line that names it.
@@ -812,7 +812,7 @@ void RaisePlatBook::writeSecondary2022()
     const double L = o.calWidth;
     writeSecondarySection();
     const QStringList lacking = secondaryLacking();
-    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+    r.addText(QStringLiteral("1.荷载计算"), 4, 2);
     if (!lacking.isEmpty()) {
         missingLine(QStringLiteral("恒荷载 q$ch$"), lacking);
     } else {
@@ -823,8 +823,8 @@ void RaisePlatBook::writeSecondary2022()
     r.line(2, "(2)活荷载标准值(JGJ80-2016第C.0.2条，均布荷载与集中荷载分别计算)：");
     r.line(2, "    均布荷载 q$ck$ = ", Dec{w.qu, 2}, "×", Dec{o.Lsecgirder, 2}, " = ", w.qck,
            "kN/m，集中荷载 F = ", Dec{w.F, 2}, "kN。");
-    r.AddBlankLine();
-    r.AddText(QStringLiteral("2.内力计算"), 4, 2);
+    r.addBlankLine();
+    r.addText(QStringLiteral("2.内力计算"), 4, 2);
     r.line(2, "次梁按简支梁计算(JGJ80-2016第C.0.2条、式(B.0.1))：");
     const QStringList strength = lacks(lacking + QStringList{kF});
     if (!lacking.isEmpty()) {
@@ -836,61 +836,61 @@ void RaisePlatBook::writeSecondary2022()
                "/4 = ", w.MB, "kN.m；");
         r.line(2, "取 M = ", std::max(w.MA, w.MB), "kN.m。");
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
     const double M = std::max(w.MA, w.MB);
     const double g0 = rules.raiseGamma0;
     const ReportText advice(QStringLiteral("建议增大次梁的型号或减小次梁槽钢距。"));
-    r.AddText(QStringLiteral("3.抗弯强度计算"), 4, 2);
+    r.addText(QStringLiteral("3.抗弯强度计算"), 4, 2);
     r.line(2, "σ = γ$0$M/W$n$ ≤ [f]  (JGJ80-2016式(A.0.2-2))");
     if (!strength.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("次梁槽钢的抗弯强度计算"), strength);
+        o.checkMissing(r, QStringLiteral("次梁槽钢的抗弯强度计算"), strength);
     } else {
         writeStrengthValue(s, w.fSecondary);
         w.sigma = g0 * 1e6 * M / (1e3 * s.W);
         r.line(2, "σ = ", Dec{g0, 1}, "×", M, "×10#6#/(", Dec{s.W, 2}, "×10#3#) = ", Dec{w.sigma, 2}, "N/mm#2#；");
         const bool ok = w.sigma <= w.fSecondary;
-        o.Check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), ok,
+        o.check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), ok,
                 {.pass = ReportText("次梁槽钢的抗弯强度计算 σ=", Dec{w.sigma, 2}, " ≤ [f]=", Dec{w.fSecondary, 2},
                                     "，满足要求!"),
                  .fail = ReportText("次梁槽钢的抗弯强度计算 σ=", Dec{w.sigma, 2}, " > [f]=", Dec{w.fSecondary, 2},
                                     "，不满足要求!"),
                  .advice = advice});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("4.整体稳定性计算"), 4, 2);
+    r.addText(QStringLiteral("4.整体稳定性计算"), 4, 2);
     if (o.SecGirderTypeS2 != TRaisePlat::orientations()[0]) {
         r.line(2, "次梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。");
-        r.AddBlankLine();
+        r.addBlankLine();
         return;
     }
     r.line(2, "σ = γ$0$M/(φ$b$W$x$) ≤ [f]  (GB 50017-2017式(6.2.2))");
     if (!strength.isEmpty()) {
-        o.CheckMissing(r, QStringLiteral("次梁槽钢的稳定性计算"), strength);
-        r.AddBlankLine();
+        o.checkMissing(r, QStringLiteral("次梁槽钢的稳定性计算"), strength);
+        r.addBlankLine();
         return;
     }
     w.phiB = writePhiB(s, L);
     w.sigmaB = g0 * 1e6 * M / (w.phiB * 1e3 * s.W);
     r.line(2, "σ = ", Dec{g0, 1}, "×", M, "×10#6#/(", w.phiB, "×", Dec{s.W, 2}, "×10#3#) = ", Dec{w.sigmaB, 2},
            "N/mm#2#；");
-    o.Check(r, QStringLiteral("次梁槽钢的稳定性计算"), w.sigmaB <= w.fSecondary,
+    o.check(r, QStringLiteral("次梁槽钢的稳定性计算"), w.sigmaB <= w.fSecondary,
             {.pass
              = ReportText("次梁槽钢的稳定性计算 σ=", Dec{w.sigmaB, 2}, " ≤ [f]=", Dec{w.fSecondary, 2}, "，满足要求!"),
              .fail = ReportText("次梁槽钢的稳定性计算 σ=", Dec{w.sigmaB, 2}, " > [f]=", Dec{w.fSecondary, 2},
                                 "，不满足要求!"),
              .advice = advice});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // One load case of the main beam: its reactions and largest moment, the wall's negative reaction as a notice.
 void RaisePlatBook::writeMainCase(const char* title, const RaisePlatWork::MainCase& c, bool& wallNoticed)
 {
     r.line(2, title);
-    PastePlatformShear(r, c.shear, o.Lio, o.Li, o.Lraise);
+    pastePlatformShear(r, c.shear, o.Lio, o.Li, o.Lraise);
     r.line(2, "                    悬挑水平钢梁支撑梁剪力图(kN) ");
-    PastePlatformMoment(r, c.moment, o.Lio, o.Li, o.Lraise);
+    pastePlatformMoment(r, c.moment, o.Lio, o.Li, o.Lraise);
     r.line(2, "                    悬挑水平钢梁支撑梁弯矩图(kN.m) ");
     for (std::size_t j = 1; j < c.R.size(); ++j) {
         // A pinned beam's wall reaction can be zero to rounding: it prints 0.000.
@@ -901,20 +901,20 @@ void RaisePlatBook::writeMainCase(const char* title, const RaisePlatWork::MainCa
     if (c.R.size() > 2 && c.R[2] < -0.0005) {
         const ReportText notice("墙端支座反力R[2]为负，主梁锚固端受拉，应验算锚固。");
         if (wallNoticed) {
-            r.AddText(ReportText(notice, QStringLiteral("\r\n")), 5, 2);
+            r.addText(ReportText(notice, QStringLiteral("\r\n")), 5, 2);
         } else {
-            o.Advise(r, notice, ReportText("建议按主梁锚固端的拉力验算锚固。"), notice);
+            o.advise(r, notice, ReportText("建议按主梁锚固端的拉力验算锚固。"), notice);
             wallNoticed = true;
         }
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeMain2022()
 {
     const ChannelSection& s = w.main;
     writeMainSection();
-    r.AddText(QStringLiteral("1.荷载计算"), 4, 2);
+    r.addText(QStringLiteral("1.荷载计算"), 4, 2);
     writeMainLoads();
     const QStringList lacking = mainLacking();
     if (lacking.isEmpty()) {
@@ -925,9 +925,9 @@ void RaisePlatBook::writeMain2022()
     } else {
         missingLine(QStringLiteral("次梁集中荷载 P"), lacking);
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("2.内力计算 "), 4, 2);
+    r.addText(QStringLiteral("2.内力计算 "), 4, 2);
     const QString strengthA = QStringLiteral("主梁的抗弯强度计算(均布荷载)");
     const QString strengthB = QStringLiteral("主梁的抗弯强度计算(集中荷载)");
     const QString stabilityA = QStringLiteral("主梁槽钢的稳定性计算(均布荷载)");
@@ -939,21 +939,21 @@ void RaisePlatBook::writeMain2022()
     }
     if (!lacking.isEmpty()) {
         for (const QString& check : checks) {
-            o.CheckMissing(r, check, lacking);
+            o.checkMissing(r, check, lacking);
         }
         return;
     }
     if (!w.beamSolved) {
-        o.InputError(r,
+        o.inputError(r,
                      ReportText(QStringLiteral("主梁的计算模型无法建立(悬挑长度、钢绳位置或次梁间距有误)，无法计算！")),
                      ReportText(QStringLiteral("请检查悬挑长度、钢绳位置和次梁槽钢距。")));
         return;
     }
     r.line(2, "卸料平台的主梁按外侧钢丝绳受力，按照次梁集中荷载P和均布荷载q作用下的连续梁计算(JGJ80-2016第C.0.3条)；");
     r.line(2, "均布荷载与集中荷载分别计算，集中荷载依次作用于每根次梁，取主梁弯矩最大者。");
-    PastePlatformScheme(r, o.Lio, o.Li, o.Lanchor, o.Lraise, o.Lw);
+    pastePlatformScheme(r, o.Lio, o.Li, o.Lanchor, o.Lraise, o.Lw);
     r.line(2, "                    悬挑卸料平台示意图");
-    PastePlatformSketch(r, o.Lio, o.Li, o.Lraise, o.Lsecgirder, o.Lsecgirder2, w.mq, w.PA);
+    pastePlatformSketch(r, o.Lio, o.Li, o.Lraise, o.Lsecgirder, o.Lsecgirder2, w.mq, w.PA);
     r.line(2, "                    悬挑卸料平台水平钢梁计算简图");
     bool wallNoticed = false;
     writeMainCase("(1)均布荷载时，经过连续梁的计算得到：", w.caseA, wallNoticed);
@@ -961,14 +961,14 @@ void RaisePlatBook::writeMain2022()
         + QStringLiteral("根次梁，自墙端起算)，经过连续梁的计算得到：");
     writeMainCase(b.toUtf8().constData(), w.caseB, wallNoticed);
 
-    r.AddText(QStringLiteral("3.抗弯强度计算"), 4, 2);
+    r.addText(QStringLiteral("3.抗弯强度计算"), 4, 2);
     r.line(2, "σ = γ$0$(N/A+M/W$n$) ≤ [f]  (JGJ80-2016式(A.0.2-2)、GB 50017-2017第8.1.1条)");
     r.line(2, "其中 N = R[1]×(内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离)/上部拉绳点与墙支点的距离；");
     const ReportText advice(QStringLiteral("建议增大主梁的型号或增大外侧钢绳与墙的距离。"));
     const QStringList strength = lacks({kF});
     if (!strength.isEmpty()) {
         for (const QString& check : checks) {
-            o.CheckMissing(r, check, strength);
+            o.checkMissing(r, check, strength);
         }
         return;
     }
@@ -985,19 +985,19 @@ void RaisePlatBook::writeMain2022()
         r.line(2, k.title, "：N = ", k.c.R[1], "×", Dec{o.Li + o.Lio, 2}, "/", Dec{o.Lw, 2}, " = ", k.c.N, "kN，");
         r.line(2, "    σ = ", Dec{g0, 1}, "×(", k.c.N, "×10#3#/(", Dec{s.A, 2}, "×10#2#)+", k.c.Mmax, "×10#6#/(",
                Dec{s.W, 2}, "×10#3#)) = ", Dec{k.c.sigma, 2}, "N/mm#2#；");
-        o.Check(r, k.strength, k.c.sigma <= w.fMain,
+        o.check(r, k.strength, k.c.sigma <= w.fMain,
                 {.pass = ReportText(k.title, "主梁的抗弯计算强度 σ=", Dec{k.c.sigma, 2}, " ≤ [f]=", Dec{w.fMain, 2},
                                     "，满足要求!"),
                  .fail = ReportText(k.title, "主梁的抗弯计算强度 σ=", Dec{k.c.sigma, 2}, " > [f]=", Dec{w.fMain, 2},
                                     "，不满足要求!"),
                  .advice = advice});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 
-    r.AddText(QStringLiteral("4.整体稳定性计算"), 4, 2);
+    r.addText(QStringLiteral("4.整体稳定性计算"), 4, 2);
     if (!across) {
         r.line(2, "主梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。");
-        r.AddBlankLine();
+        r.addBlankLine();
         return;
     }
     r.line(2, "σ = γ$0$M/(φ$b$W$x$) ≤ [f]，l$1$取主梁的悬挑长度", Dec{o.Lraise, 2}, "m (GB 50017-2017式(6.2.2))");
@@ -1007,14 +1007,14 @@ void RaisePlatBook::writeMain2022()
         c.sigmaB = g0 * 1e6 * c.Mmax / (w.mPhiB * 1e3 * s.W);
         r.line(2, k.title, "：σ = ", Dec{g0, 1}, "×", c.Mmax, "×10#6#/(", w.mPhiB, "×", Dec{s.W, 2},
                "×10#3#) = ", Dec{c.sigmaB, 2}, "N/mm#2#；");
-        o.Check(r, k.stability, c.sigmaB <= w.fMain,
+        o.check(r, k.stability, c.sigmaB <= w.fMain,
                 {.pass = ReportText(k.title, "主梁槽钢的稳定性计算 σ=", Dec{c.sigmaB, 2}, " ≤ [f]=", Dec{w.fMain, 2},
                                     "，满足要求!"),
                  .fail = ReportText(k.title, "主梁槽钢的稳定性计算 σ=", Dec{c.sigmaB, 2}, " > [f]=", Dec{w.fMain, 2},
                                     "，不满足要求!"),
                  .advice = advice});
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeRopes2022()
@@ -1025,7 +1025,7 @@ void RaisePlatBook::writeRopes2022()
         return;
     }
     if (!(w.RopeSupport > 0)) {
-        o.Check(r, QStringLiteral("钢丝拉绳的内力计算"), false,
+        o.check(r, QStringLiteral("钢丝拉绳的内力计算"), false,
                 {ReportText(),
                  ReportText(QStringLiteral("外侧钢丝绳的支座力 R[1] = "), Dec{w.RopeSupport, 3},
                             QStringLiteral(" kN，钢丝绳不受拉，悬挂式卸料平台的计算不成立，不满足要求！\r\n")),
@@ -1037,7 +1037,7 @@ void RaisePlatBook::writeRopes2022()
     r.line(2, "内侧钢丝绳：R$1k$ = ", w.innerRk, "kN，sinα = ", Dec{o.Lw, 2}, "/(", Dec{o.Lw, 2}, "#2#+", Dec{o.Li, 2},
            "#2#)#1/2# = ", w.innerSin, "，T = ", w.innerT, "kN；");
     r.line(2, "外侧钢丝绳单独受力T=", w.outerT, "kN；内侧钢丝绳单独受力T=", w.innerT, "kN；取T=", w.RopeForce, "kN。");
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeRope2022()
@@ -1046,7 +1046,7 @@ void RaisePlatBook::writeRope2022()
         return;
     }
     if (!(w.RopeSupport > 0)) {
-        r.AddText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
         return;
     }
     r.line(2, "钢丝拉绳的拉力T取最大值进行计算，为", w.RopeForce, "kN；");
@@ -1062,7 +1062,7 @@ void RaisePlatBook::writeRope2022()
     } else {
         missingLine(QStringLiteral("钢丝绳夹的数量"), clamps);
     }
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 void RaisePlatBook::writeRing2022()
@@ -1072,32 +1072,32 @@ void RaisePlatBook::writeRing2022()
         return;
     }
     if (!(w.RopeSupport > 0)) {
-        r.AddText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
+        r.addText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
         return;
     }
     const double stress = rules.ringStress;
     w.ringN = 1000 * w.RopeForce;
     w.ringD = std::sqrt(4 * w.ringN / (M_PI * stress * 2));
-    r.AddFormat(QStringLiteral("N=T=%0.3fN。"), 3, 2, {w.ringN});
+    r.addFormat(QStringLiteral("N=T=%0.3fN。"), 3, 2, {w.ringN});
     r.line(2, "钢板处吊环强度计算公式为：");
     picture("5.1.1.bmp");
     r.line(2, "其中，[f]为吊环的应力限值，按《混凝土结构设计规范》(GB 50010-2010)第9.7.6条，吊环采用HPB300钢筋，");
     r.line(2, "每个吊环按2个截面计算，吊环的应力不应大于", realToText(stress), "N/mm#2#，");
-    r.AddFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {stress});
-    r.AddFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
+    r.addFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {stress});
+    r.addFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
                 {w.ringN, M_PI, stress, w.ringD});
     if (partBad(kRingPart)) {
-        NotComputed(r, badEntries, kRingPart);
+        partNotComputed(r, badEntries, kRingPart);
         return;
     }
     w.ringSigma = w.ringN / (2 * M_PI * o.D * o.D / 4);
-    o.Check(r, QStringLiteral("钢丝拉绳吊环的强度计算"), w.ringSigma <= stress,
+    o.check(r, QStringLiteral("钢丝拉绳吊环的强度计算"), w.ringSigma <= stress,
             {.pass = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# ≤ ",
                                 realToText(stress), "N/mm#2#，满足要求！"),
              .fail = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# > ",
                                 realToText(stress), "N/mm#2#，不满足要求！"),
              .advice = ReportText("建议增大吊环(预埋件)的直径。")});
-    r.AddBlankLine();
+    r.addBlankLine();
 }
 
 // The site rules of JGJ 80-2016 §6.1.4, §6.4 and C.0.1, in this book's words.
@@ -1137,18 +1137,18 @@ void RaisePlatBook::write()
                              "由于卸料平台的悬挑长度和所受荷载都很大，因此必须严格地进行设计和验算。"}) {
         r.text(3, 2, line);
     }
-    auto heading = [this](const char* text) { r.AddText(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1, 1); };
+    auto heading = [this](const char* text) { r.addText(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1, 1); };
     heading("一、参数信息:");
     if (y22) {
         writeGrade2022();
     }
     writeParameters();
     // The book of a platform the pre-check refuses says why and computes nothing.
-    const QString refusal = o.Refusal();
+    const QString refusal = o.refusal();
     if (!refusal.isEmpty()) {
-        o.InputError(r, ReportText(refusal), ReportText(QStringLiteral("请在参数页面中重新输入。")));
-        r.AddText(QStringLiteral("八、结论和建议:\r\n"), 7, 1);
-        o.FlushConclusions(r);
+        o.inputError(r, ReportText(refusal), ReportText(QStringLiteral("请在参数页面中重新输入。")));
+        r.addText(QStringLiteral("八、结论和建议:\r\n"), 7, 1);
+        o.flushConclusions(r);
         return;
     }
     lookUp();
@@ -1159,7 +1159,7 @@ void RaisePlatBook::write()
     if (y22) {
         runSection("CalPlatform  error!", [&] { compute2022(); });
     }
-    o.WriteLacking(r, w.lacking);
+    o.writeLacking(r, w.lacking);
     if (y22) {
         writeLimits2022();
     }
@@ -1186,8 +1186,8 @@ void RaisePlatBook::write()
     heading("七、操作平台安全要求:");
     y22 ? writeRequirements2022() : writeRequirements();
     if (o.HasConclusion) {
-        r.AddText(QStringLiteral("八、结论和建议:\r\n"), 7, 1);
-        o.FlushConclusions(r);
+        r.addText(QStringLiteral("八、结论和建议:\r\n"), 7, 1);
+        o.flushConclusions(r);
     }
 }
 

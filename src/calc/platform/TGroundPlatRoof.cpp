@@ -37,7 +37,7 @@ const BindingTable<ProjectObject>& TGroundPlatRoof::bindings() const
     return table;
 }
 
-void TGroundPlatRoof::ApplyEditionDefaults()
+void TGroundPlatRoof::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -60,10 +60,10 @@ void TGroundPlatRoof::ApplyEditionDefaults()
     LoadParam.MaterialDumpStd = 0;
 }
 
-void TGroundPlatRoof::WriteReport(ReportDocument& report)
+void TGroundPlatRoof::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     WriteGroundPlatBook(*this, report);

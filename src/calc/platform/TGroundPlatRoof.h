@@ -14,8 +14,8 @@ public:
     const BindingTable<ProjectObject>& bindings() const override;
     // The deck's longitudinal and transverse tubes, the fasteners, the standing tube's load and stability, then the
     // conclusions.
-    void WriteReport(ReportDocument& report) override;
-    void ApplyEditionDefaults() override;
+    void writeReport(ReportDocument& report) override;
+    void applyEditionDefaults() override;
 
     TBaseParaOfPlat BasePara;
     TLoadParamOfplat LoadParam;

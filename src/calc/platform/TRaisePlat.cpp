@@ -55,7 +55,7 @@ const BindingTable<ProjectObject>& TRaisePlat::bindings() const
     return table;
 }
 
-QString TRaisePlat::Refusal() const
+QString TRaisePlat::refusal() const
 {
     // The lengths the beam and the ropes are built from, and the rope's safety factor, within the page's ranges.
     struct Length
@@ -91,7 +91,7 @@ QString TRaisePlat::Refusal() const
     return {};
 }
 
-void TRaisePlat::ApplyEditionDefaults()
+void TRaisePlat::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -117,10 +117,10 @@ void TRaisePlat::ApplyEditionDefaults()
     K = 10;
 }
 
-void TRaisePlat::WriteReport(ReportDocument& report)
+void TRaisePlat::writeReport(ReportDocument& report)
 {
-    CalculationObject::WriteReport(report);
-    if (UnknownEdition(report)) {
+    CalculationObject::writeReport(report);
+    if (unknownEdition(report)) {
         return;
     }
     WriteRaisePlatBook(*this, report);

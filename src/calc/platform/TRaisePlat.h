@@ -14,11 +14,11 @@ public:
     const BindingTable<ProjectObject>& bindings() const override;
     // The ropes beyond the beam, a secondary-beam spacing not shorter than the beam, or an entry out of the page's
     // range: the message that refuses the book (empty when it may be written).
-    QString Refusal() const override;
+    QString refusal() const override;
     // Secondary beam, main beam, rope force, rope, lifting ring, safety requirements, then the conclusions.
-    void WriteReport(ReportDocument& report) override;
+    void writeReport(ReportDocument& report) override;
     // A new object of the 2022 set: JGJ 80-2016 Appendix C's loads, channels, ropes and factor.
-    void ApplyEditionDefaults() override;
+    void applyEditionDefaults() override;
 
     QString ScaffoldBoardTypeS = QStringLiteral("冲压钢脚手板");
     double STDofScaffoldBoard = 0.3; // kN/m²

@@ -6,8 +6,8 @@
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
+#include "report/BeamSketcher.h"
 #include "report/SketchCanvas.h"
-#include "report/Tmycanvas.h"
 #include "ui/DialogFace.h"
 #include "ui/InputChecks.h"
 
@@ -330,7 +330,7 @@ bool Tfm_HoriGirderHold::drawPreview()
     }
 
     // drawn within the entries' ranges: a value still to be refused must not throw the picture off the canvas
-    Tmycanvas c;
+    BeamSketcher c;
     const THoriHoldGirder beam = m_context.beam ? m_context.beam() : THoriHoldGirder();
     c.HangLen = clampTo(beam.LenHang, R::overhangA);
     c.AnchorLen = clampTo(beam.LenAnchor, R::anchorB);
@@ -355,7 +355,7 @@ bool Tfm_HoriGirderHold::drawPreview()
     c.OriginY = image.height() / 2;
     {
         PainterCanvas canvas(image);
-        c.DrawSchemePreview(canvas);
+        c.drawSchemePreview(canvas);
     }
     Image1->setPixmap(QPixmap::fromImage(image));
     return true;

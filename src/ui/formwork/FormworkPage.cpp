@@ -325,7 +325,7 @@ bool FormworkPage::checkEntries()
             continue;
         }
         checkOne(static_cast<QLineEdit*>(m_controls[i]), table[i]);
-        if (InputError()) {
+        if (hasInputError()) {
             return false;
         }
     }

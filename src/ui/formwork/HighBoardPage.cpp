@@ -274,7 +274,7 @@ bool HighBoardPage::checkEntries()
         }
         setInputError(false);
         checkOne(static_cast<QLineEdit*>(m_controls[i]), table[i]);
-        if (InputError()) {
+        if (hasInputError()) {
             return false;
         }
     }

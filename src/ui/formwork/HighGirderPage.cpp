@@ -381,7 +381,7 @@ bool HighGirderPage::checkEntries()
         }
         setInputError(false);
         checkOne(e, table[i]);
-        if (InputError()) {
+        if (hasInputError()) {
             return false;
         }
     }

@@ -193,7 +193,7 @@ bool GroundPlatPage::checkEntries()
             }
             setInputError(false);
             checkOne(static_cast<QLineEdit*>(controls[i]), table[i].check, table[i].min, table[i].max);
-            if (InputError()) {
+            if (hasInputError()) {
                 return false;
             }
         }

@@ -11,7 +11,7 @@ class SketchCanvas;
 // with its ropes and struts, and the shear, moment and deformation diagrams of solved beams. It holds the drawing
 // parameters and draws each kind of sketch on a canvas with plain lines and short texts; the sketch-to-report
 // operations (Sketches.h) set the parameters, size the image and paste it.
-class Tmycanvas
+class BeamSketcher
 {
 public:
     // Ropes and struts of a cantilever beam (m, degrees).
@@ -48,54 +48,54 @@ public:
     double SpanWidth = 0;   // m, span of the bar and simple-beam sketches
 
     // Model length to pixels: m given in hundredths (cm) or thousandths (mm) times Scale.
-    double ToPx100(double x) const { return x * 100 * Scale; }
-    double ToPx1000(double x) const { return x * 1000 * Scale; }
+    double toPx100(double x) const { return x * 100 * Scale; }
+    double toPx1000(double x) const { return x * 1000 * Scale; }
 
     // The drawing primitives.
-    void DrawLine(SketchCanvas& canvas, double x1, double y1, double x2, double y2) const;
+    void drawLine(SketchCanvas& canvas, double x1, double y1, double x2, double y2) const;
     // A support under a beam: a triangle with its apex on the beam.
-    void DrawSupport(SketchCanvas& canvas, QPoint p) const;
+    void drawSupport(SketchCanvas& canvas, QPoint p) const;
     // A load arrow from p down to its tip `length` px lower (ArrowLen when 0).
-    void DrawLoadArrow(SketchCanvas& canvas, QPoint p, int length = 0) const;
-    void DrawTick(SketchCanvas& canvas, QPoint p) const;
+    void drawLoadArrow(SketchCanvas& canvas, QPoint p, int length = 0) const;
+    void drawTick(SketchCanvas& canvas, QPoint p) const;
     // The wall at a fixing point: a vertical stroke with hatching on the building side (to the right).
-    void DrawWall(SketchCanvas& canvas, QPoint p) const;
+    void drawWall(SketchCanvas& canvas, QPoint p) const;
 
     // Load sketch of a cantilever beam: uniform load, the two tube loads P, supports at the anchor, the wall and
     // each rope/strut point, dimensions in mm. Beam over 360 px.
-    void DrawCantileverSketch(SketchCanvas& canvas);
+    void drawCantileverSketch(SketchCanvas& canvas);
     // Elevation of a cantilever scaffold with its ropes and struts, the beam over `width` px.
-    void DrawCantileverScheme(SketchCanvas& canvas, double width);
+    void drawCantileverScheme(SketchCanvas& canvas, double width);
     // The same scheme for the rope and strut dialog's preview: the beam from OriginX across the canvas, with a
     // margin of OriginX on its right as well.
-    void DrawSchemePreview(SketchCanvas& canvas);
+    void drawSchemePreview(SketchCanvas& canvas);
 
     // Result diagrams of solved beams. Cantilever mode draws the cantilever beam (HangLen + AnchorLen over 360
     // px, supports at the anchor, the wall and the rope/strut points); span mode three spans of SpanLen, each
     // `width` px. The largest value stands 40 px from the axis; a curve whose values all round to 0.000 is drawn
     // on it. The extremes are labelled first, and a label that would cover another is left out.
-    void DrawShearDiagram(SketchCanvas& canvas, const ResultCurve& points, bool cantilever, double width = 120);
-    void DrawMomentDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever);
-    void DrawDeflectionDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever);
+    void drawShearDiagram(SketchCanvas& canvas, const ResultCurve& points, bool cantilever, double width = 120);
+    void drawMomentDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever);
+    void drawDeflectionDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever);
 
     // Link beam between two main beams: SpanCount spans over 360 px, loads P at every span end.
-    void DrawSimpleBeam(SketchCanvas& canvas);
+    void drawSimpleBeam(SketchCanvas& canvas);
     // Longitudinal bar over three spans (300 px) carrying LoadCount transverse bars per span and its own weight.
-    void DrawBarSketch3(SketchCanvas& canvas);
+    void drawBarSketch3(SketchCanvas& canvas);
     // Transverse bar as a simple beam of one span (300 px) carrying LoadCount loads.
-    void DrawBarSketch1(SketchCanvas& canvas);
+    void drawBarSketch1(SketchCanvas& canvas);
     // Supporting tube over three spans of SpanLen (120 px each) with point loads every LoadSpacing.
-    void DrawThreeSpanSketch(SketchCanvas& canvas);
+    void drawThreeSpanSketch(SketchCanvas& canvas);
 
     // Beam bottom strip of a beam high support: count + 1 equal spans over a (m, 360 px), the uniform load b
     // (kN/m) and the point load c (kN) just right of the middle.
-    void DrawHighGirderSketch(SketchCanvas& canvas, int count, double a, double b, double c);
+    void drawHighGirderSketch(SketchCanvas& canvas, int count, double a, double b, double c);
     // The transverse tube under a beam (la m over 360 px) with the member forces loads[1..n + 2] (kN; entry 0
     // unused): the first at the beam edge (la - B)/2, one 0.03 m beyond each inner support, the last at the other
     // edge; supported at both ends and on n inner supports spread evenly over B.
-    void DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<double>& loads, double la, double B);
-    void DrawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B);
-    void DrawHighGirderMoment(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B);
+    void drawHighGirderLoad(SketchCanvas& canvas, const std::vector<double>& loads, double la, double B);
+    void drawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B);
+    void drawHighGirderMoment(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B);
 
 private:
     enum class Labels { MemberEnds, Centred, Extremes };

@@ -1,4 +1,4 @@
-#include "Tmycanvas.h"
+#include "BeamSketcher.h"
 
 #include "SketchCanvas.h"
 #include "sketchparts.h"
@@ -48,12 +48,12 @@ struct Chain
 
 } // namespace
 
-void Tmycanvas::DrawLine(SketchCanvas& canvas, double x1, double y1, double x2, double y2) const
+void BeamSketcher::drawLine(SketchCanvas& canvas, double x1, double y1, double x2, double y2) const
 {
     canvas.line({px(x1), px(y1)}, {px(x2), px(y2)});
 }
 
-void Tmycanvas::DrawSupport(SketchCanvas& canvas, QPoint p) const
+void BeamSketcher::drawSupport(SketchCanvas& canvas, QPoint p) const
 {
     const int width = canvas.penWidth();
     canvas.setPenWidth(1);
@@ -62,7 +62,7 @@ void Tmycanvas::DrawSupport(SketchCanvas& canvas, QPoint p) const
     canvas.setPenWidth(width);
 }
 
-void Tmycanvas::DrawLoadArrow(SketchCanvas& canvas, QPoint p, int length) const
+void BeamSketcher::drawLoadArrow(SketchCanvas& canvas, QPoint p, int length) const
 {
     const int l = length > 0 ? length : ArrowLen;
     const QPoint tip(p.x(), p.y() + l);
@@ -71,12 +71,12 @@ void Tmycanvas::DrawLoadArrow(SketchCanvas& canvas, QPoint p, int length) const
     canvas.line({p.x() + 3, tip.y() - 5}, tip);
 }
 
-void Tmycanvas::DrawTick(SketchCanvas& canvas, QPoint p) const
+void BeamSketcher::drawTick(SketchCanvas& canvas, QPoint p) const
 {
     drawDimensionTick(canvas, p);
 }
 
-void Tmycanvas::DrawWall(SketchCanvas& canvas, QPoint p) const
+void BeamSketcher::drawWall(SketchCanvas& canvas, QPoint p) const
 {
     canvas.line({p.x(), p.y() - 8}, {p.x(), p.y() + 8});
     for (int k = 0; k < 4; ++k) {
@@ -85,7 +85,7 @@ void Tmycanvas::DrawWall(SketchCanvas& canvas, QPoint p) const
     }
 }
 
-std::vector<double> Tmycanvas::ropePoints() const
+std::vector<double> BeamSketcher::ropePoints() const
 {
     std::vector<double> out;
     for (int k = 0; k < BackstopNumber; ++k) {
@@ -94,44 +94,44 @@ std::vector<double> Tmycanvas::ropePoints() const
     return out;
 }
 
-void Tmycanvas::drawUniformLoad(SketchCanvas& canvas, int x1, int x2, int y) const
+void BeamSketcher::drawUniformLoad(SketchCanvas& canvas, int x1, int x2, int y) const
 {
     const int top = y - ArrowLen;
     canvas.line({x1, top}, {x2, top});
     int x = x1;
     for (; x <= x2; x += kUniformPitch) {
-        DrawLoadArrow(canvas, {x, top});
+        drawLoadArrow(canvas, {x, top});
     }
     if (x2 - (x - kUniformPitch) > 5) {
-        DrawLoadArrow(canvas, {x2, top});
+        drawLoadArrow(canvas, {x2, top});
     }
 }
 
-void Tmycanvas::drawPointLoad(SketchCanvas& canvas, int x, int y, const QString& label) const
+void BeamSketcher::drawPointLoad(SketchCanvas& canvas, int x, int y, const QString& label) const
 {
     // Point loads are bold and reach above the uniform load band, so the two read apart.
     const int length = 2 * ArrowLen;
     canvas.setPenWidth(2);
-    DrawLoadArrow(canvas, {x, y - length}, length);
+    drawLoadArrow(canvas, {x, y - length}, length);
     canvas.setPenWidth(1);
     const QSize size = canvas.textSize(label);
     canvas.text({x - size.width() / 2, y - length - size.height()}, label);
 }
 
-void Tmycanvas::DrawCantileverSketch(SketchCanvas& canvas)
+void BeamSketcher::drawCantileverSketch(SketchCanvas& canvas)
 {
     if (HangLen + AnchorLen <= 0) {
         return;
     }
     Scale = 1;
-    Scale = 360 / ToPx100(HangLen + AnchorLen);
+    Scale = 360 / toPx100(HangLen + AnchorLen);
     const int x0 = OriginX;
     const int y = OriginY;
     const int xe = x0 + 360;
-    WallX = x0 + px(ToPx100(HangLen));
+    WallX = x0 + px(toPx100(HangLen));
     WallY = y;
-    const int xInner = WallX - px(ToPx100(InnerDis));
-    const int xOuter = WallX - px(ToPx100(InnerDis + RowDis));
+    const int xInner = WallX - px(toPx100(InnerDis));
+    const int xOuter = WallX - px(toPx100(InnerDis + RowDis));
 
     drawUniformLoad(canvas, x0, xe, y);
     canvas.setPenWidth(2);
@@ -147,11 +147,11 @@ void Tmycanvas::DrawCantileverSketch(SketchCanvas& canvas)
     const QSize qSize = canvas.textSize(QStringLiteral("q"));
     canvas.text({xq - qSize.width() / 2, y - ArrowLen - qSize.height()}, QStringLiteral("q"));
 
-    DrawSupport(canvas, {xe, y});
-    DrawSupport(canvas, {WallX, y});
+    drawSupport(canvas, {xe, y});
+    drawSupport(canvas, {WallX, y});
     const std::vector<double> points = ropePoints();
     for (double d : points) {
-        DrawSupport(canvas, {WallX - px(ToPx100(d)), y});
+        drawSupport(canvas, {WallX - px(toPx100(d)), y});
     }
 
     // From the free end: the projecting length left beyond the outermost point, the spacings, the innermost
@@ -160,7 +160,7 @@ void Tmycanvas::DrawCantileverSketch(SketchCanvas& canvas)
     supports.start(x0);
     for (std::size_t k = points.size(); k-- > 0;) {
         const double beyond = k + 1 == points.size() ? HangLen - points[k] : FSpacebetween;
-        supports.add(WallX - px(ToPx100(points[k])), mm(beyond));
+        supports.add(WallX - px(toPx100(points[k])), mm(beyond));
     }
     supports.add(WallX, mm(points.empty() ? HangLen : points.front()));
     supports.add(xe, mm(AnchorLen));
@@ -176,31 +176,31 @@ void Tmycanvas::DrawCantileverSketch(SketchCanvas& canvas)
     drawDimensionChain(canvas, std::max(y + 2 * ArrowLen, bottom + th + 2), tubes.xs, tubes.texts);
 }
 
-void Tmycanvas::DrawCantileverScheme(SketchCanvas& canvas, double width)
+void BeamSketcher::drawCantileverScheme(SketchCanvas& canvas, double width)
 {
     if (HangLen + AnchorLen <= 0 || width <= 0) {
         return;
     }
     Scale = 1;
-    Scale = width / ToPx100(HangLen + AnchorLen);
+    Scale = width / toPx100(HangLen + AnchorLen);
     const int x0 = OriginX;
     const int y = OriginY;
     const int xe = x0 + px(width);
-    WallX = x0 + px(ToPx100(HangLen));
+    WallX = x0 + px(toPx100(HangLen));
     WallY = y;
 
     // Ropes above and struts below, each from its point on the beam to the wall.
     const std::vector<double> points = ropePoints();
     std::vector<int> wallEnds;
     for (std::size_t k = 0; k < points.size(); ++k) {
-        const int x = WallX - px(ToPx100(points[k]));
+        const int x = WallX - px(toPx100(points[k]));
         if (SteelUp) {
-            const double rise = ParallelUp ? tanDegrees(AngleUp) * (WallX - x) : ToPx100(PivotDistanceUp);
+            const double rise = ParallelUp ? tanDegrees(AngleUp) * (WallX - x) : toPx100(PivotDistanceUp);
             canvas.line({x, y}, {WallX, px(WallY - rise)});
             wallEnds.push_back(px(WallY - rise));
         }
         if (backstop_down) {
-            const double drop = Paralleldown ? tanDegrees(Angledown) * (WallX - x) : ToPx100(PivotDistancedown);
+            const double drop = Paralleldown ? tanDegrees(Angledown) * (WallX - x) : toPx100(PivotDistancedown);
             canvas.line({x, y}, {WallX, px(WallY + drop)});
             wallEnds.push_back(px(WallY + drop));
         }
@@ -218,19 +218,19 @@ void Tmycanvas::DrawCantileverScheme(SketchCanvas& canvas, double width)
         bottom = std::max(bottom, e);
     }
     canvas.line({WallX, top}, {WallX, bottom});
-    DrawWall(canvas, {WallX, y});
+    drawWall(canvas, {WallX, y});
     std::sort(wallEnds.begin(), wallEnds.end());
     wallEnds.erase(std::unique(wallEnds.begin(), wallEnds.end()), wallEnds.end());
     for (int e : wallEnds) {
         if (e != y) {
-            DrawWall(canvas, {WallX, e});
+            drawWall(canvas, {WallX, e});
         }
     }
 
     // The scaffold frame on the beam: its two standing tubes and the ledger joining their tops.
-    Rwidth = ToPx100(RowDis);
+    Rwidth = toPx100(RowDis);
     RHeight = 0.8 * Rwidth;
-    const int xInner = WallX - px(ToPx100(InnerDis));
+    const int xInner = WallX - px(toPx100(InnerDis));
     const int xOuter = xInner - px(Rwidth);
     const int yTop = y - px(RHeight);
     canvas.setPenWidth(2);
@@ -245,12 +245,12 @@ void Tmycanvas::DrawCantileverScheme(SketchCanvas& canvas, double width)
     canvas.text({xe + 4, y - a.height() / 2}, QStringLiteral("B"));
 }
 
-void Tmycanvas::DrawSchemePreview(SketchCanvas& canvas)
+void BeamSketcher::drawSchemePreview(SketchCanvas& canvas)
 {
-    DrawCantileverScheme(canvas, canvas.size().width() - 2 * OriginX);
+    drawCantileverScheme(canvas, canvas.size().width() - 2 * OriginX);
 }
 
-Tmycanvas::Frame Tmycanvas::cantileverFrame(const ResultCurve& points)
+BeamSketcher::Frame BeamSketcher::cantileverFrame(const ResultCurve& points)
 {
     Frame f;
     const double length = HangLen + AnchorLen;
@@ -258,29 +258,29 @@ Tmycanvas::Frame Tmycanvas::cantileverFrame(const ResultCurve& points)
         return f;
     }
     Scale = 1;
-    Scale = 360 / ToPx100(length);
+    Scale = 360 / toPx100(length);
     f.x0 = OriginX;
     f.y0 = OriginY;
     f.length = 360;
     // One scale for the curve and the supports, so that they meet whatever the last point's x.
     f.xFactor = 360 / length;
-    WallX = OriginX + px(ToPx100(HangLen));
+    WallX = OriginX + px(toPx100(HangLen));
     WallY = OriginY;
     f.supports = {OriginX + 360, WallX};
     for (double d : ropePoints()) {
-        f.supports.push_back(WallX - px(ToPx100(d)));
+        f.supports.push_back(WallX - px(toPx100(d)));
     }
     return f;
 }
 
-Tmycanvas::Frame Tmycanvas::spanFrame(const ResultCurve& points, double width)
+BeamSketcher::Frame BeamSketcher::spanFrame(const ResultCurve& points, double width)
 {
     Frame f;
     if (SpanLen <= 0 || width <= 0 || points.empty()) {
         return f;
     }
     Scale = 1;
-    Scale = width / ToPx1000(SpanLen);
+    Scale = width / toPx1000(SpanLen);
     f.x0 = OriginX;
     f.y0 = OriginY;
     f.length = px(3 * width);
@@ -291,14 +291,14 @@ Tmycanvas::Frame Tmycanvas::spanFrame(const ResultCurve& points, double width)
     return f;
 }
 
-Tmycanvas::Frame Tmycanvas::highGirderFrame(int n, double la, double B)
+BeamSketcher::Frame BeamSketcher::highGirderFrame(int n, double la, double B)
 {
     Frame f;
     if (la <= 0) {
         return f;
     }
     Scale = 1;
-    Scale = 360 / ToPx100(la);
+    Scale = 360 / toPx100(la);
     f.x0 = OriginX;
     f.y0 = OriginY;
     f.length = 360;
@@ -313,14 +313,14 @@ Tmycanvas::Frame Tmycanvas::highGirderFrame(int n, double la, double B)
     return f;
 }
 
-void Tmycanvas::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, const Frame& frame, Labels labels)
+void BeamSketcher::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, const Frame& frame, Labels labels)
 {
     if (frame.length <= 0) {
         return;
     }
     canvas.line({frame.x0, frame.y0}, {frame.x0 + frame.length, frame.y0});
     for (int x : frame.supports) {
-        DrawSupport(canvas, {x, frame.y0});
+        drawSupport(canvas, {x, frame.y0});
     }
 
     double largest = 0;
@@ -421,26 +421,26 @@ void Tmycanvas::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, con
     }
 }
 
-void Tmycanvas::DrawShearDiagram(SketchCanvas& canvas, const ResultCurve& points, bool cantilever, double width)
+void BeamSketcher::drawShearDiagram(SketchCanvas& canvas, const ResultCurve& points, bool cantilever, double width)
 {
     drawDiagram(canvas, points, cantilever ? cantileverFrame(points) : spanFrame(points, width), Labels::MemberEnds);
 }
 
-void Tmycanvas::DrawMomentDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever)
+void BeamSketcher::drawMomentDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever)
 {
     drawDiagram(canvas, points, cantilever ? cantileverFrame(points) : spanFrame(points, width), Labels::Centred);
 }
 
-void Tmycanvas::DrawDeflectionDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever)
+void BeamSketcher::drawDeflectionDiagram(SketchCanvas& canvas, const ResultCurve& points, double width, bool cantilever)
 {
     drawDiagram(canvas, points, cantilever ? cantileverFrame(points) : spanFrame(points, width), Labels::Extremes);
 }
 
-void Tmycanvas::DrawSimpleBeam(SketchCanvas& canvas)
+void BeamSketcher::drawSimpleBeam(SketchCanvas& canvas)
 {
     const int spans = std::max(SpanCount, 1);
     Scale = 1;
-    Scale = SpanWidth > 0 ? 360 / ToPx1000(spans * SpanWidth) : 1;
+    Scale = SpanWidth > 0 ? 360 / toPx1000(spans * SpanWidth) : 1;
     const int x0 = OriginX;
     const int y = OriginY;
     std::vector<int> ends;
@@ -453,8 +453,8 @@ void Tmycanvas::DrawSimpleBeam(SketchCanvas& canvas)
     for (int x : ends) {
         drawPointLoad(canvas, x, y, QStringLiteral("P"));
     }
-    DrawSupport(canvas, {ends.front(), y});
-    DrawSupport(canvas, {ends.back(), y});
+    drawSupport(canvas, {ends.front(), y});
+    drawSupport(canvas, {ends.back(), y});
     const QSize a = canvas.textSize(QStringLiteral("A"));
     canvas.text({ends.front() - a.width() - 6, y + 2}, QStringLiteral("A"));
     canvas.text({ends.back() + 6, y + 2}, QStringLiteral("B"));
@@ -465,10 +465,10 @@ void Tmycanvas::DrawSimpleBeam(SketchCanvas& canvas)
                        {total});
 }
 
-void Tmycanvas::DrawBarSketch3(SketchCanvas& canvas)
+void BeamSketcher::drawBarSketch3(SketchCanvas& canvas)
 {
     Scale = 1;
-    Scale = SpanWidth > 0 ? 300 / ToPx1000(3 * SpanWidth) : 1;
+    Scale = SpanWidth > 0 ? 300 / toPx1000(3 * SpanWidth) : 1;
     const int x0 = OriginX;
     const int y = OriginY;
     const int loads = std::max(LoadCount, 0);
@@ -488,15 +488,15 @@ void Tmycanvas::DrawBarSketch3(SketchCanvas& canvas)
     const QSize q = canvas.textSize(QStringLiteral("q"));
     canvas.text({ends.back() + 6, y - ArrowLen - q.height() / 2}, QStringLiteral("q"));
     for (int x : ends) {
-        DrawSupport(canvas, {x, y});
+        drawSupport(canvas, {x, y});
     }
     drawDimensionChain(canvas, y + ArrowLen, ends, std::vector<QString>(3, QStringLiteral("L")));
 }
 
-void Tmycanvas::DrawBarSketch1(SketchCanvas& canvas)
+void BeamSketcher::drawBarSketch1(SketchCanvas& canvas)
 {
     Scale = 1;
-    Scale = SpanWidth > 0 ? 300 / ToPx1000(SpanWidth) : 1;
+    Scale = SpanWidth > 0 ? 300 / toPx1000(SpanWidth) : 1;
     const int x0 = OriginX;
     const int y = OriginY;
     const int xe = x0 + 300;
@@ -514,20 +514,20 @@ void Tmycanvas::DrawBarSketch1(SketchCanvas& canvas)
     }
     const QSize q = canvas.textSize(QStringLiteral("q"));
     canvas.text({xe + 6, y - ArrowLen - q.height() / 2}, QStringLiteral("q"));
-    DrawSupport(canvas, {x0, y});
-    DrawSupport(canvas, {xe, y});
+    drawSupport(canvas, {x0, y});
+    drawSupport(canvas, {xe, y});
     const QString part = QStringLiteral("L/%1").arg(divisions);
     const int bottom = drawDimensionChain(canvas, y + ArrowLen, xs, std::vector<QString>(divisions, part));
     drawDimensionChain(canvas, std::max(y + 2 * ArrowLen, bottom + q.height() + 2), {x0, xe}, {QStringLiteral("L")});
 }
 
-void Tmycanvas::DrawThreeSpanSketch(SketchCanvas& canvas)
+void BeamSketcher::drawThreeSpanSketch(SketchCanvas& canvas)
 {
     if (SpanLen <= 0) {
         return;
     }
     Scale = 1;
-    Scale = 120 / ToPx1000(SpanLen);
+    Scale = 120 / toPx1000(SpanLen);
     const int x0 = OriginX;
     const int y = OriginY;
     std::vector<int> ends;
@@ -543,27 +543,27 @@ void Tmycanvas::DrawThreeSpanSketch(SketchCanvas& canvas)
         LabelPlacer labels(canvas);
         const int length = ArrowLen + 5;
         for (int k = 0; k <= count; ++k) {
-            const int x = x0 + px(ToPx1000(k * LoadSpacing));
+            const int x = x0 + px(toPx1000(k * LoadSpacing));
             canvas.setPenWidth(2);
-            DrawLoadArrow(canvas, {x, y - length}, length);
+            drawLoadArrow(canvas, {x, y - length}, length);
             canvas.setPenWidth(1);
             const QSize size = canvas.textSize(QStringLiteral("P"));
             labels.place({x - size.width() / 2, y - length - size.height()}, QStringLiteral("P"));
         }
     }
     for (int x : ends) {
-        DrawSupport(canvas, {x, y});
+        drawSupport(canvas, {x, y});
     }
     drawDimensionChain(canvas, y + ArrowLen, ends, std::vector<QString>(3, mm(SpanLen)));
 }
 
-void Tmycanvas::DrawHighGirderSketch(SketchCanvas& canvas, int count, double a, double b, double c)
+void BeamSketcher::drawHighGirderSketch(SketchCanvas& canvas, int count, double a, double b, double c)
 {
     if (a <= 0) {
         return;
     }
     Scale = 1;
-    Scale = 360 / ToPx100(a);
+    Scale = 360 / toPx100(a);
     const int x0 = OriginX;
     const int y = OriginY;
     const int xe = x0 + 360;
@@ -577,12 +577,12 @@ void Tmycanvas::DrawHighGirderSketch(SketchCanvas& canvas, int count, double a, 
     canvas.line({x0, y}, {xe, y});
     canvas.setPenWidth(1);
     // The point load just right of the middle, as the continuous beam places it.
-    drawPointLoad(canvas, x0 + px(ToPx100(a / 2 + 0.01)), y, shortRounded(c, 3) + QStringLiteral("kN"));
+    drawPointLoad(canvas, x0 + px(toPx100(a / 2 + 0.01)), y, shortRounded(c, 3) + QStringLiteral("kN"));
     const QString q = shortRounded(b, 3) + QStringLiteral("kN/m");
     const QSize qSize = canvas.textSize(q);
     canvas.text({x0 + 90 - qSize.width() / 2, y - ArrowLen - qSize.height()}, q);
     for (int x : xs) {
-        DrawSupport(canvas, {x, y});
+        drawSupport(canvas, {x, y});
     }
     const QSize s = canvas.textSize(QStringLiteral("A"));
     canvas.text({x0 - s.width() - 6, y + 2}, QStringLiteral("A"));
@@ -590,7 +590,7 @@ void Tmycanvas::DrawHighGirderSketch(SketchCanvas& canvas, int count, double a, 
     drawDimensionChain(canvas, y + ArrowLen, xs, std::vector<QString>(spans, mm(a / spans)));
 }
 
-void Tmycanvas::DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<double>& loads, double la, double B)
+void BeamSketcher::drawHighGirderLoad(SketchCanvas& canvas, const std::vector<double>& loads, double la, double B)
 {
     const int forces = static_cast<int>(loads.size()) - 1;
     const int n = std::max(forces - 2, 0);
@@ -610,7 +610,7 @@ void Tmycanvas::DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<doubl
         const double at = k == 1 ? edge : (k == forces ? la - edge : edge + (k - 1) * spacing + 0.03);
         const int x = f.x0 + px(at * f.xFactor);
         canvas.setPenWidth(2);
-        DrawLoadArrow(canvas, {x, y - length}, length);
+        drawLoadArrow(canvas, {x, y - length}, length);
         canvas.setPenWidth(1);
         // Neighbouring forces close together take a second row.
         const QString text = shortRounded(loads[static_cast<std::size_t>(k)], 3);
@@ -620,7 +620,7 @@ void Tmycanvas::DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<doubl
         }
     }
     for (int x : f.supports) {
-        DrawSupport(canvas, {x, y});
+        drawSupport(canvas, {x, y});
     }
     // The beam edges and the inner supports between them, from the left end to the right end.
     Chain chain;
@@ -633,7 +633,7 @@ void Tmycanvas::DrawHighGirderLoad(SketchCanvas& canvas, const std::vector<doubl
     drawDimensionChain(canvas, y + ArrowLen, chain.xs, chain.texts);
 }
 
-void Tmycanvas::DrawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B)
+void BeamSketcher::drawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B)
 {
     if (points.empty()) {
         return;
@@ -641,7 +641,7 @@ void Tmycanvas::DrawHighGirderDeflection(SketchCanvas& canvas, const ResultCurve
     drawDiagram(canvas, points, highGirderFrame(n, la, B), Labels::Extremes);
 }
 
-void Tmycanvas::DrawHighGirderMoment(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B)
+void BeamSketcher::drawHighGirderMoment(SketchCanvas& canvas, const ResultCurve& points, int n, double la, double B)
 {
     if (points.empty()) {
         return;

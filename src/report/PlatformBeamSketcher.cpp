@@ -1,4 +1,4 @@
-#include "TCustomCurve.h"
+#include "PlatformBeamSketcher.h"
 
 #include "SketchCanvas.h"
 #include "core/NumberText.h"
@@ -22,26 +22,26 @@ QString mmText(double metres)
 
 } // namespace
 
-void TCustomCurve::DrawLine(SketchCanvas& canvas, QPoint p, QPoint q, int width)
+void PlatformBeamSketcher::drawLine(SketchCanvas& canvas, QPoint p, QPoint q, int width)
 {
     canvas.setPenWidth(width <= 0 ? 1 : width);
     canvas.line(p, q);
     canvas.setPenWidth(1);
 }
 
-void TCustomCurve::DrawSupport(SketchCanvas& canvas, int x, int y, int a)
+void PlatformBeamSketcher::drawSupport(SketchCanvas& canvas, int x, int y, int a)
 {
     canvas.polygon({{x, y - a}, {x - a, y + a}, {x + a, y + a}});
 }
 
-void TCustomCurve::DrawHinge(SketchCanvas& canvas, QPoint centre)
+void PlatformBeamSketcher::drawHinge(SketchCanvas& canvas, QPoint centre)
 {
     canvas.setBrush(QColor(Qt::white));
     canvas.circle(centre, 3);
     canvas.setBrush(std::nullopt);
 }
 
-void TCustomCurve::DrawDownArrow(SketchCanvas& canvas, int x, int y, int length)
+void PlatformBeamSketcher::drawDownArrow(SketchCanvas& canvas, int x, int y, int length)
 {
     const QPoint tip(x, y + length);
     canvas.line({x, y}, tip);
@@ -49,7 +49,7 @@ void TCustomCurve::DrawDownArrow(SketchCanvas& canvas, int x, int y, int length)
     canvas.line({x + 3, tip.y() - 5}, tip);
 }
 
-void TCustomCurve::DrawDimension(SketchCanvas& canvas, QPoint p, QPoint q, const QString& text)
+void PlatformBeamSketcher::drawDimension(SketchCanvas& canvas, QPoint p, QPoint q, const QString& text)
 {
     canvas.line(p, q);
     canvas.line({p.x(), p.y() - 5}, {p.x(), p.y() + 5});
@@ -58,7 +58,7 @@ void TCustomCurve::DrawDimension(SketchCanvas& canvas, QPoint p, QPoint q, const
     canvas.text({px((p.x() + q.x()) / 2.0 - size.width() / 2.0), p.y() - size.height()}, text);
 }
 
-std::vector<double> TCustomCurve::secondaryBeamPositions(double Lraise, double Lsecgirder, double Lsecgirder2)
+std::vector<double> PlatformBeamSketcher::secondaryBeamPositions(double Lraise, double Lsecgirder, double Lsecgirder2)
 {
     std::vector<double> out;
     if (!(Lraise > 0) || !(Lsecgirder > 0) || Lraise / Lsecgirder > 1000) {
@@ -78,8 +78,8 @@ std::vector<double> TCustomCurve::secondaryBeamPositions(double Lraise, double L
     return out;
 }
 
-void TCustomCurve::DrawPlatformScheme(SketchCanvas& canvas, double Lio, double Li, double Lanchor, double Lraise,
-                                      double Lw)
+void PlatformBeamSketcher::drawPlatformScheme(SketchCanvas& canvas, double Lio, double Li, double Lanchor,
+                                              double Lraise, double Lw)
 {
     if (!(Lraise > 0) || !(Lw > 0)) {
         return;
@@ -96,7 +96,7 @@ void TCustomCurve::DrawPlatformScheme(SketchCanvas& canvas, double Lio, double L
     // The wall with its hatching on the building side.
     const int xw = x0 + px(1000 * Lraise * sx);
     const int yTop = px(y0 - 1000 * Lw * sy - 20);
-    DrawLine(canvas, {xw, y0 + 20}, {xw, yTop}, 2);
+    drawLine(canvas, {xw, y0 + 20}, {xw, yTop}, 2);
     for (int y = yTop + 8; y < y0 + 20; y += 12) {
         canvas.line({xw, y + 6}, {xw + 6, y});
     }
@@ -109,9 +109,9 @@ void TCustomCurve::DrawPlatformScheme(SketchCanvas& canvas, double Lio, double L
     canvas.line(inner, anchor);
     canvas.setPenDashed(false);
     canvas.line(outer, anchor);
-    DrawHinge(canvas, outer);
-    DrawHinge(canvas, inner);
-    DrawHinge(canvas, anchor);
+    drawHinge(canvas, outer);
+    drawHinge(canvas, inner);
+    drawHinge(canvas, anchor);
 
     // Distances along the beam (the anchored part where the picture shows it), and the height of the ropes'
     // fixing above the beam.
@@ -131,8 +131,8 @@ void TCustomCurve::DrawPlatformScheme(SketchCanvas& canvas, double Lio, double L
     canvas.text({xv + 4, (anchor.y() + y0 - size.height()) / 2}, lw);
 }
 
-void TCustomCurve::DrawPlatformSketch(SketchCanvas& canvas, double Lio, double Li, double Lraise, double Lsecgirder,
-                                      double Lsecgirder2, double q, double P)
+void PlatformBeamSketcher::drawPlatformSketch(SketchCanvas& canvas, double Lio, double Li, double Lraise,
+                                              double Lsecgirder, double Lsecgirder2, double q, double P)
 {
     if (!(Lraise > 0)) {
         return;
@@ -145,7 +145,7 @@ void TCustomCurve::DrawPlatformSketch(SketchCanvas& canvas, double Lio, double L
     // The beam under its uniform load band.
     canvas.rectangle({ox, oy}, {xe, oy + 20});
     for (int l = 0; ox + l <= xe; l += 10) {
-        DrawDownArrow(canvas, ox + l, oy, 18);
+        drawDownArrow(canvas, ox + l, oy, 18);
     }
 
     // The secondary beams' loads where the beam is calculated with them. The loads are equal, so where their
@@ -158,7 +158,7 @@ void TCustomCurve::DrawPlatformSketch(SketchCanvas& canvas, double Lio, double L
         const int x = ox + px(1000 * d * s);
         loads.push_back(x);
         canvas.setPenWidth(2);
-        DrawDownArrow(canvas, x, oy - 40, 40);
+        drawDownArrow(canvas, x, oy - 40, 40);
         canvas.setPenWidth(1);
         labels.reserve(QRect(x - 3, oy - 40, 7, 40));
     }
@@ -184,16 +184,16 @@ void TCustomCurve::DrawPlatformSketch(SketchCanvas& canvas, double Lio, double L
 
     // Supports at the outer rope and at the wall, under the beam.
     const int xRope = ox + px(1000 * (Lraise - Li - Lio) * s);
-    DrawSupport(canvas, xRope, oy + 25, 5);
-    DrawSupport(canvas, xe, oy + 25, 5);
+    drawSupport(canvas, xRope, oy + 25, 5);
+    drawSupport(canvas, xe, oy + 25, 5);
 
     const int yd = oy + 45;
-    DrawDimension(canvas, {ox, yd}, {xRope, yd}, mmText(Lraise - Li - Lio));
-    DrawDimension(canvas, {xRope, yd}, {xe, yd}, mmText(Li + Lio));
+    drawDimension(canvas, {ox, yd}, {xRope, yd}, mmText(Lraise - Li - Lio));
+    drawDimension(canvas, {xRope, yd}, {xe, yd}, mmText(Li + Lio));
 }
 
-void TCustomCurve::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li, double Lraise,
-                               Kind kind)
+void PlatformBeamSketcher::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
+                                       double Lraise, Kind kind)
 {
     if (!(Lraise > 0) || points.empty()) {
         return;
@@ -203,8 +203,8 @@ void TCustomCurve::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, 
     const int oy = Origin.y();
     const int xe = ox + px(1000 * Lraise * s);
     canvas.line({ox, oy}, {xe, oy});
-    DrawSupport(canvas, ox + px(1000 * (Lraise - (Lio + Li)) * s), oy + 6, 4);
-    DrawSupport(canvas, xe, oy + 6, 4);
+    drawSupport(canvas, ox + px(1000 * (Lraise - (Lio + Li)) * s), oy + 6, 4);
+    drawSupport(canvas, xe, oy + 6, 4);
 
     // One scale along the beam for the curve and the supports; the value scale from the largest value itself.
     const double kx = kBeamPx / Lraise;
@@ -272,20 +272,20 @@ void TCustomCurve::drawDiagram(SketchCanvas& canvas, const ResultCurve& points, 
     }
 }
 
-void TCustomCurve::DrawPlatformShear(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
-                                     double Lraise)
+void PlatformBeamSketcher::drawPlatformShear(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
+                                             double Lraise)
 {
     drawDiagram(canvas, points, Lio, Li, Lraise, Kind::Shear);
 }
 
-void TCustomCurve::DrawPlatformMoment(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
-                                      double Lraise)
+void PlatformBeamSketcher::drawPlatformMoment(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
+                                              double Lraise)
 {
     drawDiagram(canvas, points, Lio, Li, Lraise, Kind::Moment);
 }
 
-void TCustomCurve::DrawPlatformDeflection(SketchCanvas& canvas, const ResultCurve& points, double Lio, double Li,
-                                          double Lraise)
+void PlatformBeamSketcher::drawPlatformDeflection(SketchCanvas& canvas, const ResultCurve& points, double Lio,
+                                                  double Li, double Lraise)
 {
     drawDiagram(canvas, points, Lio, Li, Lraise, Kind::deflection);
 }
