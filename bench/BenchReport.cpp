@@ -7,14 +7,14 @@
 // the books, their pictures and the files.
 #include "Cli.h"
 #include "calc/CalcKinds.h"
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
-#include "calc/door/TDoorScaffold.h"
-#include "calc/formwork/TFormworkScaffold.h"
-#include "calc/formwork/THighGirderScaffold.h"
-#include "calc/ground/TGroundScaffold.h"
-#include "calc/platform/TGroundPlatRoof.h"
-#include "calc/platform/TRaisePlat.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
+#include "calc/door/DoorFrameScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
+#include "calc/formwork/FormworkSupport.h"
+#include "calc/ground/FloorStandingScaffold.h"
+#include "calc/platform/FloorStandingPlatform.h"
+#include "calc/platform/UnloadingPlatform.h"
 #include "core/Messages.h"
 #include "refdata/ReferenceData.h"
 #include "report/PngCache.h"
@@ -34,7 +34,7 @@ void BM_GroundScaffoldBook(benchmark::State& state)
 {
     ScriptedMessages messages;
     MessagesGuard guard(messages);
-    TGroundScaffold obj;
+    FloorStandingScaffold obj;
     obj.Caption = QStringLiteral("落地架");
     obj.WindLoadValid = state.range(0) != 0;
     ReportDocument warmUp;
@@ -61,12 +61,12 @@ template<class Kind> void BM_Book(benchmark::State& state)
         benchmark::DoNotOptimize(report.document().characterCount());
     }
 }
-BENCHMARK(BM_Book<TRaiseScaffoldA>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Book<TRaiseScaffoldB>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Book<TFormworkScaffold>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Book<TDoorScaffold>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Book<TGroundPlatRoof>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Book<TRaisePlat>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<PlainCantileverScaffold>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<LinkBeamCantileverScaffold>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<FormworkSupport>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<DoorFrameScaffold>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<FloorStandingPlatform>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Book<UnloadingPlatform>)->Unit(benchmark::kMillisecond);
 
 // The beam high support of layout 3 with 15 standing tubes under the beam: the strip over 16 spans and the tube on 15
 // inner supports on the frame solver.
@@ -74,7 +74,7 @@ void BM_BeamHighSupportBook(benchmark::State& state)
 {
     ScriptedMessages messages;
     MessagesGuard guard(messages);
-    THighGirderScaffold obj;
+    BeamHighSupport obj;
     obj.Caption = QStringLiteral("梁高支撑");
     obj.ScaffoldPara.LayTypeOfSupportFrame = 3;
     obj.LoadPara.NumberOfPole = 15;

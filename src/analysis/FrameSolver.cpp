@@ -630,7 +630,7 @@ void FrameSolver::clearResults()
 void FrameSolver::requireSolved() const
 {
     if (m_status != SolveStatus::Solved) {
-        throw std::logic_error("Tsubframe: results read from a beam that was not solved");
+        throw std::logic_error("FrameSolver: results read from a beam that was not solved");
     }
 }
 

@@ -1,16 +1,16 @@
 #include "CalcKinds.h"
 
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
-#include "calc/door/TDoorScaffold.h"
-#include "calc/formwork/TFormworkScaffold.h"
-#include "calc/formwork/THighBoardScaffold.h"
-#include "calc/formwork/THighGirderScaffold.h"
-#include "calc/ground/TGroundScaffold.h"
-#include "calc/ground/TWallScaffold.h"
-#include "calc/ground/TWellScaffold.h"
-#include "calc/platform/TGroundPlatRoof.h"
-#include "calc/platform/TRaisePlat.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
+#include "calc/door/DoorFrameScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
+#include "calc/formwork/FormworkSupport.h"
+#include "calc/formwork/SlabHighSupport.h"
+#include "calc/ground/FloorStandingScaffold.h"
+#include "calc/ground/WallScaffold.h"
+#include "calc/ground/WellScaffold.h"
+#include "calc/platform/FloorStandingPlatform.h"
+#include "calc/platform/UnloadingPlatform.h"
 #include "core/Kinds.h"
 
 namespace {
@@ -31,15 +31,15 @@ template<class T> void pair(int code)
 
 void registerCalculationKinds()
 {
-    pair<TGroundScaffold>(2);
-    pair<TRaiseScaffoldA>(3);
-    pair<TRaiseScaffoldB>(4);
-    pair<TFormworkScaffold>(5);
-    pair<THighBoardScaffold>(6);
-    pair<THighGirderScaffold>(7);
-    pair<TGroundPlatRoof>(8);
-    registerKindCreator(16, &make<TDoorScaffold>);
-    registerKindCreator(17, &make<TRaisePlat>);
-    registerKindCreator(18, &make<TWallScaffold>);
-    registerKindCreator(19, &make<TWellScaffold>);
+    pair<FloorStandingScaffold>(2);
+    pair<PlainCantileverScaffold>(3);
+    pair<LinkBeamCantileverScaffold>(4);
+    pair<FormworkSupport>(5);
+    pair<SlabHighSupport>(6);
+    pair<BeamHighSupport>(7);
+    pair<FloorStandingPlatform>(8);
+    registerKindCreator(16, &make<DoorFrameScaffold>);
+    registerKindCreator(17, &make<UnloadingPlatform>);
+    registerKindCreator(18, &make<WallScaffold>);
+    registerKindCreator(19, &make<WellScaffold>);
 }

@@ -22,13 +22,13 @@ QList<KindInfo> buildTable()
     // Kinds 2-8 and 9-15 pair up: both values of a pair create the same class.
     const std::array<Row, 8> paired = {{
         {"", "", "", "", ""}, // unused slot so that the index is the kind code minus one
-        {"TGroundScaffold", "落地架", "落地式脚手架", "Ground information", "Ground information"},
-        {"TRaiseScaffoldA", "普通悬挑架", "普通悬挑架", "RaiseA information", "RaiseA information"},
-        {"TRaiseScaffoldB", "联梁悬挑架", "联梁悬挑架", "RaiseB information", "RaiseB information"},
-        {"TFormworkScaffold", "模板支架", "模板支架", "Formwork information", "Formwork information"},
-        {"THighBoardScaffold", "板高支撑", "板高支撑", "HighBoard information", "HighBoard information"},
-        {"THighGirderScaffold", "梁高支撑", "梁高支撑", "HighGirder information", "HighGirder information"},
-        {"TGroundPlatRoof", "落地平台", "落地平台", "Groundplat information", "GroundPlat information"},
+        {"FloorStandingScaffold", "落地架", "落地式脚手架", "Ground information", "Ground information"},
+        {"PlainCantileverScaffold", "普通悬挑架", "普通悬挑架", "RaiseA information", "RaiseA information"},
+        {"LinkBeamCantileverScaffold", "联梁悬挑架", "联梁悬挑架", "RaiseB information", "RaiseB information"},
+        {"FormworkSupport", "模板支架", "模板支架", "Formwork information", "Formwork information"},
+        {"SlabHighSupport", "板高支撑", "板高支撑", "HighBoard information", "HighBoard information"},
+        {"BeamHighSupport", "梁高支撑", "梁高支撑", "HighGirder information", "HighGirder information"},
+        {"FloorStandingPlatform", "落地平台", "落地平台", "Groundplat information", "GroundPlat information"},
     }};
     QList<KindInfo> table;
     table.append(
@@ -40,13 +40,13 @@ QList<KindInfo> buildTable()
                               QString::fromUtf8(r.pageCaption), QString::fromUtf8(r.readSection),
                               QString::fromUtf8(r.writeSection), primary});
     }
-    table.append(KindInfo{16, QStringLiteral("TDoorScaffold"), QStringLiteral("门架"), QStringLiteral("门架"),
+    table.append(KindInfo{16, QStringLiteral("DoorFrameScaffold"), QStringLiteral("门架"), QStringLiteral("门架"),
                           QStringLiteral("Door information"), QStringLiteral("Door information"), 16});
-    table.append(KindInfo{17, QStringLiteral("TRaisePlat"), QStringLiteral("悬挑卸料平台"),
+    table.append(KindInfo{17, QStringLiteral("UnloadingPlatform"), QStringLiteral("悬挑卸料平台"),
                           QStringLiteral("悬挑卸料平台"), QStringLiteral("RaisePlat information"),
                           QStringLiteral("RaisePlat information"), 17});
-    table.append(KindInfo{18, QStringLiteral("TWallScaffold"), QString(), QString(), QString(), QString(), 18});
-    table.append(KindInfo{19, QStringLiteral("TWellScaffold"), QString(), QString(), QString(), QString(), 19});
+    table.append(KindInfo{18, QStringLiteral("WallScaffold"), QString(), QString(), QString(), QString(), 18});
+    table.append(KindInfo{19, QStringLiteral("WellScaffold"), QString(), QString(), QString(), QString(), 19});
     return table;
 }
 

@@ -190,7 +190,7 @@ Tfm_LoadPara::Tfm_LoadPara(const DeadLoads& staticLoad, const LiveLoads& liveLoa
     const double d = tube.number(0, QStringLiteral("d"));
     if (edition2022()) {
         // the 2022 book's gk (JGJ 130-2011 Table A.0.1): none shown where the table has no value
-        const double gk = ScaffoldSections::GetGk2022(scaffoldRules(kEdition2022), m_frame.lineCount, m_frame.stepM,
+        const double gk = ScaffoldSections::getGk2022(scaffoldRules(kEdition2022), m_frame.lineCount, m_frame.stepM,
                                                       m_frame.spacingLaM, d);
         ed_poleDeadWeight->setText(gk > 0 ? numberText(gk) : QString());
     } else {

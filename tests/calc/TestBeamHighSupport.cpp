@@ -1,5 +1,5 @@
 #include "BookTestSupport.h"
-#include "calc/formwork/THighGirderScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -12,11 +12,11 @@
 // the transverse tube as continuous beams by the force method, everything else by the code formulas.
 namespace {
 
-using Book = BookOf<THighGirderScaffold>;
+using Book = BookOf<BeamHighSupport>;
 
-Book write(const std::function<void(THighGirderScaffold&)>& setUp)
+Book write(const std::function<void(BeamHighSupport&)>& setUp)
 {
-    return writeBook<THighGirderScaffold>(QStringLiteral("梁高支撑"), setUp);
+    return writeBook<BeamHighSupport>(QStringLiteral("梁高支撑"), setUp);
 }
 
 void expectFormula(const StabilityFormula& f, int lambda, double sigma, const char* what)
@@ -25,16 +25,16 @@ void expectFormula(const StabilityFormula& f, int lambda, double sigma, const ch
     expectClose(f.sigma, sigma, what);
 }
 
-class BeamHighSupport : public BookTest
+class BeamHighSupportBook : public BookTest
 {
 };
 
 // Layout 0, the defaults (B = D = 1 m, lb = la = h = 1.2 m, a 0.3 m, H 20 m, battens 50×80): the strip is one
 // span with P 0.01 m right of the middle, both members take its larger reaction (21.326 kN); the battens fail
 // bending against f, shear and deflection, the tube (σ 419.8 > f) and the single fastener fail: five checks.
-TEST_F(BeamHighSupport, LayoutZeroAgainstTheHandCalculation)
+TEST_F(BeamHighSupportBook, LayoutZeroAgainstTheHandCalculation)
 {
-    const Book b = write([](THighGirderScaffold&) {});
+    const Book b = write([](BeamHighSupport&) {});
     const HighGirderWork& w = b.w();
     ASSERT_EQ(w.N.size(), 2u);
     expectClose(w.N[0], 21.3264, "N1");
@@ -67,10 +67,10 @@ TEST_F(BeamHighSupport, LayoutZeroAgainstTheHandCalculation)
 // Layouts with members on inner supports, against the hand calculation: 2 (two added standing tubes, B 0.6, la 1.5,
 // battens 80×100, H 4 m without formula (3) and construction lines), 10 (round timber Ø100 on np = 5) and 6 (top
 // supports, np = 4 so n = 2, no supporting tube and no fastener check).
-TEST_F(BeamHighSupport, LayoutsOnInnerSupportsAgainstTheHandCalculation)
+TEST_F(BeamHighSupportBook, LayoutsOnInnerSupportsAgainstTheHandCalculation)
 {
     {
-        const Book b = write([](THighGirderScaffold& g) {
+        const Book b = write([](BeamHighSupport& g) {
             g.ScaffoldPara.LayTypeOfSupportFrame = 2;
             g.LoadPara.b = 0.6;
             g.ScaffoldPara.la = 1.5;
@@ -98,7 +98,7 @@ TEST_F(BeamHighSupport, LayoutsOnInnerSupportsAgainstTheHandCalculation)
         EXPECT_TRUE(b.has("中间支座最大反力Rmax="));
     }
     {
-        const Book b = write([](THighGirderScaffold& g) {
+        const Book b = write([](BeamHighSupport& g) {
             g.ScaffoldPara.LayTypeOfSupportFrame = 10;
             g.LoadPara.NumberOfPole = 5;
             g.LoadPara.b = 0.8;
@@ -114,7 +114,7 @@ TEST_F(BeamHighSupport, LayoutsOnInnerSupportsAgainstTheHandCalculation)
         EXPECT_TRUE(b.has("T = 4Q/3A < [T]"));
     }
     {
-        const Book b = write([](THighGirderScaffold& g) {
+        const Book b = write([](BeamHighSupport& g) {
             g.ScaffoldPara.LayTypeOfSupportFrame = 6;
             g.LoadPara.NumberOfPole = 4;
             g.LoadPara.b = 0.6;
@@ -133,10 +133,10 @@ TEST_F(BeamHighSupport, LayoutsOnInnerSupportsAgainstTheHandCalculation)
 // Layout 4: battens across the beam spanning la every s, the tube along the beam under nb batten loads, nb at
 // least 2 (battens at 700 mm on lb 1.0 m: round(1.43) = 1 would leave no batten inside the span). Layout 5: the
 // transverse tube's load over lb.
-TEST_F(BeamHighSupport, LayoutsFourAndFiveAgainstTheHandCalculation)
+TEST_F(BeamHighSupportBook, LayoutsFourAndFiveAgainstTheHandCalculation)
 {
     {
-        const Book b = write([](THighGirderScaffold& g) { g.ScaffoldPara.LayTypeOfSupportFrame = 4; });
+        const Book b = write([](BeamHighSupport& g) { g.ScaffoldPara.LayTypeOfSupportFrame = 4; });
         const HighGirderWork& w = b.w();
         expectClose(w.Pt, 10.638, "Pt");
         expectClose(w.sigma, 59.83875, "batten σ");
@@ -150,7 +150,7 @@ TEST_F(BeamHighSupport, LayoutsFourAndFiveAgainstTheHandCalculation)
         EXPECT_TRUE(b.has("八、结论和建议:"));
     }
     {
-        const Book b = write([](THighGirderScaffold& g) {
+        const Book b = write([](BeamHighSupport& g) {
             g.ScaffoldPara.LayTypeOfSupportFrame = 4;
             g.Wood.IntervalDistance = 700;
             g.ScaffoldPara.lb = 1.0;
@@ -163,7 +163,7 @@ TEST_F(BeamHighSupport, LayoutsFourAndFiveAgainstTheHandCalculation)
         expectClose(w.tubeSigma, 1221.555118, "tube σ");
     }
     {
-        const Book b = write([](THighGirderScaffold& g) { g.ScaffoldPara.LayTypeOfSupportFrame = 5; });
+        const Book b = write([](BeamHighSupport& g) { g.ScaffoldPara.LayTypeOfSupportFrame = 5; });
         const HighGirderWork& w = b.w();
         expectClose(w.q, 42.552, "q over lb");
         expectClose(w.tubeM, 7.4466, "Mmax");
@@ -176,9 +176,9 @@ TEST_F(BeamHighSupport, LayoutsFourAndFiveAgainstTheHandCalculation)
 // A set that passes everything, with la ≠ lb: layout 3 on four added tubes, B 0.4, D 0.8, la 1.0, lb 0.6, battens
 // 80×100, h 1.5, H 4 m, a 0.1 m, double fasteners: no conclusions; gk by la (held to 1.2, h 1.5: 0.1291), μ by lb (held
 // to 1.05: 1.70), k1 by the step (1.167).
-TEST_F(BeamHighSupport, APassingSetAgainstTheHandCalculation)
+TEST_F(BeamHighSupportBook, APassingSetAgainstTheHandCalculation)
 {
-    const Book b = write([](THighGirderScaffold& g) {
+    const Book b = write([](BeamHighSupport& g) {
         g.ScaffoldPara.LayTypeOfSupportFrame = 3;
         g.LoadPara.NumberOfPole = 4;
         g.LoadPara.b = 0.4;
@@ -208,25 +208,25 @@ TEST_F(BeamHighSupport, APassingSetAgainstTheHandCalculation)
 }
 
 // A value that bypassed the page is refused where the layout reads it; one the layout does not read is not.
-TEST_F(BeamHighSupport, EntriesAreCheckedWhereTheLayoutReadsThem)
+TEST_F(BeamHighSupportBook, EntriesAreCheckedWhereTheLayoutReadsThem)
 {
-    const Book wide = write([](THighGirderScaffold& g) { g.LoadPara.b = 1.5; });
+    const Book wide = write([](BeamHighSupport& g) { g.LoadPara.b = 1.5; });
     EXPECT_TRUE(wide.has("梁截面宽度不能超过梁两侧立柱间距！"));
     EXPECT_FALSE(wide.has("N1="));
-    const Book unused = write([](THighGirderScaffold& g) { g.LoadPara.NumberOfPole = 40; });
+    const Book unused = write([](BeamHighSupport& g) { g.LoadPara.NumberOfPole = 40; });
     EXPECT_FALSE(unused.has("NumberOfPole")); // layout 0 does not read np
-    const Book counted = write([](THighGirderScaffold& g) {
+    const Book counted = write([](BeamHighSupport& g) {
         g.ScaffoldPara.LayTypeOfSupportFrame = 3;
         g.LoadPara.NumberOfPole = 40;
     });
     EXPECT_TRUE(counted.has("参数“梁底增加承重立杆根数(Loadpara.NumberOfPole)”的值40超出允许范围2～15"));
-    const Book text = write([](THighGirderScaffold& g) { g.ScaffoldPara.GirderNum = QStringLiteral("KL1 $a$ #b#"); });
+    const Book text = write([](BeamHighSupport& g) { g.ScaffoldPara.GirderNum = QStringLiteral("KL1 $a$ #b#"); });
     EXPECT_TRUE(text.has("梁段信息:KL1 $a$ #b#；"));
 }
 
-TEST_F(BeamHighSupport, PinnedBook)
+TEST_F(BeamHighSupportBook, PinnedBook)
 {
-    checkPinned(*write([](THighGirderScaffold&) {}).report, "beam-high-default.txt");
+    checkPinned(*write([](BeamHighSupport&) {}).report, "beam-high-default.txt");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "TempHome.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportExport.h"
@@ -25,7 +25,7 @@ TEST(BookInWordProcessor, LibreOfficeReadsTheSavedBookBack)
     }
     ASSERT_TRUE(referenceData().isOpen()) << referenceData().openError().toStdString();
     TempHome home;
-    TGroundScaffold obj;
+    FloorStandingScaffold obj;
     obj.Caption = QStringLiteral("东立面落地架");
     obj.WindLoadValid = true;
     ReportDocument report;

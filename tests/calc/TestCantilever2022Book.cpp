@@ -1,8 +1,8 @@
 // The cantilever scaffolds' books of the 2022 set against the hand calculation of tests/calc/data/
 // cantilever2022_by_hand.py (JGJ 130-2011 §5.6 and §6.10, GB 51210-2016, GB 50017-2017, GB 50010-2010).
 #include "BookTestSupport.h"
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 
@@ -13,8 +13,8 @@
 
 namespace {
 
-using BookA = BookOf<TRaiseScaffoldA>;
-using BookB = BookOf<TRaiseScaffoldB>;
+using BookA = BookOf<PlainCantileverScaffold>;
+using BookB = BookOf<LinkBeamCantileverScaffold>;
 
 // A new 2022 object (its edition's values), then `setUp`.
 template<class Kind> BookOf<Kind> write2022(const std::function<void(Kind&)>& setUp = {})
@@ -29,7 +29,7 @@ template<class Kind> BookOf<Kind> write2022(const std::function<void(Kind&)>& se
 }
 
 // W2: W1 at 20 m with la 1.5, h 1.8, no wind and an 80×6 angle strut under the rope.
-void setW2(TRaiseScaffoldA& s)
+void setW2(PlainCantileverScaffold& s)
 {
     s.Expara.high = 20;
     s.Expara.La = 1.5;
@@ -41,7 +41,7 @@ void setW2(TRaiseScaffoldA& s)
 }
 
 // W5: W4 with an I20a main beam over 1.5 m, the rope at 1.4 m, 24 m high (grade Ⅰ), lb 1.05, h 1.8, with wind.
-void setW5(TRaiseScaffoldB& s)
+void setW5(LinkBeamCantileverScaffold& s)
 {
     s.HoriHoldGirder.SteelCodeOfPrimaryGirder = 5;
     s.HoriHoldGirder.LenHang = 1.5;
@@ -76,7 +76,7 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
     const QString tieFastener = QStringLiteral("连墙件单扣件抗滑力的计算");
     const std::vector<Set> sets = {
         {"W1 A defaults",
-         [] { return write2022<TRaiseScaffoldA>(); },
+         [] { return write2022<PlainCantileverScaffold>(); },
          {},
          {"脚手架安全等级为Ⅱ级，结构重要性系数γ0=1.0(GB "
           "51210-2016表3.2.1、表3.2.3：悬挑脚手架搭设高度15.0米不大于20米)；",
@@ -131,7 +131,7 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
          {tieFastener},
          1},
         {"W2 with an angle strut",
-         [] { return write2022<TRaiseScaffoldA>(setW2); },
+         [] { return write2022<PlainCantileverScaffold>(setW2); },
          {},
          {"每米立杆数承受的结构自重标准(kN/m):0.1295；",
           "NG =NG1+NG2+NG3+NG4 = 5.065 kN；",
@@ -164,8 +164,8 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
          0},
         {"W3 today's A default set to 2022",
          [] {
-             return writeBook<TRaiseScaffoldA>(QStringLiteral("悬挑架"),
-                                               [](TRaiseScaffoldA& s) { s.CodeEdition = kEdition2022; });
+             return writeBook<PlainCantileverScaffold>(
+                 QStringLiteral("悬挑架"), [](PlainCantileverScaffold& s) { s.CodeEdition = kEdition2022; });
          },
          {},
          {"NG =NG1+NG2+NG3+NG4 = 3.924 kN；",
@@ -198,7 +198,7 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
          6},
         {"W4 B defaults",
          {},
-         [] { return write2022<TRaiseScaffoldB>(); },
+         [] { return write2022<LinkBeamCantileverScaffold>(); },
          {"每米立杆数承受的结构自重标准(kN/m):0.1538；",
           "NG =NG1+NG2+NG3+NG4 = 5.164 kN；",
           "联梁按照集中荷载作用下的简支梁计算(GB 50017-2017)",
@@ -241,7 +241,7 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
          1},
         {"W5 B grade Ⅰ with wind",
          {},
-         [] { return write2022<TRaiseScaffoldB>(setW5); },
+         [] { return write2022<LinkBeamCantileverScaffold>(setW5); },
          {"脚手架安全等级为Ⅰ级，结构重要性系数γ0=1.1(GB "
           "51210-2016表3.2.1、表3.2.3：悬挑脚手架搭设高度24.0米大于20米)；",
           "每米立杆数承受的结构自重标准(kN/m):0.1202；",
@@ -308,16 +308,16 @@ TEST_F(Cantilever2022, TheWorkedSetsAgainstTheHandCalculation)
 // One whole 2022 book of each kind, pinned: a changed literal shows in review.
 TEST_F(Cantilever2022, TheDefaultBooksArePinned)
 {
-    checkPinned(*write2022<TRaiseScaffoldA>().report, "cantilever-a-2022.txt");
-    checkPinned(*write2022<TRaiseScaffoldB>().report, "cantilever-b-2022.txt");
+    checkPinned(*write2022<PlainCantileverScaffold>().report, "cantilever-a-2022.txt");
+    checkPinned(*write2022<LinkBeamCantileverScaffold>().report, "cantilever-b-2022.txt");
 }
 
 // JGJ 130-2011 §6.10.4: the beam stands alone, so ropes and struts stored or not give the same beam; the rope is
 // sized under standard loads and the strut under design loads, each taking its point's whole reaction.
 TEST_F(Cantilever2022, TheBeamStandsAloneAndEachMemberTakesItsPointsWholeReaction)
 {
-    const BookA braced = write2022<TRaiseScaffoldA>(setW2);
-    const BookA bare = write2022<TRaiseScaffoldA>([](TRaiseScaffoldA& s) {
+    const BookA braced = write2022<PlainCantileverScaffold>(setW2);
+    const BookA bare = write2022<PlainCantileverScaffold>([](PlainCantileverScaffold& s) {
         setW2(s);
         s.SteelWire.IsUpSteelWire = false;
         s.SteelWire.IsDownHoldPole = false;
@@ -334,7 +334,7 @@ TEST_F(Cantilever2022, TheBeamStandsAloneAndEachMemberTakesItsPointsWholeReactio
     // Not the design-load rope (15.776 in W1, 2001's 6.906 split in W2), nor the 2001 split of the strut (9.886).
     expectClose(braced.w().maxRU, 15.539, "RU", 1e-4);
     expectClose(braced.w().maxRD, 17.795, "RD", 1e-4);
-    const BookA w1 = write2022<TRaiseScaffoldA>();
+    const BookA w1 = write2022<PlainCantileverScaffold>();
     expectClose(w1.w().maxRU, 12.252, "W1 RU", 1e-4);
 }
 
@@ -352,7 +352,8 @@ TEST_F(Cantilever2022, TheRopesSafetyFactorAndTheImportanceFactor)
     };
     for (const Case& c : {Case{4, true, 6}, Case{6, false, 6}, Case{10, false, 10}}) {
         SCOPED_TRACE(c.K);
-        const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) { s.SteelWire.KofSteel = c.K; });
+        const BookA b
+            = write2022<PlainCantileverScaffold>([&](PlainCantileverScaffold& s) { s.SteelWire.KofSteel = c.K; });
         EXPECT_EQ(b.has(raised), c.raisedLine);
         EXPECT_EQ(b.w().ropeK, c.used);
         EXPECT_TRUE(b.has(QStringLiteral("α=0.820,K=%1,得到：").arg(formatFixed(3, c.used))));
@@ -360,7 +361,7 @@ TEST_F(Cantilever2022, TheRopesSafetyFactorAndTheImportanceFactor)
     }
     for (const auto& [H, g0] : {std::pair{20.0, 1.0}, std::pair{20.1, 1.1}}) {
         SCOPED_TRACE(H);
-        const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) { s.Expara.high = H; });
+        const BookA b = write2022<PlainCantileverScaffold>([&](PlainCantileverScaffold& s) { s.Expara.high = H; });
         EXPECT_EQ(b.w().gamma0, g0);
         expectClose(b.w().sigma, g0 * b.w().single.MA * 1e3 / 185, "γ0·M/W", 1e-9);
     }
@@ -370,7 +371,7 @@ TEST_F(Cantilever2022, TheRopesSafetyFactorAndTheImportanceFactor)
 // no force to carry and no verdict; the wall support is still checked.
 TEST_F(Cantilever2022, AnAnchorWithoutUpliftHasNoRingVerdict)
 {
-    const BookA b = write2022<TRaiseScaffoldA>([](TRaiseScaffoldA& s) {
+    const BookA b = write2022<PlainCantileverScaffold>([](PlainCantileverScaffold& s) {
         s.Expara.La = 0.5;
         s.Expara.Lb = 0.5;
         s.Expara.HPoleOuterLen = 0.1;
@@ -394,51 +395,51 @@ TEST_F(Cantilever2022, TheDetailingRulesAtTheirLimits)
     struct Case
     {
         const char* name;
-        std::function<void(TRaiseScaffoldA&)> setUp;
+        std::function<void(PlainCantileverScaffold&)> setUp;
         const char* line;
         QStringList failed; // empty: passes, or advice only
     };
     const std::vector<Case> cases = {
         {"anchored length 1.25m exactly",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.LenAnchor = 1.875; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.LenAnchor = 1.875; },
          "4.锚固段长度1.88米，不小于悬挑段长度的1.25倍1.88米(第6.10.5条)，满足要求!",
          {}},
         {"anchored length just short",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.LenAnchor = 1.87; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.LenAnchor = 1.87; },
          "4.锚固段长度1.87米，小于悬挑段长度的1.25倍1.88米，不满足要求!",
          {QStringLiteral("锚固段长度")}},
         {"160 mm deep",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.SteelCode = 3; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.SteelCode = 3; },
          "2.悬挑钢梁截面高度160mm，不小于160mm(第6.10.2条)，满足要求!",
          {}},
         {"140 mm deep",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.SteelCode = 2; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.SteelCode = 2; },
          "2.悬挑钢梁截面高度140mm，小于160mm，不满足要求!",
          {QStringLiteral("悬挑梁的挠度计算"), QStringLiteral("悬挑钢梁截面高度")}},
         {"outer tube 0.100 m from the end",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.LenHang = 1.45; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.LenHang = 1.45; },
          "6.外立杆距悬挑梁端部0.100米，不小于0.100米(第6.10.7条)，满足要求!",
          {}},
         {"outer tube 0.090 m from the end",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.LenHang = 1.44; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.LenHang = 1.44; },
          "6.外立杆距悬挑梁端部0.090米，小于0.100米，不满足要求!",
          {QStringLiteral("外立杆距悬挑梁端部的距离")}},
         {"ring 16 mm",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.DiameterBolt = 16; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.DiameterBolt = 16; },
          "5.锚固压点拉环或螺栓直径16.0mm，不小于16mm(第6.10.2条)，满足要求!",
          {}},
         {"ring 14 mm",
-         [](TRaiseScaffoldA& s) { s.HoriHoldGirder.DiameterBolt = 14; },
+         [](PlainCantileverScaffold& s) { s.HoriHoldGirder.DiameterBolt = 14; },
          "5.锚固压点拉环或螺栓直径14.0mm，小于16mm，不符合第6.10.2条“不宜小于16mm”的规定!",
          {}},
         {"20 m high",
-         [](TRaiseScaffoldA& s) { s.Expara.high = 20; },
+         [](PlainCantileverScaffold& s) { s.Expara.high = 20; },
          "1.一次悬挑脚手架搭设高度20.0米，不大于20米(JGJ 130-2011第6.10.1条)，满足要求!",
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) {
+        const BookA b = write2022<PlainCantileverScaffold>([&](PlainCantileverScaffold& s) {
             s.WindLoadValid = false; // no tie failure in the way
             c.setUp(s);
         });
@@ -454,7 +455,7 @@ TEST_F(Cantilever2022, TheSlabConcreteGrade)
     for (const auto& [grade, ok] : {std::pair{QStringLiteral("C20"), true}, std::pair{QStringLiteral("C15"), false}}) {
         SCOPED_TRACE(grade.toStdString());
         const int type = grade == QStringLiteral("C20") ? 1 : 0; // ValueOffcm's TypeId
-        const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) {
+        const BookA b = write2022<PlainCantileverScaffold>([&](PlainCantileverScaffold& s) {
             s.WindLoadValid = false;
             s.HoriHoldGirder.FloorConcreteType = type;
         });
@@ -480,7 +481,7 @@ TEST_F(Cantilever2022, AMissingWeakAxisReachesOnlyTheStability)
         ~Reopen() { referenceData().reopen(path); }
     } back{original};
     referenceData().execSql(QStringLiteral("delete from ISectionWeakAxis2022 where TypeCaption = '18  号工字钢'"));
-    const BookA b = write2022<TRaiseScaffoldA>([](TRaiseScaffoldA& s) { s.WindLoadValid = false; });
+    const BookA b = write2022<PlainCantileverScaffold>([](PlainCantileverScaffold& s) { s.WindLoadValid = false; });
     EXPECT_TRUE(b.has("参考数据表中缺少18  号工字钢的弱轴回转半径iy的取值"));
     EXPECT_EQ(b.obj->lastOutcome().failed, QStringList{QStringLiteral("悬挑梁的整体稳定性计算")});
     EXPECT_TRUE(b.has("水平支撑梁的计算强度 83.092 小于 215.000 N/mm2,满足要求!"));
@@ -493,13 +494,13 @@ TEST_F(Cantilever2022, AMissingWeakAxisReachesOnlyTheStability)
 // same object set back to 2001 writes the book it wrote before.
 TEST_F(Cantilever2022, The2022BookLeavesTheObjectsValues)
 {
-    auto book2001 = [](TRaiseScaffoldA& s) {
+    auto book2001 = [](PlainCantileverScaffold& s) {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
         s.writeReport(report);
         return dumpReport(report.document());
     };
-    TRaiseScaffoldA s;
+    PlainCantileverScaffold s;
     const QString before = book2001(s);
     s.CodeEdition = kEdition2022;
     ReportDocument report;
@@ -512,10 +513,10 @@ TEST_F(Cantilever2022, The2022BookLeavesTheObjectsValues)
 // rope's sections in 2022: the beam stands without it and is computed.
 TEST_F(Cantilever2022, ARefusedRopeEntryStopsOnlyTheRopes)
 {
-    for (const auto& setUp :
-         std::vector<std::function<void(TRaiseScaffoldA&)>>{[](TRaiseScaffoldA& s) { s.SteelWire.DisLeaveWall1 = 2.0; },
-                                                            [](TRaiseScaffoldA& s) { s.SteelWire.KofSteel = 0; }}) {
-        const BookA b = write2022<TRaiseScaffoldA>([&](TRaiseScaffoldA& s) {
+    for (const auto& setUp : std::vector<std::function<void(PlainCantileverScaffold&)>>{
+             [](PlainCantileverScaffold& s) { s.SteelWire.DisLeaveWall1 = 2.0; },
+             [](PlainCantileverScaffold& s) { s.SteelWire.KofSteel = 0; }}) {
+        const BookA b = write2022<PlainCantileverScaffold>([&](PlainCantileverScaffold& s) {
             s.WindLoadValid = false;
             setUp(s);
         });

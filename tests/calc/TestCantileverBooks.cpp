@@ -1,6 +1,6 @@
 #include "BookTestSupport.h"
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -20,27 +20,27 @@ template<class Scaffold> Book<Scaffold> write(const std::function<void(Scaffold&
     return writeBook<Scaffold>(QStringLiteral("悬挑架"), setUp);
 }
 
-Book<TRaiseScaffoldA> writeA(const std::function<void(TRaiseScaffoldA&)>& setUp)
+Book<PlainCantileverScaffold> writeA(const std::function<void(PlainCantileverScaffold&)>& setUp)
 {
-    return write<TRaiseScaffoldA>(setUp);
+    return write<PlainCantileverScaffold>(setUp);
 }
 
-Book<TRaiseScaffoldB> writeB(const std::function<void(TRaiseScaffoldB&)>& setUp)
+Book<LinkBeamCantileverScaffold> writeB(const std::function<void(LinkBeamCantileverScaffold&)>& setUp)
 {
-    return write<TRaiseScaffoldB>(setUp);
+    return write<LinkBeamCantileverScaffold>(setUp);
 }
 
-void ropesOnly(TsteelWire& w)
+void ropesOnly(RopesAndStruts& w)
 {
     w.IsDownHoldPole = false;
 }
 
-void strutsOnly(TsteelWire& w)
+void strutsOnly(RopesAndStruts& w)
 {
     w.IsUpSteelWire = false;
 }
 
-void neither(TsteelWire& w)
+void neither(RopesAndStruts& w)
 {
     w.IsUpSteelWire = false;
     w.IsDownHoldPole = false;
@@ -56,7 +56,7 @@ class CantileverBook : public BookTest
 // (θU 45°) and one 56×3 angle strut meeting it 1.5 m below (θD 51.34°) at 1.2 m.
 TEST_F(CantileverBook, ADefaultAgainstTheHandCalculation)
 {
-    const auto b = writeA([](TRaiseScaffoldA&) {});
+    const auto b = writeA([](PlainCantileverScaffold&) {});
     const CantileverWork& w = b.w();
     expectClose(w.P, 9.207, "P");
     expectClose(w.q, 0.271645, "q");
@@ -104,7 +104,7 @@ TEST_F(CantileverBook, ABracedLayoutsAgainstTheHandCalculation)
 {
     {
         // Ropes only: two parallel ropes at 60° at 1.2 and 2.0 m; the points from the free end: 2.0, then 1.2.
-        const auto b = writeA([](TRaiseScaffoldA& a) {
+        const auto b = writeA([](PlainCantileverScaffold& a) {
             ropesOnly(a.SteelWire);
             a.SteelWire.Holdcount = 2;
             a.SteelWire.HoldDis = 0.8;
@@ -132,7 +132,7 @@ TEST_F(CantileverBook, ABracedLayoutsAgainstTheHandCalculation)
     {
         // Struts only: one 14a channel strut (its caption typed without the table's blank) parallel at 45° at
         // 1.4 m: l = 1.4/cos 45° = 1.9799 m, i_y 1.70 cm, λ 116, φ 0.476, A 18.516 cm²; weld h + 2b = 256 × tw 6.
-        const auto b = writeA([](TRaiseScaffoldA& a) {
+        const auto b = writeA([](PlainCantileverScaffold& a) {
             strutsOnly(a.SteelWire);
             a.SteelWire.DisLeaveWall1 = 1.4;
             a.SteelWire.DownStyle = 0;
@@ -162,7 +162,7 @@ TEST_F(CantileverBook, ABracedLayoutsAgainstTheHandCalculation)
 // work, is 8.277 mm against 2×2500/400 = 12.5 mm; l1 = 2×2.5 m gives φb = 0.4577.
 TEST_F(CantileverBook, ASingleSpanAgainstTheHandCalculation)
 {
-    const auto b = writeA([](TRaiseScaffoldA& a) { neither(a.SteelWire); });
+    const auto b = writeA([](PlainCantileverScaffold& a) { neither(a.SteelWire); });
     const CantileverWork& w = b.w();
     expectClose(w.single.RA, 29.990471, "RA");
     expectClose(w.single.RB, -10.489893, "RB");
@@ -185,7 +185,7 @@ TEST_F(CantileverBook, ASingleSpanAgainstTheHandCalculation)
 // spacings: RA = 1.5P + qL/2, Pt = 2P + qL, M = qL²/8 + 2PL/8; the main beam carries Pt at both tube positions.
 TEST_F(CantileverBook, BDefaultAgainstTheHandCalculation)
 {
-    const auto b = writeB([](TRaiseScaffoldB&) {});
+    const auto b = writeB([](LinkBeamCantileverScaffold&) {});
     const CantileverWork& w = b.w();
     ASSERT_TRUE(w.linkForces.has_value());
     expectClose(w.linkForces->RA, 17.393573, "link RA");
@@ -217,7 +217,7 @@ TEST_F(CantileverBook, BDefaultAgainstTheHandCalculation)
 TEST_F(CantileverBook, BBracedLayoutsAgainstTheHandCalculation)
 {
     {
-        const auto b = writeB([](TRaiseScaffoldB& s) {
+        const auto b = writeB([](LinkBeamCantileverScaffold& s) {
             ropesOnly(s.SteelWire);
             s.SteelWire.Holdcount = 2;
             s.SteelWire.UpStyle = 0;
@@ -238,7 +238,7 @@ TEST_F(CantileverBook, BBracedLayoutsAgainstTheHandCalculation)
         expectClose(w.anchorForce, 0.821548, "R");
     }
     {
-        const auto b = writeB([](TRaiseScaffoldB& s) {
+        const auto b = writeB([](LinkBeamCantileverScaffold& s) {
             strutsOnly(s.SteelWire);
             s.SteelWire.SupportPoleType = 2;
             s.SteelWire.PolePly = 8;
@@ -260,7 +260,7 @@ TEST_F(CantileverBook, BBracedLayoutsAgainstTheHandCalculation)
 // strength and stability, each with a conclusion.
 TEST_F(CantileverBook, BThreeSpacingsOnAnISectionAgainstTheHandCalculation)
 {
-    const auto b = writeB([](TRaiseScaffoldB& s) {
+    const auto b = writeB([](LinkBeamCantileverScaffold& s) {
         neither(s.SteelWire);
         s.HoriHoldGirder.Multiple = 3;
         s.HoriHoldGirder.SteelTypeOfPrimaryGirder = 1;
@@ -292,7 +292,7 @@ TEST_F(CantileverBook, ASlackRopeAndAnUpliftAtTheWallFail)
 {
     {
         // Ropes parallel at 45° at 0.5 and 1.0 m: the inner rope's reaction is −4.072 kN.
-        const auto b = writeA([](TRaiseScaffoldA& a) {
+        const auto b = writeA([](PlainCantileverScaffold& a) {
             ropesOnly(a.SteelWire);
             a.SteelWire.Holdcount = 2;
             a.SteelWire.DisLeaveWall1 = 0.5;
@@ -314,7 +314,7 @@ TEST_F(CantileverBook, ASlackRopeAndAnUpliftAtTheWallFail)
     }
     {
         // One rope exactly at the inner tube: the beam pivots on it and would lift off A (RA = −37.356 kN).
-        const auto b = writeA([](TRaiseScaffoldA& a) {
+        const auto b = writeA([](PlainCantileverScaffold& a) {
             ropesOnly(a.SteelWire);
             a.SteelWire.DisLeaveWall1 = 0.3;
             a.SteelWire.UpStyle = 0;
@@ -344,25 +344,25 @@ TEST_F(CantileverBook, GeometryFromAFileIsCheckedAsThePageChecksIt)
     struct Case
     {
         const char* error;
-        std::function<void(TRaiseScaffoldA&)> setUp;
+        std::function<void(PlainCantileverScaffold&)> setUp;
     };
     const Case cases[] = {
         {"设置错误,最外端支点超出悬挑长度！", // the outermost point exactly at the free end
-         [](TRaiseScaffoldA& a) {
+         [](PlainCantileverScaffold& a) {
              a.SteelWire.Holdcount = 3;
              a.SteelWire.HoldDis = 0.65;
          }},
         {"设置错误，第一道支撑与墙的距离应该不小于内排架距离墙长度！",
-         [](TRaiseScaffoldA& a) { a.SteelWire.DisLeaveWall1 = 0.2; }},
+         [](PlainCantileverScaffold& a) { a.SteelWire.DisLeaveWall1 = 0.2; }},
         {"设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！",
-         [](TRaiseScaffoldA& a) { a.HoriHoldGirder.LenHang = 1.2; }},
+         [](PlainCantileverScaffold& a) { a.HoriHoldGirder.LenHang = 1.2; }},
         {"参数“钢丝绳与梁夹角(SteelWire.UpAngle)”的值0超出允许范围1～89",
-         [](TRaiseScaffoldA& a) {
+         [](PlainCantileverScaffold& a) {
              a.SteelWire.UpStyle = 0;
              a.SteelWire.UpAngle = 0;
          }},
         {"参数“支撑数量(SteelWire.Holdcount)”的值0超出允许范围1～10",
-         [](TRaiseScaffoldA& a) { a.SteelWire.Holdcount = 0; }},
+         [](PlainCantileverScaffold& a) { a.SteelWire.Holdcount = 0; }},
     };
     for (const Case& c : cases) {
         const auto b = writeA(c.setUp);
@@ -382,7 +382,7 @@ TEST_F(CantileverBook, GeometryFromAFileIsCheckedAsThePageChecksIt)
 TEST_F(CantileverBook, MissingReferenceDataFailsTheChecksItReaches)
 {
     {
-        const auto b = writeA([](TRaiseScaffoldA& a) { a.HoriHoldGirder.SteelCode = 99; });
+        const auto b = writeA([](PlainCantileverScaffold& a) { a.HoriHoldGirder.SteelCode = 99; });
         EXPECT_TRUE(
             b.text.contains(QStringLiteral("参考数据表中缺少槽钢(编号99)的截面特性的取值，用到这些取值的验算")));
         EXPECT_TRUE(b.text.contains(QStringLiteral("悬挑水平钢梁采用[槽钢(编号99)]")));
@@ -396,14 +396,14 @@ TEST_F(CantileverBook, MissingReferenceDataFailsTheChecksItReaches)
     }
     {
         // B: a missing link beam fails the main beam too, whose load includes its weight.
-        const auto b = writeB([](TRaiseScaffoldB& s) { s.HoriHoldGirder.SteelCodeOfLinkGirder = 99; });
+        const auto b = writeB([](LinkBeamCantileverScaffold& s) { s.HoriHoldGirder.SteelCodeOfLinkGirder = 99; });
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("联梁的强度计算无法进行")));
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("悬挑梁的强度计算无法进行")));
         EXPECT_FALSE(b.text.contains(QStringLiteral("R[1] =")));
     }
     {
         // An unknown channel strut fails its stability and its weld; the beam and the ropes are computed.
-        const auto b = writeA([](TRaiseScaffoldA& a) {
+        const auto b = writeA([](PlainCantileverScaffold& a) {
             a.SteelWire.SupportPoleType = 3;
             a.SteelWire.SlotSteelTypeS = QStringLiteral("99号槽钢");
         });
@@ -415,7 +415,7 @@ TEST_F(CantileverBook, MissingReferenceDataFailsTheChecksItReaches)
     }
     {
         // An unknown concrete grade fails the bolt's two checks; the rebar ring needs no concrete.
-        const auto b = writeA([](TRaiseScaffoldA& a) { a.HoriHoldGirder.FloorConcreteType = 99; });
+        const auto b = writeA([](PlainCantileverScaffold& a) { a.HoriHoldGirder.FloorConcreteType = 99; });
         EXPECT_TRUE(b.text.contains(QStringLiteral("楼板混凝土标号:缺少取值；")));
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("螺栓粘结力锚固强度计算无法进行")));
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("楼板混凝土局部承压计算无法进行")));
@@ -426,8 +426,8 @@ TEST_F(CantileverBook, MissingReferenceDataFailsTheChecksItReaches)
 // One complete book of each variant, pinned as its text dump.
 TEST_F(CantileverBook, PinnedBooks)
 {
-    checkPinned(*writeA([](TRaiseScaffoldA&) {}).report, "cantilever-a-default.txt");
-    checkPinned(*writeB([](TRaiseScaffoldB& s) {
+    checkPinned(*writeA([](PlainCantileverScaffold&) {}).report, "cantilever-a-default.txt");
+    checkPinned(*writeB([](LinkBeamCantileverScaffold& s) {
                      s.WindLoadValid = true;
                      s.WindLoad.District = QStringLiteral("杭州市");
                  }).report,

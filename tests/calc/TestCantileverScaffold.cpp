@@ -2,12 +2,12 @@
 #include "calc/cantilever/CantileverBeamModel.h"
 #include "calc/cantilever/CantileverGeometry.h"
 #include "calc/cantilever/GirderChecks.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
 #include "calc/cantilever/SingleSpanBeam.h"
 #include "calc/cantilever/StrutSection.h"
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "refdata/ReferenceData.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ QStringList split(const char* keys)
 // shared with the floor-standing scaffold in its order (less its foundation).
 TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
 {
-    TGroundScaffold ground;
+    FloorStandingScaffold ground;
     QStringList shared = keysOf(ground).mid(4);
     shared.erase(std::remove_if(shared.begin(), shared.end(),
                                 [](const QString& k) { return k.startsWith(QLatin1String("GroundWork.")); }),
@@ -50,7 +50,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
     const QStringList girder = split("HoriholdGirder.AgraffeType HoriholdGirder.LenAnchor HoriholdGirder.LenHang "
                                      "HoriholdGirder.DiameterBolt HoriholdGirder.FloorConcreteType "
                                      "HoriholdGirder.NeedBolt");
-    TRaiseScaffoldA a;
+    PlainCantileverScaffold a;
     EXPECT_EQ(keysOf(a),
               base + wire + girder
                   + split("HoriholdGirder.LenBalconyAsAnchor HoriholdGirder.SectionArea "
@@ -58,7 +58,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
                           "HoriholdGirder.SteelCode HoriholdGirder.SteelType")
                   + shared);
     EXPECT_EQ(a.PropList.count(), 4 + 74);
-    TRaiseScaffoldB b;
+    LinkBeamCantileverScaffold b;
     EXPECT_EQ(keysOf(b),
               base + wire + girder
                   + split("HoriholdGirder.Multiple HoriholdGirder.SteelCodeOfLinkGirder "
@@ -72,7 +72,7 @@ TEST(CantileverScaffold, PropertyListKeysInTheirStoredOrder)
 // B wind off only. What a file gives back as text reads into the same fields.
 TEST(CantileverScaffold, DefaultsAndRoundTrip)
 {
-    TRaiseScaffoldA a;
+    PlainCantileverScaffold a;
     EXPECT_EQ(a.Expara.Lb, 1.05);
     EXPECT_EQ(a.Expara.h, 1.5);
     EXPECT_EQ(a.Expara.high, 15);
@@ -82,7 +82,7 @@ TEST(CantileverScaffold, DefaultsAndRoundTrip)
     EXPECT_EQ(a.SteelWire.SlotSteelTypeS, QStringLiteral("12.6号槽钢"));
     EXPECT_EQ(a.HoriHoldGirder.LenHang, 2.5);
     EXPECT_EQ(a.HoriHoldGirder.SteelCode, 11);
-    TRaiseScaffoldB b;
+    LinkBeamCantileverScaffold b;
     EXPECT_EQ(b.Expara.Lb, 1.2);
     EXPECT_EQ(b.Expara.high, 20);
     EXPECT_FALSE(b.WindLoadValid);
@@ -94,7 +94,7 @@ TEST(CantileverScaffold, DefaultsAndRoundTrip)
     a.HoriHoldGirder.SteelType = 1;
     a.Expara.La = 1.35;
     a.storeToPropList();
-    TRaiseScaffoldA back;
+    PlainCantileverScaffold back;
     for (int i = 0; i < a.PropList.count(); ++i) {
         back.PropList.addValue(a.PropList.name(i), a.PropList.record(i).Value.toText());
     }
@@ -134,7 +134,7 @@ TEST(CantileverScaffold, SingleSpanBeamByHand)
 // R_D2 = 3.2×√(1.2² + 1.5²)/1.2 = 5.1225. The beam carries the ropes' 6.4 kN as compression.
 TEST(CantileverScaffold, RopeAndStrutForcesByHand)
 {
-    TsteelWire w;
+    RopesAndStruts w;
     w.Holdcount = 2;
     w.DisLeaveWall1 = 1.2;
     w.HoldDis = 0.6;
@@ -190,7 +190,7 @@ protected:
 // Tube 110×10: A = π(110² − 90²)/400 = 31.416 cm², i = √(110² + 90²)/40 = 3.5532 cm, weld π×110 mm.
 TEST_F(CantileverStrut, SectionsAndStabilityByHand)
 {
-    TsteelWire w;
+    RopesAndStruts w;
     w.SupportPoleType = 1;
     w.AngleIronType = 20;
     const StrutSection angle = strutSection(w);
@@ -272,24 +272,24 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
     struct Case
     {
         const char* name;
-        std::function<void(ScaffoldSettings&, TsteelWire&, THoriHoldGirderA&)> change;
+        std::function<void(ScaffoldSettings&, RopesAndStruts&, PlainCantileverGirder&)> change;
         QString error; // empty: accepted
     };
     const Case cases[] = {
         {"defaults", [](auto&, auto&, auto&) {}, QString()},
-        {"overhang", [](auto&, auto&, THoriHoldGirderA& g) { g.LenHang = 12; },
+        {"overhang", [](auto&, auto&, PlainCantileverGirder& g) { g.LenHang = 12; },
          QStringLiteral("参数“悬挑长度(HoriholdGirder.LenHang)”的值12超出允许范围0.1～10")},
-        {"no points with ropes", [](auto&, TsteelWire& w, auto&) { w.Holdcount = 0; },
+        {"no points with ropes", [](auto&, RopesAndStruts& w, auto&) { w.Holdcount = 0; },
          QStringLiteral("参数“支撑数量(SteelWire.Holdcount)”的值0超出允许范围1～10")},
         {"no points, neither ropes nor struts",
-         [](auto&, TsteelWire& w, auto&) {
+         [](auto&, RopesAndStruts& w, auto&) {
              w.Holdcount = 0;
              w.IsUpSteelWire = false;
              w.IsDownHoldPole = false;
          },
          QString()},
         {"parallel ropes at 90°",
-         [](auto&, TsteelWire& w, auto&) {
+         [](auto&, RopesAndStruts& w, auto&) {
              w.UpStyle = 0;
              w.UpAngle = 90;
          },
@@ -297,17 +297,17 @@ TEST(CantileverScaffold, GeometryThePageWouldRefuseIsNamed)
         {"tubes beyond the overhang", [](ScaffoldSettings& ex, auto&, auto&) { ex.Lb = 2.3; },
          QStringLiteral("设置错误：悬挑长度＜脚手架立杆横距＋内排架距离墙长度！")},
         {"outermost point exactly at the free end",
-         [](auto&, TsteelWire& w, auto&) {
+         [](auto&, RopesAndStruts& w, auto&) {
              w.Holdcount = 3;
              w.HoldDis = 0.65;
          },
          QStringLiteral("设置错误,最外端支点超出悬挑长度！")},
-        {"first point inside the inner tube", [](auto&, TsteelWire& w, auto&) { w.DisLeaveWall1 = 0.2; },
+        {"first point inside the inner tube", [](auto&, RopesAndStruts& w, auto&) { w.DisLeaveWall1 = 0.2; },
          QStringLiteral("设置错误，第一道支撑与墙的距离应该不小于内排架距离墙长度！")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TRaiseScaffoldA a;
+        PlainCantileverScaffold a;
         c.change(a.Expara, a.SteelWire, a.HoriHoldGirder);
         const QStringList errors = cantileverGeometryErrors(a.Expara, a.SteelWire, a.HoriHoldGirder,
                                                             InputRanges::overhangA, InputRanges::anchorA);
@@ -328,10 +328,10 @@ TEST(CantileverScaffold, TheSolvedBeamMatchesTheSingleSpanAndFlagsUplift)
     ScaffoldSettings ex;
     ex.HPoleOuterLen = 0.3;
     ex.Lb = 1.05;
-    THoriHoldGirderA g;
+    PlainCantileverGirder g;
     g.LenAnchor = 1.5;
     g.LenHang = 1.4;
-    TsteelWire w;
+    RopesAndStruts w;
     w.IsUpSteelWire = false;
     w.IsDownHoldPole = false;
     const CantileverBeamSolution single = solveCantileverBeam(g, w, ex, 28.837, 1780, 12, 0.25);

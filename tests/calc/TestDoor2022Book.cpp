@@ -1,7 +1,7 @@
 // The door-frame scaffold's book of the 2022 set against the hand calculation of tests/calc/data/door2022_by_hand.py
 // (JGJ/T 128-2019, GB 55023-2022, GB 51210-2016, GB 50009-2012).
 #include "BookTestSupport.h"
-#include "calc/door/TDoorScaffold.h"
+#include "calc/door/DoorFrameScaffold.h"
 #include "core/CodeEdition.h"
 #include "report/ReportDump.h"
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-using Book = BookOf<TDoorScaffold>;
+using Book = BookOf<DoorFrameScaffold>;
 
-Book write2022(const std::function<void(TDoorScaffold&)>& setUp = {})
+Book write2022(const std::function<void(DoorFrameScaffold&)>& setUp = {})
 {
-    return writeBook<TDoorScaffold>(QStringLiteral("门架"), [&](TDoorScaffold& s) {
+    return writeBook<DoorFrameScaffold>(QStringLiteral("门架"), [&](DoorFrameScaffold& s) {
         s.CodeEdition = kEdition2022;
         s.applyEditionDefaults();
         if (setUp) {
@@ -35,7 +35,7 @@ TEST_F(Door2022, TheWorkedSetsAgainstTheHandCalculation)
     struct Set
     {
         const char* name;
-        std::function<void(TDoorScaffold&)> setUp;
+        std::function<void(DoorFrameScaffold&)> setUp;
         QStringList lines;
         QStringList failed;
     };
@@ -83,7 +83,7 @@ TEST_F(Door2022, TheWorkedSetsAgainstTheHandCalculation)
           "fa =68.000；"},
          {stability, height, coupler, ground}},
         {"2 passing",
-         [](TDoorScaffold& s) {
+         [](DoorFrameScaffold& s) {
              s.BaseParaOfDoor.High = 24;
              s.WindLoad.Wo = 0.30;
              s.OtherLoad.ConstructFloor = 1;
@@ -102,7 +102,7 @@ TEST_F(Door2022, TheWorkedSetsAgainstTheHandCalculation)
           "= 18.546；", "= 46.364；", "fa =100.000；"},
          {}},
         {"3 failing",
-         [](TDoorScaffold& s) {
+         [](DoorFrameScaffold& s) {
              s.BaseParaOfDoor.High = 50;
              s.BaseParaOfDoor.WalllinkerLay = 1;
              s.BaseParaOfDoor.fastenerType = 1;
@@ -139,7 +139,7 @@ TEST_F(Door2022, TheWorkedSetsAgainstTheHandCalculation)
          {QStringLiteral("剪刀撑的设置"), stability, height, QStringLiteral("连墙件的设计计算"),
           QStringLiteral("连墙件的布置"), coupler, ground}},
         {"4 the commentary's example",
-         [](TDoorScaffold& s) {
+         [](DoorFrameScaffold& s) {
              s.BaseParaOfDoor.b = 1220;
              s.BaseParaOfDoor.h = 1930;
              s.WindLoad.Wo = 0.30;
@@ -164,7 +164,7 @@ TEST_F(Door2022, TheWorkedSetsAgainstTheHandCalculation)
           "= 87.166；"},
          {coupler, ground}},
         {"5 MF1219(Φ48)",
-         [](TDoorScaffold& s) {
+         [](DoorFrameScaffold& s) {
              s.BaseParaOfDoor.TypeName = 2;
              s.BaseParaOfDoor.b = 1200;
              s.BaseParaOfDoor.b1 = 800;
@@ -204,7 +204,7 @@ TEST_F(Door2022, TheDefaultBookIsPinned)
 // The minimums the codes set on values are applied with their lines and no conclusion.
 TEST_F(Door2022, TheAppliedMinimums)
 {
-    const Book low = write2022([](TDoorScaffold& s) {
+    const Book low = write2022([](DoorFrameScaffold& s) {
         s.LiveLoad.ConstructSTDValue = 1.5;
         s.OtherLoad.ConstructFloor = 3;
         s.WindLoad.Wo = 0.15;
@@ -215,7 +215,7 @@ TEST_F(Door2022, TheAppliedMinimums)
     EXPECT_TRUE(low.has(
         "基本风压小于0.20 kN/m2，按《建筑施工门式钢管脚手架安全技术标准》(JGJ/T 128-2019)第4.2.4条取0.20 kN/m2。"));
     EXPECT_EQ(low.w().Wk, 1.0 * 1.0 * 0.20);
-    const Book two = write2022([](TDoorScaffold& s) { s.LiveLoad.ConstructSTDValue = 2.0; });
+    const Book two = write2022([](DoorFrameScaffold& s) { s.LiveLoad.ConstructSTDValue = 2.0; });
     EXPECT_TRUE(two.has("各层施工荷载标准值总和4.000 kN/m2小于5.0 kN/m2"));
     EXPECT_EQ(two.w().qkTotal, 5.0);
     // The stored values are left as entered.
@@ -229,14 +229,14 @@ TEST_F(Door2022, TheHeightBandsAgreeWithTheStabilityCheck)
 {
     for (double H = 5; H <= 60; H += 2.5) {
         SCOPED_TRACE(H);
-        const Book b = write2022([H](TDoorScaffold& s) {
+        const Book b = write2022([H](DoorFrameScaffold& s) {
             s.BaseParaOfDoor.High = H;
             s.WindLoad.Wo = 0.30;
         });
         const bool stable = !b.obj->lastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算"));
         EXPECT_EQ(H <= std::min(b.w().Hd1, b.w().Hd2) + 1e-9, stable);
     }
-    const Book tall = write2022([](TDoorScaffold& s) { s.BaseParaOfDoor.High = 61; });
+    const Book tall = write2022([](DoorFrameScaffold& s) { s.BaseParaOfDoor.High = 61; });
     EXPECT_TRUE(tall.has(
         "搭设高度大于60米，超出《建筑施工门式钢管脚手架安全技术标准》(JGJ/T 128-2019)表5.2.4的范围，不满足要求！"));
     EXPECT_TRUE(tall.has("参考数据表中缺少调整系数k的取值"));
@@ -246,7 +246,7 @@ TEST_F(Door2022, TheHeightBandsAgreeWithTheStabilityCheck)
 // The same object set back to 2001 writes the book it wrote before; the 2022 book leaves its stored values.
 TEST_F(Door2022, SwitchingBackGivesThe2001BookAgain)
 {
-    TDoorScaffold s;
+    DoorFrameScaffold s;
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;

@@ -1,5 +1,5 @@
 #include "BookTestSupport.h"
-#include "calc/door/TDoorScaffold.h"
+#include "calc/door/DoorFrameScaffold.h"
 #include "core/AppPaths.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
@@ -15,11 +15,11 @@
 // reference tables' values).
 namespace {
 
-using Book = BookOf<TDoorScaffold>;
+using Book = BookOf<DoorFrameScaffold>;
 
-Book write(const std::function<void(TDoorScaffold&)>& setUp)
+Book write(const std::function<void(DoorFrameScaffold&)>& setUp)
 {
-    return writeBook<TDoorScaffold>(QStringLiteral("门架"), setUp);
+    return writeBook<DoorFrameScaffold>(QStringLiteral("门架"), setUp);
 }
 
 class DoorBook : public BookTest
@@ -28,7 +28,7 @@ class DoorBook : public BookTest
 
 TEST_F(DoorBook, PropertyListKeysInTheirStoredOrder)
 {
-    TDoorScaffold d;
+    DoorFrameScaffold d;
     ASSERT_TRUE(d.storeToPropList());
     QStringList keys;
     for (int i = 4; i < d.PropList.count(); ++i) {
@@ -72,7 +72,7 @@ TEST_F(DoorBook, PropertyListKeysInTheirStoredOrder)
 // span's key keeps the span of a new object; the board counts written twice read back alike.
 TEST_F(DoorBook, StoredFileRoundTrip)
 {
-    TDoorScaffold d;
+    DoorFrameScaffold d;
     for (int f = 0; f < kFittingCount; ++f) {
         d.StaticLoadOfDoor.FittingsWPerStep.records[static_cast<size_t>(f)].Num = 10 + f;
         d.StaticLoadOfDoor.FittingsWPerStep.records[static_cast<size_t>(f)].Weight = 0.1 * (f + 1);
@@ -83,16 +83,16 @@ TEST_F(DoorBook, StoredFileRoundTrip)
     ASSERT_TRUE(d.storeToPropList());
 
     // Copies the first `count` entries of the stored list into `to`'s list.
-    auto copy = [&d](TDoorScaffold& to, int count) {
+    auto copy = [&d](DoorFrameScaffold& to, int count) {
         for (int i = 0; i < count; ++i) {
             to.PropList.addValue(d.PropList.name(i), d.PropList.record(i).Value);
         }
     };
-    TDoorScaffold back;
+    DoorFrameScaffold back;
     copy(back, d.PropList.count());
     ASSERT_TRUE(back.loadFromPropList());
     for (int f = 0; f < kFittingCount; ++f) {
-        const TfittingsWeightPerStep& r = back.StaticLoadOfDoor.FittingsWPerStep.records[static_cast<size_t>(f)];
+        const DoorFittingWeight& r = back.StaticLoadOfDoor.FittingsWPerStep.records[static_cast<size_t>(f)];
         EXPECT_EQ(r.Num, 10 + f) << f;
         EXPECT_DOUBLE_EQ(r.Weight, 0.1 * (f + 1)) << f;
         EXPECT_EQ(r.caption, QStringLiteral("配件%1").arg(f));
@@ -100,7 +100,7 @@ TEST_F(DoorBook, StoredFileRoundTrip)
     EXPECT_EQ(back.BaseParaOfDoor.la, 1524);
     EXPECT_EQ(back.StaticLoadOfDoor.BoardOfScaffoldStrideNum, 3);
 
-    TDoorScaffold older;
+    DoorFrameScaffold older;
     copy(older, d.PropList.count() - 2); // no "baseparaOfdoor.la" and no "CodeEdition"
     ASSERT_TRUE(older.loadFromPropList());
     EXPECT_EQ(older.BaseParaOfDoor.la, 1830);
@@ -109,7 +109,7 @@ TEST_F(DoorBook, StoredFileRoundTrip)
 // The constructor's values, and the unit weights of a new object from the table's first thirteen rows.
 TEST_F(DoorBook, NewObjectDefaults)
 {
-    TDoorScaffold d;
+    DoorFrameScaffold d;
     EXPECT_EQ(d.BaseParaOfDoor.b, 1219);
     EXPECT_EQ(d.BaseParaOfDoor.H2, 100);
     EXPECT_EQ(d.BaseParaOfDoor.la, 1830);
@@ -118,7 +118,7 @@ TEST_F(DoorBook, NewObjectDefaults)
     EXPECT_EQ(d.LiveLoad.ConstructSTDValue, 2.5);
     EXPECT_EQ(d.WindLoad.Wo, 0.55);
     EXPECT_EQ(d.WindLoad.Province, -1);
-    const TTheFittingsOfDoor& f = d.StaticLoadOfDoor.FittingsWPerStep;
+    const DoorFittingWeights& f = d.StaticLoadOfDoor.FittingsWPerStep;
     EXPECT_EQ(f[kCrossSupport].caption, QStringLiteral("交叉支撑"));
     EXPECT_EQ(f[kCrossSupport].Num, 2);
     EXPECT_DOUBLE_EQ(f[kCrossSupport].Weight, 0.040);
@@ -130,7 +130,7 @@ TEST_F(DoorBook, NewObjectDefaults)
 struct HandCase
 {
     const char* name;
-    std::function<void(TDoorScaffold&)> setUp;
+    std::function<void(DoorFrameScaffold&)> setUp;
     // T, NGk1, NGk2, NG, NQ, Wk, N1, N2, Nd, φ, Hs (k = 1.17), [H], Nw, Nl, Nf, σw, p, fg; λ of the entered height
     double v[18];
     int lambda;
@@ -142,7 +142,7 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
 {
     const HandCase cases[] = {
         {"default",
-         [](TDoorScaffold&) {},
+         [](DoorFrameScaffold&) {},
          {0.501800, 0.257333, 0.225236, 0.482569, 11.153850, 0.462000, 38.778700, 38.947095, 40.163600, 0.316000,
           42.100744, 42.100744, 13.848635, 16.848635, 30.053420, 80.046075, 155.788381, 68.000000},
          148,
@@ -152,8 +152,8 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
           "连墙件的设计计算满足要求!", "p = N/A，p = 155.788；"},
          {"1.经过计算得到 Nl=16.849大于单扣件的抗滑力 8.0 kN，不满足要求!", "2.地基承载力的计算不满足要求!"}},
         {"MF1217, three-step ties, welded, a ladder every second step",
-         [](TDoorScaffold& d) {
-             TBaseParaOfDoor& b = d.BaseParaOfDoor;
+         [](DoorFrameScaffold& d) {
+             DoorFrameGeometry& b = d.BaseParaOfDoor;
              b.TypeName = 1;
              b.H0 = 1700;
              b.H1 = 1300;
@@ -172,7 +172,7 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
           "经过焊缝抗拉强度σ=112.943小于ft=185.00； 对接焊缝的抗拉或抗压强度计算满足要求!"},
          {"1.地基承载力的计算不满足要求!"}},
         {"Φ48 legs at 24 m, bolted ties",
-         [](TDoorScaffold& d) {
+         [](DoorFrameScaffold& d) {
              d.BaseParaOfDoor.StandPoleSteelTubeT = 0;
              d.BaseParaOfDoor.High = 24;
              d.BaseParaOfDoor.WalllinkerAgraffeType = 2;
@@ -185,7 +185,7 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
           "连墙件采用普通螺栓连接"},
          {"1.地基承载力的计算不满足要求!"}},
         {"overloaded at 55 m",
-         [](TDoorScaffold& d) {
+         [](DoorFrameScaffold& d) {
              d.BaseParaOfDoor.High = 55;
              d.LiveLoad.ConstructSTDValue = 3;
              d.WindLoad.Wo = 0.7;
@@ -202,7 +202,7 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
           "  建议降低搭设高度，或加大门架立杆、加强杆截面。", "3.连墙件的设计计算不满足要求!",
           "4.经过计算得到 Nl=31.641大于单扣件的抗滑力 8.0 kN，不满足要求!", "5.地基承载力的计算不满足要求!"}},
         {"a span of 1524 mm, light wind, double-fastener ties",
-         [](TDoorScaffold& d) {
+         [](DoorFrameScaffold& d) {
              d.BaseParaOfDoor.la = 1524;
              d.WindLoad.Wo = 0.25;
              d.BaseParaOfDoor.fastenerType = 1;
@@ -241,7 +241,7 @@ TEST_F(DoorBook, CasesAgainstTheHandCalculation)
 // The bracing's and the wind's intermediate values of the default set against the hand calculation.
 TEST_F(DoorBook, BracingAndWindValuesAgainstTheHandCalculation)
 {
-    const Book b = write([](TDoorScaffold&) {});
+    const Book b = write([](DoorFrameScaffold&) {});
     const DoorWork& w = b.w();
     expectClose(w.tanA, 1.065574, "tgα");
     expectClose(w.gBr, 0.066924, "bracing per metre");
@@ -256,7 +256,7 @@ TEST_F(DoorBook, BracingAndWindValuesAgainstTheHandCalculation)
 TEST_F(DoorBook, PermissibleHeightByBand)
 {
     for (const double H : {45.0, 46.0}) {
-        const Book b = write([H](TDoorScaffold& d) {
+        const Book b = write([H](DoorFrameScaffold& d) {
             d.OtherLoad.ConstructFloor = 1;
             d.BaseParaOfDoor.High = H;
         });
@@ -267,8 +267,8 @@ TEST_F(DoorBook, PermissibleHeightByBand)
         EXPECT_TRUE(b.has(QStringLiteral("允许搭设高度 [H] = 48.73 米，满足要求！")));
     }
     // H = [H] passes.
-    const double allowed = write([](TDoorScaffold& d) { d.OtherLoad.ConstructFloor = 1; }).w().Hallowed;
-    const Book equal = write([allowed](TDoorScaffold& d) {
+    const double allowed = write([](DoorFrameScaffold& d) { d.OtherLoad.ConstructFloor = 1; }).w().Hallowed;
+    const Book equal = write([allowed](DoorFrameScaffold& d) {
         d.OtherLoad.ConstructFloor = 1;
         d.BaseParaOfDoor.High = allowed;
     });
@@ -281,7 +281,7 @@ TEST_F(DoorBook, PermissibleHeightByBand)
 TEST_F(DoorBook, EntriesThatBypassedThePages)
 {
     {
-        const Book b = write([](TDoorScaffold& d) {
+        const Book b = write([](DoorFrameScaffold& d) {
             d.StaticLoadOfDoor.BridgingStrideNum = 0;
             d.OtherLoad.ConstructFloor = -2;
             d.StaticLoadOfDoor.FittingsWPerStep[kLinkStick].Num = -1;
@@ -304,7 +304,7 @@ TEST_F(DoorBook, EntriesThatBypassedThePages)
         EXPECT_EQ(b.obj->OtherLoad.ConstructFloor, -2);
     }
     {
-        const Book b = write([](TDoorScaffold& d) {
+        const Book b = write([](DoorFrameScaffold& d) {
             d.BaseParaOfDoor.WalllinkerLay = 5;
             d.BaseParaOfDoor.WalllinkerAgraffeType = 7;
         });
@@ -317,7 +317,7 @@ TEST_F(DoorBook, EntriesThatBypassedThePages)
     }
     {
         // A height beyond the page's range: the checks it reaches are not computed, the wall ties are.
-        const Book b = write([](TDoorScaffold& d) { d.BaseParaOfDoor.High = 70; });
+        const Book b = write([](DoorFrameScaffold& d) { d.BaseParaOfDoor.High = 70; });
         EXPECT_TRUE(b.has(QStringLiteral("参数“脚手架搭设高度(baseparaOfdoor.High)”的值70超出允许范围0.01～61")));
         EXPECT_EQ(b.text.count(QStringLiteral("因参数“脚手架搭设高度(baseparaOfdoor.High)”的输入有误，本项未作计算。")),
                   3);
@@ -331,7 +331,7 @@ TEST_F(DoorBook, EntriesThatBypassedThePages)
 TEST_F(DoorBook, MissingReferenceValues)
 {
     {
-        const Book b = write([](TDoorScaffold& d) { d.BaseParaOfDoor.StandPoleSteelTubeT = 99; });
+        const Book b = write([](DoorFrameScaffold& d) { d.BaseParaOfDoor.StandPoleSteelTubeT = 99; });
         EXPECT_TRUE(
             b.has(QStringLiteral("参考数据表中缺少门架立杆截面特性的取值，用到这些取值的验算均按不满足要求处理！")));
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("立杆的稳定性计算无法进行")));
@@ -342,7 +342,7 @@ TEST_F(DoorBook, MissingReferenceValues)
     }
     {
         // A frame type the tables lack under a name they do not know: the dead load and all that rests on it.
-        const Book b = write([](TDoorScaffold& d) {
+        const Book b = write([](DoorFrameScaffold& d) {
             d.BaseParaOfDoor.TypeName = 9;
             d.StaticLoadOfDoor.FittingsWPerStep[kDoorFrame].caption = QStringLiteral("MF9999");
         });
@@ -357,16 +357,16 @@ TEST_F(DoorBook, MissingReferenceValues)
     }
     {
         // w0 below 0 is looked up by city; 0 is a value.
-        const Book hangzhou = write([](TDoorScaffold& d) {
+        const Book hangzhou = write([](DoorFrameScaffold& d) {
             d.WindLoad.Wo = -2;
             d.WindLoad.District = QStringLiteral("杭州市");
         });
         EXPECT_TRUE(hangzhou.has(QStringLiteral("浙江省杭州市地区，基本风压为0.45，")));
         expectClose(hangzhou.w().Wk, 0.7 * 0.45 * 1.2, "Wk, 杭州市");
-        const Book calm = write([](TDoorScaffold& d) { d.WindLoad.Wo = 0; });
+        const Book calm = write([](DoorFrameScaffold& d) { d.WindLoad.Wo = 0; });
         EXPECT_EQ(calm.w().Wk, 0);
         EXPECT_TRUE(calm.has(QStringLiteral("基本风压为0.00，")));
-        const Book nowhere = write([](TDoorScaffold& d) { d.WindLoad.Wo = -1; });
+        const Book nowhere = write([](DoorFrameScaffold& d) { d.WindLoad.Wo = -1; });
         EXPECT_TRUE(nowhere.has(QStringLiteral("基本风压为缺少取值，")));
         for (const char* check :
              {"立杆的稳定性计算无法进行", "脚手架搭设高度的验算无法进行", "连墙件的设计计算无法进行",
@@ -392,7 +392,7 @@ TEST_F(DoorBook, UnreadableUnitWeights)
     } back{original};
     referenceData().execSql(QStringLiteral("drop table UnitWeightOfFittingsOfdoor"));
     {
-        TDoorScaffold d;
+        DoorFrameScaffold d;
         EXPECT_TRUE(d.StaticLoadOfDoor.FittingsWPerStep[kCrossSupport].weightMissing());
         ReportDocument r;
         d.Caption = QStringLiteral("门架");
@@ -407,10 +407,10 @@ TEST_F(DoorBook, UnreadableUnitWeights)
 // The place named with the wind: none for a new object, the province alone without a city.
 TEST_F(DoorBook, PlaceOfTheWind)
 {
-    const Book fresh = write([](TDoorScaffold&) {});
+    const Book fresh = write([](DoorFrameScaffold&) {});
     EXPECT_TRUE(fresh.has(QStringLiteral("基本风压为0.55，风荷载高度变化系数")));
     EXPECT_FALSE(fresh.has(QStringLiteral("省")));
-    const Book province = write([](TDoorScaffold& d) { d.WindLoad.Province = 0; });
+    const Book province = write([](DoorFrameScaffold& d) { d.WindLoad.Province = 0; });
     const QString first = referenceData()
                               .openSql(QStringLiteral("select distinct Province from Wo order by Province"))
                               .text(0, QStringLiteral("Province"));
@@ -419,7 +419,7 @@ TEST_F(DoorBook, PlaceOfTheWind)
 
 TEST_F(DoorBook, PinnedBook)
 {
-    checkPinned(*write([](TDoorScaffold&) {}).report, "door-default.txt");
+    checkPinned(*write([](DoorFrameScaffold&) {}).report, "door-default.txt");
 }
 
 } // namespace

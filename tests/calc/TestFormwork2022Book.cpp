@@ -1,9 +1,9 @@
 // The formwork support's and the slab high support's books of the 2022 set against the hand calculation of
 // tests/calc/data/formwork2022_by_hand.py (GB 55023-2022, JGJ 130-2011 §5.4, JGJ 162-2008 §4.1, GB 51210-2016).
 #include "BookTestSupport.h"
-#include "calc/formwork/TFormworkScaffold.h"
-#include "calc/formwork/THighBoardScaffold.h"
-#include "calc/formwork/THighGirderScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
+#include "calc/formwork/FormworkSupport.h"
+#include "calc/formwork/SlabHighSupport.h"
 #include "core/CodeEdition.h"
 #include "report/ReportDump.h"
 
@@ -26,7 +26,7 @@ template<class Kind> BookOf<Kind> write2022(const std::function<void(Kind&)>& se
 
 // B: a passing formwork support, 0.9 × 0.9 m at h 1.5, battens every 250 mm, double fasteners at c = 1.0, 加强型,
 // a C30 slab.
-void setB(TFormworkScaffold& s)
+void setB(FormworkSupport& s)
 {
     s.ExParam.La = 0.9;
     s.ExParam.Lb = 0.9;
@@ -40,7 +40,7 @@ void setB(TFormworkScaffold& s)
 
 // D: a slab high support with a = 0.5 m (the a = 0.5 column), 0.9 × 0.9 m at h 1.5, 9 m high, 加强型, battens
 // 80 × 100 every 200 mm, double fasteners at c = 1.0.
-void setD(THighBoardScaffold& s)
+void setD(SlabHighSupport& s)
 {
     s.ExParam.StandPoleOuterLen = 0.5;
     s.ExParam.La = 0.9;
@@ -91,7 +91,7 @@ TEST_F(Formwork2022, TheWorkedSetsAgainstTheHandCalculation)
     const QString single = QStringLiteral("单扣件抗滑承载力的设计计算");
     const std::vector<Set> sets = {
         {"A kind 5 defaults",
-         book<TFormworkScaffold>(),
+         book<FormworkSupport>(),
          {"本模板支撑工程属于危险性较大的分部分项工程，应编制专项施工方案。",
           "采用的钢管(mm):Φ48.3×3.6 ；",
           "支撑脚手架安全等级为Ⅱ级（GB 51210-2016表3.2.1：搭设高度3.6米不大于8米，荷载标准值7.81kN/m2不大于15kN/"
@@ -134,7 +134,7 @@ TEST_F(Formwork2022, TheWorkedSetsAgainstTheHandCalculation)
           "结论：由于 ∑Mi = 46.120 > γ0Mmax = 1.0×24.581 = 24.581"},
          {QStringLiteral("支撑钢管的强度计算"), single}},
         {"B kind 5 passing",
-         book<TFormworkScaffold>(setB),
+         book<FormworkSupport>(setB),
          {"M1 = 1.2MG + 1.4MQ = 1.2×0.084+1.4×0.228 = 0.420 kN.m；",
           "= max(1.030, 0.764) = 1.030 kN.m",
           "= 7.724 N/mm2；",
@@ -158,7 +158,7 @@ TEST_F(Formwork2022, TheWorkedSetsAgainstTheHandCalculation)
           "= 47.016 kN.m；"},
          {}},
         {"C kind 6 defaults",
-         book<THighBoardScaffold>(),
+         book<SlabHighSupport>(),
          {"高支撑架的计算依据《施工脚手架通用规范》(GB 55023-2022)",
           "本模板支撑工程属于超过一定规模的危险性较大的分部分项工程，专项施工方案应组织专家论证。",
           "支撑脚手架安全等级为Ⅰ级（GB 51210-2016表3.2.1：搭设高度20.0米大于8米，荷载标准值9.82kN/m2不大于15kN/m2），"
@@ -185,7 +185,7 @@ TEST_F(Formwork2022, TheWorkedSetsAgainstTheHandCalculation)
           QStringLiteral("支撑钢管的挠度计算"), single, QStringLiteral("顶部立杆段的稳定性计算"),
           QStringLiteral("非顶部立杆段的稳定性计算")}},
         {"D kind 6 with a = 0.5 m",
-         book<THighBoardScaffold>(setD),
+         book<SlabHighSupport>(setD),
          {"= max(1.030, 0.776) = 1.030 kN.m", "= 8.499 N/mm2；", "= 0.531 N/mm2；", "= 194.919 N/mm2；",
           "γ0R = 1.1×11.353 = 12.488 kN；", "取 k = 1.185；", "μ1 = 1.091，μ2 = 1.755；",
           "顶部立杆段 l0 = kμ1(h+2a) = 1.185×1.091×(1.500+2×0.500) = 3.232 m；",
@@ -193,12 +193,12 @@ TEST_F(Formwork2022, TheWorkedSetsAgainstTheHandCalculation)
           "3.剪刀撑按加强型设置(JGJ 130-2011第6.9.3条第2款)"},
          {QStringLiteral("双扣件抗滑承载力的设计计算")}},
         {"H kind 5 with Q1 = 1.0 raised",
-         book<TFormworkScaffold>([](TFormworkScaffold& s) { s.LoadParam.ConstructStd = 1.0; }),
+         book<FormworkSupport>([](FormworkSupport& s) { s.LoadParam.ConstructStd = 1.0; }),
          {"施工荷载标准值(kN/m2):2.500；", "施工荷载标准值按GB 55023-2022表4.2.4-2不应低于2.5kN/m2，取2.500kN/m2；",
           "= 11.753 N/mm2；", "= 14.472 kN；", "= 143.727 N/mm2；"},
          {QStringLiteral("支撑钢管的强度计算"), single}},
         {"J kind 6 with a = 0.6 m and 32 m",
-         book<THighBoardScaffold>([](THighBoardScaffold& s) {
+         book<SlabHighSupport>([](SlabHighSupport& s) {
              s.ExParam.StandPoleOuterLen = 0.6;
              s.ExParam.high = 32;
          }),
@@ -233,16 +233,16 @@ TEST_F(Formwork2022, TheWorkedSetsAgainstTheHandCalculation)
 // One whole 2022 book of each kind, pinned.
 TEST_F(Formwork2022, TheDefaultBooksArePinned)
 {
-    checkPinned(*write2022<TFormworkScaffold>().report, "formwork-2022.txt");
-    checkPinned(*write2022<THighBoardScaffold>().report, "slab-high-2022.txt");
-    checkPinned(*write2022<THighGirderScaffold>().report, "beam-high-2022.txt");
+    checkPinned(*write2022<FormworkSupport>().report, "formwork-2022.txt");
+    checkPinned(*write2022<SlabHighSupport>().report, "slab-high-2022.txt");
+    checkPinned(*write2022<BeamHighSupport>().report, "beam-high-2022.txt");
 }
 
 // JGJ 130-2011 §5.4.6 for a between 0.2 and 0.5 m: φ computed at both columns and interpolated in a, the printed
 // φ entering σ; the top segment's [λ] the larger of its two.
 TEST_F(Formwork2022, TheTopSegmentBetweenTheTwoColumnsOfA)
 {
-    const auto b = write2022<THighBoardScaffold>([](THighBoardScaffold& s) {
+    const auto b = write2022<SlabHighSupport>([](SlabHighSupport& s) {
         setD(s);
         s.ExParam.StandPoleOuterLen = 0.3;
     });
@@ -258,7 +258,7 @@ TEST_F(Formwork2022, TheTopSegmentBetweenTheTwoColumnsOfA)
 // same object set back to 2001 writes the book it wrote before.
 TEST_F(Formwork2022, The2022BookLeavesTheObjectsValues)
 {
-    TFormworkScaffold s;
+    FormworkSupport s;
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;
@@ -281,52 +281,43 @@ TEST_F(Formwork2022, TheRulesAtTheirEdges)
     struct Case
     {
         const char* name;
-        std::function<void(THighBoardScaffold&)> setUp;
+        std::function<void(SlabHighSupport&)> setUp;
         QStringList present;
         QStringList absent;
     };
     const std::vector<Case> cases = {
         {"8 m is grade Ⅱ",
-         [](THighBoardScaffold& s) { s.ExParam.high = 8; },
+         [](SlabHighSupport& s) { s.ExParam.high = 8; },
          {"支撑脚手架安全等级为Ⅱ级", "搭设高度8.0米不大于8米"},
          {}},
         {"8.01 m is grade Ⅰ",
-         [](THighBoardScaffold& s) { s.ExParam.high = 8.01; },
+         [](SlabHighSupport& s) { s.ExParam.high = 8.01; },
          {"支撑脚手架安全等级为Ⅰ级", "搭设高度8.0米大于8米"},
          {}},
         {"15 kN/m² is grade Ⅱ",
-         [](THighBoardScaffold& s) {
+         [](SlabHighSupport& s) {
              s.ExParam.high = 6;
              s.LoadParam.HeightOfFloorBoard = (15 - 0.3 - 4.5) / 25.1;
          },
          {"荷载标准值15.00kN/m2不大于15kN/m2"},
          {}},
         {"above 15 kN/m² is grade Ⅰ",
-         [](THighBoardScaffold& s) {
+         [](SlabHighSupport& s) {
              s.ExParam.high = 6;
              s.LoadParam.HeightOfFloorBoard = 0.41;
          },
          {"支撑脚手架安全等级为Ⅰ级", "大于15kN/m2"},
          {}},
-        {"a 0.5 m passes",
-         [](THighBoardScaffold& s) { s.ExParam.StandPoleOuterLen = 0.5; },
-         {"a = 0.500 m ≤ 0.5 m"},
-         {}},
-        {"a 0.51 m fails",
-         [](THighBoardScaffold& s) { s.ExParam.StandPoleOuterLen = 0.51; },
-         {"a = 0.510 m > 0.5 m"},
-         {}},
-        {"30 m passes",
-         [](THighBoardScaffold& s) { s.ExParam.high = 30; },
-         {"H = 30.0 m ≤ 30 m", "取 k = 1.291；"},
-         {}},
-        {"30.1 m fails", [](THighBoardScaffold& s) { s.ExParam.high = 30.1; }, {"H = 30.1 m > 30 m"}, {"取 k ="}},
+        {"a 0.5 m passes", [](SlabHighSupport& s) { s.ExParam.StandPoleOuterLen = 0.5; }, {"a = 0.500 m ≤ 0.5 m"}, {}},
+        {"a 0.51 m fails", [](SlabHighSupport& s) { s.ExParam.StandPoleOuterLen = 0.51; }, {"a = 0.510 m > 0.5 m"}, {}},
+        {"30 m passes", [](SlabHighSupport& s) { s.ExParam.high = 30; }, {"H = 30.0 m ≤ 30 m", "取 k = 1.291；"}, {}},
+        {"30.1 m fails", [](SlabHighSupport& s) { s.ExParam.high = 30.1; }, {"H = 30.1 m > 30 m"}, {"取 k ="}},
         {"H/B above 3",
-         [](THighBoardScaffold& s) { s.ExParam.FrameWidth = 6; },
+         [](SlabHighSupport& s) { s.ExParam.FrameWidth = 6; },
          {"高宽比H/B = 20.0/6.0 = 3.33 > 3(GB 55023-2022第4.4.12条)，不满足要求！"},
          {"架体宽度B未输入"}},
         {"the uniform case governing",
-         [](THighBoardScaffold& s) {
+         [](SlabHighSupport& s) {
              s.ExParam.La = 0.9;
              s.ExParam.Lb = 1.5;
              s.Wood.SectionWidth = 80;
@@ -342,7 +333,7 @@ TEST_F(Formwork2022, TheRulesAtTheirEdges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto b = write2022<THighBoardScaffold>(c.setUp);
+        const auto b = write2022<SlabHighSupport>(c.setUp);
         for (const QString& line : c.present) {
             EXPECT_TRUE(b.text.contains(line)) << line.toStdString();
         }
@@ -351,10 +342,10 @@ TEST_F(Formwork2022, TheRulesAtTheirEdges)
         }
     }
     // Kind 5 spans its members over La and its tube over Lb; kind 6 the other way round.
-    const auto five = write2022<TFormworkScaffold>([](TFormworkScaffold& s) { s.ExParam.Lb = 0.9; });
+    const auto five = write2022<FormworkSupport>([](FormworkSupport& s) { s.ExParam.Lb = 0.9; });
     EXPECT_TRUE(five.has("p1 = (2.500 + 2.000)×1.200×0.300 = 1.620 kN；"));
     EXPECT_TRUE(five.has("(步距1.20m，横距0.90m，纵距1.20m)"));
-    const auto six = write2022<THighBoardScaffold>([](THighBoardScaffold& s) { s.ExParam.Lb = 0.9; });
+    const auto six = write2022<SlabHighSupport>([](SlabHighSupport& s) { s.ExParam.Lb = 0.9; });
     EXPECT_TRUE(six.has("p1 = (2.500+2.000)×0.900×0.300 = 1.215 kN；"));
     EXPECT_TRUE(six.has("(步距1.20m，横距1.20m，纵距0.90m)"));
 }
@@ -364,7 +355,7 @@ TEST_F(Formwork2022, TheRulesAtTheirEdges)
 TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
 {
     auto beam = [](int layout, double B, double D, double l, double h, double H, double a) {
-        return [=](THighGirderScaffold& s) {
+        return [=](BeamHighSupport& s) {
             s.ScaffoldPara.LayTypeOfSupportFrame = static_cast<quint8>(layout);
             s.LoadPara.b = B;
             s.LoadPara.d = D;
@@ -380,7 +371,7 @@ TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
     const QString single = QStringLiteral("单扣件抗滑承载力的设计计算");
     const std::vector<Set> sets = {
         {"E layout 0 defaults",
-         book<THighGirderScaffold>(),
+         book<BeamHighSupport>(),
          {"线荷载标准值31.50kN/m大于20kN/m），结构重要性系数γ0 = 1.1（表3.2.3）。",
           "由永久荷载控制",
           "均布荷载 q = 1.35×(30.600+1.800)=43.740 kN/m；",
@@ -410,7 +401,7 @@ TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
           QStringLiteral("支撑钢管的强度计算"), QStringLiteral("支撑钢管的挠度计算"), single,
           QStringLiteral("顶部立杆段的稳定性计算"), QStringLiteral("非顶部立杆段的稳定性计算")}},
         {"F layout 3, three poles",
-         book<THighGirderScaffold>([beam](THighGirderScaffold& s) {
+         book<BeamHighSupport>([beam](BeamHighSupport& s) {
              beam(3, 0.4, 0.8, 0.9, 1.5, 7.5, 0.3)(s);
              s.LoadPara.NumberOfPole = 3;
              s.ScaffoldPara.fastenerType = 1;
@@ -439,7 +430,7 @@ TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
           "= 100.881 N/mm2；"},
          {}},
         {"G layout 4",
-         book<THighGirderScaffold>([beam](THighGirderScaffold& s) {
+         book<BeamHighSupport>([beam](BeamHighSupport& s) {
              beam(4, 0.3, 0.6, 0.9, 1.5, 4.5, 0.3)(s);
              s.Wood.IntervalDistance = 300;
              s.ScaffoldPara.fastenerType = 1;
@@ -451,7 +442,7 @@ TEST_F(Formwork2022, TheBeamSupportsWorkedSets)
           "N = max(N1,N2)+0.720 = 9.331 kN；", "= 118.206 N/mm2；", "= 115.251 N/mm2；"},
          {}},
         {"I a light beam on a tall frame",
-         book<THighGirderScaffold>([beam](THighGirderScaffold& s) { beam(0, 0.2, 0.3, 0.9, 1.5, 20, 0.3)(s); }),
+         book<BeamHighSupport>([beam](BeamHighSupport& s) { beam(0, 0.2, 0.3, 0.9, 1.5, 20, 0.3)(s); }),
          {"线荷载标准值2.83kN/m不大于20kN/m", "由可变荷载控制", "N1=1.666 kN；", "= 0.790 kN.m（集中荷载",
           "= 6.515 N/mm2；", "= 0.651 N/mm2；", "= 5.264 kN；", "= 5.751 kN；", "N = max(N1,N2)+0.720 = 6.471 kN；",
           "= 0.142；", "= 99.064 N/mm2；", "= 97.014 N/mm2；"},
@@ -477,7 +468,7 @@ TEST_F(Formwork2022, EveryBeamLayoutWritesItsBook)
 {
     for (int layout = 0; layout <= 10; ++layout) {
         SCOPED_TRACE(layout);
-        const auto b = write2022<THighGirderScaffold>([layout](THighGirderScaffold& s) {
+        const auto b = write2022<BeamHighSupport>([layout](BeamHighSupport& s) {
             s.ScaffoldPara.LayTypeOfSupportFrame = static_cast<quint8>(layout);
             s.LoadPara.b = 0.3;
             s.LoadPara.d = 0.6;

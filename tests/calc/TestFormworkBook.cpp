@@ -1,7 +1,7 @@
 #include "BookTestSupport.h"
-#include "calc/formwork/TFormworkScaffold.h"
-#include "calc/formwork/THighBoardScaffold.h"
-#include "calc/formwork/THighGirderScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
+#include "calc/formwork/FormworkSupport.h"
+#include "calc/formwork/SlabHighSupport.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -21,9 +21,9 @@ template<class Kind> Book<Kind> write(const std::function<void(Kind&)>& setUp)
     return writeBook<Kind>(QStringLiteral("模板支架"), setUp);
 }
 
-Book<TFormworkScaffold> write(const std::function<void(TFormworkScaffold&)>& setUp)
+Book<FormworkSupport> write(const std::function<void(FormworkSupport&)>& setUp)
 {
-    return write<TFormworkScaffold>(setUp);
+    return write<FormworkSupport>(setUp);
 }
 
 class FormworkBook : public BookTest
@@ -32,7 +32,7 @@ class FormworkBook : public BookTest
 
 TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
 {
-    TFormworkScaffold f;
+    FormworkSupport f;
     f.storeToPropList();
     QStringList keys;
     for (int i = 4; i < f.PropList.count(); ++i) {
@@ -63,7 +63,7 @@ TEST_F(FormworkBook, PropertyListKeysInTheirStoredOrder)
 // supporting tube and the single fastener fail.
 TEST_F(FormworkBook, DefaultSetAgainstTheHandCalculation)
 {
-    const auto b = write([](TFormworkScaffold&) {});
+    const auto b = write([](FormworkSupport&) {});
     const FormworkWork& w = b.w();
     // Battens: q1 = 25×0.3×0.12, q2 = 0.35×0.3, p1 = 2×1.2×0.3; M = pl/4 + ql²/8; T = 3Q/2bh; V at mid-span.
     expectClose(w.member.q1, 0.9, "q1");
@@ -121,7 +121,7 @@ TEST_F(FormworkBook, DefaultSetAgainstTheHandCalculation)
 // Steel tubes under the slab every 250 mm carry their own spacing (q11 = 25×0.25×0.12), double fasteners.
 TEST_F(FormworkBook, SteelTubesWithDoubleFastenersAgainstTheHandCalculation)
 {
-    const auto b = write([](TFormworkScaffold& f) {
+    const auto b = write([](FormworkSupport& f) {
         f.ExParam.BoardSupportFormType = 1;
         f.ExParam.BoardSupportDistance = 250;
         f.ExParam.fastenerType = 1;
@@ -149,7 +149,7 @@ TEST_F(FormworkBook, SteelTubesWithDoubleFastenersAgainstTheHandCalculation)
 // its shear on the circle, τ = 4Q/3A. The slab strip with As 20000 mm² reaches ξb of HRB335 (0.550).
 TEST_F(FormworkBook, RoundTimberAndAnOverReinforcedSlabAgainstTheHandCalculation)
 {
-    const auto b = write([](TFormworkScaffold& f) {
+    const auto b = write([](FormworkSupport& f) {
         f.ExParam.BoardSupportFormType = 2;
         f.ExParam.La = 1.3;
         f.Wood.Diameter = 80;
@@ -182,7 +182,7 @@ TEST_F(FormworkBook, RoundTimberAndAnOverReinforcedSlabAgainstTheHandCalculation
 // tenth storey, which fails with its own conclusion.
 TEST_F(FormworkBook, AnOverloadedSetFailsEveryCheck)
 {
-    const auto b = write([](TFormworkScaffold& f) {
+    const auto b = write([](FormworkSupport& f) {
         f.ExParam.La = 2.5;
         f.ExParam.Lb = 2;
         f.ExParam.h = 2;
@@ -228,7 +228,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
 {
     {
         // Round timber of diameter 0 (σ would be inf): the members only.
-        const auto b = write([](TFormworkScaffold& f) {
+        const auto b = write([](FormworkSupport& f) {
             f.ExParam.BoardSupportFormType = 2;
             f.Wood.Diameter = 0;
         });
@@ -240,7 +240,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     }
     {
         // A slab 0.015 m thick: ho would be negative; days below 5; a spacing not whole.
-        const auto b = write([](TFormworkScaffold& f) {
+        const auto b = write([](FormworkSupport& f) {
             f.FloorBoard.Height = 0.015;
             f.LoadParam.HeightOfFloorBoard = 0.015;
             f.FloorBoard.DaysOnPerFloor = 3;
@@ -257,7 +257,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     }
     {
         // Slab thickness other than the pouring thickness: the slab only.
-        const auto b = write([](TFormworkScaffold& f) { f.FloorBoard.Height = 0.15; });
+        const auto b = write([](FormworkSupport& f) { f.FloorBoard.Height = 0.15; });
         EXPECT_TRUE(
             b.text.contains(QStringLiteral("计算楼板的厚度0.15m与楼板浇筑厚度0.12m不相等，楼板强度未作计算！")));
         EXPECT_TRUE(b.text.contains(QStringLiteral("立杆稳定性计算 σ=")));
@@ -265,7 +265,7 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     {
         // A row count the gk table lacks: the double-row limit 210, gk missing for the axial force and what rests on
         // it.
-        const auto b = write([](TFormworkScaffold& f) {
+        const auto b = write([](FormworkSupport& f) {
             f.ExParam.LineCount = 3;
             f.FloorBoard.ConcreteType = 99;
         });
@@ -276,14 +276,14 @@ TEST_F(FormworkBook, WrongEntriesAndMissingValuesStopOnlyWhatTheyReach)
     }
 }
 
-Book<THighBoardScaffold> writeHigh(const std::function<void(THighBoardScaffold&)>& setUp)
+Book<SlabHighSupport> writeHigh(const std::function<void(SlabHighSupport&)>& setUp)
 {
-    return write<THighBoardScaffold>(setUp);
+    return write<SlabHighSupport>(setUp);
 }
 
 TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
 {
-    THighBoardScaffold f;
+    SlabHighSupport f;
     f.storeToPropList();
     QStringList keys;
     for (int i = 4; i < f.PropList.count(); ++i) {
@@ -306,7 +306,7 @@ TEST_F(FormworkBook, SlabHighSupportKeysInTheirStoredOrder)
 
 TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
 {
-    THighGirderScaffold g;
+    BeamHighSupport g;
     g.storeToPropList();
     QStringList keys;
     for (int i = 4; i < g.PropList.count(); ++i) {
@@ -337,7 +337,7 @@ TEST_F(FormworkBook, BeamHighSupportKeysInTheirStoredOrder)
 // formula (3) comes in above 4 m with k1 by the step (1.185) and k2 (1.4 m, 20 m: 1.081).
 TEST_F(FormworkBook, SlabHighSupportDefaultsAgainstTheHandCalculation)
 {
-    const auto b = writeHigh([](THighBoardScaffold&) {});
+    const auto b = writeHigh([](SlabHighSupport&) {});
     const FormworkWork& w = b.w();
     expectClose(w.member.sigma, 15.005250, "σ");
     expectClose(w.member.T, 0.716850, "T");
@@ -363,7 +363,7 @@ TEST_F(FormworkBook, SlabHighSupportDefaultsAgainstTheHandCalculation)
     EXPECT_TRUE(b.has("八、结论和建议:"));
     EXPECT_FALSE(b.has("楼板强度"));
     // H = 4 m: neither formula (3) nor the construction requirements.
-    const auto low = writeHigh([](THighBoardScaffold& f) { f.ExParam.high = 4; });
+    const auto low = writeHigh([](SlabHighSupport& f) { f.ExParam.high = 4; });
     EXPECT_FALSE(low.has("公式(3)"));
     EXPECT_FALSE(low.has("构造和施工要求"));
     EXPECT_TRUE(low.has("七、结论和建议:"));
@@ -375,7 +375,7 @@ TEST_F(FormworkBook, SlabHighSupportDefaultsAgainstTheHandCalculation)
 TEST_F(FormworkBook, SlabHighSupportVariantsAgainstTheHandCalculation)
 {
     {
-        const auto b = writeHigh([](THighBoardScaffold& f) {
+        const auto b = writeHigh([](SlabHighSupport& f) {
             f.ExParam.BoardSupportFormType = 1;
             f.ExParam.fastenerType = 1;
         });
@@ -391,7 +391,7 @@ TEST_F(FormworkBook, SlabHighSupportVariantsAgainstTheHandCalculation)
         EXPECT_TRUE(b.has("三、横向支撑钢管计算:"));
     }
     {
-        const auto b = writeHigh([](THighBoardScaffold& f) {
+        const auto b = writeHigh([](SlabHighSupport& f) {
             f.ExParam.BoardSupportFormType = 2;
             f.Wood.Diameter = 100;
         });
@@ -403,7 +403,7 @@ TEST_F(FormworkBook, SlabHighSupportVariantsAgainstTheHandCalculation)
         EXPECT_TRUE(b.has("圆木的计算强度为 8.152 小13.0 N/mm2,满足要求!"));
     }
     {
-        const auto b = writeHigh([](THighBoardScaffold& f) {
+        const auto b = writeHigh([](SlabHighSupport& f) {
             f.ExParam.La = 2.0;
             f.ExParam.Lb = 3.0;
             f.ExParam.h = 2.0;
@@ -439,7 +439,7 @@ TEST_F(FormworkBook, SlabHighSupportVariantsAgainstTheHandCalculation)
 // the 横距 (1.79), as the tables are keyed; formula (1) then gives σ = 206.98 and fails.
 TEST_F(FormworkBook, SlabHighSupportReadsEachTableByItsOwnSpacing)
 {
-    const auto b = writeHigh([](THighBoardScaffold& f) {
+    const auto b = writeHigh([](SlabHighSupport& f) {
         f.ExParam.La = 1.5;
         f.ExParam.Lb = 1.0;
         f.ExParam.h = 1.5;
@@ -456,8 +456,8 @@ TEST_F(FormworkBook, SlabHighSupportReadsEachTableByItsOwnSpacing)
 // One complete book of each kind, pinned as its text dump.
 TEST_F(FormworkBook, PinnedBooks)
 {
-    checkPinned(*write([](TFormworkScaffold&) {}).report, "formwork-default.txt");
-    checkPinned(*writeHigh([](THighBoardScaffold&) {}).report, "slab-high-default.txt");
+    checkPinned(*write([](FormworkSupport&) {}).report, "formwork-default.txt");
+    checkPinned(*writeHigh([](SlabHighSupport&) {}).report, "slab-high-default.txt");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The floor-standing operating platform's book of the 2022 set against the hand calculation of
 // tests/calc/data/platform2022_by_hand.py (JGJ 80-2016 §6.3, JGJ 130-2011 §5.3, GB 55023-2022, GB 51210-2016).
 #include "BookTestSupport.h"
-#include "calc/platform/TGroundPlatRoof.h"
+#include "calc/platform/FloorStandingPlatform.h"
 #include "core/CodeEdition.h"
 #include "report/ReportDump.h"
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-using Book = BookOf<TGroundPlatRoof>;
+using Book = BookOf<FloorStandingPlatform>;
 
-Book write2022(const std::function<void(TGroundPlatRoof&)>& setUp = {})
+Book write2022(const std::function<void(FloorStandingPlatform&)>& setUp = {})
 {
-    return writeBook<TGroundPlatRoof>(QStringLiteral("平台"), [&](TGroundPlatRoof& s) {
+    return writeBook<FloorStandingPlatform>(QStringLiteral("平台"), [&](FloorStandingPlatform& s) {
         s.CodeEdition = kEdition2022;
         s.applyEditionDefaults();
         if (setUp) {
@@ -35,7 +35,7 @@ TEST_F(GroundPlatform2022, TheWorkedSetsAgainstTheHandCalculation)
     struct Set
     {
         const char* name;
-        std::function<void(TGroundPlatRoof&)> setUp;
+        std::function<void(FloorStandingPlatform&)> setUp;
         QStringList lines;
         QStringList failed;
         int errors;
@@ -71,7 +71,7 @@ TEST_F(GroundPlatform2022, TheWorkedSetsAgainstTheHandCalculation)
          {},
          0},
         {"K8-2 passing",
-         [](TGroundPlatRoof& s) {
+         [](FloorStandingPlatform& s) {
              s.BasePara.La = 0.9;
              s.BasePara.Lb = 0.9;
              s.BasePara.High = 8;
@@ -83,7 +83,7 @@ TEST_F(GroundPlatform2022, TheWorkedSetsAgainstTheHandCalculation)
          {},
          0},
         {"K8-3 failing",
-         [](TGroundPlatRoof& s) {
+         [](FloorStandingPlatform& s) {
              s.BasePara.High = 15;
              s.LoadParam.MaterialDumpStd = 3.0;
              s.BasePara.fastenerType = 0;
@@ -95,7 +95,7 @@ TEST_F(GroundPlatform2022, TheWorkedSetsAgainstTheHandCalculation)
          {QStringLiteral("支撑钢管的强度计算"), QStringLiteral("单扣件抗滑承载力的设计计算"), stability},
          0},
         {"K8-4 a receiving platform on backfill",
-         [](TGroundPlatRoof& s) {
+         [](FloorStandingPlatform& s) {
              s.BasePara.La = 1.0;
              s.BasePara.Lb = 1.0;
              s.BasePara.High = 15;
@@ -108,7 +108,7 @@ TEST_F(GroundPlatform2022, TheWorkedSetsAgainstTheHandCalculation)
          {},
          0},
         {"K8-5 values the tables lack",
-         [](TGroundPlatRoof& s) {
+         [](FloorStandingPlatform& s) {
              s.BasePara.La = 1.3;
              s.BasePara.Lb = 1.3;
              s.BasePara.h = 1.8;
@@ -146,11 +146,11 @@ TEST_F(GroundPlatform2022, TheDefaultBookIsPinned)
 // 36 m (k missing), too few spans, wind asked for but without its values.
 TEST_F(GroundPlatform2022, TheLimitsAndFloors)
 {
-    const Book low = write2022([](TGroundPlatRoof& s) { s.LoadParam.ConstructStd = 1.0; });
+    const Book low = write2022([](FloorStandingPlatform& s) { s.LoadParam.ConstructStd = 1.0; });
     EXPECT_TRUE(low.has("施工荷载标准值按GB 55023-2022表4.2.4-1不应低于2.0kN/m2，取2.000kN/m2；"));
     EXPECT_TRUE(low.has("p1 = 2.000×0.300 = 0.600 kN/m"));
     EXPECT_TRUE(low.obj->lastOutcome().failed.isEmpty());
-    const Book tall = write2022([](TGroundPlatRoof& s) {
+    const Book tall = write2022([](FloorStandingPlatform& s) {
         s.BasePara.High = 38;
         s.BasePara.Width = 20;
     });
@@ -159,11 +159,11 @@ TEST_F(GroundPlatform2022, TheLimitsAndFloors)
     EXPECT_TRUE(tall.has("计算长度附加系数k(超出JGJ 130-2011表5.3.4的范围)"));
     EXPECT_TRUE(tall.obj->lastOutcome().failed.contains(QStringLiteral("操作平台高度")));
     EXPECT_TRUE(tall.obj->lastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算")));
-    const Book narrow = write2022([](TGroundPlatRoof& s) { s.BasePara.Width = 3.6; });
+    const Book narrow = write2022([](FloorStandingPlatform& s) { s.BasePara.Width = 3.6; });
     EXPECT_TRUE(
         narrow.has("平台宽度3.60m内跨数3，少于JGJ130-2011附录C表C-1的最少跨数4，μ不适用，立杆稳定性不满足要求！"));
     EXPECT_FALSE(narrow.has("l0 = kμh = "));
-    const Book windy = write2022([](TGroundPlatRoof& s) { s.WindLoadValid = true; });
+    const Book windy = write2022([](FloorStandingPlatform& s) { s.WindLoadValid = true; });
     EXPECT_TRUE(windy.obj->lastOutcome().failed.contains(QStringLiteral("考虑风荷载的立杆稳定性计算")));
     EXPECT_TRUE(windy.has("= 139.243 N/mm2；"));
 }
@@ -171,7 +171,7 @@ TEST_F(GroundPlatform2022, TheLimitsAndFloors)
 // The same object set back to 2001 writes the book it wrote before; the 2022 book leaves its stored values.
 TEST_F(GroundPlatform2022, SwitchingBackGivesThe2001BookAgain)
 {
-    TGroundPlatRoof s;
+    FloorStandingPlatform s;
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;

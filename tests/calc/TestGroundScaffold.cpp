@@ -1,5 +1,5 @@
 #include "BookTestSupport.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "core/Project.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
@@ -13,11 +13,11 @@
 
 namespace {
 
-using Book = BookOf<TGroundScaffold>;
+using Book = BookOf<FloorStandingScaffold>;
 
-Book write(const std::function<void(TGroundScaffold&)>& setUp)
+Book write(const std::function<void(FloorStandingScaffold&)>& setUp)
 {
-    return writeBook<TGroundScaffold>(QStringLiteral("落地架"), setUp);
+    return writeBook<FloorStandingScaffold>(QStringLiteral("落地架"), setUp);
 }
 
 class GroundScaffold : public BookTest
@@ -29,7 +29,7 @@ class GroundScaffold : public BookTest
 // h 1.5, la 1.2), μ 1.50 (two steps three spans, lb 1.05), E 2.06×10⁵ N/mm², f 205 N/mm², Rc 8 kN.
 TEST_F(GroundScaffold, DefaultSetAgainstTheHandCalculation)
 {
-    const Book b = write([](TGroundScaffold&) {});
+    const Book b = write([](FloorStandingScaffold&) {});
     const ScaffoldWork& w = b.obj->Work;
     // Longitudinal bar, three spans under uniform load: q1 = 1.2(0.0384 + 0.3×1.05/3) = 0.17208, q2 = 1.4×1.05 = 1.47;
     // M1 = 0.08q1la² + 0.10q2la² = 0.232, M2 = -(0.10q1la² + 0.117q2la²) = -0.272; σ = 0.272×10⁶/5080 = 53.543;
@@ -71,7 +71,7 @@ TEST_F(GroundScaffold, DefaultSetAgainstTheHandCalculation)
 // Single row, transverse bars on top, n = 3, lb 1.5: gk 0.1384 (single row, h 1.5, la 1.2), μ 1.80.
 TEST_F(GroundScaffold, SingleRowWithTransverseBarsOnTopAndThreeBars)
 {
-    const Book b = write([](TGroundScaffold& g) {
+    const Book b = write([](FloorStandingScaffold& g) {
         g.ExPara.LineCount = 0;
         g.ExPara.HPoleAgraffeLay = 0;
         g.ExPara.HPoleAgraffePoleCount = 3;
@@ -107,7 +107,7 @@ TEST_F(GroundScaffold, SingleRowWithTransverseBarsOnTopAndThreeBars)
 // Wk = 0.7×0.55×0.84×1.2 = 0.38808 kN/m².
 TEST_F(GroundScaffold, WindAndDoubleFasteners)
 {
-    const Book b = write([](TGroundScaffold& g) {
+    const Book b = write([](FloorStandingScaffold& g) {
         g.WindLoadValid = true;
         g.ExPara.fastenerType = 1;
         g.ExPara.WallLinkerType = 1;
@@ -147,7 +147,7 @@ TEST_F(GroundScaffold, WindAndDoubleFasteners)
 // Qk 5, six board layers, fgk 100, A 0.2; gk 0.1395, μ 1.80 (three steps three spans, lb 1.55).
 TEST_F(GroundScaffold, AFailingSetWritesItsConclusions)
 {
-    const Book b = write([](TGroundScaffold& g) {
+    const Book b = write([](FloorStandingScaffold& g) {
         g.WindLoadValid = true;
         g.ExPara.h = 1.8;
         g.ExPara.La = 2.0;
@@ -202,14 +202,14 @@ TEST_F(GroundScaffold, AMissingReferenceValueFailsTheChecksItReachesWithoutPrint
     struct Case
     {
         const char* name;
-        std::function<void(TGroundScaffold&)> setUp;
+        std::function<void(FloorStandingScaffold&)> setUp;
         QString lacking;
         QStringList failed; // the checks that could not be made, in order
         QStringList passed; // verdicts that still stand
     };
     const Case cases[] = {
         {"city without wind pressure",
-         [](TGroundScaffold& g) {
+         [](FloorStandingScaffold& g) {
              g.WindLoadValid = true;
              g.WindLoad.Wo = -1;
              g.WindLoad.District = QStringLiteral("不存在的城市");
@@ -220,7 +220,7 @@ TEST_F(GroundScaffold, AMissingReferenceValueFailsTheChecksItReachesWithoutPrint
          {QStringLiteral("大横杆的抗弯强度:σ= "), QStringLiteral("立杆稳定性计算 σ = "),
           QStringLiteral("地基承载力的计算满足要求！")}},
         {"tube row the table lacks",
-         [](TGroundScaffold& g) { g.ExPara.TubeType = 99; },
+         [](FloorStandingScaffold& g) { g.ExPara.TubeType = 99; },
          QStringLiteral("钢管截面特性"),
          {QStringLiteral("大横杆的强度计算"), QStringLiteral("大横杆的挠度计算"), QStringLiteral("小横杆的强度计算"),
           QStringLiteral("小横杆的挠度计算"), QStringLiteral("扣件抗滑承载力的计算"),
@@ -266,13 +266,13 @@ TEST_F(GroundScaffold, AMissingReferenceValueFailsTheChecksItReachesWithoutPrint
 TEST_F(GroundScaffold, TheBookNeverContradictsItself)
 {
     // A new object: no city chosen, gk never confirmed in the load dialog (stored 0.15, looked up 0.1291).
-    const Book fresh = write([](TGroundScaffold&) {});
+    const Book fresh = write([](FloorStandingScaffold&) {});
     EXPECT_TRUE(fresh.text.contains(QStringLiteral("每米立杆数承受的结构自重标准(kN/m):0.1291；")));
     EXPECT_TRUE(fresh.text.contains(QStringLiteral("本例为0.1291")));
     EXPECT_TRUE(fresh.text.contains(QStringLiteral("\n        基本风压为0.55，风荷载高度变化系数")));
     EXPECT_FALSE(fresh.text.contains(QStringLiteral("省")));
 
-    const Book city = write([](TGroundScaffold& g) { g.WindLoad.District = QStringLiteral("杭州市"); });
+    const Book city = write([](FloorStandingScaffold& g) { g.WindLoad.District = QStringLiteral("杭州市"); });
     EXPECT_TRUE(city.text.contains(QStringLiteral("浙江省杭州市地区，基本风压为0.55，")));
 
     // The effective-length table covers lb 1.05–1.55 m for a double row and lb up to 1.50 m for a single row.
@@ -289,7 +289,7 @@ TEST_F(GroundScaffold, TheBookNeverContradictsItself)
         {0, 1.8, QStringLiteral("注：横距 lb=1.80 m 超出计算长度系数表的范围(≤1.50 m)，μ按表的边界值取用。")},
     };
     for (const LbCase& c : lbCases) {
-        const Book b = write([&c](TGroundScaffold& g) {
+        const Book b = write([&c](FloorStandingScaffold& g) {
             g.ExPara.LineCount = static_cast<quint8>(c.lineCount);
             g.ExPara.Lb = c.lb;
         });
@@ -302,7 +302,7 @@ TEST_F(GroundScaffold, TheBookNeverContradictsItself)
 
     // Single row, Qk 7.5 kN/m², two storeys: NQ = 7.5×1.05×1.2×2/2 = 9.450 kN, NG2K = 1.356 kN, gk 0.1384 (single row),
     // φ 0.186: Hs = (0.186×4.89×205×0.1 − (1.2×1.356 + 1.4×9.45))/(1.2×0.1384) = 22.81 m, below 26 m, unadjusted.
-    const Book low = write([](TGroundScaffold& g) {
+    const Book low = write([](FloorStandingScaffold& g) {
         g.ExPara.LineCount = 0;
         g.LiveLoad.ConstructSTDValue = 7.5;
     });
@@ -316,7 +316,7 @@ TEST_F(GroundScaffold, TheBookNeverContradictsItself)
 // The erection height is held against the permissible one; out-of-range inputs are reported in the book.
 TEST_F(GroundScaffold, InputErrorsAndTheHeightVerdict)
 {
-    const Book b = write([](TGroundScaffold& g) {
+    const Book b = write([](FloorStandingScaffold& g) {
         g.ExPara.HPoleAgraffePoleCount = 4;
         g.ExPara.h = 2.2;
         g.ExPara.high = 60;
@@ -332,7 +332,7 @@ TEST_F(GroundScaffold, InputErrorsAndTheHeightVerdict)
 // NL = 1.4×0.24696×10.8 + 3 = 6.734 kN: below the table's 8 kN, above 0.8×8 = 6.4 kN.
 TEST_F(GroundScaffold, TheWallTiesFastenersCarryTheSiteCoefficient)
 {
-    const Book b = write([](TGroundScaffold& g) {
+    const Book b = write([](FloorStandingScaffold& g) {
         g.ExPara.LineCount = 0;
         g.WindLoadValid = true;
         g.WindLoad.Wo = 0.35;
@@ -349,19 +349,19 @@ TEST_F(GroundScaffold, AnEntryOutOfItsRangeStopsOnlyWhatItReaches)
     struct Case
     {
         const char* name;
-        std::function<void(TGroundScaffold&)> setUp;
+        std::function<void(FloorStandingScaffold&)> setUp;
         QString error;
         int notComputed;      // parts that say so
         QStringList computed; // results that still stand
     };
     const Case cases[] = {
         {"step of zero",
-         [](TGroundScaffold& g) { g.ExPara.h = 0; },
+         [](FloorStandingScaffold& g) { g.ExPara.h = 0; },
          QStringLiteral("参数“步距h(ExPara.h)”的值0超出允许范围0.5～2.5，依赖它的计算未进行！"),
          5, // 五 to 九
          {QStringLiteral("大横杆的抗弯强度:σ= "), QStringLiteral("单扣件抗滑承载力的设计计算满足要求")}},
         {"shape factor with wind",
-         [](TGroundScaffold& g) {
+         [](FloorStandingScaffold& g) {
              g.WindLoadValid = true;
              g.WindLoad.Us = 20;
          },
@@ -369,7 +369,7 @@ TEST_F(GroundScaffold, AnEntryOutOfItsRangeStopsOnlyWhatItReaches)
          4, // the wind values of 五, the checks with wind of 六 and 七, 八
          {QStringLiteral("立杆稳定性计算 σ = "), QStringLiteral("地基承载力的计算满足要求")}},
         {"base area",
-         [](TGroundScaffold& g) { g.Groundwork.A = 5; },
+         [](FloorStandingScaffold& g) { g.Groundwork.A = 5; },
          QStringLiteral("参数“基础底面扩展面积(GroundWork.a)”的值5超出允许范围0.01～1，依赖它的计算未进行！"),
          1,
          {QStringLiteral("立杆稳定性计算 σ = "), QStringLiteral("脚手架搭设高度 H = 20.00 m 不大于搭设高度限值")}},
@@ -390,7 +390,7 @@ TEST_F(GroundScaffold, AnEntryOutOfItsRangeStopsOnlyWhatItReaches)
 // The keys a project file holds, in the order they are written: older and newer files rely on them.
 TEST_F(GroundScaffold, PropertyListKeysAndRoundTrip)
 {
-    TGroundScaffold g;
+    FloorStandingScaffold g;
     g.ExPara.La = 1.35;
     g.WindLoad.District = QStringLiteral("杭州市");
     g.WindLoadValid = true;
@@ -418,7 +418,7 @@ TEST_F(GroundScaffold, PropertyListKeysAndRoundTrip)
               .split(QLatin1Char(' '));
     EXPECT_EQ(names, expected);
     // A new object's defaults: lb 1.05 and h 1.5 over the component's own, longitudinal bars on top, no wind.
-    TGroundScaffold fresh;
+    FloorStandingScaffold fresh;
     EXPECT_EQ(fresh.ExPara.Lb, 1.05);
     EXPECT_EQ(fresh.ExPara.h, 1.5);
     EXPECT_EQ(fresh.ExPara.HPoleAgraffeLay, 1);
@@ -440,12 +440,12 @@ TEST_F(GroundScaffold, PinnedBooks)
     struct Case
     {
         const char* file;
-        std::function<void(TGroundScaffold&)> setUp;
+        std::function<void(FloorStandingScaffold&)> setUp;
     };
     const Case cases[] = {
-        {"ground-longitudinal-on-top.txt", [](TGroundScaffold&) {}},
+        {"ground-longitudinal-on-top.txt", [](FloorStandingScaffold&) {}},
         {"ground-transverse-on-top-wind.txt",
-         [](TGroundScaffold& g) {
+         [](FloorStandingScaffold& g) {
              g.ExPara.HPoleAgraffeLay = 0;
              g.WindLoadValid = true;
              g.WindLoad.District = QStringLiteral("杭州市");
@@ -464,7 +464,7 @@ namespace {
 // section 五; books of whole diameters and of the default net do not change (the pinned dumps).
 TEST_F(GroundScaffold, TheTubeAndTheNetAsEntered)
 {
-    const Book b = write([](TGroundScaffold& s) {
+    const Book b = write([](FloorStandingScaffold& s) {
         s.ExPara.TubeType = 6;
         s.StaticLoad.SafeWareDeadWeight = 0.012;
     });

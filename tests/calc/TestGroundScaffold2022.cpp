@@ -1,8 +1,8 @@
 // The floor-standing scaffold's book of the 2022 set against the hand calculation of tests/calc/data/
 // ground2022_by_hand.py (JGJ 130-2011, GB 51210-2016, GB 55023-2022, GB 50009-2012).
 #include "BookTestSupport.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "calc/ground/ScaffoldRules.h"
-#include "calc/ground/TGroundScaffold.h"
 #include "core/NumberText.h"
 
 #include <functional>
@@ -10,12 +10,12 @@
 
 namespace {
 
-using Book = BookOf<TGroundScaffold>;
+using Book = BookOf<FloorStandingScaffold>;
 
 // A new 2022 object (its edition's values), then `setUp`.
-Book write2022(const std::function<void(TGroundScaffold&)>& setUp = {})
+Book write2022(const std::function<void(FloorStandingScaffold&)>& setUp = {})
 {
-    return writeBook<TGroundScaffold>(QStringLiteral("落地架"), [&](TGroundScaffold& s) {
+    return writeBook<FloorStandingScaffold>(QStringLiteral("落地架"), [&](FloorStandingScaffold& s) {
         s.CodeEdition = kEdition2022;
         s.applyEditionDefaults();
         if (setUp) {
@@ -24,7 +24,7 @@ Book write2022(const std::function<void(TGroundScaffold&)>& setUp = {})
     });
 }
 
-void wind(TGroundScaffold& s, const char* city, int terrain, double high, double us)
+void wind(FloorStandingScaffold& s, const char* city, int terrain, double high, double us)
 {
     s.WindLoadValid = true;
     s.WindLoad.District = QString::fromUtf8(city);
@@ -34,7 +34,7 @@ void wind(TGroundScaffold& s, const char* city, int terrain, double high, double
 }
 
 // S2: a passing set with wind (北京市, terrain C at 30 m, μs 0.80), double fasteners at the ties, backfill.
-void setS2(TGroundScaffold& s)
+void setS2(FloorStandingScaffold& s)
 {
     wind(s, "北京市", 2, 30, 0.8);
     s.ExPara.high = 30;
@@ -55,7 +55,7 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
     struct Case
     {
         const char* name;
-        std::function<void(TGroundScaffold&)> setUp;
+        std::function<void(FloorStandingScaffold&)> setUp;
         QStringList lines; // printed as the hand calculation gives them
         QStringList failed;
     };
@@ -95,7 +95,7 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
           "pk = Nk/A = 41.790 kN/m2；"},
          {}},
         {"S3 failing, grade Ⅰ",
-         [](TGroundScaffold& s) {
+         [](FloorStandingScaffold& s) {
              wind(s, "深圳市", 1, 45, 1.0);
              s.ExPara.high = 45;
              s.ExPara.La = 1.8;
@@ -116,7 +116,7 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
           "考虑风荷载时立杆的稳定性计算", "最大搭设高度的计算", "考虑风荷载时最大搭设高度的计算",
           "连墙件单扣件抗滑力的计算", "立杆的地基承载力计算"}},
         {"S4 single row with wind",
-         [](TGroundScaffold& s) {
+         [](FloorStandingScaffold& s) {
              wind(s, "上海市", 1, 24, 0.8);
              s.ExPara.LineCount = 0;
              s.ExPara.Lb = 1.2;
@@ -132,8 +132,8 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
           "γ0Nl=10.407大于双扣件的抗滑力 9.6 kN，不满足要求!"},
          {"连墙件双扣件抗滑力的计算"}},
         {"S5 a 2001 default object set to 2022",
-         [](TGroundScaffold& s) {
-             const TGroundScaffold fresh;
+         [](FloorStandingScaffold& s) {
+             const FloorStandingScaffold fresh;
              s.ExPara.TubeType = fresh.ExPara.TubeType;
              s.StaticLoad.SafeWareDeadWeight = fresh.StaticLoad.SafeWareDeadWeight;
              s.LiveLoad.Purpose = fresh.LiveLoad.Purpose;
@@ -145,7 +145,7 @@ TEST_F(GroundScaffold2022, TheWorkedSetsAgainstTheHandCalculation)
           "= 10.874 kN；", "Lo/i = 164.000 ；", "=84.878 N/mm2；"},
          {"同时施工层施工荷载总和"}},
         {"S6 transoms on the ledgers, grade Ⅰ, double fasteners, a welded tie",
-         [](TGroundScaffold& s) {
+         [](FloorStandingScaffold& s) {
              s.ExPara.HPoleAgraffeLay = 0;
              s.ExPara.high = 45;
              s.ExPara.fastenerType = 1;
@@ -182,45 +182,47 @@ TEST_F(GroundScaffold2022, TheLimitsAtTheirEdges)
     struct Case
     {
         const char* name;
-        std::function<void(TGroundScaffold&)> setUp;
+        std::function<void(FloorStandingScaffold&)> setUp;
         const char* line;
         bool present;
     };
     const std::vector<Case> cases = {
-        {"H 40.0 grade Ⅱ", [](TGroundScaffold& s) { s.ExPara.high = 40; }, "等级为Ⅱ级，结构重要性系数γ0=1.0", true},
-        {"H 40.1 grade Ⅰ", [](TGroundScaffold& s) { s.ExPara.high = 40.1; }, "等级为Ⅰ级，结构重要性系数γ0=1.1", true},
-        {"total 5.0 on a double row", [](TGroundScaffold& s) { s.LiveLoad.ConstructSTDValue = 2.5; }, "超过5.0 kN/m2",
-         false},
-        {"total 5.1 on a double row", [](TGroundScaffold& s) { s.LiveLoad.ConstructSTDValue = 2.55; },
+        {"H 40.0 grade Ⅱ", [](FloorStandingScaffold& s) { s.ExPara.high = 40; }, "等级为Ⅱ级，结构重要性系数γ0=1.0",
+         true},
+        {"H 40.1 grade Ⅰ", [](FloorStandingScaffold& s) { s.ExPara.high = 40.1; }, "等级为Ⅰ级，结构重要性系数γ0=1.1",
+         true},
+        {"total 5.0 on a double row", [](FloorStandingScaffold& s) { s.LiveLoad.ConstructSTDValue = 2.5; },
+         "超过5.0 kN/m2", false},
+        {"total 5.1 on a double row", [](FloorStandingScaffold& s) { s.LiveLoad.ConstructSTDValue = 2.55; },
          "同时施工层施工荷载总和5.100 kN/m2超过5.0 kN/m2(JGJ 130-2011第4.2.3条)，不满足要求！", true},
         {"total 6.0 on a single row",
-         [](TGroundScaffold& s) {
+         [](FloorStandingScaffold& s) {
              s.ExPara.LineCount = 0;
              s.LiveLoad.ConstructSTDValue = 3;
          },
          "超过5.0 kN/m2", false},
         {"single row at 24.0 m",
-         [](TGroundScaffold& s) {
+         [](FloorStandingScaffold& s) {
              s.ExPara.LineCount = 0;
              s.ExPara.high = 24;
          },
          "脚手架搭设高度 H = 24.00 m 不大于搭设高度限值 [H] = 24.000 m，满足要求！", true},
         {"single row at 24.1 m",
-         [](TGroundScaffold& s) {
+         [](FloorStandingScaffold& s) {
              s.ExPara.LineCount = 0;
              s.ExPara.high = 24.1;
          },
          "脚手架搭设高度 H = 24.10 m 大于搭设高度限值 [H] = 24.000 m，不满足要求！", true},
-        {"lb 1.20 between the rows of Table 5.2.8", [](TGroundScaffold& s) { s.ExPara.Lb = 1.2; },
+        {"lb 1.20 between the rows of Table 5.2.8", [](FloorStandingScaffold& s) { s.ExPara.Lb = 1.2; },
          "计算长度系数参照JGJ 130-2011表5.2.8得 ：U = 1.530", true},
-        {"qk below the purpose's floor", [](TGroundScaffold& s) { s.LiveLoad.Purpose = 1; },
+        {"qk below the purpose's floor", [](FloorStandingScaffold& s) { s.LiveLoad.Purpose = 1; },
          "施工荷载标准值按JGJ 130-2011表4.2.2不应低于3.00 kN/m2，取3.000 kN/m2；", true},
-        {"la below Table A.0.1", [](TGroundScaffold& s) { s.ExPara.La = 1.0; },
+        {"la below Table A.0.1", [](FloorStandingScaffold& s) { s.ExPara.La = 1.0; },
          "纵距1.00m小于JGJ 130-2011表A.0.1的最小纵距1.2m，gk按1.2m取值（偏于安全）；", true},
         {"h above Table A.0.1 (Table A.0.1, double row, h 2.0, la 1.2: 0.1134)",
-         [](TGroundScaffold& s) { s.ExPara.h = 2.2; },
+         [](FloorStandingScaffold& s) { s.ExPara.h = 2.2; },
          "步距2.20m大于JGJ 130-2011表A.0.1的最大步距2m，gk按2m取值（偏于安全）；", true},
-        {"h above Table A.0.1, the gk used", [](TGroundScaffold& s) { s.ExPara.h = 2.2; },
+        {"h above Table A.0.1, the gk used", [](FloorStandingScaffold& s) { s.ExPara.h = 2.2; },
          "每米立杆数承受的结构自重标准(kN/m):0.1134；", true},
     };
     for (const Case& c : cases) {
@@ -229,7 +231,7 @@ TEST_F(GroundScaffold2022, TheLimitsAtTheirEdges)
         EXPECT_EQ(b.text.contains(QString::fromUtf8(c.line)), c.present) << c.line;
     }
     // Beyond the table on the unsafe side gk is missing: every check it reaches fails by name, no number printed.
-    const Book beyond = write2022([](TGroundScaffold& s) { s.ExPara.La = 2.4; });
+    const Book beyond = write2022([](FloorStandingScaffold& s) { s.ExPara.La = 2.4; });
     EXPECT_TRUE(beyond.has("纵距2.40m超出JGJ 130-2011表A.0.1的范围(1.2～2.1m)，表中无相应的gk；"));
     EXPECT_TRUE(beyond.has("参考数据表中缺少结构自重标准值gk的取值"));
     EXPECT_TRUE(beyond.obj->lastOutcome().failed.contains(QStringLiteral("立杆的稳定性计算")));
@@ -239,7 +241,7 @@ TEST_F(GroundScaffold2022, TheLimitsAtTheirEdges)
 // Entries the 2022 book does not read are not checked; one it reads out of its range stops only what it reaches.
 TEST_F(GroundScaffold2022, StaleEntriesItDoesNotReadAndWrongOnesItDoes)
 {
-    const Book stale = write2022([](TGroundScaffold& s) {
+    const Book stale = write2022([](FloorStandingScaffold& s) {
         s.Groundwork.Kc = 7;
         s.StaticLoad.BalusterDeadWeight = -2;
         s.WindLoad.Uz = 99;
@@ -248,7 +250,7 @@ TEST_F(GroundScaffold2022, StaleEntriesItDoesNotReadAndWrongOnesItDoes)
     EXPECT_TRUE(stale.has("pk = Nk/A = 31.208 kN/m2；"));
     EXPECT_TRUE(stale.has("NG3 = 0.160×4×1.200 = 0.768 kN；"));
 
-    const Book coarse = write2022([](TGroundScaffold& s) {
+    const Book coarse = write2022([](FloorStandingScaffold& s) {
         wind(s, "北京市", 2, 30, 0.8);
         s.WindLoad.Coarse = 7;
     });
@@ -261,7 +263,7 @@ TEST_F(GroundScaffold2022, StaleEntriesItDoesNotReadAndWrongOnesItDoes)
 // A 2022 book takes the code's values into copies: the object keeps what it holds, and its 2001 book is unchanged.
 TEST_F(GroundScaffold2022, The2022BookLeavesTheObjectsValues)
 {
-    TGroundScaffold s;
+    FloorStandingScaffold s;
     s.Caption = QStringLiteral("落地架");
     ReportDocument before;
     s.writeReport(before);

@@ -1,6 +1,6 @@
 #include "BookTestSupport.h"
-#include "calc/platform/TGroundPlatRoof.h"
-#include "calc/platform/TRaisePlat.h"
+#include "calc/platform/FloorStandingPlatform.h"
+#include "calc/platform/UnloadingPlatform.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "report/ReportDump.h"
@@ -20,9 +20,9 @@ template<class Kind> Book<Kind> write(const std::function<void(Kind&)>& setUp)
     return writeBook<Kind>(QStringLiteral("平台"), setUp);
 }
 
-Book<TRaisePlat> writeRaise(const std::function<void(TRaisePlat&)>& setUp)
+Book<UnloadingPlatform> writeRaise(const std::function<void(UnloadingPlatform&)>& setUp)
 {
-    return write<TRaisePlat>(setUp);
+    return write<UnloadingPlatform>(setUp);
 }
 
 class PlatformBooks : public BookTest
@@ -31,7 +31,7 @@ class PlatformBooks : public BookTest
 
 TEST_F(PlatformBooks, UnloadingPlatformKeysAndDefaults)
 {
-    TRaisePlat p;
+    UnloadingPlatform p;
     ASSERT_TRUE(p.storeToPropList());
     QStringList keys;
     for (int i = 4; i < p.PropList.count(); ++i) {
@@ -49,7 +49,7 @@ TEST_F(PlatformBooks, UnloadingPlatformKeysAndDefaults)
 struct RaiseCase
 {
     const char* name;
-    std::function<void(TRaisePlat&)> setUp;
+    std::function<void(UnloadingPlatform&)> setUp;
     // SecQ, SecP, M, σ, φb (unreduced), φb, σ (stability); main: q, P, R[1], R[2], Mmax, V, Rmax, σ, φb (unreduced),
     // φb, σ (stability); the rope force, the rope's and the ring's least diameters.
     double v[21];
@@ -57,7 +57,7 @@ struct RaiseCase
     std::vector<const char*> lines;
 };
 
-void passingSet(TRaisePlat& p)
+void passingSet(UnloadingPlatform& p)
 {
     p.PriGirderTypeS = QStringLiteral("16a 号槽钢");
     p.SecGirderTypeS = QStringLiteral("10  号槽钢");
@@ -75,7 +75,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
 {
     const RaiseCase cases[] = {
         {"default: No. 5 channels, a secondary beam on the rope point and one at the wall",
-         [](TRaisePlat&) {},
+         [](UnloadingPlatform&) {},
          {2.023951,   8.400000, 8.576945,  2300.991211, 0.984200,  0.783473,  3083.758047,
           0.243951,   7.235926, 22.216010, 7.337573,    7.357902,  98.639335, 22.216010,
           683.420624, 1.181040, 0.831227,  851.139604,  23.194195, 23.784703, 17.184809},
@@ -83,7 +83,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
          {"N=RU=23194.195N。", "最大支座反力为 Rmax=22.216kN；", "栏杆、挡板脚手板自重标准值(kN/m)：0.15；",
           "钢丝绳最小直径必须大于24.000mm才能满足要求！", "    R[1] = 22.216 kN； ", "    R[2] = 7.338 kN。 "}},
         {"a set that passes, fixed at the wall, a remainder beam at the wall",
-         [](TRaisePlat& p) {
+         [](UnloadingPlatform& p) {
              passingSet(p);
              p.Lsecgirder2 = 0.5;
              p.CalConditionS = QStringLiteral("固支");
@@ -96,7 +96,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
           "主梁的抗弯计算强度 31.621小于[f]=205.00，满足要求!", "主梁槽钢的稳定性计算  σ=42.62 < [f]=205.00,满足要求!",
           "计算得到 φb=0.693；"}},
         {"the same pinned, no beam at the wall",
-         [](TRaisePlat& p) {
+         [](UnloadingPlatform& p) {
              passingSet(p);
              p.Lsecgirder2 = 0.7;
          },
@@ -106,7 +106,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
          0,
          {}},
         {"overloaded, fixed at the wall",
-         [](TRaisePlat& p) {
+         [](UnloadingPlatform& p) {
              p.PriGirderTypeS = QStringLiteral("12.6号槽钢");
              p.SecGirderTypeS = QStringLiteral("8   号槽钢");
              p.SecGirderTypeS2 = QStringLiteral("槽口水平[");
@@ -125,7 +125,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
          4,
          {}},
         {"a narrow platform: φ′b held to 1.0",
-         [](TRaisePlat& p) {
+         [](UnloadingPlatform& p) {
              p.PriGirderTypeS = QStringLiteral("14a号槽钢");
              p.SecGirderTypeS = QStringLiteral("18a号槽钢");
              p.SecGirderTypeS2 = QStringLiteral("槽口水平[");
@@ -163,7 +163,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
 // The loads of the default unloading platform's secondary beam and the rope's horizontal force in the main beam.
 TEST_F(PlatformBooks, UnloadingPlatformLoadsAgainstTheHandCalculation)
 {
-    const auto b = writeRaise([](TRaisePlat&) {});
+    const auto b = writeRaise([](UnloadingPlatform&) {});
     const RaisePlatWork& w = b.obj->Work;
     expectClose(w.Q1, 0.300000, "Q1");
     expectClose(w.Q2, 1.333333, "Q2");
@@ -177,29 +177,29 @@ TEST_F(PlatformBooks, UnloadingPlatformPreCheck)
 {
     struct Refused
     {
-        std::function<void(TRaisePlat&)> setUp;
+        std::function<void(UnloadingPlatform&)> setUp;
         const char* message;
     };
     const Refused refused[] = {
-        {[](TRaisePlat& p) { p.Li = 2.0; }, "内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!"},
-        {[](TRaisePlat& p) { p.Lsecgirder = 2.5; }, "次梁槽钢距<水平钢梁悬挑长度"},
-        {[](TRaisePlat& p) { p.K = 0; }, "钢丝绳安全系数K：请输入 3 到 10 之间的整数！"},
-        {[](TRaisePlat& p) { p.Lw = 0; }, "上部拉绳点与墙支点的距离(m)：请输入 0.5 到 10 之间的数！"},
-        {[](TRaisePlat& p) { p.calWidth = 20; }, "计算宽度(m)：请输入 0.5 到 10 之间的数！"},
+        {[](UnloadingPlatform& p) { p.Li = 2.0; }, "内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!"},
+        {[](UnloadingPlatform& p) { p.Lsecgirder = 2.5; }, "次梁槽钢距<水平钢梁悬挑长度"},
+        {[](UnloadingPlatform& p) { p.K = 0; }, "钢丝绳安全系数K：请输入 3 到 10 之间的整数！"},
+        {[](UnloadingPlatform& p) { p.Lw = 0; }, "上部拉绳点与墙支点的距离(m)：请输入 0.5 到 10 之间的数！"},
+        {[](UnloadingPlatform& p) { p.calWidth = 20; }, "计算宽度(m)：请输入 0.5 到 10 之间的数！"},
     };
     for (const Refused& r : refused) {
-        TRaisePlat p;
+        UnloadingPlatform p;
         r.setUp(p);
         EXPECT_EQ(p.refusal(), QString::fromUtf8(r.message));
         const auto b = writeRaise(r.setUp);
         EXPECT_TRUE(b.conclusions().contains(QString::fromUtf8(r.message))) << r.message;
         EXPECT_FALSE(b.has(QStringLiteral("二、次梁的计算:")));
     }
-    TRaisePlat larger;
+    UnloadingPlatform larger;
     larger.K = 12; // a larger safety factor stays
     EXPECT_TRUE(larger.refusal().isEmpty());
     // A secondary beam just beyond the wall by rounding is carried at the wall.
-    const auto rounding = writeRaise([](TRaisePlat& p) {
+    const auto rounding = writeRaise([](UnloadingPlatform& p) {
         p.Lraise = 4.999;
         p.Lsecgirder = 2.5;
     });
@@ -212,7 +212,7 @@ TEST_F(PlatformBooks, UnloadingPlatformPreCheck)
 TEST_F(PlatformBooks, UnloadingPlatformMissingSectionsAndWrongEntries)
 {
     {
-        const auto b = writeRaise([](TRaisePlat& p) { p.SecGirderTypeS = QStringLiteral("99号槽钢"); });
+        const auto b = writeRaise([](UnloadingPlatform& p) { p.SecGirderTypeS = QStringLiteral("99号槽钢"); });
         EXPECT_TRUE(b.has(QStringLiteral("参考数据表中缺少次梁99号槽钢槽口竖向U的截面特性的取值")));
         for (const char* check :
              {"次梁槽钢的抗弯强度计算无法进行", "次梁槽钢的稳定性计算无法进行", "主梁的抗弯强度计算无法进行",
@@ -224,27 +224,27 @@ TEST_F(PlatformBooks, UnloadingPlatformMissingSectionsAndWrongEntries)
         EXPECT_FALSE(b.has(QStringLiteral("nan")));
     }
     {
-        const auto b = writeRaise([](TRaisePlat& p) { p.PriGirderTypeS2 = QStringLiteral("槽口斜向"); });
+        const auto b = writeRaise([](UnloadingPlatform& p) { p.PriGirderTypeS2 = QStringLiteral("槽口斜向"); });
         EXPECT_TRUE(b.has(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f],不满足要求!")));
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("主梁的抗弯强度计算无法进行")));
         EXPECT_TRUE(b.conclusions().contains(QStringLiteral("钢丝拉绳的强度计算无法进行")));
     }
     {
-        const auto b = writeRaise([](TRaisePlat& p) { p.Lsecgirder2 = 3; });
+        const auto b = writeRaise([](UnloadingPlatform& p) { p.Lsecgirder2 = 3; });
         EXPECT_TRUE(b.has(QStringLiteral("参数“最近次梁与墙的最大允许距离(Lsecgirder2)”的值3超出允许范围0～2")));
         EXPECT_TRUE(b.has(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f]")));
         EXPECT_FALSE(b.has(QStringLiteral("R[1] =")));
     }
 }
 
-Book<TGroundPlatRoof> writeGround(const std::function<void(TGroundPlatRoof&)>& setUp)
+Book<FloorStandingPlatform> writeGround(const std::function<void(FloorStandingPlatform&)>& setUp)
 {
-    return write<TGroundPlatRoof>(setUp);
+    return write<FloorStandingPlatform>(setUp);
 }
 
 TEST_F(PlatformBooks, FloorStandingPlatformKeysAndDefaults)
 {
-    TGroundPlatRoof p;
+    FloorStandingPlatform p;
     ASSERT_TRUE(p.storeToPropList());
     QStringList keys;
     for (int i = 4; i < p.PropList.count(); ++i) {
@@ -264,7 +264,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformKeysAndDefaults)
 struct GroundCase
 {
     const char* name;
-    std::function<void(TGroundPlatRoof&)> setUp;
+    std::function<void(FloorStandingPlatform&)> setUp;
     // q11, q12, p1, q1, q2, M, N, σ, V; the transverse tube's Mmax, Vmax, Qmax, σ; the fastener's capacity; gk, μ,
     // k1, k2; N of the standing tube; σ of formulas (1) to (3) (0: too slender or not written).
     double v[23];
@@ -276,7 +276,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
 {
     const GroundCase cases[] = {
         {"default: the transverse tube and the fastener fail",
-         [](TGroundPlatRoof&) {},
+         [](FloorStandingPlatform&) {},
          {0.240000, 1.500000, 0.300000,  2.088000,   0.420000,   0.371434,  3.360960, 73.116850,
           1.217980, 1.512634, 6.114386,  14.704368,  297.762528, 6.400000,  0.129100, 1.730000,
           1.167000, 1.043000, 14.488800, 151.945886, 77.767580,  110.557641},
@@ -284,14 +284,14 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
          {"1.水平支撑梁的计算强度大于205.000 N/mm2,不满足要求!",
           "2.单扣件抗滑承载力的设计计算不满足要求，且不满足双扣件抗滑承载力设计要求，所以建议减小立杆间距!"}},
         {"the same with double fasteners: 16·c is still short",
-         [](TGroundPlatRoof& p) { p.BasePara.fastenerType = 3; },
+         [](FloorStandingPlatform& p) { p.BasePara.fastenerType = 3; },
          {0.240000, 1.500000, 0.300000,  2.088000,   0.420000,   0.371434,  3.360960, 73.116850,
           1.217980, 1.512634, 6.114386,  14.704368,  297.762528, 12.800000, 0.129100, 1.730000,
           1.167000, 1.043000, 14.488800, 151.945886, 77.767580,  110.557641},
          {192, 133, 162},
          {"1.水平支撑梁的计算强度大于", "2.双扣件抗滑承载力的设计计算不满足要求，所以建议减小立杆间距!"}},
         {"a set that passes at 4 m: no formula (3)",
-         [](TGroundPlatRoof& p) {
+         [](FloorStandingPlatform& p) {
              p.BasePara.Lb = 1.05;
              p.BasePara.BoardSupportDistance = 150;
              p.LoadParam.MaterialDumpStd = 2;
@@ -305,7 +305,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
          {188, 133, 0},
          {}},
         {"overloaded: the transverse tube, the fastener and all three formulas too slender",
-         [](TGroundPlatRoof& p) {
+         [](FloorStandingPlatform& p) {
              p.BasePara.h = 1.8;
              p.BasePara.StandPoleOuterLen = 0.8;
              p.LoadParam.MaterialDumpStd = 10;
@@ -323,7 +323,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
     const char* names[] = {"q11",  "q12", "p1", "q1", "q2", "M",  "N",  "σ",      "V",  "Mmax", "Vmax",
                            "Qmax", "σT",  "Rd", "gk", "μ",  "k1", "k2", "N pole", "σ1", "σ2",   "σ3"};
     for (const GroundCase& c : cases) {
-        const auto b = write<TGroundPlatRoof>(c.setUp);
+        const auto b = write<FloorStandingPlatform>(c.setUp);
         const GroundPlatWork& w = b.obj->Work;
         const double got[] = {w.q11,
                               w.q12,
@@ -368,7 +368,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
 // The default floor-standing platform's axial loads against the hand calculation.
 TEST_F(PlatformBooks, FloorStandingPlatformAxialLoadsAgainstTheHandCalculation)
 {
-    const auto b = writeGround([](TGroundPlatRoof&) {});
+    const auto b = writeGround([](FloorStandingPlatform&) {});
     const GroundPlatWork& w = b.obj->Work;
     expectClose(w.NG, 10.394000, "NG");
     expectClose(w.NQ, 1.440000, "NQ");
@@ -381,7 +381,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAxialLoadsAgainstTheHandCalculation)
 TEST_F(PlatformBooks, FloorStandingPlatformMissingTubeAndWrongEntries)
 {
     {
-        const auto b = writeGround([](TGroundPlatRoof& p) { p.BasePara.SteelTubeType = 99; });
+        const auto b = writeGround([](FloorStandingPlatform& p) { p.BasePara.SteelTubeType = 99; });
         EXPECT_TRUE(b.has(QStringLiteral("参考数据表中缺少钢管截面特性的取值")));
         for (const char* check :
              {"纵向钢管的强度计算无法进行", "纵向钢管的挠度计算无法进行", "支撑钢管的强度计算无法进行",
@@ -393,7 +393,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformMissingTubeAndWrongEntries)
     }
     {
         // The deck tubes' spacing not shorter than the transverse tube's span.
-        const auto b = writeGround([](TGroundPlatRoof& p) {
+        const auto b = writeGround([](FloorStandingPlatform& p) {
             p.BasePara.Lb = 0.5;
             p.BasePara.BoardSupportDistance = 500;
         });
@@ -402,7 +402,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformMissingTubeAndWrongEntries)
         EXPECT_TRUE(b.has(QStringLiteral("N = 1.2NG + 1.4NQ")));
     }
     {
-        const auto b = writeGround([](TGroundPlatRoof& p) { p.BasePara.Lb = 0; });
+        const auto b = writeGround([](FloorStandingPlatform& p) { p.BasePara.Lb = 0; });
         EXPECT_TRUE(b.has(QStringLiteral("参数“立柱横向间距或排距la(Basepara.Lb)”的值0超出允许范围0.2～2")));
         EXPECT_TRUE(b.has(QStringLiteral("纵向钢管的计算强度 73.117")));
         EXPECT_FALSE(b.has(QStringLiteral("nan")));
@@ -411,8 +411,8 @@ TEST_F(PlatformBooks, FloorStandingPlatformMissingTubeAndWrongEntries)
 
 TEST_F(PlatformBooks, PinnedBooks)
 {
-    checkPinned(*writeRaise([](TRaisePlat&) {}).report, "raise-plat-default.txt");
-    checkPinned(*writeGround([](TGroundPlatRoof&) {}).report, "ground-plat-default.txt");
+    checkPinned(*writeRaise([](UnloadingPlatform&) {}).report, "raise-plat-default.txt");
+    checkPinned(*writeGround([](FloorStandingPlatform&) {}).report, "ground-plat-default.txt");
 }
 
 } // namespace

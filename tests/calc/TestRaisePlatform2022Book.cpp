@@ -3,7 +3,7 @@
 #include "BookTestSupport.h"
 #include "analysis/FrameSolver.h"
 #include "analysis/beamlayouts.h"
-#include "calc/platform/TRaisePlat.h"
+#include "calc/platform/UnloadingPlatform.h"
 #include "core/CodeEdition.h"
 #include "report/ReportDump.h"
 
@@ -14,12 +14,12 @@
 
 namespace {
 
-using Book = BookOf<TRaisePlat>;
+using Book = BookOf<UnloadingPlatform>;
 
 // A 2022 object from the 2022 set's values (or, with `defaults2022` false, from the constructor's), set up.
-Book write2022(const std::function<void(TRaisePlat&)>& setUp = {}, bool defaults2022 = true)
+Book write2022(const std::function<void(UnloadingPlatform&)>& setUp = {}, bool defaults2022 = true)
 {
-    return writeBook<TRaisePlat>(QStringLiteral("平台"), [&](TRaisePlat& s) {
+    return writeBook<UnloadingPlatform>(QStringLiteral("平台"), [&](UnloadingPlatform& s) {
         s.CodeEdition = kEdition2022;
         if (defaults2022) {
             s.applyEditionDefaults();
@@ -57,7 +57,7 @@ TEST_F(RaisePlatform2022, TheWorkedSetsAgainstTheHandCalculation)
     struct Set
     {
         const char* name;
-        std::function<void(TRaisePlat&)> setUp;
+        std::function<void(UnloadingPlatform&)> setUp;
         QStringList lines;
         QStringList failed;
         int conclusions;
@@ -96,7 +96,7 @@ TEST_F(RaisePlatform2022, TheWorkedSetsAgainstTheHandCalculation)
          {kSecondaryStrength, kSecondaryStability, QStringLiteral("主梁槽钢的稳定性计算(集中荷载)")},
          4},
         {"K17-2 passing beams but one",
-         [](TRaisePlat& s) {
+         [](UnloadingPlatform& s) {
              s.SecGirderTypeS = QStringLiteral("12.6号槽钢");
              s.PriGirderTypeS = QStringLiteral("18a 号槽钢");
              s.Lw = 3.5;
@@ -124,8 +124,8 @@ TEST_F(RaisePlatform2022, TheWorkedSetsAgainstTheHandCalculation)
          6,
          false},
         {"K17-4 fixed at the wall, ropes further out",
-         [](TRaisePlat& s) {
-             s.CalConditionS = TRaisePlat::conditions()[1];
+         [](UnloadingPlatform& s) {
+             s.CalConditionS = UnloadingPlatform::conditions()[1];
              s.Lsecgirder2 = 0.3;
              s.Lsecgirder = 1.0;
              s.Lraise = 4.5;
@@ -170,22 +170,25 @@ TEST_F(RaisePlatform2022, TheCodeFloorsRaiseTheEnteredValues)
     struct Floor
     {
         const char* name;
-        std::function<void(TRaisePlat&)> low, high;
+        std::function<void(UnloadingPlatform&)> low, high;
         const char* raised;
         const char* used;
         const char* usedHigh;
     };
     const std::vector<Floor> floors = {
-        {"deck", [](TRaisePlat& s) { s.STDofScaffoldBoard = 0.3; }, [](TRaisePlat& s) { s.STDofScaffoldBoard = 0.5; },
+        {"deck", [](UnloadingPlatform& s) { s.STDofScaffoldBoard = 0.3; },
+         [](UnloadingPlatform& s) { s.STDofScaffoldBoard = 0.5; },
          "脚手板自重标准值按JGJ80-2016第C.0.2条不小于0.4kN/m2，取0.40kN/m2；", "qch = 0.40×0.60+0.098",
          "qch = 0.50×0.60+0.098"},
-        {"uniform load", [](TRaisePlat& s) { s.ConstructSTD = 1.0; }, [](TRaisePlat& s) { s.ConstructSTD = 2.5; },
+        {"uniform load", [](UnloadingPlatform& s) { s.ConstructSTD = 1.0; },
+         [](UnloadingPlatform& s) { s.ConstructSTD = 2.5; },
          "施工均布荷载按JGJ80-2016第C.0.2条取均布荷载不小于2.0kN/m2，取2.00kN/m2；", "qck = 2.00×0.60 = 1.200kN/m",
          "qck = 2.50×0.60 = 1.500kN/m"},
-        {"point load", [](TRaisePlat& s) { s.PilingupLoad = 10; }, [](TRaisePlat& s) { s.PilingupLoad = 15; },
+        {"point load", [](UnloadingPlatform& s) { s.PilingupLoad = 10; },
+         [](UnloadingPlatform& s) { s.PilingupLoad = 15; },
          "最大堆放材料荷载按JGJ80-2016第C.0.2条取集中荷载不小于15kN，取15.00kN；", "集中荷载 F = 15.00kN。",
          "集中荷载 F = 15.00kN。"},
-        {"rope K", [](TRaisePlat& s) { s.K = 8; }, [](TRaisePlat& s) { s.K = 12; },
+        {"rope K", [](UnloadingPlatform& s) { s.K = 8; }, [](UnloadingPlatform& s) { s.K = 12; },
          "钢丝绳安全系数K按JGJ80-2016第C.0.4条不小于10，取10.00；", "K=10.00，得到：d=26.4mm。",
          "K=12.00，得到：d=28.9mm。"},
     };
@@ -200,7 +203,7 @@ TEST_F(RaisePlatform2022, TheCodeFloorsRaiseTheEnteredValues)
         EXPECT_TRUE(high.has(f.usedHigh));
     }
     // The two variable loads are alternatives: the uniform load never enters case B.
-    const Book b = write2022([](TRaisePlat& s) { s.ConstructSTD = 5.0; });
+    const Book b = write2022([](UnloadingPlatform& s) { s.ConstructSTD = 5.0; });
     EXPECT_TRUE(b.has("集中荷载时 MB = 1.2×0.338×2.002/8+1.4×15.00×2.00/4 = 10.703kN.m；"));
 }
 
@@ -208,7 +211,7 @@ TEST_F(RaisePlatform2022, TheCodeFloorsRaiseTheEnteredValues)
 // weak axis gets no stability check; the clamp count above the table's 60 mm is a missing value without a check.
 TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
 {
-    const Book longer = write2022([](TRaisePlat& s) {
+    const Book longer = write2022([](UnloadingPlatform& s) {
         s.Lraise = 5.5;
         s.ConstructSTD = 6.0;
         s.PilingupLoad = 16;
@@ -222,9 +225,9 @@ TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
     EXPECT_TRUE(longer.has("取T="));
     EXPECT_TRUE(longer.has("吊环直径20.0mm"));
 
-    const Book weak = write2022([](TRaisePlat& s) {
-        s.SecGirderTypeS2 = TRaisePlat::orientations()[1];
-        s.PriGirderTypeS2 = TRaisePlat::orientations()[1];
+    const Book weak = write2022([](UnloadingPlatform& s) {
+        s.SecGirderTypeS2 = UnloadingPlatform::orientations()[1];
+        s.PriGirderTypeS2 = UnloadingPlatform::orientations()[1];
     });
     EXPECT_TRUE(weak.has("次梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。"));
     EXPECT_TRUE(weak.has("主梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。"));
@@ -232,7 +235,7 @@ TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
         EXPECT_FALSE(name.contains(QStringLiteral("稳定性"))) << name.toStdString();
     }
 
-    const Book thick = write2022([](TRaisePlat& s) { s.K = 60; });
+    const Book thick = write2022([](UnloadingPlatform& s) { s.K = 60; });
     EXPECT_TRUE(thick.has("钢丝绳最小直径必须大于65mm才能满足要求！"));
     EXPECT_TRUE(thick.has("钢丝绳夹的数量(JGJ80-2016第6.4.7条)"));
     EXPECT_FALSE(thick.has("钢丝绳夹不少于"));
@@ -243,7 +246,7 @@ TEST_F(RaisePlatform2022, TheLimitsAndTheWeakAxis)
 // comes from a beam between the wall and the rope, not from the outermost one.
 TEST_F(RaisePlatform2022, ThePointLoadGovernsWhereTheMomentIsLargest)
 {
-    const Book b = write2022([](TRaisePlat& s) {
+    const Book b = write2022([](UnloadingPlatform& s) {
         s.Lraise = 4.0;
         s.Li = 3.0;
         s.Lio = 0.5;
@@ -281,7 +284,7 @@ TEST_F(RaisePlatform2022, ThePointLoadGovernsWhereTheMomentIsLargest)
 // The same object set back to 2001 writes the book it wrote before; the 2022 book changes no stored value.
 TEST_F(RaisePlatform2022, SwitchingBackGivesThe2001BookAgain)
 {
-    TRaisePlat s;
+    UnloadingPlatform s;
     auto book2001 = [&] {
         ReportDocument report;
         s.CodeEdition = kEdition2001;

@@ -198,7 +198,7 @@ TEST(Kinds, TableAndFactory)
     TempHome home;
     // Both codes of a pair share the class's row and its defaults section.
     ASSERT_NE(kindInfo(9), nullptr);
-    EXPECT_EQ(kindInfo(9)->className, QStringLiteral("TGroundScaffold"));
+    EXPECT_EQ(kindInfo(9)->className, QStringLiteral("FloorStandingScaffold"));
     EXPECT_EQ(kindInfo(9)->readSection, kindInfo(2)->readSection);
     EXPECT_EQ(kindInfo(15)->readSection, QStringLiteral("Groundplat information"));
     EXPECT_EQ(kindInfo(8)->writeSection, QStringLiteral("GroundPlat information"));

@@ -1,8 +1,8 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
 #include "calc/cantilever/CantileverGeometry.h"
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
 #include "ui/InputChecks.h"
 #include "ui/ScaffoldFrame.h"
 #include "ui/Tfm_main.h"
@@ -56,7 +56,7 @@ protected:
         // The page's mechanics on an object of the 2001 set: ropes and struts as that set's new object has them.
         w->project().CodeEdition = kEdition2001;
         addObject(kind, QStringLiteral("1号悬挑架"));
-        obj = dynamic_cast<TRaiseScaffold*>(w->CurObj());
+        obj = dynamic_cast<CantileverScaffold*>(w->CurObj());
         ASSERT_NE(obj, nullptr);
         page = dynamic_cast<RaiseScaffoldPage*>(w->page(w->pageIndex()));
         ASSERT_NE(page, nullptr);
@@ -76,7 +76,7 @@ protected:
         withDialog<Tfm_HoriGirderHold>(page->bt_HoriGirderHold, act);
     }
 
-    TRaiseScaffold* obj = nullptr;
+    CantileverScaffold* obj = nullptr;
     RaiseScaffoldPage* page = nullptr;
     ScaffoldFrame* frame = nullptr;
 };
@@ -125,7 +125,7 @@ TEST_F(CantileverPageTest, PageThreeIsTheLinkBeamScaffoldsWithItsOwnBeamDialog)
         EXPECT_TRUE(d->confirm());
     });
     page->bt_HoriHoldGirder->click();
-    auto* b = dynamic_cast<TRaiseScaffoldB*>(obj);
+    auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(obj);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->HoriHoldGirder.Multiple, 2); // not before the write-back
     calculate();
@@ -156,7 +156,7 @@ TEST_F(CantileverPageTest, CrossChecksRefuseTheWriteBackAndTheBook)
         {"defaults", 2.5, 0.3, 1, 0.6, true, QString()},
     };
     open(3);
-    auto* a = dynamic_cast<TRaiseScaffoldA*>(obj);
+    auto* a = dynamic_cast<PlainCantileverScaffold*>(obj);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         a->HoriHoldGirder.LenHang = c.lenHang;
@@ -189,7 +189,7 @@ TEST_F(CantileverPageTest, CrossChecksRefuseTheWriteBackAndTheBook)
 TEST_F(CantileverPageTest, TheCrossCheckReadsTheRopeDialogsValues)
 {
     open(3);
-    auto* a = dynamic_cast<TRaiseScaffoldA*>(obj);
+    auto* a = dynamic_cast<PlainCantileverScaffold*>(obj);
     withRopeDialog([](Tfm_HoriGirderHold& d) {
         EXPECT_EQ(d.ed_HPoleOuter->text(), QStringLiteral("0.3"));
         d.ed_FirstDis->setText(QStringLiteral("1.6"));
@@ -240,7 +240,7 @@ TEST_F(CantileverPageTest, TheCrossCheckReadsTheRopeDialogsValues)
 TEST_F(CantileverPageTest, DialogCopiesReachTheObjectOnlyThroughTheWriteBack)
 {
     open(3);
-    auto* a = dynamic_cast<TRaiseScaffoldA*>(obj);
+    auto* a = dynamic_cast<PlainCantileverScaffold*>(obj);
     withRopeDialog([](Tfm_HoriGirderHold& d) {
         d.ed_HoldCount->setText(QStringLiteral("2"));
         d.ed_DisBetween->setText(QStringLiteral("0.5"));
@@ -295,7 +295,7 @@ TEST_F(CantileverPageTest, DialogCopiesReachTheObjectOnlyThroughTheWriteBack)
 TEST(CantileverDialogs, BeamDialogAEntriesSectionsAndRefill)
 {
     TempHome home;
-    THoriHoldGirderA g;
+    PlainCantileverGirder g;
     int marks = 0;
     Tfm_HoriHoldGirderA d(g, {}, [&marks] { ++marks; });
     showActive(d);
@@ -374,7 +374,7 @@ TEST(CantileverDialogs, BeamDialogBRangesSteelsAndOnePictureWindow)
     TempHome home;
     QWidget mainWindow;
     mainWindow.resize(800, 600);
-    THoriHoldGirderB g;
+    LinkBeamCantileverGirder g;
     g.SteelCodeOfLinkGirder = 99; // a code the table lacks: nothing chosen, and kept
     Tfm_HoriHoldGirderB d(g, {}, {}, &mainWindow);
     showActive(d);
@@ -423,14 +423,14 @@ TEST(CantileverDialogs, BeamDialogBRangesSteelsAndOnePictureWindow)
 // A rope dialog on a beam of 2.5 m + 1.5 m and a frame 1.05 m wide.
 struct RopeDialog
 {
-    explicit RopeDialog(TsteelWire wire = {}, double inner = 0.3)
+    explicit RopeDialog(RopesAndStruts wire = {}, double inner = 0.3)
         : dialog(wire, inner, context())
     { }
 
     static RopeDialogContext context()
     {
         RopeDialogContext c;
-        c.beam = [] { return THoriHoldGirder(); };
+        c.beam = [] { return CantileverGirder(); };
         c.rowSpacing = [] { return 1.05; };
         return c;
     }
@@ -441,7 +441,7 @@ struct RopeDialog
 TEST(CantileverDialogs, RopeDialogEnablesWhatTheChoicesUse)
 {
     TempHome home;
-    TsteelWire wire;
+    RopesAndStruts wire;
     wire.IsUpSteelWire = false;
     RopeDialog r(wire);
     Tfm_HoriGirderHold& d = r.dialog;
@@ -547,7 +547,7 @@ TEST(CantileverDialogs, RopeDialogRangesAndCrossChecks)
             EXPECT_EQ(home.messages().texts(), QStringList{c.message});
             EXPECT_TRUE(d.ed_FirstDis->hasFocus());
             EXPECT_EQ(d.ed_FirstDis->selectedText(), d.ed_FirstDis->text());
-            EXPECT_EQ(d.wire().DisLeaveWall1, TsteelWire().DisLeaveWall1); // nothing written
+            EXPECT_EQ(d.wire().DisLeaveWall1, RopesAndStruts().DisLeaveWall1); // nothing written
         }
     }
 }
@@ -587,7 +587,7 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
     EXPECT_EQ(angles[23], QStringLiteral("5.6号角钢b×d×r=56×8×7mm"));
     EXPECT_EQ(angles.last(), QStringLiteral("9号角钢b×d×r=90×12×10mm"));
 
-    TsteelWire wire;
+    RopesAndStruts wire;
     wire.SlotSteelTypeS = QStringLiteral("14a号槽钢"); // stored without the table's blank
     {
         TFm_AngleIron d(wire, {});
@@ -624,11 +624,11 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
 
     // what the dialog refuses, the book refuses when it arrives from a file
     wire.PolePly = 20.5;
-    EXPECT_EQ(cantileverGeometryErrors(ScaffoldSettings(), wire, THoriHoldGirderA(), InputRanges::overhangA,
+    EXPECT_EQ(cantileverGeometryErrors(ScaffoldSettings(), wire, PlainCantileverGirder(), InputRanges::overhangA,
                                        InputRanges::anchorA),
               QStringList{QStringLiteral("壁厚×2<直径！")});
     wire.PolePly = 0.05;
-    EXPECT_EQ(cantileverGeometryErrors(ScaffoldSettings(), wire, THoriHoldGirderA(), InputRanges::overhangA,
+    EXPECT_EQ(cantileverGeometryErrors(ScaffoldSettings(), wire, PlainCantileverGirder(), InputRanges::overhangA,
                                        InputRanges::anchorA),
               QStringList{QStringLiteral("参数“支杆钢管壁厚(SteelWire.PolePly)”的值0.05超出允许范围0.1～100")});
 }
@@ -674,19 +674,19 @@ TEST(Screenshots, CantileverPagesAndDialogs)
     // the dialogs as the pages make them, for the scaffold shown last
     auto* page = dynamic_cast<RaiseScaffoldPage*>(shots.w->page(3));
     ASSERT_NE(page, nullptr);
-    auto* b = dynamic_cast<TRaiseScaffoldB*>(shots.w->CurObj());
+    auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(shots.w->CurObj());
     ASSERT_NE(b, nullptr);
     Tfm_HoriHoldGirderB girderB(b->HoriHoldGirder, {}, {}, &shots.main);
     EXPECT_TRUE(shots.save(girderB, "dialog-cantilever-beam-b.png"));
     girderB.showHint();
     EXPECT_TRUE(shots.save(*girderB.hintWindow(), "dialog-cantilever-beam-b-hint.png"));
-    Tfm_HoriHoldGirderA girderA(THoriHoldGirderA{}, {}, {}, &shots.main);
+    Tfm_HoriHoldGirderA girderA(PlainCantileverGirder{}, {}, {}, &shots.main);
     EXPECT_TRUE(shots.save(girderA, "dialog-cantilever-beam-a.png"));
-    TsteelWire wire;
+    RopesAndStruts wire;
     wire.Holdcount = 2;
     wire.HoldDis = 0.9;
     RopeDialogContext context;
-    context.beam = [] { return THoriHoldGirder(); };
+    context.beam = [] { return CantileverGirder(); };
     context.rowSpacing = [] { return 1.05; };
     Tfm_HoriGirderHold rope(wire, 0.3, context, &shots.main);
     EXPECT_TRUE(shots.save(rope, "dialog-cantilever-ropes.png"));

@@ -3,7 +3,7 @@
 #include "PageTestSupport.h"
 #include "TempHome.h"
 #include "WhenModal.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "core/Project.h"
@@ -229,7 +229,7 @@ TEST_F(CodeEditionWindowTest, ChoosingAnEditionIsAnEditThatChangesNothingElse)
     }
 }
 
-using GroundEditionTest = PageTest<TGroundScaffold, GroundScaffoldPage, 2>;
+using GroundEditionTest = PageTest<FloorStandingScaffold, GroundScaffoldPage, 2>;
 
 // The edition goes with the page's other entries: a write-back that refuses one of them leaves the edition as it
 // was too; mended, the book is written and the edition chosen is stored.

@@ -1,6 +1,6 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "calc/door/TDoorScaffold.h"
+#include "calc/door/DoorFrameScaffold.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
 #include "refdata/ReferenceData.h"
@@ -33,7 +33,7 @@ using namespace PageTests;
 using Answer = Messages::Answer;
 
 // A project window holding the door-frame scaffold "1号门架" (defaults of a new object), page 8 shown.
-class DoorPageTest : public PageTest<TDoorScaffold, DoorScaffoldPage, 16>
+class DoorPageTest : public PageTest<DoorFrameScaffold, DoorScaffoldPage, 16>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.
@@ -233,7 +233,7 @@ TEST_F(DoorPageTest, TheNextBookPrintsWhatThePageAndItsDialogHold)
 // loses it.
 TEST_F(DoorPageTest, DialogsReachTheObjectOnlyThroughTheWriteBack)
 {
-    const TStaticLoadOfDoor staticBefore = obj->StaticLoadOfDoor;
+    const DoorFrameFittings staticBefore = obj->StaticLoadOfDoor;
     const WindSettings windBefore = obj->WindLoad;
     withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("门架荷载参数设置"));
@@ -317,7 +317,7 @@ TEST_F(DoorPageTest, PictureButtonsShowTheirPictureOrSayItIsMissing)
 // A door scaffold's load components as a new object has them.
 struct DoorLoads
 {
-    TDoorScaffold door;
+    DoorFrameScaffold door;
     DoorLoadDialogUse use(const QString& heightText = QStringLiteral("24"))
     {
         DoorLoadDialogUse u;
@@ -517,7 +517,7 @@ TEST(DoorLoadDialog, WindChoicesComputeTheFactorsAndReachTheCopyOnlyOnConfirm)
 TEST(DoorLoadDialog, FittingsTableRowsAreTheFittingsInOrder)
 {
     TempHome home;
-    TTheFittingsOfDoor fittings;
+    DoorFittingWeights fittings;
     for (int f = 0; f < kFittingCount; ++f) {
         fittings[static_cast<DoorFitting>(f)].Weight = 0.001 * (f + 1); // none of the table's weights
     }
@@ -627,7 +627,7 @@ QList<int> dataOf(const QComboBox* list)
 }
 
 // "1号门架" made in a project of the 2022 set, page 8 shown.
-class DoorPage2022Test : public PageTest<TDoorScaffold, DoorScaffoldPage, 16>
+class DoorPage2022Test : public PageTest<DoorFrameScaffold, DoorScaffoldPage, 16>
 {
 protected:
     DoorPage2022Test()
@@ -703,7 +703,7 @@ TEST_F(DoorPage2022Test, ChoosingTheFrameOfPhi48FillsItsRowAndStoresItsTypeId)
     EXPECT_TRUE(obj->Modified);
 
     ASSERT_TRUE(w->CommitPage(obj->TypeId));
-    const TBaseParaOfDoor& b = obj->BaseParaOfDoor;
+    const DoorFrameGeometry& b = obj->BaseParaOfDoor;
     EXPECT_EQ(b.TypeName, 2);
     EXPECT_EQ(b.b, 1200);
     EXPECT_EQ(b.b1, 800);
@@ -876,7 +876,7 @@ TEST(Screenshots, DoorPageAndDialogs)
     ScreenshotProject shots(dir);
     shots.addObject(16, QStringLiteral("5号楼门架"));
     EXPECT_TRUE(shots.save(shots.main, "door-page.png"));
-    auto* door = dynamic_cast<TDoorScaffold*>(shots.w->CurObj());
+    auto* door = dynamic_cast<DoorFrameScaffold*>(shots.w->CurObj());
     ASSERT_NE(door, nullptr);
     DoorLoadDialogUse use;
     use.erectionHeightText = [] { return QStringLiteral("40"); };

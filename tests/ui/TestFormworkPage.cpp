@@ -1,6 +1,6 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "calc/formwork/TFormworkScaffold.h"
+#include "calc/formwork/FormworkSupport.h"
 #include "core/CodeEdition.h"
 #include "ui/InputChecks.h"
 #include "ui/Tfm_main.h"
@@ -29,7 +29,7 @@ const QString kTubeSpacingRefused = QStringLiteral("该项数据不能大于脚�
 const QString kThicknessMismatch = QStringLiteral("楼板浇筑厚度要与楼板计算厚度要相等！");
 
 // A project window with one formwork support "1号模板支架" (defaults of a new object), page 4 shown.
-class FormworkPageTest : public PageTest<TFormworkScaffold, FormworkPage, 5>
+class FormworkPageTest : public PageTest<FormworkSupport, FormworkPage, 5>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.
@@ -468,7 +468,7 @@ TEST(Screenshots, FormworkPageAndDialogs)
     ScreenshotProject shots(dir);
     shots.addObject(5, QStringLiteral("3号楼模板支架"));
     EXPECT_TRUE(shots.save(shots.main, "formwork-page.png"));
-    auto* obj = dynamic_cast<TFormworkScaffold*>(shots.w->CurObj());
+    auto* obj = dynamic_cast<FormworkSupport*>(shots.w->CurObj());
     ASSERT_NE(obj, nullptr);
     for (int board : {0, 2}) {
         WoodDialogUse use;

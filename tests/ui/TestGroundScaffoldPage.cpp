@@ -1,6 +1,6 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "ui/InputChecks.h"
@@ -48,7 +48,7 @@ protected:
         main.command(QStringLiteral("Act_AddFileFolder"))->trigger();
         w->tree()->setCurrentItem(w->rootItem());
         addObject(2, QStringLiteral("1号架"));
-        obj = dynamic_cast<TGroundScaffold*>(w->CurObj());
+        obj = dynamic_cast<FloorStandingScaffold*>(w->CurObj());
         ASSERT_NE(obj, nullptr);
         page = dynamic_cast<GroundScaffoldPage*>(w->page(1));
         ASSERT_NE(page, nullptr);
@@ -67,7 +67,7 @@ protected:
 
     double valueOf(const QString& key) const { return *obj->bindings().find(key)->get(*obj).toReal(); }
 
-    TGroundScaffold* obj = nullptr;
+    FloorStandingScaffold* obj = nullptr;
     GroundScaffoldPage* page = nullptr;
     ScaffoldFrame* frame = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
 #include "calc/CalcKinds.h"
-#include "calc/formwork/THighBoardScaffold.h"
-#include "calc/formwork/THighGirderScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
+#include "calc/formwork/SlabHighSupport.h"
 #include "core/CodeEdition.h"
 #include "core/Project.h"
 #include "ui/InputChecks.h"
@@ -54,8 +54,8 @@ protected:
     { }
 };
 
-using SlabHighPageTest = HighSupportTest<THighBoardScaffold, HighBoardPage, 6>;
-using BeamHighPageTest = HighSupportTest<THighGirderScaffold, HighGirderPage, 7>;
+using SlabHighPageTest = HighSupportTest<SlabHighSupport, HighBoardPage, 6>;
+using BeamHighPageTest = HighSupportTest<BeamHighSupport, HighGirderPage, 7>;
 
 // Every control of the slab high support's page: shown from the object without marking it, each edit held to its
 // range, every accepted entry and choice reaching its key at the write-back.
@@ -630,7 +630,7 @@ TEST(Screenshots, HighSupportPagesAndDialogs)
     ASSERT_NE(page, nullptr);
     page->list("cb_sup_grider")->setCurrentIndex(6);
     EXPECT_TRUE(shots.save(shots.main, "high-girder-page-layout-7.png"));
-    auto* beam = dynamic_cast<THighGirderScaffold*>(shots.w->CurObj());
+    auto* beam = dynamic_cast<BeamHighSupport*>(shots.w->CurObj());
     ASSERT_NE(beam, nullptr);
     for (int layout : {4, 9}) {
         WoodDialogUse use;

@@ -1,7 +1,7 @@
 #include "PageTestSupport.h"
 #include "ScreenshotSupport.h"
-#include "calc/platform/TGroundPlatRoof.h"
-#include "calc/platform/TRaisePlat.h"
+#include "calc/platform/FloorStandingPlatform.h"
+#include "calc/platform/UnloadingPlatform.h"
 #include "core/CodeEdition.h"
 #include "refdata/ReferenceData.h"
 #include "ui/InputChecks.h"
@@ -20,7 +20,7 @@ const QString kSpacingRefused = QStringLiteral("该项数据不能大于脚手�
 const QString kSaveFailed = QStringLiteral("保存失败，请检查数据是否合法！");
 const QString kRopesBeyondBeam = QStringLiteral("内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!");
 
-class GroundPlatformPageTest : public PageTest<TGroundPlatRoof, GroundPlatPage, 8>
+class GroundPlatformPageTest : public PageTest<FloorStandingPlatform, GroundPlatPage, 8>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.
@@ -29,7 +29,7 @@ protected:
     { }
 };
 
-class RaisePlatformPageTest : public PageTest<TRaisePlat, RaisePlatPage, 17>
+class RaisePlatformPageTest : public PageTest<UnloadingPlatform, RaisePlatPage, 17>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.
@@ -258,9 +258,9 @@ TEST_F(RaisePlatformPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
     EXPECT_EQ(itemsOf(page->list("cb_HandrailTypeS")), handrails);
     EXPECT_EQ(itemsOf(page->list("cb_PriGirderTypeS")), channels);
     EXPECT_EQ(itemsOf(page->list("cb_SecGirderTypeS")), channels);
-    EXPECT_EQ(itemsOf(page->list("cb_PriGirderTypeS2")), TRaisePlat::orientations());
-    EXPECT_EQ(itemsOf(page->list("cb_SecGirderTypeS2")), TRaisePlat::orientations());
-    EXPECT_EQ(itemsOf(page->list("cb_CalConditionS")), TRaisePlat::conditions());
+    EXPECT_EQ(itemsOf(page->list("cb_PriGirderTypeS2")), UnloadingPlatform::orientations());
+    EXPECT_EQ(itemsOf(page->list("cb_SecGirderTypeS2")), UnloadingPlatform::orientations());
+    EXPECT_EQ(itemsOf(page->list("cb_CalConditionS")), UnloadingPlatform::conditions());
     const std::vector<std::pair<const char*, const char*>> selected{
         {"cb_scaffoldBoardTypeS", "冲压钢脚手板"},
         {"cb_HandrailTypeS", "栏杆冲压钢"},

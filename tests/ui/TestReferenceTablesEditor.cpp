@@ -3,7 +3,7 @@
 #include "TempHome.h"
 #include "WhenModal.h"
 #include "calc/CalcKinds.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "refdata/ReferenceData.h"
 #include "refdata/ReferenceTableModel.h"
 #include "refdata/ReferenceTables.h"
@@ -117,7 +117,7 @@ void leaveRowFor(Tfm_paramsettings& e, int row)
 
 QString groundScaffoldBook()
 {
-    TGroundScaffold obj;
+    FloorStandingScaffold obj;
     obj.Caption = QStringLiteral("落地架");
     ReportDocument report;
     obj.writeReport(report);

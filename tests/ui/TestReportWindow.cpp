@@ -1,5 +1,5 @@
 #include "TempHome.h"
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "core/Clock.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
@@ -553,7 +553,7 @@ TEST(Screenshots, ReportWindow)
     }
     installReportFonts();
     TempHome home;
-    TGroundScaffold obj;
+    FloorStandingScaffold obj;
     obj.Caption = QStringLiteral("落地式扣件钢管脚手架");
     Tfm_outputfile window(true);
     writeReportOf(obj, window.report());

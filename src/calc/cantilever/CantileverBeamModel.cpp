@@ -1,7 +1,7 @@
 #include "CantileverBeamModel.h"
 
-CantileverBeamSolution solveCantileverBeam(const THoriHoldGirder& g, const TsteelWire& w, const ScaffoldSettings& ex,
-                                           double A, double I, double N, double q)
+CantileverBeamSolution solveCantileverBeam(const CantileverGirder& g, const RopesAndStruts& w,
+                                           const ScaffoldSettings& ex, double A, double I, double N, double q)
 {
     CantileverBeamSolution s;
     const int n = (w.IsUpSteelWire || w.IsDownHoldPole) ? w.Holdcount : 0;

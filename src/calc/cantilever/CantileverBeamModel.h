@@ -2,8 +2,8 @@
 
 #include "analysis/FrameSolver.h"
 #include "analysis/ScaffoldSettings.h"
-#include "calc/cantilever/THoriHoldGirder.h"
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/CantileverGirder.h"
+#include "calc/cantilever/RopesAndStruts.h"
 
 #include <vector>
 
@@ -23,5 +23,5 @@ struct CantileverBeamSolution
 };
 
 // N: the load of each standing tube (kN); q: the beam's self-weight (kN/m); A (cm²) and I (cm⁴) of the beam.
-CantileverBeamSolution solveCantileverBeam(const THoriHoldGirder& g, const TsteelWire& w, const ScaffoldSettings& ex,
-                                           double A, double I, double N, double q);
+CantileverBeamSolution solveCantileverBeam(const CantileverGirder& g, const RopesAndStruts& w,
+                                           const ScaffoldSettings& ex, double A, double I, double N, double q);

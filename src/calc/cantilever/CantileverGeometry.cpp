@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 
-QStringList cantileverGeometryErrors(const ScaffoldSettings& ex, const TsteelWire& w, const THoriHoldGirder& g,
+QStringList cantileverGeometryErrors(const ScaffoldSettings& ex, const RopesAndStruts& w, const CantileverGirder& g,
                                      InputRange overhang, InputRange anchor)
 {
     namespace R = InputRanges;

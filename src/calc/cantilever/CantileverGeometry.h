@@ -2,8 +2,8 @@
 
 #include "analysis/InputRanges.h"
 #include "analysis/ScaffoldSettings.h"
-#include "calc/cantilever/THoriHoldGirder.h"
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/CantileverGirder.h"
+#include "calc/cantilever/RopesAndStruts.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@
 // update.ini, the command line): every entry they range-check, when it is used, and their cross-checks. One
 // message per rule broken, the dialogs' own texts for the cross-checks; empty when the geometry describes a beam.
 // `overhang` and `anchor` are the variant's ranges of LenHang and LenAnchor.
-QStringList cantileverGeometryErrors(const ScaffoldSettings& ex, const TsteelWire& w, const THoriHoldGirder& g,
+QStringList cantileverGeometryErrors(const ScaffoldSettings& ex, const RopesAndStruts& w, const CantileverGirder& g,
                                      InputRange overhang, InputRange anchor);
 
 // The cross-checks one by one, for the page and the dialogs that check them as the user enters the values
@@ -20,7 +20,7 @@ QStringList cantileverGeometryErrors(const ScaffoldSettings& ex, const TsteelWir
 namespace CantileverRules {
 
 // Ropes or struts hold the beam, so their points count.
-inline bool supportsUsed(const TsteelWire& w)
+inline bool supportsUsed(const RopesAndStruts& w)
 {
     return w.IsUpSteelWire || w.IsDownHoldPole;
 }
@@ -29,7 +29,7 @@ inline double outermostPoint(double firstDistance, double spacing, int count)
 {
     return firstDistance + (count - 1) * spacing;
 }
-inline double outermostPoint(const TsteelWire& w)
+inline double outermostPoint(const RopesAndStruts& w)
 {
     return outermostPoint(w.DisLeaveWall1, w.HoldDis, w.Holdcount);
 }

@@ -17,7 +17,7 @@ double radians(double degrees)
 
 } // namespace
 
-RopeAndStrutForces ropeAndStrutForces(const TsteelWire& w, const std::vector<double>& reactions)
+RopeAndStrutForces ropeAndStrutForces(const RopesAndStruts& w, const std::vector<double>& reactions)
 {
     RopeAndStrutForces f;
     const int n = static_cast<int>(reactions.size());

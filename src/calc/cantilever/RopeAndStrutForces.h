@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/RopesAndStruts.h"
 
 #include <vector>
 
@@ -21,4 +21,4 @@ struct RopeAndStrutForces
 };
 
 // `reactions` holds R_C1 … R_Cn, the support points' reactions from the free end inwards (kN, upward).
-RopeAndStrutForces ropeAndStrutForces(const TsteelWire& w, const std::vector<double>& reactions);
+RopeAndStrutForces ropeAndStrutForces(const RopesAndStruts& w, const std::vector<double>& reactions);

@@ -2,7 +2,7 @@
 
 #include "report/ReportDocument.h"
 
-void WriteRopeAllowance(ReportDocument& r, const QString& picture)
+void writeRopeAllowance(ReportDocument& r, const QString& picture)
 {
     r.line(2, "如果上面采用钢丝绳，钢丝绳的容许拉力按照下式计算：");
     r.addPicture(picture, 4);

@@ -6,4 +6,4 @@ class ReportDocument;
 
 // The wire rope's allowable force: the sentence, the formula picture (a file under the pictures' folder) and the
 // meaning of its symbols, as the cantilever scaffold's and the unloading platform's books explain it.
-void WriteRopeAllowance(ReportDocument& r, const QString& picture);
+void writeRopeAllowance(ReportDocument& r, const QString& picture);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-StrutSection strutSection(const TsteelWire& w)
+StrutSection strutSection(const RopesAndStruts& w)
 {
     StrutSection s;
     switch (w.SupportPoleType) {
@@ -54,7 +54,7 @@ StrutSection strutSection(const TsteelWire& w)
     return s;
 }
 
-StrutStability strutStability(const TsteelWire& w, const StrutSection& s, double N)
+StrutStability strutStability(const RopesAndStruts& w, const StrutSection& s, double N)
 {
     StrutStability st;
     const double x = w.DisLeaveWall1 + (w.Holdcount - 1) * w.HoldDis;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/RopesAndStruts.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ struct StrutSection
 // By SupportPoleType: 1 an angle of AngleIronSpec (i about its weak axis i_y0, weld 2b − d long); 2 a tube
 // D × t (weld πD); 3 a channel of SlotSteelParaOfHoriGirder by caption, blanks ignored (i about the weak axis
 // i_y, weld h + 2b, thickness the web's).
-StrutSection strutSection(const TsteelWire& w);
+StrutSection strutSection(const RopesAndStruts& w);
 
 struct StrutStability
 {
@@ -30,4 +30,4 @@ struct StrutStability
 
 // The outermost strut under the largest strut force N (kN): meeting at one point DownDis below A it is
 // √(DownDis² + x²) long, parallel at DownAngle it is x/cos(angle), x the outermost point's distance from the wall.
-StrutStability strutStability(const TsteelWire& w, const StrutSection& s, double N);
+StrutStability strutStability(const RopesAndStruts& w, const StrutSection& s, double N);

@@ -1,7 +1,7 @@
 #include "DoorBook.h"
 
+#include "DoorFrameScaffold.h"
 #include "DoorRules.h"
-#include "TDoorScaffold.h"
 #include "analysis/InputRanges.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
@@ -62,7 +62,7 @@ int rounded(double x)
 class DoorBook
 {
 public:
-    DoorBook(TDoorScaffold& o, ReportDocument& r)
+    DoorBook(DoorFrameScaffold& o, ReportDocument& r)
         : o(o)
         , r(r)
         , w(o.Work)
@@ -77,12 +77,12 @@ public:
     void write();
 
 private:
-    TDoorScaffold& o;
+    DoorFrameScaffold& o;
     ReportDocument& r;
     DoorWork& w;
     // Working copies: an entry held to its minimum changes the book, not the object.
-    TBaseParaOfDoor base;
-    TStaticLoadOfDoor st;
+    DoorFrameGeometry base;
+    DoorFrameFittings st;
     int n;
     double A;
     double wo = 0;
@@ -251,7 +251,7 @@ void DoorBook::holdEntries()
     entries.push_back(
         {QStringLiteral("栏杆重量") + s + QStringLiteral("HandrailW)"), st.HandrailW, R::doorHandrail, kAfterDead});
     for (int f = 0; f < kFittingCount; ++f) {
-        TfittingsWeightPerStep& fitting = st.FittingsWPerStep[static_cast<DoorFitting>(f)];
+        DoorFittingWeight& fitting = st.FittingsWPerStep[static_cast<DoorFitting>(f)];
         if (fitting.Num < 0) {
             held(fitting.caption + QStringLiteral("的数量(FittingsWPerStep.")
                      + QString::fromUtf8(doorFittings()[static_cast<size_t>(f)].record) + QStringLiteral(".Num)"),
@@ -335,7 +335,7 @@ void DoorBook::lookUp()
     w.wS = fastener(QStringLiteral("旋转扣件"));
 
     // The frame's name and weight; the stored name stands when the type has no row.
-    TfittingsWeightPerStep& frame = o.StaticLoadOfDoor.FittingsWPerStep[kDoorFrame];
+    DoorFittingWeight& frame = o.StaticLoadOfDoor.FittingsWPerStep[kDoorFrame];
     const QString frames = dm.tableName(rules.frameTable);
     const SqlRows type = frames.isEmpty()
         ? SqlRows()
@@ -345,8 +345,8 @@ void DoorBook::lookUp()
     }
     frameUnknown = y22 && !frames.isEmpty() && type.isEmpty();
     // The other fittings' weights missing when the object was made are read again; the frame's is its type's.
-    o.StaticLoadOfDoor.FittingsWPerStep.ReadMissingWeights();
-    frame.Weight = TfittingsWeightPerStep::kNoWeight;
+    o.StaticLoadOfDoor.FittingsWPerStep.readMissingWeights();
+    frame.Weight = DoorFittingWeight::kNoWeight;
     try {
         const SqlRows weight = dm.openSql(
             QStringLiteral("select * from %1 where Name = ?").arg(dm.tableName(rules.fittingsTable)), {frame.caption});
@@ -381,7 +381,7 @@ void DoorBook::lookUp()
     };
     need(frame.weightMissing(), kFrameWeight);
     for (int f = kDoorFrame + 1; f < kFittingCount; ++f) {
-        const TfittingsWeightPerStep& fitting = st.FittingsWPerStep[static_cast<DoorFitting>(f)];
+        const DoorFittingWeight& fitting = st.FittingsWPerStep[static_cast<DoorFitting>(f)];
         need(fitting.Num > 0 && fitting.weightMissing(), kFittingWeights);
     }
     need(!w.stand.found || missingValue(w.stand.A) || missingValue(w.stand.I), kStandTube);
@@ -464,10 +464,10 @@ void DoorBook::lookUp()
 void DoorBook::computeLoads()
 {
     const double h = base.h / 1000, la = base.la / 1000;
-    const TTheFittingsOfDoor& fit = st.FittingsWPerStep;
+    const DoorFittingWeights& fit = st.FittingsWPerStep;
     double T = 0;
     for (int f = 0; f < kFittingCount; ++f) {
-        const TfittingsWeightPerStep& x = fit[static_cast<DoorFitting>(f)];
+        const DoorFittingWeight& x = fit[static_cast<DoorFitting>(f)];
         double part = x.Num * x.Weight;
         if (f == kHorFrame) {
             part *= static_cast<double>(st.HorFrameStrideNum) / st.HorFrameStepNum;
@@ -629,7 +629,7 @@ void DoorBook::writeParameters()
     r.line(2, "               计算门架的几何尺寸图\r\n");
     r.addText(QStringLiteral("一、参数信息\r\n"), 1, 1);
     r.addText(QStringLiteral("1.脚手架参数"), 4, 2);
-    const TfittingsWeightPerStep& frame = st.FittingsWPerStep[kDoorFrame];
+    const DoorFittingWeight& frame = st.FittingsWPerStep[kDoorFrame];
     r.line(2, "计算的脚手架搭设高度为", Dec{base.High, 1}, "米，门架型号采用", frame.caption, "，钢材采用Q235。");
     if (y22) {
         r.line(2, "脚手架安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ", "级，结构重要性系数γ$0$=", Dec{w.gamma0, 1},
@@ -651,7 +651,7 @@ void DoorBook::writeParameters()
                 {base.WalllinkerLay == 0 ? QStringLiteral("两步三跨") : QStringLiteral("三步三跨")});
     o.OtherLoad.WalllinkerVertDis = w.VD;
     o.OtherLoad.WalllinkerHoriDis = w.HD;
-    const QStringList connections = TBaseParaOfDoor::connectionNames();
+    const QStringList connections = DoorFrameGeometry::connectionNames();
     r.addFormat(QStringLiteral("连墙件连接方式:%s；"), 3, 2,
                 {base.WalllinkerAgraffeType < connections.size()
                      ? connections[base.WalllinkerAgraffeType]
@@ -694,16 +694,16 @@ void DoorBook::writeParameters()
 
 void DoorBook::writeFittings()
 {
-    const TTheFittingsOfDoor& fit = st.FittingsWPerStep;
+    const DoorFittingWeights& fit = st.FittingsWPerStep;
     r.line(2, "(1)脚手架自重产生的轴向力(kN/m)");
     r.line(2, "门架的每跨距内，每步架高内的构配件及其重量分别为：");
     // A count prints as a whole number when whole and with its fraction otherwise.
     auto count = [](double num) { return realToText(num); };
-    auto weightOf = [](const TfittingsWeightPerStep& x) -> ReportText {
+    auto weightOf = [](const DoorFittingWeight& x) -> ReportText {
         return x.weightMissing() ? ReportText(QStringLiteral("缺少取值")) : ReportText(x.Num * x.Weight);
     };
     for (int f = 0; f < kFittingCount; ++f) {
-        const TfittingsWeightPerStep& x = fit[static_cast<DoorFitting>(f)];
+        const DoorFittingWeight& x = fit[static_cast<DoorFitting>(f)];
         const FittingInfo& info = doorFittings()[static_cast<size_t>(f)];
         if (f == kDoorFrame) {
             r.line(2, "      ", x.caption, "       ", count(x.Num), "榀           ", weightOf(x), " kN");
@@ -1452,7 +1452,7 @@ void DoorBook::write()
 
 } // namespace
 
-void WriteDoorBook(TDoorScaffold& obj, ReportDocument& report)
+void writeDoorBook(DoorFrameScaffold& obj, ReportDocument& report)
 {
     DoorBook(obj, report).write();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class TDoorScaffold;
+class DoorFrameScaffold;
 class ReportDocument;
 
 // The calculation book of a door-frame scaffold, after the title and project block.
-void WriteDoorBook(TDoorScaffold& obj, ReportDocument& report);
+void writeDoorBook(DoorFrameScaffold& obj, ReportDocument& report);

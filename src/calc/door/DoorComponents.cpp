@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-bool TfittingsWeightPerStep::weightMissing() const
+bool DoorFittingWeight::weightMissing() const
 {
     return !std::isfinite(Weight) || Weight < 0;
 }
@@ -39,7 +39,7 @@ std::array<DoorFitting, kFittingCount> storedFittingOrder()
     return order;
 }
 
-TTheFittingsOfDoor::TTheFittingsOfDoor()
+DoorFittingWeights::DoorFittingWeights()
 {
     for (int f = 0; f < kFittingCount; ++f) {
         const FittingInfo& info = doorFittings()[static_cast<size_t>(f)];
@@ -54,7 +54,7 @@ namespace {
 std::array<double, kFittingCount> unitWeights()
 {
     std::array<double, kFittingCount> weights;
-    weights.fill(TfittingsWeightPerStep::kNoWeight);
+    weights.fill(DoorFittingWeight::kNoWeight);
     const SqlRows rows
         = referenceData().openQueryOrFail(QStringLiteral("select Value From UnitWeightOfFittingsOfdoor"), {},
                                           QStringLiteral("从表中读取 每步架高内的单个配件重量 出现错误。"));
@@ -70,7 +70,7 @@ std::array<double, kFittingCount> unitWeights()
 
 } // namespace
 
-QString TTheFittingsOfDoor::ReadUnitWeights()
+QString DoorFittingWeights::readUnitWeights()
 {
     try {
         const std::array<double, kFittingCount> weights = unitWeights();
@@ -83,10 +83,10 @@ QString TTheFittingsOfDoor::ReadUnitWeights()
     }
 }
 
-void TTheFittingsOfDoor::ReadMissingWeights()
+void DoorFittingWeights::readMissingWeights()
 {
     bool anyMissing = false;
-    for (const TfittingsWeightPerStep& r : records) {
+    for (const DoorFittingWeight& r : records) {
         anyMissing = anyMissing || r.weightMissing();
     }
     if (!anyMissing) {

@@ -7,7 +7,7 @@
 // The parameters of a door-frame (portal) scaffold: the frame and its choices, the bracing and fittings it carries.
 
 // Geometry of one door frame, the tube choices and the wall ties. Lengths in mm, the erection height in m.
-struct TBaseParaOfDoor
+struct DoorFrameGeometry
 {
     double b = 1220;                   // width b of the frame
     double b1 = 750;                   // width b1 of the frame; printed only
@@ -26,7 +26,7 @@ struct TBaseParaOfDoor
     quint8 WalllinkerLay = 0;          // wall-tie layout: 0 two steps by three spans, 1 three steps by three spans
     qint32 fastenerType = 0;           // wall ties fastened with 0 single, any other value double fasteners
 
-    void assign(const TBaseParaOfDoor& source) { *this = source; }
+    void assign(const DoorFrameGeometry& source) { *this = source; }
 
     static QStringList layoutNames() { return {QStringLiteral("二步三跨"), QStringLiteral("三步三跨")}; }
     static QStringList connectionNames()
@@ -38,7 +38,7 @@ struct TBaseParaOfDoor
 };
 
 // One fitting of a frame: its name as printed, pieces per span and step, and the weight of one piece (kN).
-struct TfittingsWeightPerStep
+struct DoorFittingWeight
 {
     QString caption;
     double Num = 0;
@@ -85,28 +85,28 @@ const std::array<FittingInfo, kFittingCount>& doorFittings();
 // The fittings in the stored order.
 std::array<DoorFitting, kFittingCount> storedFittingOrder();
 
-class TTheFittingsOfDoor
+class DoorFittingWeights
 {
 public:
     // Captions and counts of a new object; the weights are missing until ReadUnitWeights.
-    TTheFittingsOfDoor();
+    DoorFittingWeights();
 
     // The unit weights from the reference tables: the first thirteen rows of UnitWeightOfFittingsOfdoor in order.
     // When the table cannot be read the weights stay as they are and the reason is returned (empty on success).
-    QString ReadUnitWeights();
+    QString readUnitWeights();
     // Reads again only the weights that are missing (a project made while the tables could not be read).
-    void ReadMissingWeights();
+    void readMissingWeights();
 
-    TfittingsWeightPerStep& operator[](DoorFitting f) { return records[f]; }
-    const TfittingsWeightPerStep& operator[](DoorFitting f) const { return records[f]; }
+    DoorFittingWeight& operator[](DoorFitting f) { return records[f]; }
+    const DoorFittingWeight& operator[](DoorFitting f) const { return records[f]; }
 
-    void assign(const TTheFittingsOfDoor& source) { *this = source; }
+    void assign(const DoorFittingWeights& source) { *this = source; }
 
-    std::array<TfittingsWeightPerStep, kFittingCount> records;
+    std::array<DoorFittingWeight, kFittingCount> records;
 };
 
 // The bracing, fasteners and fitting layout carried by one frame.
-struct TStaticLoadOfDoor
+struct DoorFrameFittings
 {
     qint32 HorStrengthPoleStepNum = 4;         // horizontal strengthening tubes: one run per this many steps
     qint32 HorStrengthPoleStrideNum = 5;       // horizontal strengthening tubes: length of a run in spans
@@ -121,8 +121,8 @@ struct TStaticLoadOfDoor
     qint32 RotateFastenerNumPerStride = 4;     // swivel fasteners per span
     double AppendixW = 0.01;                   // attachments per metre of height (kN/m)
     quint8 BridgingT = 0;                      // TypeId of the bracing tube in TraitOfPoleOfDoor
-    TTheFittingsOfDoor FittingsWPerStep;
+    DoorFittingWeights FittingsWPerStep;
     double HandrailW = 0.02; // guard rail per metre of height (kN/m)
 
-    void assign(const TStaticLoadOfDoor& source) { *this = source; }
+    void assign(const DoorFrameFittings& source) { *this = source; }
 };

@@ -124,7 +124,7 @@ void raiseConstructionLoad(FormworkContext& c)
     }
 }
 
-QStringList GetParamsFromTable(FormworkContext& c)
+QStringList getParamsFromTable(FormworkContext& c)
 {
     FormworkWork& w = c.work;
     ReferenceData& dm = referenceData();
@@ -357,7 +357,7 @@ bool partNotComputed(FormworkContext& c, unsigned part)
     return ::partNotComputed(c.r, c.work.bad, part);
 }
 
-void WriteParameters(FormworkContext& c)
+void writeParameters(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     const ScaffoldSettings& ex = c.ex;
@@ -459,7 +459,7 @@ void WriteParameters(FormworkContext& c)
     }
 }
 
-void WriteLookupNotes(FormworkContext& c)
+void writeLookupNotes(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     if (c.ex.h < 1.2 || c.ex.h > 2.0) {
@@ -692,7 +692,7 @@ void TubeMembers2022(FormworkContext& c)
 
 } // namespace
 
-void WriteTimberMembers(FormworkContext& c)
+void writeTimberMembers(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     MemberResult& m = c.work.member;
@@ -833,7 +833,7 @@ void WriteTimberMembers(FormworkContext& c)
                               ReportText(name, "的最大挠度 ", m.V, " 大于 ", l, "/250,不满足要求!\r\n")));
 }
 
-void WriteTubeMembers(FormworkContext& c)
+void writeTubeMembers(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     MemberResult& m = c.work.member;
@@ -955,7 +955,7 @@ void WriteTubeMembers(FormworkContext& c)
 
 // ---- Section 三: the supporting tube ----
 
-bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
+bool solveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
                          SupportResult& sr)
 {
     FrameSolver solver;
@@ -1042,7 +1042,7 @@ void SupportingTube2022(FormworkContext& c)
 
 } // namespace
 
-void WriteSupportingTube(FormworkContext& c)
+void writeSupportingTube(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     SupportResult& sr = c.work.support;
@@ -1088,7 +1088,7 @@ void WriteSupportingTube(FormworkContext& c)
     }
     const PoleRecord& pole = c.work.pole;
     r.line(2, "  \r\n");
-    if (!SolveSupportingTube(c.obj, r, c.tubeSpan, pole, sr)) {
+    if (!solveSupportingTube(c.obj, r, c.tubeSpan, pole, sr)) {
         return;
     }
     if (y2022(c)) {
@@ -1145,7 +1145,7 @@ const QString kDoubleFastenerLine = QStringLiteral(
 
 } // namespace
 
-double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient)
+double fastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient)
 {
     if (twin) {
         r.addFormat(kDoubleFastenerLine, 2, 2, {capacity.Rc2, coefficient, capacity.Rc2 * coefficient});
@@ -1157,7 +1157,7 @@ double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity
     return capacity.Rc1 * coefficient;
 }
 
-void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
+void fastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
                      double coefficient)
 {
     const double Rc2 = capacity.Rc2;
@@ -1201,13 +1201,13 @@ void Fastener2022(FormworkContext& c)
     if (lackingFor(c, check, {kRc})) {
         return;
     }
-    WriteFastener2022(c.obj, c.r, twin, c.work.fastener, c.ex.fasternerCoefficient, !c.slabHigh, c.work.support.solved,
+    writeFastener2022(c.obj, c.r, twin, c.work.fastener, c.ex.fasternerCoefficient, !c.slabHigh, c.work.support.solved,
                       c.work.support.Qmax, c.work.gamma0);
 }
 
 } // namespace
 
-void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, const FastenerCapacity& cap,
+void writeFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, const FastenerCapacity& cap,
                        double coefficient, bool formulaLines, bool solved, double R, double gamma0)
 {
     const QString check
@@ -1256,7 +1256,7 @@ void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, con
     }
 }
 
-void WriteFastenerSlip(FormworkContext& c)
+void writeFastenerSlip(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     if (partNotComputed(c, kSlipPart)) {
@@ -1273,7 +1273,7 @@ void WriteFastenerSlip(FormworkContext& c)
     if (!twin && lackingFor(c, check, {kRc})) {
         return;
     }
-    const double Rd = FastenerCapacityLine(r, twin, c.work.fastener, coefficient);
+    const double Rd = fastenerCapacityLine(r, twin, c.work.fastener, coefficient);
     r.addBlankLine();
     if (!c.slabHigh) {
         r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
@@ -1291,7 +1291,7 @@ void WriteFastenerSlip(FormworkContext& c)
     } else {
         r.line(2, "计算中R取最大支座反力,R= ", R, " kN；\r\n");
     }
-    FastenerVerdict(c.obj, r, twin, R, c.work.fastener, coefficient);
+    fastenerVerdict(c.obj, r, twin, R, c.work.fastener, coefficient);
 }
 
 // ---- Section 五: the standing tube's axial force ----
@@ -1360,7 +1360,7 @@ void Axial2022(FormworkContext& c)
 
 } // namespace
 
-void WriteAxialForce(FormworkContext& c)
+void writeAxialForce(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     AxialLoad& a = c.work.axial;
@@ -1496,7 +1496,7 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
 
 } // namespace
 
-void PasteFactorTables(ReportDocument& r)
+void pasteFactorTables(ReportDocument& r)
 {
     const SqlRows k1 = referenceData().openSql(QStringLiteral("select h, Value from k1 order by h"));
     std::vector<std::pair<double, double>> rows;
@@ -1665,7 +1665,7 @@ void Stability2022(FormworkContext& c)
 } // namespace
 
 // The limits of use of a support frame (JGJ 130-2011 §5.4.6, §6.9.1; GB 55023-2022 §4.4.12), each a check.
-void WriteSupportLimits(FormworkContext& c)
+void writeSupportLimits(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     const FormworkRules& rules = c.rules;
@@ -1699,7 +1699,7 @@ void WriteSupportLimits(FormworkContext& c)
     }
 }
 
-void WritePoleStability(FormworkContext& c)
+void writePoleStability(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& pole = c.work.pole;
@@ -1707,14 +1707,14 @@ void WritePoleStability(FormworkContext& c)
     const bool third = high && c.ex.high > 4;
     if (partNotComputed(c, kPoleStability)) {
         if (y2022(c) && c.floor) {
-            WriteSupportLimits(c);
+            writeSupportLimits(c);
         }
         return;
     }
     if (y2022(c)) {
         Stability2022(c);
         if (c.floor) {
-            WriteSupportLimits(c);
+            writeSupportLimits(c);
         }
         return;
     }
@@ -1812,13 +1812,13 @@ void WritePoleStability(FormworkContext& c)
         }
     }
     r.line(2, " 模板承重架应尽量利用剪力墙或柱作为连接连墙件，否则存在安全隐患。");
-    PasteFactorTables(r);
+    pasteFactorTables(r);
     r.line(2, "以上表参照  罗简之:   《扣件式钢管模板高支撑架设计和使用安全》。\r\n");
 }
 
 // ---- Section 七: the slabs below ----
 
-void WriteSlabStrength(FormworkContext& c)
+void writeSlabStrength(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     if (!c.floor || partNotComputed(c, kSlabPart)) {
@@ -2028,7 +2028,7 @@ void WriteIntroduction2022(FormworkContext& c)
     r.addBlankLine();
 }
 
-void WriteIntroduction(FormworkContext& c)
+void writeIntroduction(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     if (c.ex.BoardSupportFormType == 2) {
@@ -2054,13 +2054,13 @@ void WriteIntroduction(FormworkContext& c)
     }
 }
 
-void WriteMembers(FormworkContext& c)
+void writeMembers(FormworkContext& c)
 {
     const int form = c.ex.BoardSupportFormType;
     if (form == 1) {
-        WriteTubeMembers(c);
+        writeTubeMembers(c);
     } else if (form == 0 || form == 2) {
-        WriteTimberMembers(c);
+        writeTimberMembers(c);
     } else {
         // A board support out of its range: the heading, then the line that says why nothing follows.
         c.r.setTextStyle(1);
@@ -2069,7 +2069,7 @@ void WriteMembers(FormworkContext& c)
     }
 }
 
-void WriteHighSupportRequirements(ReportDocument& r, bool beam)
+void writeHighSupportRequirements(ReportDocument& r, bool beam)
 {
     static const char* const lines[] = {
         "除了要遵守《扣件架规范》的相关要求外，还要考虑以下内容\r\n",
@@ -2124,13 +2124,13 @@ void WriteHighSupportRequirements(ReportDocument& r, bool beam)
     }
 }
 
-void WriteSupportRequirements(FormworkContext& c, bool heavy)
+void writeSupportRequirements(FormworkContext& c, bool heavy)
 {
     ReportDocument& r = c.r;
     int item = 0;
     auto numbered = [&](const QString& text) { r.line(2, QString::number(++item) + QStringLiteral("."), text); };
     r.line(2, "以下各项按JGJ 130-2011第6.9节与GB 55023-2022第4.4节的规定，结合本工程参数列出：");
-    WriteSupportLimits(c);
+    writeSupportLimits(c);
     numbered(
         QStringLiteral("可调托撑螺杆插入立杆内的长度不得小于150mm，伸出立杆的长度不宜超过300mm(JGJ 130-2011第6.9.6条)，"
                        "且不应大于500mm(GB 55023-2022第4.4.15条，立杆钢管直径48.3mm)；"));
@@ -2163,7 +2163,7 @@ void WriteSupportRequirements(FormworkContext& c, bool heavy)
         "支撑脚手架的水平杆应按步距沿纵向和横向通长连续设置，且应与相邻立杆连接稳固(GB 55023-2022第4.4.14条)。"));
 }
 
-void WriteBook(FormworkContext& c)
+void writeBook(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     CalculationObject& obj = c.obj;
@@ -2172,44 +2172,44 @@ void WriteBook(FormworkContext& c)
         r.addLine(QString::fromUtf8(text) + QStringLiteral("\r\n"), 1);
     };
     runSection("ParamsGotFromTable  error!", [&] {
-        const QStringList lacking = GetParamsFromTable(c);
+        const QStringList lacking = getParamsFromTable(c);
         if (y2022(c)) {
             SafetyGrade2022(c);
         }
-        WriteIntroduction(c);
+        writeIntroduction(c);
         heading("一、参数信息:");
-        WriteParameters(c);
-        WriteLookupNotes(c);
+        writeParameters(c);
+        writeLookupNotes(c);
         checkEntryRanges(c);
         obj.writeLacking(r, lacking);
     });
-    runSection("Members  error!", [&] { WriteMembers(c); });
+    runSection("Members  error!", [&] { writeMembers(c); });
     if (!c.slabHigh) {
         heading("三、板底支撑钢管计算:");
     } else {
         heading(c.ex.BoardSupportFormType == 0 ? "三、木方支撑钢管计算:" : "三、横向支撑钢管计算:");
     }
-    runSection("SupportTube  error!", [&] { WriteSupportingTube(c); });
+    runSection("SupportTube  error!", [&] { writeSupportingTube(c); });
     heading("四、扣件抗滑移的计算:");
-    runSection("Fastener  error!", [&] { WriteFastenerSlip(c); });
+    runSection("Fastener  error!", [&] { writeFastenerSlip(c); });
     heading("五、模板支架荷载标准值(轴力):");
-    runSection("Axial  error!", [&] { WriteAxialForce(c); });
+    runSection("Axial  error!", [&] { writeAxialForce(c); });
     heading("六、立杆的稳定性计算:");
-    runSection("Stability  error!", [&] { WritePoleStability(c); });
+    runSection("Stability  error!", [&] { writePoleStability(c); });
     // The slabs below (the formwork support), or above 4 m the construction requirements (the slab high support).
     QString last = QStringLiteral("七");
     if (c.floor) {
         heading("七、楼板强度的计算:");
-        runSection("Slab  error!", [&] { WriteSlabStrength(c); });
+        runSection("Slab  error!", [&] { writeSlabStrength(c); });
         last = QStringLiteral("八");
     } else if (c.slabHigh && y2022(c)) {
         heading("七、模板支撑架的构造要求:");
         const bool heavy = c.ex.high > c.rules.gradeHeight || c.work.surfaceLoad > c.rules.gradeSurfaceLoad;
-        runSection("Requirements  error!", [&] { WriteSupportRequirements(c, heavy); });
+        runSection("Requirements  error!", [&] { writeSupportRequirements(c, heavy); });
         last = QStringLiteral("八");
     } else if (c.slabHigh && c.ex.high > 4) {
         heading("七、梁和楼板模板高支撑架的构造和施工要求[工程经验]:");
-        WriteHighSupportRequirements(r, false);
+        writeHighSupportRequirements(r, false);
         last = QStringLiteral("八");
     }
     if (obj.HasConclusion) {

@@ -166,51 +166,51 @@ void raiseConstructionLoad(FormworkContext& c);
 
 // The whole book of a formwork support or a slab high support: parameters, members, supporting tube, fastener,
 // axial force, stability, then the slabs below or the construction requirements, and the conclusions.
-void WriteBook(FormworkContext& c);
+void writeBook(FormworkContext& c);
 // The reference values; names of those the tables lack are kept in the work and returned.
-QStringList GetParamsFromTable(FormworkContext& c);
+QStringList getParamsFromTable(FormworkContext& c);
 // Every entry the book reads with its page's or dialog's range, the parts it reaches, and the cross-checks.
 std::vector<EntryCheck> formworkEntries(const FormworkContext& c);
 void checkEntryRanges(FormworkContext& c);
 bool partNotComputed(FormworkContext& c, unsigned part);
 // The citations (and the round-timber note, and above 4 m the slab high support's note) before section 一.
-void WriteIntroduction(FormworkContext& c);
-void WriteParameters(FormworkContext& c);
+void writeIntroduction(FormworkContext& c);
+void writeParameters(FormworkContext& c);
 // Section 二 by the board support: timber or steel tubes.
-void WriteMembers(FormworkContext& c);
+void writeMembers(FormworkContext& c);
 // Lines for lookups held to their table's edge.
-void WriteLookupNotes(FormworkContext& c);
-void WriteTimberMembers(FormworkContext& c);
-void WriteTubeMembers(FormworkContext& c);
-void WriteSupportingTube(FormworkContext& c);
+void writeLookupNotes(FormworkContext& c);
+void writeTimberMembers(FormworkContext& c);
+void writeTubeMembers(FormworkContext& c);
+void writeSupportingTube(FormworkContext& c);
 // The supporting tube over three spans of `span` (m) under the loads sr.P every sr.spacing (mm) on the frame
 // solver: its sketch and three diagrams with their captions, then Mmax, Vmax and Qmax; sr takes them and σ. A span
 // and spacing that make no beam give an input-error line and false.
-bool SolveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
+bool solveSupportingTube(CalculationObject& obj, ReportDocument& r, double span, const TubeSection& tube,
                          SupportResult& sr);
-void WriteFastenerSlip(FormworkContext& c);
+void writeFastenerSlip(FormworkContext& c);
 // The fastener's capacity line (a single fastener's Rc·c, or 16·c for a double one); returns the capacity used.
-double FastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient);
+double fastenerCapacityLine(ReportDocument& r, bool twin, const FastenerCapacity& capacity, double coefficient);
 // The fastener's verdict under R: passes, or fails (a single fastener suggesting a double one when 16·c would hold).
-void FastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
+void fastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, double R, const FastenerCapacity& capacity,
                      double coefficient);
 // The 2022 fastener: single 8 kN (JGJ 130-2011 Table 5.1.7) or double 12 kN (GB 51210-2016 Table 6.1.7-1), both
 // times the site coefficient, against γ0R (R the tube's largest reaction, when `solved`); a double fastener
 // suggested only where it would hold. `formulaLines`: the formula and its symbols after the capacity lines.
-void WriteFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, const FastenerCapacity& cap,
+void writeFastener2022(CalculationObject& obj, ReportDocument& r, bool twin, const FastenerCapacity& cap,
                        double coefficient, bool formulaLines, bool solved, double R, double gamma0);
-void WriteAxialForce(FormworkContext& c);
-void WritePoleStability(FormworkContext& c);
-void WriteSlabStrength(FormworkContext& c);
+void writeAxialForce(FormworkContext& c);
+void writePoleStability(FormworkContext& c);
+void writeSlabStrength(FormworkContext& c);
 // The limits of use of a support frame in 2022 (a, H, H/B), each a check with its conclusion.
-void WriteSupportLimits(FormworkContext& c);
+void writeSupportLimits(FormworkContext& c);
 // The 2022 construction requirements of a support frame: its limits, then the rules of JGJ 130-2011 §6.9 and
 // GB 55023-2022 §4.4 with the object's values (`heavy`: horizontal scissors at the sweeping level).
-void WriteSupportRequirements(FormworkContext& c, bool heavy);
+void writeSupportRequirements(FormworkContext& c, bool heavy);
 // The construction and use requirements of a support higher than 4 m (the beam high support's own spacing of five
 // continuation lines when `beam`).
-void WriteHighSupportRequirements(ReportDocument& r, bool beam);
+void writeHighSupportRequirements(ReportDocument& r, bool beam);
 // The tables of k1 and k2 as the lookups read them, drawn from the reference data.
-void PasteFactorTables(ReportDocument& r);
+void pasteFactorTables(ReportDocument& r);
 
 } // namespace FormworkSections

@@ -183,7 +183,7 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
 
 } // namespace
 
-double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d, QStringList* notes)
+double getGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d, QStringList* notes)
 {
     ReferenceData& dm = referenceData();
     const QString table = dm.tableName(rules.gkTable);
@@ -223,7 +223,7 @@ double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la,
     return beyond ? ReferenceData::kNoRow : dm.getGk(table, lineCount, h, la, d, rules.gkFor51);
 }
 
-QStringList GetParamsFromTable(ScaffoldContext& c)
+QStringList getParamsFromTable(ScaffoldContext& c)
 {
     ScaffoldWork& w = c.work;
     ReferenceData& dm = referenceData();
@@ -240,7 +240,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     w.pole.E = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("E")});
     // The 2022 table's edges are named in section 一 (gkNotes).
-    w.pole.gk = y2022 ? GetGk2022(c.rules, c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d, &w.gkNotes)
+    w.pole.gk = y2022 ? getGk2022(c.rules, c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d, &w.gkNotes)
                       : dm.getGk(c.ex.LineCount, c.ex.h, c.ex.La, w.pole.d);
     w.pole.f = dm.getSqlValue(QStringLiteral("select Value from IntensionAndFlexibilityOfSteel where Name = ?"),
                               {QStringLiteral("f")});
@@ -293,7 +293,7 @@ QStringList GetParamsFromTable(ScaffoldContext& c)
     return lacking;
 }
 
-void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts)
+void writeParameters(ScaffoldContext& c, const ParameterTexts& texts)
 {
     ReportDocument& r = c.r;
     const ScaffoldSettings& ex = c.ex;
@@ -531,7 +531,7 @@ namespace {
 void writeMuNote(ScaffoldContext& c);
 } // namespace
 
-void WriteLookupNotes(ScaffoldContext& c)
+void writeLookupNotes(ScaffoldContext& c)
 {
     if (edition2022(c)) {
         for (const QString& note : c.work.gkNotes) {
@@ -582,7 +582,7 @@ void writeMuNote(ScaffoldContext& c)
 
 } // namespace
 
-void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
+void writeTransverseBarWhenOnTop(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& p = c.work.pole;
@@ -643,7 +643,7 @@ void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
                  ReportText(kGeneralAdvice)});
 }
 
-void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
+void writeLedgerWhenTransverseOnTop(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& p = c.work.pole;
@@ -738,7 +738,7 @@ void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c)
                  ReportText(kGeneralAdvice)});
 }
 
-void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
+void writeLedgerWhenOnTop(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& p = c.work.pole;
@@ -825,7 +825,7 @@ void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
                  ReportText(kGeneralAdvice)});
 }
 
-void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c)
+void writeTransverseBarWhenLedgerOnTop(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& p = c.work.pole;
@@ -945,7 +945,7 @@ void doubleFastenerSentence(ScaffoldContext& c)
 
 } // namespace
 
-void CalFastenerSlip(ScaffoldContext& c)
+void writeFastenerSlip(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     ScaffoldWork& w = c.work;
@@ -1028,7 +1028,7 @@ void CalFastenerSlip(ScaffoldContext& c)
     }
 }
 
-void CalLoadStandardValues(ScaffoldContext& c)
+void writeStandardLoads(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     ScaffoldWork& w = c.work;
@@ -1313,7 +1313,7 @@ void stabilityCheck(ScaffoldContext& c, bool withWind)
 
 } // namespace
 
-void CalPoleStability(ScaffoldContext& c)
+void writePoleStability(ScaffoldContext& c)
 {
     stabilityCheck(c, false);
     if (c.windLoadValid) {
@@ -1370,7 +1370,7 @@ void heightLimit(ScaffoldContext& c, double Hs, bool withWind, double& limit)
 
 } // namespace
 
-void CalMaxHeight(ScaffoldContext& c)
+void writeMaxHeight(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     ScaffoldWork& w = c.work;
@@ -1446,7 +1446,7 @@ void CalMaxHeight(ScaffoldContext& c)
     heightLimit(c, Hs, true, hr.HWind);
 }
 
-void CalWallTie(ScaffoldContext& c)
+void writeWallTie(ScaffoldContext& c)
 {
     ReportDocument& r = c.r;
     ScaffoldWork& w = c.work;
@@ -1630,7 +1630,7 @@ void foundation2022(ScaffoldContext& c)
 
 } // namespace
 
-void CalFoundation(ScaffoldContext& c)
+void writeFoundation(ScaffoldContext& c)
 {
     if (c.rules.foundationStandard) {
         foundation2022(c);

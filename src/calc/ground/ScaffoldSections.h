@@ -161,12 +161,12 @@ struct ParameterTexts
 // diameter d (mm): interpolated inside its grid; outside it the edge value stands only where that errs on the safe
 // side (a shorter bay, a taller step), beyond the other edges the table has no value (ReferenceData::kNoRow). Each such
 // case adds its line to `notes`.
-double GetGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d,
+double getGk2022(const ScaffoldRules& rules, int lineCount, double h, double la, double d,
                  QStringList* notes = nullptr);
 
 // The reference values a report needs; names of the values the tables lack are returned (empty: all found).
-QStringList GetParamsFromTable(ScaffoldContext& c);
-void WriteParameters(ScaffoldContext& c, const ParameterTexts& texts = {});
+QStringList getParamsFromTable(ScaffoldContext& c);
+void writeParameters(ScaffoldContext& c, const ParameterTexts& texts = {});
 // Section 一's line naming the reference values the tables lack, with its conclusion (nothing when none lack).
 void writeLacking(ScaffoldContext& c, const QStringList& lacking);
 // The entries of a fastener steel-tube scaffold with their ranges; `height` is the kind's range of the erection
@@ -177,16 +177,16 @@ void checkEntryRanges(ScaffoldContext& c, const std::vector<EntryCheck>& entries
 // Whether an entry out of its range reaches `part`: then one line says so, in place of the part's numbers.
 bool partNotComputed(ScaffoldContext& c, unsigned part);
 // One line for each value a table lookup held to the table's range.
-void WriteLookupNotes(ScaffoldContext& c);
-void SHPCalculationWhileSmallPoleAbove(ScaffoldContext& c);
-void BHPCalculationWhileSmallPoleAbove(ScaffoldContext& c);
-void BHPCalculationWhileBigPoleAbove(ScaffoldContext& c);
-void SHPCalculationWhileBigPoleAbove(ScaffoldContext& c);
-void CalFastenerSlip(ScaffoldContext& c);
-void CalLoadStandardValues(ScaffoldContext& c);
-void CalPoleStability(ScaffoldContext& c);
-void CalMaxHeight(ScaffoldContext& c);
-void CalWallTie(ScaffoldContext& c);
-void CalFoundation(ScaffoldContext& c);
+void writeLookupNotes(ScaffoldContext& c);
+void writeTransverseBarWhenOnTop(ScaffoldContext& c);
+void writeLedgerWhenTransverseOnTop(ScaffoldContext& c);
+void writeLedgerWhenOnTop(ScaffoldContext& c);
+void writeTransverseBarWhenLedgerOnTop(ScaffoldContext& c);
+void writeFastenerSlip(ScaffoldContext& c);
+void writeStandardLoads(ScaffoldContext& c);
+void writePoleStability(ScaffoldContext& c);
+void writeMaxHeight(ScaffoldContext& c);
+void writeWallTie(ScaffoldContext& c);
+void writeFoundation(ScaffoldContext& c);
 
 } // namespace ScaffoldSections

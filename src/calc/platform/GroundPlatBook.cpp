@@ -1,7 +1,7 @@
 #include "GroundPlatBook.h"
 
+#include "FloorStandingPlatform.h"
 #include "PlatformRules.h"
-#include "TGroundPlatRoof.h"
 #include "analysis/InputRanges.h"
 #include "calc/formwork/FormworkSections.h"
 #include "core/CodeEdition.h"
@@ -44,7 +44,7 @@ constexpr double kSlendernessLimit = 210;
 class GroundPlatBook
 {
 public:
-    GroundPlatBook(TGroundPlatRoof& o, ReportDocument& r)
+    GroundPlatBook(FloorStandingPlatform& o, ReportDocument& r)
         : o(o)
         , r(r)
         , w(o.Work)
@@ -56,11 +56,11 @@ public:
     void write();
 
 private:
-    TGroundPlatRoof& o;
+    FloorStandingPlatform& o;
     ReportDocument& r;
     GroundPlatWork& w;
-    const TBaseParaOfPlat& b;
-    const TLoadParamOfplat& l;
+    const PlatformFrame& b;
+    const PlatformLoads& l;
     const PlatformRules& rules;
     bool y22;
     BadEntries badEntries;
@@ -447,7 +447,7 @@ void GroundPlatBook::writeTransverse()
     t.spacing = b.BoardSupportDistance;
     r.line(2, "支撑钢管按照集中荷载作用下的三跨连续梁计算；");
     r.line(2, "集中荷载P取纵向板底支撑传递力，P =", t.P, " kN； ", "\r\n");
-    if (!FormworkSections::SolveSupportingTube(o, r, span, w.tube, t)) {
+    if (!FormworkSections::solveSupportingTube(o, r, span, w.tube, t)) {
         // No beam, no forces: both checks of the tube fail, and the fastener's after them.
         for (const QString& check : {strength, deflection}) {
             r.addText(ReportText(check, QStringLiteral("无法进行，不满足要求！\r\n")), 5, 2);
@@ -489,11 +489,11 @@ void GroundPlatBook::writeFastener()
     }
     const double c = b.fasternerCoefficient;
     if (y22) {
-        FormworkSections::WriteFastener2022(o, r, twin, w.fastener, c, false, w.transverse.solved, w.transverse.Qmax,
+        FormworkSections::writeFastener2022(o, r, twin, w.fastener, c, false, w.transverse.solved, w.transverse.Qmax,
                                             w.gamma0);
         return;
     }
-    w.Rd = FormworkSections::FastenerCapacityLine(r, twin, w.fastener, c);
+    w.Rd = FormworkSections::fastenerCapacityLine(r, twin, w.fastener, c);
     r.addBlankLine();
     r.line(4, "R ≤Rc");
     r.addFormat(QStringLiteral("其中 Rc -- 扣件抗滑承载力设计值,取%0.2f kN；"), 3, 2, {w.Rd});
@@ -505,7 +505,7 @@ void GroundPlatBook::writeFastener()
         return;
     }
     r.line(2, "纵向或横向水平杆传给立杆的竖向作用力设计值 R= ", w.transverse.Qmax, " kN；", "\r\n");
-    FormworkSections::FastenerVerdict(o, r, twin, w.transverse.Qmax, w.fastener, c);
+    FormworkSections::fastenerVerdict(o, r, twin, w.transverse.Qmax, w.fastener, c);
 }
 
 void GroundPlatBook::writeAxial()
@@ -770,7 +770,7 @@ void GroundPlatBook::writeStability()
         evaluate(3, f3);
     }
     r.line(2, " 模板承重架应尽量利用剪力墙或柱作为连接连墙件，否则存在安全隐患。\r\n");
-    FormworkSections::PasteFactorTables(r);
+    FormworkSections::pasteFactorTables(r);
     r.line(2, "以上表参照  罗简之:   《扣件式钢管模板高支撑架设计和使用安全》\r\n");
 }
 
@@ -841,7 +841,7 @@ void GroundPlatBook::write()
 
 } // namespace
 
-void WriteGroundPlatBook(TGroundPlatRoof& obj, ReportDocument& report)
+void writeGroundPlatBook(FloorStandingPlatform& obj, ReportDocument& report)
 {
     GroundPlatBook(obj, report).write();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class TGroundPlatRoof;
+class FloorStandingPlatform;
 class ReportDocument;
 
 // The calculation book of the platform, after the title and project block.
-void WriteGroundPlatBook(TGroundPlatRoof& obj, ReportDocument& report);
+void writeGroundPlatBook(FloorStandingPlatform& obj, ReportDocument& report);

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The frame of a floor-standing operating platform: spacings, step and height in m, the deck tubes' spacing in mm.
-struct TBaseParaOfPlat
+struct PlatformFrame
 {
     double h = 1.5;                    // step of the frame
     double High = 20;                  // erection height H
@@ -22,16 +22,16 @@ struct TBaseParaOfPlat
     double PadArea = 0.25;
     bool Backfill = false;
 
-    void assign(const TBaseParaOfPlat& source) { *this = source; }
+    void assign(const PlatformFrame& source) { *this = source; }
 };
 
 // The loads on a floor-standing operating platform.
-struct TLoadParamOfplat
+struct PlatformLoads
 {
     double ConstructStd = 1.0;            // construction load (kN/m²)
     double HandrailW = 0.15;              // handrail on every longitudinal tube (kN/m)
     double MaterialDumpStd = 5.0;         // largest stacked material (kN/m²)
     double ScaffoldBoardDeadWeight = 0.3; // deck boards (kN/m²)
 
-    void assign(const TLoadParamOfplat& source) { *this = source; }
+    void assign(const PlatformLoads& source) { *this = source; }
 };

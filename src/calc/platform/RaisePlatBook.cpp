@@ -1,7 +1,7 @@
 #include "RaisePlatBook.h"
 
 #include "PlatformRules.h"
-#include "TRaisePlat.h"
+#include "UnloadingPlatform.h"
 #include "analysis/FrameSolver.h"
 #include "analysis/InputRanges.h"
 #include "calc/cantilever/GirderChecks.h"
@@ -36,7 +36,7 @@ const QString kClamps = QStringLiteral("钢丝绳夹的数量(JGJ80-2016第6.4.7
 class RaisePlatBook
 {
 public:
-    RaisePlatBook(TRaisePlat& o, ReportDocument& r)
+    RaisePlatBook(UnloadingPlatform& o, ReportDocument& r)
         : o(o)
         , r(r)
         , w(o.Work)
@@ -46,7 +46,7 @@ public:
     void write();
 
 private:
-    TRaisePlat& o;
+    UnloadingPlatform& o;
     ReportDocument& r;
     RaisePlatWork& w;
     const PlatformRules& rules;
@@ -116,8 +116,8 @@ ChannelSection RaisePlatBook::section(const QString& caption, const QString& ori
 {
     ChannelSection s;
     const SqlRows row = referenceData().sectionByCaption(QStringLiteral("SlotSteelParaOfHoriGirder"), caption);
-    const bool across = orientation == TRaisePlat::orientations()[0];
-    const bool upright = orientation == TRaisePlat::orientations()[1];
+    const bool across = orientation == UnloadingPlatform::orientations()[0];
+    const bool upright = orientation == UnloadingPlatform::orientations()[1];
     if (row.isEmpty() || !(across || upright)) {
         return s;
     }
@@ -226,7 +226,7 @@ void RaisePlatBook::writeParameters()
 void RaisePlatBook::writeSecondarySection()
 {
     const ChannelSection& s = w.secondary;
-    const bool across = o.SecGirderTypeS2 == TRaisePlat::orientations()[0];
+    const bool across = o.SecGirderTypeS2 == UnloadingPlatform::orientations()[0];
     r.addFormat(QStringLiteral("次梁选择%s%s，间距%0.2fm，其截面特性为："), 3, 2,
                 {o.SecGirderTypeS, o.SecGirderTypeS2, o.Lsecgirder});
     const QStringList lacking = secondaryLacking();
@@ -340,7 +340,7 @@ void RaisePlatBook::writeSecondary()
 void RaisePlatBook::writeMainSection()
 {
     const ChannelSection& s = w.main;
-    const bool across = o.PriGirderTypeS2 == TRaisePlat::orientations()[0];
+    const bool across = o.PriGirderTypeS2 == UnloadingPlatform::orientations()[0];
     r.addFormat(QStringLiteral("主梁选择%s%s，其截面特性为： "), 3, 2, {o.PriGirderTypeS, o.PriGirderTypeS2});
     if (lacks({mainName}).isEmpty()) {
         r.addFormat(
@@ -400,7 +400,7 @@ void RaisePlatBook::writeMain()
     // The main beam from its free end: the secondary beams' loads, its weight, the outer rope and the wall.
     FrameSolver frame;
     const PlatformBeam beam{.m = 1,
-                            .end = o.CalConditionS == TRaisePlat::conditions()[0] ? 1 : 2,
+                            .end = o.CalConditionS == UnloadingPlatform::conditions()[0] ? 1 : 2,
                             .Lt = o.Lraise,
                             .s = o.Lio,
                             .x1 = o.Li + o.Lio,
@@ -554,7 +554,7 @@ void RaisePlatBook::writeRope()
         return;
     }
     r.addFormat(QStringLiteral("钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算，为%0.2fkN；\r\n"), 3, 2, {w.RopeForce});
-    WriteRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
+    writeRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
     w.d = std::sqrt(w.RopeForce * o.K / (0.5 * kAlpha));
     r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", o.K,
            formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}), "\r\n");
@@ -615,7 +615,7 @@ bool RaisePlatBook::partBad(unsigned part) const
 PlatformBeam RaisePlatBook::mainBeam(double x1, double P, double q) const
 {
     return PlatformBeam{.m = 1,
-                        .end = o.CalConditionS == TRaisePlat::conditions()[0] ? 1 : 2,
+                        .end = o.CalConditionS == UnloadingPlatform::conditions()[0] ? 1 : 2,
                         .Lt = o.Lraise,
                         .s = o.Lio,
                         .x1 = x1,
@@ -860,7 +860,7 @@ void RaisePlatBook::writeSecondary2022()
     r.addBlankLine();
 
     r.addText(QStringLiteral("4.整体稳定性计算"), 4, 2);
-    if (o.SecGirderTypeS2 != TRaisePlat::orientations()[0]) {
+    if (o.SecGirderTypeS2 != UnloadingPlatform::orientations()[0]) {
         r.line(2, "次梁绕弱轴受弯，不需计算整体稳定性(GB50017-2017第6.2.2条)。");
         r.addBlankLine();
         return;
@@ -932,7 +932,7 @@ void RaisePlatBook::writeMain2022()
     const QString strengthB = QStringLiteral("主梁的抗弯强度计算(集中荷载)");
     const QString stabilityA = QStringLiteral("主梁槽钢的稳定性计算(均布荷载)");
     const QString stabilityB = QStringLiteral("主梁槽钢的稳定性计算(集中荷载)");
-    const bool across = o.PriGirderTypeS2 == TRaisePlat::orientations()[0];
+    const bool across = o.PriGirderTypeS2 == UnloadingPlatform::orientations()[0];
     QStringList checks = {strengthA, strengthB};
     if (across) {
         checks << stabilityA << stabilityB;
@@ -1051,7 +1051,7 @@ void RaisePlatBook::writeRope2022()
     }
     r.line(2, "钢丝拉绳的拉力T取最大值进行计算，为", w.RopeForce, "kN；");
     r.line(2, "钢丝绳的安全系数按JGJ80-2016式(C.0.4-2)：K = S$s$/T ≥ [K]，S$s$ = αF$g$；");
-    WriteRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
+    writeRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
     r.line(2, "[K]——吊索用钢丝绳安全系数，取", Dec{w.Kused, 2});
     r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", Dec{w.Kused, 2},
            formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}));
@@ -1193,7 +1193,7 @@ void RaisePlatBook::write()
 
 } // namespace
 
-void WriteRaisePlatBook(TRaisePlat& obj, ReportDocument& report)
+void writeRaisePlatBook(UnloadingPlatform& obj, ReportDocument& report)
 {
     RaisePlatBook(obj, report).write();
 }

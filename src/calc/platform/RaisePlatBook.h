@@ -1,7 +1,7 @@
 #pragma once
 
-class TRaisePlat;
+class UnloadingPlatform;
 class ReportDocument;
 
 // The calculation book of the platform, after the title and project block.
-void WriteRaisePlatBook(TRaisePlat& obj, ReportDocument& report);
+void writeRaisePlatBook(UnloadingPlatform& obj, ReportDocument& report);

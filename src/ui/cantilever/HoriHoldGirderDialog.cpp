@@ -174,7 +174,7 @@ void HoriHoldGirderDialog::markModified() const
     }
 }
 
-void HoriHoldGirderDialog::bind(THoriHoldGirder& girder, InputRange overhang, InputRange anchor, DialogBindings own)
+void HoriHoldGirderDialog::bind(CantileverGirder& girder, InputRange overhang, InputRange anchor, DialogBindings own)
 {
     m_common = {
         {ed_RaiseLen, &girder.LenHang, overhang.min, overhang.max},

@@ -2,7 +2,7 @@
 // The part both cantilever beam dialogs share (Tfm_HoriHoldGirderA, Tfm_HoriHoldGirderB).
 
 #include "analysis/InputRanges.h"
-#include "calc/cantilever/THoriHoldGirder.h"
+#include "calc/cantilever/CantileverGirder.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -75,7 +75,7 @@ protected:
     void markModified() const;
     // The common entries bound to `girder` with the variant's ranges, and the variant's `own`; installs their
     // checks and the key filter of GroupBox9's entries.
-    void bind(THoriHoldGirder& girder, InputRange overhang, InputRange anchor, DialogBindings own);
+    void bind(CantileverGirder& girder, InputRange overhang, InputRange anchor, DialogBindings own);
     // Lays the dialog out: GroupBox9, then `below` (the steel groups), then the buttons.
     void layOut(std::initializer_list<QWidget*> below, QWidget* extraButton = nullptr);
 

@@ -4,8 +4,8 @@
 #include "Tfm_HoriHoldGirderA.h"
 #include "Tfm_HoriHoldGirderB.h"
 #include "calc/cantilever/CantileverGeometry.h"
-#include "calc/cantilever/TRaiseScaffoldA.h"
-#include "calc/cantilever/TRaiseScaffoldB.h"
+#include "calc/cantilever/LinkBeamCantileverScaffold.h"
+#include "calc/cantilever/PlainCantileverScaffold.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "ui/InputChecks.h"
@@ -70,26 +70,26 @@ Tfm_HoriGirderHold* RaiseScaffoldPage::ropeDialog() const
     return m_rope;
 }
 
-TRaiseScaffold* RaiseScaffoldPage::scaffold() const
+CantileverScaffold* RaiseScaffoldPage::scaffold() const
 {
     if (m_variant == Variant::A) {
-        return dynamic_cast<TRaiseScaffoldA*>(object());
+        return dynamic_cast<PlainCantileverScaffold*>(object());
     }
-    return dynamic_cast<TRaiseScaffoldB*>(object());
+    return dynamic_cast<LinkBeamCantileverScaffold*>(object());
 }
 
-const THoriHoldGirder* RaiseScaffoldPage::objectGirder() const
+const CantileverGirder* RaiseScaffoldPage::objectGirder() const
 {
-    if (auto* a = dynamic_cast<TRaiseScaffoldA*>(object())) {
+    if (auto* a = dynamic_cast<PlainCantileverScaffold*>(object())) {
         return &a->HoriHoldGirder;
     }
-    if (auto* b = dynamic_cast<TRaiseScaffoldB*>(object())) {
+    if (auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(object())) {
         return &b->HoriHoldGirder;
     }
     return nullptr;
 }
 
-THoriHoldGirder RaiseScaffoldPage::girderAsWritten() const
+CantileverGirder RaiseScaffoldPage::girderAsWritten() const
 {
     if (m_girderA) {
         return m_girderA->girder();
@@ -97,8 +97,8 @@ THoriHoldGirder RaiseScaffoldPage::girderAsWritten() const
     if (m_girderB) {
         return m_girderB->girder();
     }
-    const THoriHoldGirder* g = objectGirder();
-    return g ? *g : THoriHoldGirder();
+    const CantileverGirder* g = objectGirder();
+    return g ? *g : CantileverGirder();
 }
 
 double RaiseScaffoldPage::rowSpacing() const
@@ -108,13 +108,13 @@ double RaiseScaffoldPage::rowSpacing() const
 
 bool RaiseScaffoldPage::crossCheck(double overhang) const
 {
-    const TRaiseScaffold* s = scaffold();
+    const CantileverScaffold* s = scaffold();
     if (!s) {
         return true;
     }
     // while the rope dialog exists its copies are what the write-back will take
     const double inner = m_rope ? m_rope->innerDistance() : s->Expara.HPoleOuterLen;
-    const TsteelWire& wire = m_rope ? m_rope->wire() : s->SteelWire;
+    const RopesAndStruts& wire = m_rope ? m_rope->wire() : s->SteelWire;
     namespace Rules = CantileverRules;
     if (Rules::tubesBeyondOverhang(rowSpacing(), inner, overhang)) {
         warnUser(Rules::tubesBeyondOverhangText());
@@ -129,7 +129,7 @@ bool RaiseScaffoldPage::crossCheck(double overhang) const
 
 void RaiseScaffoldPage::showStep(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<TRaiseScaffold*>(&obj);
+    auto* s = dynamic_cast<CantileverScaffold*>(&obj);
     if (!s) {
         return;
     }
@@ -139,7 +139,7 @@ void RaiseScaffoldPage::showStep(ProjectObject& obj)
 
 bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<TRaiseScaffold*>(&obj);
+    auto* s = dynamic_cast<CantileverScaffold*>(&obj);
     if (!s) {
         return true;
     }
@@ -165,10 +165,10 @@ bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
     if (m_rope) {
         s->SteelWire.assign(m_rope->wire());
     }
-    if (auto* a = dynamic_cast<TRaiseScaffoldA*>(s); a && m_girderA) {
+    if (auto* a = dynamic_cast<PlainCantileverScaffold*>(s); a && m_girderA) {
         a->HoriHoldGirder.assign(m_girderA->girder());
     }
-    if (auto* b = dynamic_cast<TRaiseScaffoldB*>(s); b && m_girderB) {
+    if (auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(s); b && m_girderB) {
         b->HoriHoldGirder.assign(m_girderB->girder());
     }
     return true;
@@ -191,7 +191,7 @@ LoadDialogFrame RaiseScaffoldPage::loadDialogFrame() const
 
 void RaiseScaffoldPage::editLoads()
 {
-    TRaiseScaffold* s = scaffold();
+    CantileverScaffold* s = scaffold();
     if (!s) {
         return;
     }
@@ -204,19 +204,19 @@ void RaiseScaffoldPage::editLoads()
 
 void RaiseScaffoldPage::editGirder()
 {
-    TRaiseScaffold* s = scaffold();
+    CantileverScaffold* s = scaffold();
     if (!s) {
         return;
     }
     auto check = [this](double overhang) { return crossCheck(overhang); };
     auto mark = [this] { markModified(); };
     QDialog* dialog = nullptr;
-    if (auto* a = dynamic_cast<TRaiseScaffoldA*>(s)) {
+    if (auto* a = dynamic_cast<PlainCantileverScaffold*>(s)) {
         if (!m_girderA) {
             m_girderA = new Tfm_HoriHoldGirderA(a->HoriHoldGirder, check, mark, this);
         }
         dialog = m_girderA;
-    } else if (auto* b = dynamic_cast<TRaiseScaffoldB*>(s)) {
+    } else if (auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(s)) {
         if (!m_girderB) {
             m_girderB = new Tfm_HoriHoldGirderB(b->HoriHoldGirder, check, mark, this);
         }
@@ -230,7 +230,7 @@ void RaiseScaffoldPage::editGirder()
 
 void RaiseScaffoldPage::editRopes()
 {
-    TRaiseScaffold* s = scaffold();
+    CantileverScaffold* s = scaffold();
     if (!s) {
         return;
     }

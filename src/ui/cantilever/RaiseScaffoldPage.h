@@ -7,8 +7,8 @@
 #include "analysis/OtherLoads.h"
 #include "analysis/ScaffoldSettings.h"
 #include "analysis/WindSettings.h"
-#include "calc/cantilever/THoriHoldGirder.h"
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/CantileverGirder.h"
+#include "calc/cantilever/RopesAndStruts.h"
 #include "ui/ParameterPage.h"
 #include "ui/Tfm_LoadPara.h"
 
@@ -17,7 +17,7 @@
 
 class QPushButton;
 class ScaffoldFrame;
-class TRaiseScaffold;
+class CantileverScaffold;
 class Tfm_HoriGirderHold;
 class Tfm_HoriHoldGirderA;
 class Tfm_HoriHoldGirderB;
@@ -55,7 +55,7 @@ public:
     // and the rope and strut points as they will be written back. Warns and answers false at the first refusal.
     bool crossCheck(double overhang) const;
     // The beam as it will be written back: the beam dialog's copy once it exists, else the object's.
-    THoriHoldGirder girderAsWritten() const;
+    CantileverGirder girderAsWritten() const;
 
     QPushButton* bt_LoadPara = nullptr;
     QPushButton* bt_HoriHoldGirder = nullptr; // 水平支撑梁
@@ -67,8 +67,8 @@ protected:
     void hideStep() override;
 
 private:
-    TRaiseScaffold* scaffold() const;
-    const THoriHoldGirder* objectGirder() const;
+    CantileverScaffold* scaffold() const;
+    const CantileverGirder* objectGirder() const;
     LoadDialogFrame loadDialogFrame() const;
     double rowSpacing() const;
 

@@ -72,7 +72,7 @@ QStringList TFm_AngleIron::angleCaptions()
     return captions;
 }
 
-TFm_AngleIron::TFm_AngleIron(TsteelWire& wire, std::function<void()> markModified, QWidget* parent)
+TFm_AngleIron::TFm_AngleIron(RopesAndStruts& wire, std::function<void()> markModified, QWidget* parent)
     : QDialog(parent)
     , m_wire(wire)
     , m_markModified(std::move(markModified))

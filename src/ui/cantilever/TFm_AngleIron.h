@@ -1,7 +1,7 @@
 #pragma once
 // Opened by the 选型 button of the rope and strut dialog, on that dialog's copy of the ropes and struts.
 
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/RopesAndStruts.h"
 
 #include <QDialog>
 #include <functional>
@@ -19,7 +19,7 @@ class TFm_AngleIron : public QDialog
 {
     Q_OBJECT
 public:
-    TFm_AngleIron(TsteelWire& wire, std::function<void()> markModified, QWidget* parent = nullptr);
+    TFm_AngleIron(RopesAndStruts& wire, std::function<void()> markModified, QWidget* parent = nullptr);
 
     // The 49 angles, as "2号角钢b×d×r=20×3×3.5mm"; the index is the angle's typeid.
     static QStringList angleCaptions();
@@ -44,6 +44,6 @@ public:
     QPushButton* bt_cancel = nullptr;
 
 private:
-    TsteelWire& m_wire;
+    RopesAndStruts& m_wire;
     std::function<void()> m_markModified;
 };

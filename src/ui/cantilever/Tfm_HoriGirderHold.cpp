@@ -52,7 +52,7 @@ double clampTo(double value, InputRange range)
 
 } // namespace
 
-Tfm_HoriGirderHold::Tfm_HoriGirderHold(const TsteelWire& wire, double innerDistance, RopeDialogContext context,
+Tfm_HoriGirderHold::Tfm_HoriGirderHold(const RopesAndStruts& wire, double innerDistance, RopeDialogContext context,
                                        QWidget* parent)
     : QDialog(parent)
     , m_innerDistance(innerDistance)
@@ -331,7 +331,7 @@ bool Tfm_HoriGirderHold::drawPreview()
 
     // drawn within the entries' ranges: a value still to be refused must not throw the picture off the canvas
     BeamSketcher c;
-    const THoriHoldGirder beam = m_context.beam ? m_context.beam() : THoriHoldGirder();
+    const CantileverGirder beam = m_context.beam ? m_context.beam() : CantileverGirder();
     c.HangLen = clampTo(beam.LenHang, R::overhangA);
     c.AnchorLen = clampTo(beam.LenAnchor, R::anchorB);
     c.InnerDis = clampTo(*inner, R::cantileverWallDistance);
@@ -404,7 +404,7 @@ bool Tfm_HoriGirderHold::confirm()
     const double spacing = count > 1 ? textToReal(ed_DisBetween->text().trimmed()).value_or(m_wire.HoldDis) : 0;
     const double inner = textToReal(ed_HPoleOuter->text().trimmed()).value_or(m_innerDistance);
     if (cb_IsLaySteelWire->isChecked() || cb_IsLayHold->isChecked()) {
-        const double overhang = m_context.beam ? m_context.beam().LenHang : THoriHoldGirder().LenHang;
+        const double overhang = m_context.beam ? m_context.beam().LenHang : CantileverGirder().LenHang;
         if (Rules::outermostPointBeyond(Rules::outermostPoint(first, spacing, count), overhang)) {
             return refuse(Rules::outermostPointDialogText());
         }

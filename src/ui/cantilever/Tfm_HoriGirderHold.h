@@ -1,8 +1,8 @@
 #pragma once
 // Opened by the 支杆与拉绳 button of both cantilever scaffold pages, which keep it while the page is shown.
 
-#include "calc/cantilever/THoriHoldGirder.h"
-#include "calc/cantilever/TsteelWire.h"
+#include "calc/cantilever/CantileverGirder.h"
+#include "calc/cantilever/RopesAndStruts.h"
 #include "ui/DialogBindings.h"
 
 #include <QDialog>
@@ -19,7 +19,7 @@ class QRadioButton;
 struct RopeDialogContext
 {
     // The beam as it will be written back: the beam dialog's copy while that dialog exists, else the object's.
-    std::function<THoriHoldGirder()> beam;
+    std::function<CantileverGirder()> beam;
     // The frame's 横向间距或排距 as it stands (m).
     std::function<double()> rowSpacing;
     std::function<void()> markModified;
@@ -31,11 +31,11 @@ class Tfm_HoriGirderHold : public QDialog
 {
     Q_OBJECT
 public:
-    Tfm_HoriGirderHold(const TsteelWire& wire, double innerDistance, RopeDialogContext context,
+    Tfm_HoriGirderHold(const RopesAndStruts& wire, double innerDistance, RopeDialogContext context,
                        QWidget* parent = nullptr);
 
     // The copies, changed by every 确定 (and the strut's section by 选型's 确定).
-    const TsteelWire& wire() const { return m_wire; }
+    const RopesAndStruts& wire() const { return m_wire; }
     double innerDistance() const { return m_innerDistance; }
 
     // 确定 without exec(): false (the dialog open, nothing written) while an entry or a cross-check refuses.
@@ -84,7 +84,7 @@ private:
     QLabel* labelOf(const QWidget* control) const;
     bool refuse(const QString& message);
 
-    TsteelWire m_wire;
+    RopesAndStruts m_wire;
     double m_innerDistance;
     RopeDialogContext m_context;
     DialogBindings m_bindings;

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-Tfm_HoriHoldGirderA::Tfm_HoriHoldGirderA(const THoriHoldGirderA& girder, CrossCheck crossCheck,
+Tfm_HoriHoldGirderA::Tfm_HoriHoldGirderA(const PlainCantileverGirder& girder, CrossCheck crossCheck,
                                          std::function<void()> markModified, QWidget* parent)
     : HoriHoldGirderDialog(QStringLiteral("普通悬挑架水平支撑梁设置"), std::move(crossCheck), std::move(markModified),
                            parent)

@@ -1,7 +1,7 @@
 #pragma once
 // Opened by the 水平支撑梁 button of the 普通悬挑架 page, which keeps it while the page is shown.
 
-#include "calc/cantilever/THoriHoldGirder.h"
+#include "calc/cantilever/CantileverGirder.h"
 #include "ui/cantilever/HoriHoldGirderDialog.h"
 
 // 普通悬挑架水平支撑梁设置: the beam under every pair of standing tubes, on a private copy. Choosing a section
@@ -10,11 +10,11 @@ class Tfm_HoriHoldGirderA : public HoriHoldGirderDialog
 {
     Q_OBJECT
 public:
-    Tfm_HoriHoldGirderA(const THoriHoldGirderA& girder, CrossCheck crossCheck, std::function<void()> markModified,
+    Tfm_HoriHoldGirderA(const PlainCantileverGirder& girder, CrossCheck crossCheck, std::function<void()> markModified,
                         QWidget* parent = nullptr);
 
     // The copy: the object's beam when the dialog was made, changed by every 确定 since.
-    const THoriHoldGirderA& girder() const { return m_girder; }
+    const PlainCantileverGirder& girder() const { return m_girder; }
 
     QLineEdit* ed_SectionArea = nullptr;         // 截面积(cm²)
     QLineEdit* ed_SectionInertiaForce = nullptr; // 截面惯性矩(cm⁴)
@@ -30,5 +30,5 @@ protected:
 private:
     void takeSection(const QString& table, int typeId);
 
-    THoriHoldGirderA m_girder;
+    PlainCantileverGirder m_girder;
 };

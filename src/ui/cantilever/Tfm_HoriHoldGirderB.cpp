@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Tfm_HoriHoldGirderB::Tfm_HoriHoldGirderB(const THoriHoldGirderB& girder, CrossCheck crossCheck,
+Tfm_HoriHoldGirderB::Tfm_HoriHoldGirderB(const LinkBeamCantileverGirder& girder, CrossCheck crossCheck,
                                          std::function<void()> markModified, QWidget* parent)
     : HoriHoldGirderDialog(QStringLiteral("联梁悬挑架水平支撑梁设置"), std::move(crossCheck), std::move(markModified),
                            parent)

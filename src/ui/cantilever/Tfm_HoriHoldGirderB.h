@@ -1,7 +1,7 @@
 #pragma once
 // Opened by the 水平支撑梁 button of the 联梁悬挑架 page, which keeps it while the page is shown.
 
-#include "calc/cantilever/THoriHoldGirder.h"
+#include "calc/cantilever/CantileverGirder.h"
 #include "ui/cantilever/HoriHoldGirderDialog.h"
 
 #include <QPointer>
@@ -13,11 +13,11 @@ class Tfm_HoriHoldGirderB : public HoriHoldGirderDialog
 {
     Q_OBJECT
 public:
-    Tfm_HoriHoldGirderB(const THoriHoldGirderB& girder, CrossCheck crossCheck, std::function<void()> markModified,
-                        QWidget* parent = nullptr);
+    Tfm_HoriHoldGirderB(const LinkBeamCantileverGirder& girder, CrossCheck crossCheck,
+                        std::function<void()> markModified, QWidget* parent = nullptr);
     ~Tfm_HoriHoldGirderB() override;
 
-    const THoriHoldGirderB& girder() const { return m_girder; }
+    const LinkBeamCantileverGirder& girder() const { return m_girder; }
 
     // 示意图: the picture window, made when none is open, then brought forward without waiting.
     void showHint();
@@ -34,6 +34,6 @@ protected:
     void storeSteel() override;
 
 private:
-    THoriHoldGirderB m_girder;
+    LinkBeamCantileverGirder m_girder;
     QPointer<TFm_HHoldGirderB_hint> m_hint; // set while the picture window is open
 };

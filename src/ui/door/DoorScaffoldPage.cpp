@@ -3,7 +3,7 @@
 #include "DoorLists.h"
 #include "Tfm_doorLoadPara.h"
 #include "analysis/InputRanges.h"
-#include "calc/door/TDoorScaffold.h"
+#include "calc/door/DoorFrameScaffold.h"
 #include "core/AppPaths.h"
 #include "core/CodeEdition.h"
 #include "core/Messages.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using B = TBaseParaOfDoor;
+using B = DoorFrameGeometry;
 using K = PageControls::Check;
 
 namespace R = InputRanges;
@@ -190,9 +190,9 @@ Tfm_doorLoadPara* DoorScaffoldPage::loadDialog() const
     return m_load;
 }
 
-TDoorScaffold* DoorScaffoldPage::scaffold() const
+DoorFrameScaffold* DoorScaffoldPage::scaffold() const
 {
-    return dynamic_cast<TDoorScaffold*>(object());
+    return dynamic_cast<DoorFrameScaffold*>(object());
 }
 
 void DoorScaffoldPage::fillLists()
@@ -295,7 +295,7 @@ bool DoorScaffoldPage::checkEntries()
     return true;
 }
 
-bool DoorScaffoldPage::readInto(TBaseParaOfDoor& para) const
+bool DoorScaffoldPage::readInto(DoorFrameGeometry& para) const
 {
     const quint8 storedType = para.TypeName;
     if (!PageControls::readControls(m_controls, bindings(), para)) {
@@ -308,7 +308,7 @@ bool DoorScaffoldPage::readInto(TBaseParaOfDoor& para) const
 
 void DoorScaffoldPage::showStep(ProjectObject& obj)
 {
-    auto* d = dynamic_cast<TDoorScaffold*>(&obj);
+    auto* d = dynamic_cast<DoorFrameScaffold*>(&obj);
     if (!d) {
         return;
     }
@@ -320,14 +320,14 @@ void DoorScaffoldPage::showStep(ProjectObject& obj)
 
 bool DoorScaffoldPage::writeBack(ProjectObject& obj)
 {
-    auto* d = dynamic_cast<TDoorScaffold*>(&obj);
+    auto* d = dynamic_cast<DoorFrameScaffold*>(&obj);
     if (!d) {
         return true;
     }
     if (!checkEntries()) {
         return false;
     }
-    TBaseParaOfDoor read = m_pagePara;
+    DoorFrameGeometry read = m_pagePara;
     if (!readInto(read)) {
         warnUser(writeBackFailedMessage());
         return false;
@@ -351,13 +351,13 @@ void DoorScaffoldPage::hideStep()
     // the dialogs go with their copies: what was not written back is lost
     delete m_load;
     m_ground.reset();
-    m_pagePara = TBaseParaOfDoor();
+    m_pagePara = DoorFrameGeometry();
     m_frameTypes = SqlRows();
 }
 
 void DoorScaffoldPage::editLoads()
 {
-    TDoorScaffold* d = scaffold();
+    DoorFrameScaffold* d = scaffold();
     if (!d) {
         return;
     }
@@ -375,7 +375,7 @@ void DoorScaffoldPage::editLoads()
 
 void DoorScaffoldPage::editGround()
 {
-    TDoorScaffold* d = scaffold();
+    DoorFrameScaffold* d = scaffold();
     if (!d) {
         return;
     }

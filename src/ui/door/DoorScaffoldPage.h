@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TDoorScaffold;
+class DoorFrameScaffold;
 class Tfm_doorLoadPara;
 
 // The frame's type, geometry (mm), height (m), tubes and wall ties on a private copy of the door component; the load
@@ -31,7 +31,7 @@ class DoorScaffoldPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    using Field = std::variant<double TBaseParaOfDoor::*, quint8 TBaseParaOfDoor::*, qint32 TBaseParaOfDoor::*>;
+    using Field = std::variant<double DoorFrameGeometry::*, quint8 DoorFrameGeometry::*, qint32 DoorFrameGeometry::*>;
     using Binding = PageControls::Binding<Field>;
 
     // The page's table, in the order of the controls.
@@ -68,15 +68,15 @@ protected:
     void hideStep() override;
 
 private:
-    TDoorScaffold* scaffold() const;
+    DoorFrameScaffold* scaffold() const;
     void fillLists();
     void showFrameType();
     // The TypeId of the frame type chosen, none while no item is chosen.
     std::optional<int> chosenFrameType() const;
     bool checkEntries();
-    bool readInto(TBaseParaOfDoor& para) const;
+    bool readInto(DoorFrameGeometry& para) const;
 
-    TBaseParaOfDoor m_pagePara;
+    DoorFrameGeometry m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     SqlRows m_frameTypes;             // the edition's frame table's rows, in the order of the type list
     QPointer<Tfm_doorLoadPara> m_load;

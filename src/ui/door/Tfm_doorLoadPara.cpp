@@ -87,7 +87,7 @@ void roomForStoredNumbers(QWidget* dialog)
 } // namespace
 
 Tfm_doorLoadPara::Tfm_doorLoadPara(const WindSettings& wind, const LiveLoads& live, const OtherLoads& other,
-                                   const TStaticLoadOfDoor& staticLoad, DoorLoadDialogUse use, QWidget* parent)
+                                   const DoorFrameFittings& staticLoad, DoorLoadDialogUse use, QWidget* parent)
     : QDialog(parent)
     , m_live(live)
     , m_other(other)
@@ -262,7 +262,7 @@ void Tfm_doorLoadPara::takeEdition()
 
 void Tfm_doorLoadPara::bindFields()
 {
-    TStaticLoadOfDoor& s = m_static;
+    DoorFrameFittings& s = m_static;
     m_bindings = {
         {ed_wo, &m_wind.Wo, R::doorWindFactor.min, R::doorWindFactor.max},
         {cb_coarse, &m_wind.Coarse},
@@ -471,7 +471,7 @@ void Tfm_doorLoadPara::enclosureChosen()
     Ed_us->setText(roundedTo3(wind.computeShapeFactor()));
 }
 
-const TTheFittingsOfDoor& Tfm_doorLoadPara::shownFittings() const
+const DoorFittingWeights& Tfm_doorLoadPara::shownFittings() const
 {
     return m_pendingFittings ? *m_pendingFittings : m_static.FittingsWPerStep;
 }
@@ -490,7 +490,7 @@ void Tfm_doorLoadPara::editFittings()
     }
 }
 
-void Tfm_doorLoadPara::takeFittings(const TTheFittingsOfDoor& fittings)
+void Tfm_doorLoadPara::takeFittings(const DoorFittingWeights& fittings)
 {
     m_pendingFittings = fittings;
 }

@@ -42,7 +42,7 @@ class Tfm_doorLoadPara : public QDialog
     Q_OBJECT
 public:
     Tfm_doorLoadPara(const WindSettings& wind, const LiveLoads& live, const OtherLoads& other,
-                     const TStaticLoadOfDoor& staticLoad, DoorLoadDialogUse use, QWidget* parent = nullptr);
+                     const DoorFrameFittings& staticLoad, DoorLoadDialogUse use, QWidget* parent = nullptr);
 
     // The 确认 step without exec(): refused (false, the bad entry focused) while an entry is rejected; otherwise
     // every control, and what is pending, goes into the copies and the dialog is accepted.
@@ -50,14 +50,14 @@ public:
     // 每步架高内的配件重量...: the fittings table on the counts pending or, before any, those of the copy.
     void editFittings();
     // The fittings table's counts after its 确定 (what editFittings takes).
-    void takeFittings(const TTheFittingsOfDoor& fittings);
+    void takeFittings(const DoorFittingWeights& fittings);
     // The fittings the next 确认 stores.
-    const TTheFittingsOfDoor& shownFittings() const;
+    const DoorFittingWeights& shownFittings() const;
 
     const WindSettings& windLoad() const { return m_wind; }
     const LiveLoads& liveLoad() const { return m_live; }
     const OtherLoads& otherLoad() const { return m_other; }
-    const TStaticLoadOfDoor& staticLoad() const { return m_static; }
+    const DoorFrameFittings& staticLoad() const { return m_static; }
 
     QGroupBox* gb_wind = nullptr;   // "风荷载"
     QGroupBox* gb_static = nullptr; // " 静荷载参数 "
@@ -118,7 +118,7 @@ private:
     WindSettings m_wind;
     LiveLoads m_live;
     OtherLoads m_other;
-    TStaticLoadOfDoor m_static;
+    DoorFrameFittings m_static;
     DoorLoadDialogUse m_use;
     qint32 m_edition = 0; // the edition of the show, set by takeEdition
     DialogBindings m_bindings;
@@ -127,5 +127,5 @@ private:
     QWidget* m_panel = nullptr;
     // Pending until 确认: the height μz was computed for, and the fittings table's counts.
     std::optional<double> m_pendingHigh;
-    std::optional<TTheFittingsOfDoor> m_pendingFittings;
+    std::optional<DoorFittingWeights> m_pendingFittings;
 };

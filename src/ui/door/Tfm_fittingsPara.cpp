@@ -37,7 +37,7 @@ public:
 
 } // namespace
 
-Tfm_fittingsPara::Tfm_fittingsPara(const TTheFittingsOfDoor& fittings, std::function<void()> markModified,
+Tfm_fittingsPara::Tfm_fittingsPara(const DoorFittingWeights& fittings, std::function<void()> markModified,
                                    QWidget* parent)
     : QDialog(parent)
     , m_fittings(fittings)
@@ -55,7 +55,7 @@ Tfm_fittingsPara::Tfm_fittingsPara(const TTheFittingsOfDoor& fittings, std::func
     vl_fittings->setEditTriggers(QAbstractItemView::AllEditTriggers);
     vl_fittings->setItemDelegateForColumn(kCountColumn, new CountDelegate(vl_fittings));
     for (int f = 0; f < kFittingCount; ++f) {
-        const TfittingsWeightPerStep& r = m_fittings[static_cast<DoorFitting>(f)];
+        const DoorFittingWeight& r = m_fittings[static_cast<DoorFitting>(f)];
         auto* caption = new QTableWidgetItem(r.caption);
         caption->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         vl_fittings->setItem(f, kCaptionColumn, caption);
@@ -96,7 +96,7 @@ Tfm_fittingsPara::Tfm_fittingsPara(const TTheFittingsOfDoor& fittings, std::func
 bool Tfm_fittingsPara::confirm()
 {
     setInputError(false);
-    TTheFittingsOfDoor read = m_fittings;
+    DoorFittingWeights read = m_fittings;
     for (int f = 0; f < kFittingCount; ++f) {
         const QTableWidgetItem* count = vl_fittings->item(f, kCountColumn);
         const QString text = count ? count->text().trimmed() : QString();
@@ -110,7 +110,7 @@ bool Tfm_fittingsPara::confirm()
             return false;
         }
         // row i is the i-th fitting: its caption and count; its weight stays that of the copy
-        TfittingsWeightPerStep& r = read[static_cast<DoorFitting>(f)];
+        DoorFittingWeight& r = read[static_cast<DoorFitting>(f)];
         r.caption = vl_fittings->item(f, kCaptionColumn)->text();
         r.Num = *n;
     }

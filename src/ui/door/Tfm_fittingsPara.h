@@ -17,20 +17,20 @@ class Tfm_fittingsPara : public QDialog
     Q_OBJECT
 public:
     // `markModified` runs on a change of a count (not on filling the table).
-    explicit Tfm_fittingsPara(const TTheFittingsOfDoor& fittings, std::function<void()> markModified = {},
+    explicit Tfm_fittingsPara(const DoorFittingWeights& fittings, std::function<void()> markModified = {},
                               QWidget* parent = nullptr);
 
     // The 确定 step without exec(): refused (false, the bad count selected) while a count is not a number at least
     // 0; otherwise row i gives the i-th fitting its count and the dialog is accepted.
     bool confirm();
     // The copy; the counts are the confirmed ones after confirm().
-    const TTheFittingsOfDoor& fittings() const { return m_fittings; }
+    const DoorFittingWeights& fittings() const { return m_fittings; }
 
     QTableWidget* vl_fittings = nullptr; // 门架配件名称 / 每步架高内的配件量
     QPushButton* bt_ok = nullptr;        // 确定
     QPushButton* bt_cancel = nullptr;    // 取消
 
 private:
-    TTheFittingsOfDoor m_fittings;
+    DoorFittingWeights m_fittings;
     std::function<void()> m_markModified;
 };

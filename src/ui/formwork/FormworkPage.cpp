@@ -6,7 +6,7 @@
 #include "Tfm_floorBoardPara.h"
 #include "Tfm_woodPara.h"
 #include "analysis/InputRanges.h"
-#include "calc/formwork/TFormworkScaffold.h"
+#include "calc/formwork/FormworkSupport.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -259,9 +259,9 @@ QComboBox* FormworkPage::list(const char* name) const
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-TFormworkScaffold* FormworkPage::support() const
+FormworkSupport* FormworkPage::support() const
 {
-    return dynamic_cast<TFormworkScaffold*>(object());
+    return dynamic_cast<FormworkSupport*>(object());
 }
 
 void FormworkPage::boardSupportChosen()
@@ -289,7 +289,7 @@ double FormworkPage::pouringThickness() const
     if (m_load) {
         return m_load->loadParam().HeightOfFloorBoard;
     }
-    const TFormworkScaffold* s = support();
+    const FormworkSupport* s = support();
     return s ? s->LoadParam.HeightOfFloorBoard : FormworkLoads().HeightOfFloorBoard;
 }
 
@@ -339,7 +339,7 @@ bool FormworkPage::readInto(ScaffoldSettings& para) const
 
 void FormworkPage::showStep(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<TFormworkScaffold*>(&obj);
+    auto* s = dynamic_cast<FormworkSupport*>(&obj);
     if (!s) {
         return;
     }
@@ -358,7 +358,7 @@ void FormworkPage::showStep(ProjectObject& obj)
 
 bool FormworkPage::writeBack(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<TFormworkScaffold*>(&obj);
+    auto* s = dynamic_cast<FormworkSupport*>(&obj);
     if (!s) {
         return true;
     }
@@ -398,7 +398,7 @@ void FormworkPage::hideStep()
 
 void FormworkPage::editWood()
 {
-    TFormworkScaffold* s = support();
+    FormworkSupport* s = support();
     if (!s) {
         return;
     }
@@ -415,7 +415,7 @@ void FormworkPage::editWood()
 
 void FormworkPage::editLoads()
 {
-    TFormworkScaffold* s = support();
+    FormworkSupport* s = support();
     if (!s) {
         return;
     }
@@ -428,7 +428,7 @@ void FormworkPage::editLoads()
 
 void FormworkPage::editFloorBoard()
 {
-    TFormworkScaffold* s = support();
+    FormworkSupport* s = support();
     if (!s) {
         return;
     }

@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TFormworkScaffold;
+class FormworkSupport;
 class Tfm_boardLoadPara;
 class Tfm_floorBoardPara;
 class Tfm_woodPara;
@@ -70,7 +70,7 @@ protected:
     void hideStep() override;
 
 private:
-    TFormworkScaffold* support() const;
+    FormworkSupport* support() const;
     void checkOne(QLineEdit* edit, const Binding& b);
     bool checkEntries();
     bool readInto(ScaffoldSettings& para) const;

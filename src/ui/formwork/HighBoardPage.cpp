@@ -4,7 +4,7 @@
 #include "Tfm_boardLoadPara.h"
 #include "Tfm_woodPara.h"
 #include "analysis/InputRanges.h"
-#include "calc/formwork/THighBoardScaffold.h"
+#include "calc/formwork/SlabHighSupport.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -224,9 +224,9 @@ QComboBox* HighBoardPage::list(const char* name) const
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-THighBoardScaffold* HighBoardPage::support() const
+SlabHighSupport* HighBoardPage::support() const
 {
-    return dynamic_cast<THighBoardScaffold*>(object());
+    return dynamic_cast<SlabHighSupport*>(object());
 }
 
 void HighBoardPage::boardSupportChosen()
@@ -288,7 +288,7 @@ bool HighBoardPage::readInto(ScaffoldSettings& para) const
 
 void HighBoardPage::showStep(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<THighBoardScaffold*>(&obj);
+    auto* s = dynamic_cast<SlabHighSupport*>(&obj);
     if (!s) {
         return;
     }
@@ -306,7 +306,7 @@ void HighBoardPage::showStep(ProjectObject& obj)
 
 bool HighBoardPage::writeBack(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<THighBoardScaffold*>(&obj);
+    auto* s = dynamic_cast<SlabHighSupport*>(&obj);
     if (!s) {
         return true;
     }
@@ -346,7 +346,7 @@ void HighBoardPage::hideStep()
 
 void HighBoardPage::editWood()
 {
-    THighBoardScaffold* s = support();
+    SlabHighSupport* s = support();
     if (!s) {
         return;
     }
@@ -363,7 +363,7 @@ void HighBoardPage::editWood()
 
 void HighBoardPage::editLoads()
 {
-    THighBoardScaffold* s = support();
+    SlabHighSupport* s = support();
     if (!s) {
         return;
     }

@@ -13,7 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class THighBoardScaffold;
+class SlabHighSupport;
 class Tfm_boardLoadPara;
 class Tfm_woodPara;
 
@@ -62,7 +62,7 @@ protected:
     void hideStep() override;
 
 private:
-    THighBoardScaffold* support() const;
+    SlabHighSupport* support() const;
     void checkOne(QLineEdit* edit, const Binding& b);
     bool checkEntries();
     bool readInto(ScaffoldSettings& para) const;

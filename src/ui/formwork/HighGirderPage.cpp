@@ -3,7 +3,7 @@
 #include "TFm_woodPara_Hint.h"
 #include "Tfm_woodPara.h"
 #include "analysis/InputRanges.h"
-#include "calc/formwork/THighGirderScaffold.h"
+#include "calc/formwork/BeamHighSupport.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -323,9 +323,9 @@ QComboBox* HighGirderPage::list(const char* name) const
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-THighGirderScaffold* HighGirderPage::support() const
+BeamHighSupport* HighGirderPage::support() const
 {
-    return dynamic_cast<THighGirderScaffold*>(object());
+    return dynamic_cast<BeamHighSupport*>(object());
 }
 
 void HighGirderPage::layoutChosen()
@@ -438,7 +438,7 @@ bool HighGirderPage::readInto(Load& load, Frame& frame) const
 
 void HighGirderPage::showStep(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<THighGirderScaffold*>(&obj);
+    auto* s = dynamic_cast<BeamHighSupport*>(&obj);
     if (!s) {
         return;
     }
@@ -477,7 +477,7 @@ void HighGirderPage::showStep(ProjectObject& obj)
 
 bool HighGirderPage::writeBack(ProjectObject& obj)
 {
-    auto* s = dynamic_cast<THighGirderScaffold*>(&obj);
+    auto* s = dynamic_cast<BeamHighSupport*>(&obj);
     if (!s) {
         return true;
     }
@@ -512,7 +512,7 @@ void HighGirderPage::hideStep()
 
 void HighGirderPage::editWood()
 {
-    THighGirderScaffold* s = support();
+    BeamHighSupport* s = support();
     if (!s) {
         return;
     }

@@ -14,7 +14,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class THighGirderScaffold;
+class BeamHighSupport;
 class Tfm_woodPara;
 
 // The support's frame (keys "Scaffoldpara.") and the beam's loads (keys "Loadpara.") on private copies of the two
@@ -66,7 +66,7 @@ protected:
     void hideStep() override;
 
 private:
-    THighGirderScaffold* support() const;
+    BeamHighSupport* support() const;
     void checkOne(QLineEdit* edit, const Binding& b);
     bool checkEntries();
     bool readInto(Load& load, Frame& frame) const;

@@ -1,6 +1,6 @@
 #include "GroundScaffoldPage.h"
 
-#include "calc/ground/TGroundScaffold.h"
+#include "calc/ground/FloorStandingScaffold.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -57,14 +57,14 @@ GroundScaffoldPage::GroundScaffoldPage(const QString& kindCaption, Host host, QW
 
 GroundScaffoldPage::~GroundScaffoldPage() = default;
 
-TGroundScaffold* GroundScaffoldPage::scaffold() const
+FloorStandingScaffold* GroundScaffoldPage::scaffold() const
 {
-    return dynamic_cast<TGroundScaffold*>(object());
+    return dynamic_cast<FloorStandingScaffold*>(object());
 }
 
 void GroundScaffoldPage::showStep(ProjectObject& obj)
 {
-    auto* g = dynamic_cast<TGroundScaffold*>(&obj);
+    auto* g = dynamic_cast<FloorStandingScaffold*>(&obj);
     if (!g) {
         return;
     }
@@ -74,7 +74,7 @@ void GroundScaffoldPage::showStep(ProjectObject& obj)
 
 bool GroundScaffoldPage::writeBack(ProjectObject& obj)
 {
-    auto* g = dynamic_cast<TGroundScaffold*>(&obj);
+    auto* g = dynamic_cast<FloorStandingScaffold*>(&obj);
     if (!g) {
         return true;
     }
@@ -111,7 +111,7 @@ LoadDialogFrame GroundScaffoldPage::loadDialogFrame() const
 
 void GroundScaffoldPage::editLoads()
 {
-    TGroundScaffold* g = scaffold();
+    FloorStandingScaffold* g = scaffold();
     if (!g) {
         return;
     }
@@ -124,7 +124,7 @@ void GroundScaffoldPage::editLoads()
 
 void GroundScaffoldPage::editGround()
 {
-    TGroundScaffold* g = scaffold();
+    FloorStandingScaffold* g = scaffold();
     if (!g) {
         return;
     }

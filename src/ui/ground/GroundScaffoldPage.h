@@ -14,7 +14,7 @@
 
 class QPushButton;
 class ScaffoldFrame;
-class TGroundScaffold;
+class FloorStandingScaffold;
 struct LoadDialogFrame;
 
 // 落地式脚手架: the scaffold frame on a private copy of the object's scaffold component, the load and foundation
@@ -49,7 +49,7 @@ protected:
     void hideStep() override;
 
 private:
-    TGroundScaffold* scaffold() const;
+    FloorStandingScaffold* scaffold() const;
 
     ScaffoldFrame* m_frame = nullptr;
     ScaffoldSettings m_pagePara;

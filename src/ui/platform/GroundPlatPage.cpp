@@ -1,7 +1,7 @@
 #include "GroundPlatPage.h"
 
 #include "analysis/InputRanges.h"
-#include "calc/platform/TGroundPlatRoof.h"
+#include "calc/platform/FloorStandingPlatform.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -217,7 +217,7 @@ QLineEdit* GroundPlatPage::firstNotANumber() const
 
 void GroundPlatPage::showStep(ProjectObject& obj)
 {
-    auto* p = dynamic_cast<TGroundPlatRoof*>(&obj);
+    auto* p = dynamic_cast<FloorStandingPlatform*>(&obj);
     if (!p) {
         return;
     }
@@ -232,7 +232,7 @@ void GroundPlatPage::showStep(ProjectObject& obj)
 
 bool GroundPlatPage::writeBack(ProjectObject& obj)
 {
-    auto* p = dynamic_cast<TGroundPlatRoof*>(&obj);
+    auto* p = dynamic_cast<FloorStandingPlatform*>(&obj);
     if (!p) {
         return true;
     }

@@ -12,7 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TGroundPlatRoof;
+class FloorStandingPlatform;
 
 // The platform's frame (keys "Basepara.") and its loads (keys "LoadParam.") on private copies of the two
 // components, and its sketch. The deck tubes' spacing (mm) stays below the transverse spacing of the standing tubes.
@@ -20,8 +20,8 @@ class GroundPlatPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    using Base = TBaseParaOfPlat;
-    using Load = TLoadParamOfplat;
+    using Base = PlatformFrame;
+    using Load = PlatformLoads;
     using BaseBinding = PageControls::Binding<std::variant<double Base::*, quint8 Base::*, qint32 Base::*>>;
     using LoadBinding = PageControls::Binding<std::variant<double Load::*>>;
 

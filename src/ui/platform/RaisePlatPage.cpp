@@ -1,7 +1,7 @@
 #include "RaisePlatPage.h"
 
 #include "analysis/InputRanges.h"
-#include "calc/platform/TRaisePlat.h"
+#include "calc/platform/UnloadingPlatform.h"
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -23,7 +23,7 @@
 namespace {
 
 using K = PageControls::Check;
-using T = TRaisePlat;
+using T = UnloadingPlatform;
 using Binding = RaisePlatPage::Binding;
 namespace R = InputRanges;
 
@@ -278,7 +278,7 @@ bool RaisePlatPage::checkEntries()
 
 void RaisePlatPage::showStep(ProjectObject& obj)
 {
-    auto* p = dynamic_cast<TRaisePlat*>(&obj);
+    auto* p = dynamic_cast<UnloadingPlatform*>(&obj);
     if (!p) {
         return;
     }
@@ -300,7 +300,7 @@ void RaisePlatPage::showStep(ProjectObject& obj)
 
 bool RaisePlatPage::writeBack(ProjectObject& obj)
 {
-    auto* p = dynamic_cast<TRaisePlat*>(&obj);
+    auto* p = dynamic_cast<UnloadingPlatform*>(&obj);
     if (!p) {
         return true;
     }

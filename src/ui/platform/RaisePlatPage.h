@@ -12,7 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TRaisePlat;
+class UnloadingPlatform;
 
 // The platform's own fields (keys without prefix): loads, ropes, beams and their channels. The board and handrail
 // kinds and the channel sizes come from the reference data; a kind or size is stored as its text, and a stored text
@@ -22,7 +22,7 @@ class RaisePlatPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    using Field = std::variant<double TRaisePlat::*, QString TRaisePlat::*>;
+    using Field = std::variant<double UnloadingPlatform::*, QString UnloadingPlatform::*>;
     using Binding = PageControls::Binding<Field>;
 
     // The page's table, group by group (loads, ropes, platform, beams). A list without label stands beside the list

@@ -1,4 +1,4 @@
-#include "TRaisePlat.h"
+#include "UnloadingPlatform.h"
 
 #include "RaisePlatBook.h"
 #include "analysis/InputRanges.h"
@@ -7,25 +7,25 @@
 
 #include <cmath>
 
-TRaisePlat::TRaisePlat() = default;
+UnloadingPlatform::UnloadingPlatform() = default;
 
-TRaisePlat::~TRaisePlat() = default;
+UnloadingPlatform::~UnloadingPlatform() = default;
 
-QStringList TRaisePlat::boardKinds()
+QStringList UnloadingPlatform::boardKinds()
 {
     return {QStringLiteral("冲压钢脚手板"), QStringLiteral("竹串片脚手板"), QStringLiteral("木脚手板"),
             QStringLiteral("竹笆片脚手板")};
 }
 
-QStringList TRaisePlat::handrailKinds()
+QStringList UnloadingPlatform::handrailKinds()
 {
     return {QStringLiteral("栏杆冲压钢"), QStringLiteral("栏杆竹串片"), QStringLiteral("栏杆木"),
             QStringLiteral("栏杆竹笆片")};
 }
 
-const BindingTable<ProjectObject>& TRaisePlat::bindings() const
+const BindingTable<ProjectObject>& UnloadingPlatform::bindings() const
 {
-    using T = TRaisePlat;
+    using T = UnloadingPlatform;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         t.add(QStringLiteral("ScaffoldBoardTypeS"), &T::ScaffoldBoardTypeS);
@@ -55,7 +55,7 @@ const BindingTable<ProjectObject>& TRaisePlat::bindings() const
     return table;
 }
 
-QString TRaisePlat::refusal() const
+QString UnloadingPlatform::refusal() const
 {
     // The lengths the beam and the ropes are built from, and the rope's safety factor, within the page's ranges.
     struct Length
@@ -91,7 +91,7 @@ QString TRaisePlat::refusal() const
     return {};
 }
 
-void TRaisePlat::applyEditionDefaults()
+void UnloadingPlatform::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -117,11 +117,11 @@ void TRaisePlat::applyEditionDefaults()
     K = 10;
 }
 
-void TRaisePlat::writeReport(ReportDocument& report)
+void UnloadingPlatform::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
         return;
     }
-    WriteRaisePlatBook(*this, report);
+    writeRaisePlatBook(*this, report);
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "calc/ground/TSteelPoleParaS.h"
+#include "calc/ground/WallScaffoldBar.h"
 #include "report/CalculationObject.h"
 
 // Kind 18: a wall scaffold that projects can hold. It keeps plain fields only: nothing of it is persisted beyond
 // the base keys, it has no defaults, no page and no calculation.
-class TWallScaffold : public CalculationObject
+class WallScaffold : public CalculationObject
 {
 public:
-    TWallScaffold();
-    ~TWallScaffold() override;
+    WallScaffold();
+    ~WallScaffold() override;
     int kindCode() const override { return 18; }
     bool hasCalculation() const override { return false; }
     const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }
@@ -25,6 +25,6 @@ public:
     double LoadOfOperators = 0;
     double LoadOfTools = 0;
     double LoadOfWallScaffold = 0;
-    TSteelPoleParaS N1, N2, N3, N4, N5, N6, N7;
+    WallScaffoldBar N1, N2, N3, N4, N5, N6, N7;
     qint32 ThicknessOfWeldingLine = 0;
 };

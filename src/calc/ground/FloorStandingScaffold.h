@@ -10,11 +10,11 @@
 #include "report/CalculationObject.h"
 
 // 落地式脚手架 (kinds 2 and 9): the floor-standing fastener steel-tube scaffold.
-class TGroundScaffold : public CalculationObject
+class FloorStandingScaffold : public CalculationObject
 {
 public:
-    TGroundScaffold();
-    ~TGroundScaffold() override;
+    FloorStandingScaffold();
+    ~FloorStandingScaffold() override;
     int kindCode() const override { return 2; }
     const BindingTable<ProjectObject>& bindings() const override;
     // The whole calculation book: parameters, horizontal bars, fasteners, loads, stability, permissible height,

@@ -1,6 +1,6 @@
-#include "TRaiseScaffoldA.h"
+#include "PlainCantileverScaffold.h"
 
-TRaiseScaffoldA::TRaiseScaffoldA()
+PlainCantileverScaffold::PlainCantileverScaffold()
 {
     Expara.Lb = 1.05;
     Expara.h = 1.5;
@@ -8,9 +8,9 @@ TRaiseScaffoldA::TRaiseScaffoldA()
     WindLoadValid = true;
 }
 
-TRaiseScaffoldA::~TRaiseScaffoldA() = default;
+PlainCantileverScaffold::~PlainCantileverScaffold() = default;
 
-void TRaiseScaffoldA::applyEditionDefaults()
+void PlainCantileverScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -20,12 +20,12 @@ void TRaiseScaffoldA::applyEditionDefaults()
     HoriHoldGirder.SteelCode = 4;
 }
 
-const BindingTable<ProjectObject>& TRaiseScaffoldA::bindings() const
+const BindingTable<ProjectObject>& PlainCantileverScaffold::bindings() const
 {
     static const BindingTable<ProjectObject> table
-        = variantBindings<TRaiseScaffoldA>([](BindingTable<ProjectObject>& t) {
-              using T = TRaiseScaffoldA;
-              using G = THoriHoldGirderA;
+        = variantBindings<PlainCantileverScaffold>([](BindingTable<ProjectObject>& t) {
+              using T = PlainCantileverScaffold;
+              using G = PlainCantileverGirder;
               t.add(QStringLiteral("HoriholdGirder.LenBalconyAsAnchor"), &T::HoriHoldGirder, &G::LenBalconyAsAnchor);
               t.add(QStringLiteral("HoriholdGirder.SectionArea"), &T::HoriHoldGirder, &G::SectionArea);
               t.add(QStringLiteral("HoriholdGirder.SectioninertiaForce"), &T::HoriHoldGirder, &G::SectioninertiaForce);

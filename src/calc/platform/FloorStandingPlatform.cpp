@@ -1,23 +1,23 @@
-#include "TGroundPlatRoof.h"
+#include "FloorStandingPlatform.h"
 
 #include "GroundPlatBook.h"
 
-TGroundPlatRoof::TGroundPlatRoof() = default;
+FloorStandingPlatform::FloorStandingPlatform() = default;
 
-TGroundPlatRoof::~TGroundPlatRoof() = default;
+FloorStandingPlatform::~FloorStandingPlatform() = default;
 
-const BindingTable<ProjectObject>& TGroundPlatRoof::bindings() const
+const BindingTable<ProjectObject>& FloorStandingPlatform::bindings() const
 {
-    using T = TGroundPlatRoof;
+    using T = FloorStandingPlatform;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         t.add(QStringLiteral("WindLoadValid"), &T::WindLoadValid);
-        using L = TLoadParamOfplat;
+        using L = PlatformLoads;
         t.add(QStringLiteral("LoadParam.ScaffoldBoardDeadWeight"), &T::LoadParam, &L::ScaffoldBoardDeadWeight);
         t.add(QStringLiteral("LoadParam.HandrailW"), &T::LoadParam, &L::HandrailW);
         t.add(QStringLiteral("LoadParam.MaterialDumpStd"), &T::LoadParam, &L::MaterialDumpStd);
         t.add(QStringLiteral("LoadParam.ConstructStd"), &T::LoadParam, &L::ConstructStd);
-        using B = TBaseParaOfPlat;
+        using B = PlatformFrame;
         t.add(QStringLiteral("Basepara.La"), &T::BasePara, &B::La);
         t.add(QStringLiteral("Basepara.Lb"), &T::BasePara, &B::Lb);
         t.add(QStringLiteral("Basepara.h"), &T::BasePara, &B::h);
@@ -37,7 +37,7 @@ const BindingTable<ProjectObject>& TGroundPlatRoof::bindings() const
     return table;
 }
 
-void TGroundPlatRoof::applyEditionDefaults()
+void FloorStandingPlatform::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -60,11 +60,11 @@ void TGroundPlatRoof::applyEditionDefaults()
     LoadParam.MaterialDumpStd = 0;
 }
 
-void TGroundPlatRoof::writeReport(ReportDocument& report)
+void FloorStandingPlatform::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
         return;
     }
-    WriteGroundPlatBook(*this, report);
+    writeGroundPlatBook(*this, report);
 }

@@ -5,11 +5,11 @@
 
 // 悬挑卸料平台 (kind 17): a cantilevered unloading platform, two channel main beams hung from the building by
 // wire ropes with channel secondary beams across them.
-class TRaisePlat : public CalculationObject
+class UnloadingPlatform : public CalculationObject
 {
 public:
-    TRaisePlat();
-    ~TRaisePlat() override;
+    UnloadingPlatform();
+    ~UnloadingPlatform() override;
     int kindCode() const override { return 17; }
     const BindingTable<ProjectObject>& bindings() const override;
     // The ropes beyond the beam, a secondary-beam spacing not shorter than the beam, or an entry out of the page's

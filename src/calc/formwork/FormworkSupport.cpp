@@ -1,11 +1,11 @@
-#include "TFormworkScaffold.h"
+#include "FormworkSupport.h"
 
 #include "FormworkBindings.h"
 #include "core/YsError.h"
 
 #include "report/ReportDocument.h"
 
-TFormworkScaffold::TFormworkScaffold()
+FormworkSupport::FormworkSupport()
 {
     ExParam.Lb = 1.2;
     ExParam.La = 1.2;
@@ -36,11 +36,11 @@ TFormworkScaffold::TFormworkScaffold()
     FloorBoard.Temperature = 15;
 }
 
-TFormworkScaffold::~TFormworkScaffold() = default;
+FormworkSupport::~FormworkSupport() = default;
 
-const BindingTable<ProjectObject>& TFormworkScaffold::bindings() const
+const BindingTable<ProjectObject>& FormworkSupport::bindings() const
 {
-    using T = TFormworkScaffold;
+    using T = FormworkSupport;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         using F = FloorSlab;
@@ -63,7 +63,7 @@ const BindingTable<ProjectObject>& TFormworkScaffold::bindings() const
     return table;
 }
 
-FormworkContext TFormworkScaffold::context(ReportDocument& report)
+FormworkContext FormworkSupport::context(ReportDocument& report)
 {
     return FormworkContext{*this,
                            report,
@@ -78,7 +78,7 @@ FormworkContext TFormworkScaffold::context(ReportDocument& report)
                            formworkRules(CodeEdition)};
 }
 
-void TFormworkScaffold::applyEditionDefaults()
+void FormworkSupport::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -87,7 +87,7 @@ void TFormworkScaffold::applyEditionDefaults()
     FloorBoard.SteelBarType = 2; // HRB400
 }
 
-void TFormworkScaffold::writeReport(ReportDocument& report)
+void FormworkSupport::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
@@ -110,8 +110,8 @@ void TFormworkScaffold::writeReport(ReportDocument& report)
                           false,
                           formworkRules(CodeEdition)};
         FormworkSections::raiseConstructionLoad(k);
-        FormworkSections::WriteBook(k);
+        FormworkSections::writeBook(k);
         return;
     }
-    FormworkSections::WriteBook(c);
+    FormworkSections::writeBook(c);
 }

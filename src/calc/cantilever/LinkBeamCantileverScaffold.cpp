@@ -1,13 +1,13 @@
-#include "TRaiseScaffoldB.h"
+#include "LinkBeamCantileverScaffold.h"
 
-TRaiseScaffoldB::TRaiseScaffoldB()
+LinkBeamCantileverScaffold::LinkBeamCantileverScaffold()
 {
     WindLoadValid = false;
 }
 
-TRaiseScaffoldB::~TRaiseScaffoldB() = default;
+LinkBeamCantileverScaffold::~LinkBeamCantileverScaffold() = default;
 
-void TRaiseScaffoldB::applyEditionDefaults()
+void LinkBeamCantileverScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -17,12 +17,12 @@ void TRaiseScaffoldB::applyEditionDefaults()
     HoriHoldGirder.SteelCodeOfPrimaryGirder = 9;
 }
 
-const BindingTable<ProjectObject>& TRaiseScaffoldB::bindings() const
+const BindingTable<ProjectObject>& LinkBeamCantileverScaffold::bindings() const
 {
     static const BindingTable<ProjectObject> table
-        = variantBindings<TRaiseScaffoldB>([](BindingTable<ProjectObject>& t) {
-              using T = TRaiseScaffoldB;
-              using G = THoriHoldGirderB;
+        = variantBindings<LinkBeamCantileverScaffold>([](BindingTable<ProjectObject>& t) {
+              using T = LinkBeamCantileverScaffold;
+              using G = LinkBeamCantileverGirder;
               t.add(QStringLiteral("HoriholdGirder.Multiple"), &T::HoriHoldGirder, &G::Multiple);
               t.add(QStringLiteral("HoriholdGirder.SteelCodeOfLinkGirder"), &T::HoriHoldGirder,
                     &G::SteelCodeOfLinkGirder);

@@ -9,11 +9,11 @@
 #include "report/CalculationObject.h"
 
 // 门架 (kind 16): the portal steel-tube scaffold built from prefabricated door frames. Wind always acts on it.
-class TDoorScaffold : public CalculationObject
+class DoorFrameScaffold : public CalculationObject
 {
 public:
-    TDoorScaffold();
-    ~TDoorScaffold() override;
+    DoorFrameScaffold();
+    ~DoorFrameScaffold() override;
     int kindCode() const override { return 16; }
     const BindingTable<ProjectObject>& bindings() const override;
     // Parameters, loads, the stability of one frame, the permissible height, the wall ties and the ground, then the
@@ -23,11 +23,11 @@ public:
     // B.0.1-1), a backfilled gravel or sand ground.
     void applyEditionDefaults() override;
 
-    TBaseParaOfDoor BaseParaOfDoor;
+    DoorFrameGeometry BaseParaOfDoor;
     FoundationSettings GroundWorkPara;
     LiveLoads LiveLoad;
     OtherLoads OtherLoad;
-    TStaticLoadOfDoor StaticLoadOfDoor;
+    DoorFrameFittings StaticLoadOfDoor;
     WindSettings WindLoad;
 
     DoorWork Work; // working records of the last report

@@ -5,11 +5,11 @@
 #include "report/CalculationObject.h"
 
 // 落地平台 (kinds 8 and 15): a floor-standing operating platform on a steel-tube fastener frame.
-class TGroundPlatRoof : public CalculationObject
+class FloorStandingPlatform : public CalculationObject
 {
 public:
-    TGroundPlatRoof();
-    ~TGroundPlatRoof() override;
+    FloorStandingPlatform();
+    ~FloorStandingPlatform() override;
     int kindCode() const override { return 8; }
     const BindingTable<ProjectObject>& bindings() const override;
     // The deck's longitudinal and transverse tubes, the fasteners, the standing tube's load and stability, then the
@@ -17,8 +17,8 @@ public:
     void writeReport(ReportDocument& report) override;
     void applyEditionDefaults() override;
 
-    TBaseParaOfPlat BasePara;
-    TLoadParamOfplat LoadParam;
+    PlatformFrame BasePara;
+    PlatformLoads LoadParam;
     bool WindLoadValid = false; // stored; wind does not act on this calculation
 
     GroundPlatWork Work; // working records of the last report

@@ -1,16 +1,16 @@
-#include "THighBoardScaffold.h"
+#include "SlabHighSupport.h"
 
 #include "FormworkBindings.h"
 
 #include "report/ReportDocument.h"
 
-THighBoardScaffold::THighBoardScaffold() = default;
+SlabHighSupport::SlabHighSupport() = default;
 
-THighBoardScaffold::~THighBoardScaffold() = default;
+SlabHighSupport::~SlabHighSupport() = default;
 
-const BindingTable<ProjectObject>& THighBoardScaffold::bindings() const
+const BindingTable<ProjectObject>& SlabHighSupport::bindings() const
 {
-    using T = THighBoardScaffold;
+    using T = SlabHighSupport;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         FormworkBindings::addGeometry(t, &T::ExParam, QStringLiteral("ExParam."));
@@ -22,7 +22,7 @@ const BindingTable<ProjectObject>& THighBoardScaffold::bindings() const
     return table;
 }
 
-FormworkContext THighBoardScaffold::context(ReportDocument& report)
+FormworkContext SlabHighSupport::context(ReportDocument& report)
 {
     // Lb is this object's 纵距, La its 横距.
     return FormworkContext{*this,
@@ -38,7 +38,7 @@ FormworkContext THighBoardScaffold::context(ReportDocument& report)
                            formworkRules(CodeEdition)};
 }
 
-void THighBoardScaffold::applyEditionDefaults()
+void SlabHighSupport::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -46,7 +46,7 @@ void THighBoardScaffold::applyEditionDefaults()
     FormworkSections::applySupportDefaults2022(ExParam, LoadParam);
 }
 
-void THighBoardScaffold::writeReport(ReportDocument& report)
+void SlabHighSupport::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
@@ -68,9 +68,9 @@ void THighBoardScaffold::writeReport(ReportDocument& report)
                           true,
                           formworkRules(CodeEdition)};
         FormworkSections::raiseConstructionLoad(k);
-        FormworkSections::WriteBook(k);
+        FormworkSections::writeBook(k);
         return;
     }
     FormworkContext c = context(report);
-    FormworkSections::WriteBook(c);
+    FormworkSections::writeBook(c);
 }

@@ -1,4 +1,4 @@
-#include "TRaiseScaffold.h"
+#include "CantileverScaffold.h"
 
 #include "CantileverGeometry.h"
 #include "RopeLines.h"
@@ -13,11 +13,11 @@
 #include <cmath>
 #include <numbers>
 
-TRaiseScaffold::TRaiseScaffold() = default;
+CantileverScaffold::CantileverScaffold() = default;
 
-TRaiseScaffold::~TRaiseScaffold() = default;
+CantileverScaffold::~CantileverScaffold() = default;
 
-void TRaiseScaffold::applyCantileverDefaults2022(THoriHoldGirder& girder, double overhang, double ropeDistance)
+void CantileverScaffold::applyCantileverDefaults2022(CantileverGirder& girder, double overhang, double ropeDistance)
 {
     applyScaffoldDefaults2022(Expara, LiveLoad, StaticLoad);
     girder.LenHang = overhang; // the outer tube at m1 + lb plus 0.1 m (JGJ 130-2011 §6.10.7)
@@ -28,7 +28,7 @@ void TRaiseScaffold::applyCantileverDefaults2022(THoriHoldGirder& girder, double
     SteelWire.KofSteel = 6; // GB 51210-2016 §3.2.4-2
 }
 
-ScaffoldContext TRaiseScaffold::context(ReportDocument& report)
+ScaffoldContext CantileverScaffold::context(ReportDocument& report)
 {
     if (m_copies) {
         Copies& k = *m_copies;
@@ -151,18 +151,18 @@ double standardSelfWeight(const GirderSection& s)
 
 } // namespace
 
-QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
+QStringList CantileverScaffold::getParamsFromTable(ScaffoldContext& c)
 {
-    QStringList lacking = ScaffoldSections::GetParamsFromTable(c);
-    const THoriHoldGirder& g = Girder();
-    const SteelChoice main = MainBeam();
+    QStringList lacking = ScaffoldSections::getParamsFromTable(c);
+    const CantileverGirder& g = girder();
+    const SteelChoice main = mainBeam();
     Work.girder = readSection(main.type, main.code);
-    if (const auto link = LinkBeam()) {
+    if (const auto link = linkBeam()) {
         Work.link = readSection(link->type, link->code);
     }
     // The overall stability span: the outermost rope or strut point's distance from the wall, or twice the free
     // overhang of a beam held by nothing.
-    const TsteelWire& w = SteelWire;
+    const RopesAndStruts& w = SteelWire;
     const double l1 = braced() ? (w.Holdcount - 1) * w.HoldDis + w.DisLeaveWall1 : 2 * g.LenHang;
     Work.girder.l1 = l1;
     Work.link.l1 = l1;
@@ -175,10 +175,10 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
             readSection2022(Work.link);
             Work.link.iy = 0;
             Work.link.iyLacking.clear();
-            Work.link.l1 = Multiple() * Expara.La;
+            Work.link.l1 = multiple() * Expara.La;
             if (Work.link.type == 1 && Work.link.lacking.isEmpty()) {
                 const double phi
-                    = referenceData().phiBSimpleI2017(Multiple() == 2 ? 1 : 3, Work.link.h / 10, Work.link.l1);
+                    = referenceData().phiBSimpleI2017(multiple() == 2 ? 1 : 3, Work.link.h / 10, Work.link.l1);
                 if (missingValue(phi)) {
                     Work.linkPhibLacking
                         = QStringLiteral("表C.0.2中自由长度%1米的φ$b$").arg(formatFixed(1, Work.link.l1));
@@ -225,7 +225,7 @@ QStringList TRaiseScaffold::GetParamsFromTable(ScaffoldContext& c)
     return lacking;
 }
 
-void TRaiseScaffold::writeReport(ReportDocument& report)
+void CantileverScaffold::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
@@ -247,7 +247,7 @@ void TRaiseScaffold::writeReport(ReportDocument& report)
     ReportDocument& r = report;
 
     runSection("ParamsGotFromTable  error!", [&] {
-        const QStringList lacking = GetParamsFromTable(c);
+        const QStringList lacking = getParamsFromTable(c);
         Work.scaffold.lacking = lacking;
         ParameterTexts texts;
         if (y2022()) {
@@ -264,26 +264,26 @@ void TRaiseScaffold::writeReport(ReportDocument& report)
             texts.nets = QStringLiteral("安全设施与安全网(kN/m#2#):%0.3f；脚手板铺设层数:%d；");
         }
         heading(r, 1, "参数信息:");
-        WriteParameters(c, texts);
+        writeParameters(c, texts);
         Work.gamma0 = Work.scaffold.gamma0;
-        WriteHoriGirderParams(r);
-        WriteSteelWireParams(r);
-        WriteLookupNotes(c);
+        writeHoriGirderParams(r);
+        writeSteelWireParams(r);
+        writeLookupNotes(c);
         checkEntryRanges(c, scaffoldEntries(c, InputRanges::cantileverHeight));
-        Work.geometryErrors = cantileverGeometryErrors(Expara, SteelWire, Girder(), OverhangRange(), AnchorRange());
-        if (linked() && !InputRanges::linkMultiple.holds(Multiple())) {
+        Work.geometryErrors = cantileverGeometryErrors(Expara, SteelWire, girder(), overhangRange(), anchorRange());
+        if (linked() && !InputRanges::linkMultiple.holds(multiple())) {
             Work.geometryErrors << QStringLiteral("参数“主梁间距相当于几倍立杆间距(HoriholdGirder.Multiple)”的值%1"
                                                   "超出允许范围%2～%3")
-                                       .arg(Multiple())
+                                       .arg(multiple())
                                        .arg(InputRanges::linkMultiple.min)
                                        .arg(InputRanges::linkMultiple.max);
         }
         if (y2022()) {
             // The beam stands alone in 2022: an entry of the ropes and struts stops only their sections.
-            TsteelWire none = SteelWire;
+            RopesAndStruts none = SteelWire;
             none.IsUpSteelWire = false;
             none.IsDownHoldPole = false;
-            const QStringList beam = cantileverGeometryErrors(Expara, none, Girder(), OverhangRange(), AnchorRange());
+            const QStringList beam = cantileverGeometryErrors(Expara, none, girder(), overhangRange(), anchorRange());
             for (const QString& error : std::as_const(Work.geometryErrors)) {
                 if (!beam.contains(error)) {
                     Work.braceErrors << error;
@@ -324,44 +324,42 @@ void TRaiseScaffold::writeReport(ReportDocument& report)
         heading(r, 2, "大横杆的计算:");
         r.setTextStyle(3);
         liveFloor();
-        part(kBarsPart, [&] {
-            runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
-        });
+        part(kBarsPart,
+             [&] { runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { writeLedgerWhenOnTop(c); }); });
         heading(r, 3, "小横杆的计算:");
         r.setTextStyle(3);
         part(kBarsPart, [&] {
-            runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
+            runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { writeTransverseBarWhenLedgerOnTop(c); });
         });
     } else {
         heading(r, 2, "小横杆的计算:");
         liveFloor();
-        part(kBarsPart, [&] {
-            runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
-        });
+        part(kBarsPart,
+             [&] { runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { writeTransverseBarWhenOnTop(c); }); });
         heading(r, 3, "大横杆的计算:");
         part(kBarsPart, [&] {
-            runSection("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+            runSection("BHPCalculationWhileSmallPoleAbove  error!", [&] { writeLedgerWhenTransverseOnTop(c); });
         });
     }
     heading(r, 4, "扣件抗滑力的计算:");
-    part(kFastenerPart, [&] { CalFastenerSlip(c); });
+    part(kFastenerPart, [&] { writeFastenerSlip(c); });
     heading(r, 5, "脚手架荷载标准值: ");
-    part(kLoadsPart, [&] { CalLoadStandardValues(c); });
+    part(kLoadsPart, [&] { writeStandardLoads(c); });
     heading(r, 6, "立杆的稳定性计算: ");
-    part(kStabilityPart, [&] { CalPoleStability(c); });
+    part(kStabilityPart, [&] { writePoleStability(c); });
     heading(r, 7, "连墙件的计算: ");
-    part(kTiePart, [&] { CalWallTie(c); });
+    part(kTiePart, [&] { writeWallTie(c); });
 
     // The beams: B's link beam first, its sections going on consecutively after it.
     int number = 8;
     if (linked()) {
         heading(r, number++, "联梁的计算:");
-        runSection("LinkGirder  error!", [&] { WriteLinkBeam(r); });
+        runSection("LinkGirder  error!", [&] { writeLinkBeam(r); });
     }
     heading(r, number++, "悬挑梁的受力计算:");
-    runSection("HoriGirder  error!", [&] { CalHoriGirder(r); });
+    runSection("HoriGirder  error!", [&] { writeGirder(r); });
     heading(r, number++, "悬挑梁的整体稳定性计算: ");
-    runSection("GirderStability  error!", [&] { CalGirderStability(r); });
+    runSection("GirderStability  error!", [&] { writeGirderStability(r); });
     const bool ropes = SteelWire.IsUpSteelWire;
     const bool struts = SteelWire.IsDownHoldPole;
     if (ropes || struts) {
@@ -369,35 +367,35 @@ void TRaiseScaffold::writeReport(ReportDocument& report)
                 ropes && struts ? "拉绳与支杆的受力计算:" : (struts ? "支杆的受力计算:" : "拉绳的受力计算:"));
         runSection("SteelWire  error!", [&] {
             if (y2022()) {
-                CalRopeAndStrutForces2022(r);
+                writeRopeAndStrutForces2022(r);
             } else {
-                CalRopeAndStrutForces(r);
+                writeRopeAndStrutForces(r);
             }
         });
         heading(r, number++,
                 ropes && struts ? "拉绳与支杆的强度计算:" : (struts ? "支杆的强度计算:" : "拉绳的强度计算:"));
-        runSection("SteelWire  error!", [&] { CalRopeAndStrutStrength(r); });
+        runSection("SteelWire  error!", [&] { writeRopeAndStrutStrength(r); });
     }
     heading(r, number++, "锚固段与楼板连接的计算: ");
     runSection("Anchorage  error!", [&] {
         if (y2022()) {
-            CalAnchorage2022(r);
+            writeAnchorage2022(r);
         } else {
-            CalAnchorage(r);
+            writeAnchorage(r);
         }
     });
     if (y2022()) {
         heading(r, number++, "悬挑梁的构造要求: ");
-        runSection("Detailing  error!", [&] { CalDetailing(r); });
+        runSection("Detailing  error!", [&] { writeDetailing(r); });
     }
     writeConclusions(r, QStringLiteral(" ") + numeral(number));
 }
 
 // ---- Section 一: the beam and the ropes and struts ----
 
-void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
+void CantileverScaffold::writeHoriGirderParams(ReportDocument& r)
 {
-    const THoriHoldGirder& g = Girder();
+    const CantileverGirder& g = girder();
     r.addText(QStringLiteral("5.水平悬挑支撑梁"), 4, 2);
     r.line(2, "悬挑水平钢梁采用[", Verbatim{Work.girder.TypeCaption}, "] ，其中建筑物外悬挑段长度", Dec{g.LenHang, 2},
            "米，建筑物内锚固段长度 ", Dec{g.LenAnchor, 2}, " 米。");
@@ -414,7 +412,7 @@ void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
         r.addFormat(QStringLiteral("楼板混凝土标号:%s；"), 3, 2, {concrete});
     }
     if (linked()) {
-        r.addFormat(QStringLiteral("主梁间距相当于几倍立杆间距(倍数):%d；"), 3, 2, {Multiple()});
+        r.addFormat(QStringLiteral("主梁间距相当于几倍立杆间距(倍数):%d；"), 3, 2, {multiple()});
     }
     r.addBlankLine();
 }
@@ -422,7 +420,7 @@ void TRaiseScaffold::WriteHoriGirderParams(ReportDocument& r)
 namespace {
 
 // The strut's section as section 一 and the strength check name it.
-ReportText strutText(const TsteelWire& w, const StrutSection& s)
+ReportText strutText(const RopesAndStruts& w, const StrutSection& s)
 {
     switch (w.SupportPoleType) {
     case 1:
@@ -439,9 +437,9 @@ ReportText strutText(const TsteelWire& w, const StrutSection& s)
 
 } // namespace
 
-void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
+void CantileverScaffold::writeSteelWireParams(ReportDocument& r)
 {
-    const TsteelWire& w = SteelWire;
+    const RopesAndStruts& w = SteelWire;
     const bool ropes = w.IsUpSteelWire;
     const bool struts = w.IsDownHoldPole;
     r.addText(QStringLiteral("6.拉绳与支杆参数"), 4, 2);
@@ -499,7 +497,7 @@ void TRaiseScaffold::WriteSteelWireParams(ReportDocument& r)
 
 // ---- The beams ----
 
-QStringList TRaiseScaffold::beamLacking() const
+QStringList CantileverScaffold::beamLacking() const
 {
     QStringList names;
     if (Work.scaffold.lacking.contains(kGk)) {
@@ -514,7 +512,7 @@ QStringList TRaiseScaffold::beamLacking() const
     return names;
 }
 
-bool TRaiseScaffold::beamPartBlocked(ReportDocument& r, const QStringList& checks, const QStringList& lacking)
+bool CantileverScaffold::beamPartBlocked(ReportDocument& r, const QStringList& checks, const QStringList& lacking)
 {
     if (!Work.geometryErrors.isEmpty()) {
         r.addText(QStringLiteral("因悬挑梁、拉绳与支杆的参数输入有误，本项未作计算。\r\n"), 5, 2);
@@ -537,9 +535,9 @@ bool TRaiseScaffold::beamPartBlocked(ReportDocument& r, const QStringList& check
     return false;
 }
 
-void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
+void CantileverScaffold::writeLinkBeam(ReportDocument& r)
 {
-    const int n = Multiple();
+    const int n = multiple();
     const double La = Expara.La;
     const LoadValues& lv = Work.scaffold.loads;
     const QString checkName = QStringLiteral("联梁的强度计算");
@@ -573,7 +571,7 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
                " /8= ", f.Mmax, " kN.m\r\n");
     }
     if (y2022()) {
-        WriteLinkBeam2022(r, f);
+        writeLinkBeam2022(r, f);
         return;
     }
     r.line(2, "截面应力 = ", f.Mmax, "×", "10#6#", " / ", Dec{1e3 * Work.link.Wx, 1}, " = ", f.sigma, " N/mm#2#\r\n");
@@ -583,7 +581,7 @@ void TRaiseScaffold::WriteLinkBeam(ReportDocument& r)
            .advice = ReportText("建议减少主梁间距或加大联梁尺寸。\r\n")});
 }
 
-void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& f)
+void CantileverScaffold::writeLinkBeam2022(ReportDocument& r, const LinkBeamForces& f)
 {
     const GirderSection& s = Work.link;
     const double g0 = Work.gamma0;
@@ -603,7 +601,7 @@ void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& 
         if (s.type == 1) {
             phi = Work.linkPhibUnreduced;
             r.line(2, "联梁的整体稳定系数按GB 50017-2017表C.0.2(跨中无侧向支承，",
-                   Multiple() == 2 ? "集中荷载作用于上翼缘" : "均布荷载作用于上翼缘", ")查得 φ$b$ = ", phi);
+                   multiple() == 2 ? "集中荷载作用于上翼缘" : "均布荷载作用于上翼缘", ")查得 φ$b$ = ", phi);
         } else {
             phi = channelStabilityFactor2017(s.b, s.t, 1e3 * s.l1, s.h, s.fy);
             r.line(2, "联梁的整体稳定系数按GB 50017-2017附录C式(C.0.3)计算：φ$b$ = 570×", Dec{s.b, 1}, "×", Dec{s.t, 1},
@@ -629,7 +627,7 @@ void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& 
     const LoadValues& lv = Work.scaffold.loads;
     const double Pk = lv.NG + lv.NQ;
     const double qk = standardSelfWeight(s);
-    const double v = linkBeamDeflection2022(Multiple(), Expara.La, Pk, qk, s.E, s.I);
+    const double v = linkBeamDeflection2022(multiple(), Expara.La, Pk, qk, s.E, s.I);
     Work.linkDeflection = v;
     const double span = 1e3 * f.L;
     const double limit = span / beamRules().deflectionDivisor;
@@ -643,9 +641,9 @@ void TRaiseScaffold::WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& 
            .advice = ReportText(kLinkAdvice, "\r\n")});
 }
 
-void TRaiseScaffold::CalHoriGirder(ReportDocument& r)
+void CantileverScaffold::writeGirder(ReportDocument& r)
 {
-    const THoriHoldGirder& g = Girder();
+    const CantileverGirder& g = girder();
     Work.span = {.l = g.LenAnchor, .m = g.LenHang, .m1 = Expara.HPoleOuterLen, .m2 = Expara.HPoleOuterLen + Expara.Lb};
     // In 2022 the beam stands alone whatever ropes and struts are stored (JGJ 130-2011 §6.10.4, §5.6).
     const bool alone = !braced() || !beamRules().ropesCarryBeam;
@@ -672,7 +670,7 @@ void TRaiseScaffold::CalHoriGirder(ReportDocument& r)
     }
 }
 
-void TRaiseScaffold::singleSpan(ReportDocument& r)
+void CantileverScaffold::singleSpan(ReportDocument& r)
 {
     const GirderSection& s = Work.girder;
     const SingleSpanBeam& b = Work.span;
@@ -748,7 +746,7 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
     double N = lv.NG + lv.NQ;
     const double qs = standardSelfWeight(s);
     if (linked()) {
-        const int n = Multiple();
+        const int n = multiple();
         const double L = n * Expara.La;
         const double ql = standardSelfWeight(Work.link);
         N = n * (lv.NG + lv.NQ) + ql * L;
@@ -788,10 +786,10 @@ void TRaiseScaffold::singleSpan(ReportDocument& r)
            .advice = ReportText(kBeamAdvice, "\r\n")});
 }
 
-void TRaiseScaffold::multiSupport(ReportDocument& r)
+void CantileverScaffold::multiSupport(ReportDocument& r)
 {
     const GirderSection& s = Work.girder;
-    const TsteelWire& w = SteelWire;
+    const RopesAndStruts& w = SteelWire;
     const double N = Work.P;
     const double q = Work.q;
     r.line(2, "悬挑脚手架的水平钢梁按照带悬臂的连续梁计算。");
@@ -809,7 +807,7 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
     r.line(2, "水平钢梁自重荷载 q=1.2×", s.A, "×", realToText(1e-4), "×", 1e-3 * 10 * s.density, " = ", q,
            " kN/m；\r\n");
 
-    Work.multi = solveCantileverBeam(Girder(), w, Expara, s.A, s.I, N, q);
+    Work.multi = solveCantileverBeam(girder(), w, Expara, s.A, s.I, N, q);
     const CantileverBeamSolution& m = Work.multi;
     if (m.status != SolveStatus::Solved) {
         Work.modelFailed = true;
@@ -836,16 +834,16 @@ void TRaiseScaffold::multiSupport(ReportDocument& r)
            .advice = ReportText(kBeamAdvice, "\r\n")});
 }
 
-void TRaiseScaffold::pasteBeamModel(ReportDocument& r, const CantileverBeamSolution& m)
+void CantileverScaffold::pasteBeamModel(ReportDocument& r, const CantileverBeamSolution& m)
 {
-    const TsteelWire& w = SteelWire;
+    const RopesAndStruts& w = SteelWire;
     const CantileverBeamLayout layout{.Holdcount = w.Holdcount,
                                       .HoldDis = w.HoldDis,
                                       .DisLeaveWall1 = w.DisLeaveWall1,
                                       .Lb = Expara.Lb,
                                       .HPoleOuterLen = Expara.HPoleOuterLen,
-                                      .LenAnchor = Girder().LenAnchor,
-                                      .LenHang = Girder().LenHang};
+                                      .LenAnchor = girder().LenAnchor,
+                                      .LenHang = girder().LenHang};
     const CantileverBracing bracing{.IsUpSteelWire = w.IsUpSteelWire,
                                     .UpStyle = w.UpStyle,
                                     .UpAngle = static_cast<double>(w.UpAngle),
@@ -878,7 +876,7 @@ void TRaiseScaffold::pasteBeamModel(ReportDocument& r, const CantileverBeamSolut
     }
 }
 
-void TRaiseScaffold::CalGirderStability(ReportDocument& r)
+void CantileverScaffold::writeGirderStability(ReportDocument& r)
 {
     const QString checkName = QStringLiteral("悬挑梁的整体稳定性计算");
     if (beamPartBlocked(r, {checkName}, beamLacking())) {
@@ -930,7 +928,7 @@ void TRaiseScaffold::CalGirderStability(ReportDocument& r)
     }
 }
 
-void TRaiseScaffold::girderStability2022(ReportDocument& r)
+void CantileverScaffold::girderStability2022(ReportDocument& r)
 {
     const GirderSection& s = Work.girder;
     const QString checkName = QStringLiteral("悬挑梁的整体稳定性计算");
@@ -998,7 +996,7 @@ void TRaiseScaffold::girderStability2022(ReportDocument& r)
 
 // ---- Ropes and struts ----
 
-void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
+void CantileverScaffold::writeRopeAndStrutForces(ReportDocument& r)
 {
     const bool ropes = SteelWire.IsUpSteelWire;
     const bool struts = SteelWire.IsDownHoldPole;
@@ -1067,7 +1065,7 @@ void TRaiseScaffold::CalRopeAndStrutForces(ReportDocument& r)
     }
 }
 
-CantileverBeamSolution TRaiseScaffold::ropeStrutModel(ReportDocument& r, bool standard)
+CantileverBeamSolution CantileverScaffold::ropeStrutModel(ReportDocument& r, bool standard)
 {
     const GirderSection& s = Work.girder;
     double N = Work.P;
@@ -1079,7 +1077,7 @@ CantileverBeamSolution TRaiseScaffold::ropeStrutModel(ReportDocument& r, bool st
     } else {
         r.line(2, "荷载设计值：P = ", N, " kN，q = ", q, " kN/m");
     }
-    CantileverBeamSolution m = solveCantileverBeam(Girder(), SteelWire, Expara, s.A, s.I, N, q);
+    CantileverBeamSolution m = solveCantileverBeam(girder(), SteelWire, Expara, s.A, s.I, N, q);
     if (m.status != SolveStatus::Solved) {
         Work.braceModelFailed = true;
         inputError(r, ReportText(QStringLiteral("悬挑梁、拉绳与支杆的参数不能构成梁的计算模型，无法计算！")),
@@ -1090,7 +1088,7 @@ CantileverBeamSolution TRaiseScaffold::ropeStrutModel(ReportDocument& r, bool st
     return m;
 }
 
-void TRaiseScaffold::CalRopeAndStrutForces2022(ReportDocument& r)
+void CantileverScaffold::writeRopeAndStrutForces2022(ReportDocument& r)
 {
     const bool ropes = SteelWire.IsUpSteelWire;
     const bool struts = SteelWire.IsDownHoldPole;
@@ -1115,9 +1113,9 @@ void TRaiseScaffold::CalRopeAndStrutForces2022(ReportDocument& r)
     r.line(2,
            "为确定拉绳与支杆的规格，按各支点为刚性支座的连续梁计算其内力：拉绳取荷载标准值(GB 51210-2016第6.2.20条)，"
            "支杆取荷载设计值。");
-    TsteelWire ropeAlone = SteelWire;
+    RopesAndStruts ropeAlone = SteelWire;
     ropeAlone.IsDownHoldPole = false;
-    TsteelWire strutAlone = SteelWire;
+    RopesAndStruts strutAlone = SteelWire;
     strutAlone.IsUpSteelWire = false;
     if (ropes) {
         Work.ropeModel = ropeStrutModel(r, true);
@@ -1184,9 +1182,9 @@ double largest(const std::vector<double>& values)
 
 } // namespace
 
-void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
+void CantileverScaffold::writeRopeAndStrutStrength(ReportDocument& r)
 {
-    const TsteelWire& w = SteelWire;
+    const RopesAndStruts& w = SteelWire;
     const bool ropes = w.IsUpSteelWire;
     const bool struts = w.IsDownHoldPole;
     QStringList checks;
@@ -1238,7 +1236,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
             r.line(2, "钢丝绳安全系数按GB 51210-2016第3.2.4条不应小于", realToText(rules.ropeSafetyMin),
                    "(一般结构用钢丝绳)，取K=", K, "；");
         }
-        WriteRopeAllowance(r, folder + QStringLiteral("10.1.bmp"));
+        writeRopeAllowance(r, folder + QStringLiteral("10.1.bmp"));
         // JGJ 130-2011 commentary 6.10.4: at least 14 mm and three clips, whatever the force.
         const auto least = [&] {
             if (y22) {
@@ -1422,7 +1420,7 @@ void TRaiseScaffold::CalRopeAndStrutStrength(ReportDocument& r)
 
 // ---- Anchorage ----
 
-void TRaiseScaffold::CalAnchorage(ReportDocument& r)
+void CantileverScaffold::writeAnchorage(ReportDocument& r)
 {
     const QString ringCheck = QStringLiteral("水平钢梁与楼板压点的拉环强度计算");
     const QString bondCheck = QStringLiteral("螺栓粘结力锚固强度计算");
@@ -1432,10 +1430,10 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
     }
     const bool b = linked();
     const double R = Work.anchorForce;
-    const double d = Girder().DiameterBolt;
+    const double d = girder().DiameterBolt;
     const QString folder = PicPath + QStringLiteral("RaiseScaffold\\");
     const QStringList concrete = missing(Work.fc) || missing(Work.ft)
-        ? QStringList{QStringLiteral("楼板混凝土(编号%1)的强度").arg(Girder().FloorConcreteType)}
+        ? QStringList{QStringLiteral("楼板混凝土(编号%1)的强度").arg(girder().FloorConcreteType)}
         : QStringList{};
     const AnchorageResult a = anchorage(R, d, Work.ft, Work.fc);
     Work.anchorage = a;
@@ -1500,7 +1498,7 @@ void TRaiseScaffold::CalAnchorage(ReportDocument& r)
 
 // ---- The 2022 set: the anchorage (JGJ 130-2011 §5.6.6–§5.6.9) and the detailing of §6.10 ----
 
-void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
+void CantileverScaffold::writeAnchorage2022(ReportDocument& r)
 {
     const QString ringCheck = QStringLiteral("锚固压点拉环(螺栓)的强度计算");
     const QString labCheck = QStringLiteral("拉环的锚固长度");
@@ -1513,13 +1511,13 @@ void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
     const QString folder = PicPath + QStringLiteral("RaiseScaffold\\2022\\");
     const GirderSection& s = Work.girder;
     const double g0 = Work.gamma0;
-    const double d = Girder().DiameterBolt;
+    const double d = girder().DiameterBolt;
     // The anchor's uplift and the wall support's reaction of the single span (design loads).
     const double Nm = -Work.single.RB;
     const double RA = Work.single.RA;
     const bool uplift = Nm > 0;
     const QStringList concrete = missing(Work.fc) || missing(Work.ft)
-        ? QStringList{QStringLiteral("楼板混凝土(编号%1)的强度").arg(Girder().FloorConcreteType)}
+        ? QStringList{QStringLiteral("楼板混凝土(编号%1)的强度").arg(girder().FloorConcreteType)}
         : QStringList{};
     const Anchorage2022 a = anchorage2022(g0, std::max(Nm, 0.0), d, Work.barFy, Work.ft, Work.fc, s.b);
     Work.anchorage2022 = a;
@@ -1606,10 +1604,10 @@ void TRaiseScaffold::CalAnchorage2022(ReportDocument& r)
         "的受力钢筋(第5.6.8条)；楼板厚度不宜小于120mm(第6.10.8条)。");
 }
 
-void TRaiseScaffold::CalDetailing(ReportDocument& r)
+void CantileverScaffold::writeDetailing(ReportDocument& r)
 {
     const CantileverBeamRules& rules = beamRules();
-    const THoriHoldGirder& g = Girder();
+    const CantileverGirder& g = girder();
     const GirderSection& s = Work.girder;
     // The book numbers the rules; a conclusion carries its own number.
     int item = 0;
@@ -1694,7 +1692,7 @@ void TRaiseScaffold::CalDetailing(ReportDocument& r)
     }
     // §6.10.9: one beam in every bay, which a link-beam scaffold's main beams n·la apart cannot meet.
     if (linked()) {
-        advice(ReportText("联梁悬挑架主梁间距", Dec{Multiple() * Expara.La, 3}, "米，大于立杆纵距", Dec{Expara.La, 3},
+        advice(ReportText("联梁悬挑架主梁间距", Dec{multiple() * Expara.La, 3}, "米，大于立杆纵距", Dec{Expara.La, 3},
                           "米，与JGJ 130-2011第6.10.9条“每一纵距设置一根”的规定不符，联梁悬挑结构应另行专门设计!"),
                ReportText("建议按每一纵距设置一根型钢悬挑梁，或对联梁悬挑结构另行专门设计论证。"));
     }

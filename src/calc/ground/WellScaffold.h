@@ -5,11 +5,11 @@
 
 // Kind 19: a well (shaft) scaffold that projects can hold. It keeps plain fields only: nothing of it is persisted
 // beyond the base keys, it has no defaults, no page and no calculation beyond the common header of its book.
-class TWellScaffold : public CalculationObject
+class WellScaffold : public CalculationObject
 {
 public:
-    TWellScaffold();
-    ~TWellScaffold() override;
+    WellScaffold();
+    ~WellScaffold() override;
     int kindCode() const override { return 19; }
     bool hasCalculation() const override { return false; }
     const BindingTable<ProjectObject>& bindings() const override { return baseBindingsWithEdition(); }

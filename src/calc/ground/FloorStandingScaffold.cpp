@@ -1,19 +1,19 @@
-#include "TGroundScaffold.h"
+#include "FloorStandingScaffold.h"
 
 #include "ScaffoldBindings.h"
 
 #include "core/YsError.h"
 #include "report/ReportDocument.h"
 
-TGroundScaffold::TGroundScaffold()
+FloorStandingScaffold::FloorStandingScaffold()
 {
     ExPara.Lb = 1.05;
     ExPara.h = 1.5;
 }
 
-TGroundScaffold::~TGroundScaffold() = default;
+FloorStandingScaffold::~FloorStandingScaffold() = default;
 
-void TGroundScaffold::applyEditionDefaults()
+void FloorStandingScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -21,9 +21,9 @@ void TGroundScaffold::applyEditionDefaults()
     applyScaffoldDefaults2022(ExPara, LiveLoad, StaticLoad);
 }
 
-const BindingTable<ProjectObject>& TGroundScaffold::bindings() const
+const BindingTable<ProjectObject>& FloorStandingScaffold::bindings() const
 {
-    using T = TGroundScaffold;
+    using T = FloorStandingScaffold;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         ScaffoldBindings::addExPara(t, &T::ExPara);
@@ -40,7 +40,7 @@ const BindingTable<ProjectObject>& TGroundScaffold::bindings() const
     return table;
 }
 
-ScaffoldContext TGroundScaffold::context(ReportDocument& report)
+ScaffoldContext FloorStandingScaffold::context(ReportDocument& report)
 {
     return ScaffoldContext{*this,
                            report,
@@ -55,7 +55,7 @@ ScaffoldContext TGroundScaffold::context(ReportDocument& report)
                            scaffoldRules(CodeEdition)};
 }
 
-void TGroundScaffold::writeReport(ReportDocument& report)
+void FloorStandingScaffold::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
@@ -88,14 +88,14 @@ void TGroundScaffold::writeReport(ReportDocument& report)
     };
 
     runSection("ParamsGotFromTable  error!", [&] {
-        const QStringList lacking = GetParamsFromTable(c);
+        const QStringList lacking = getParamsFromTable(c);
         for (const QString& line : rules.introduction) {
             r.line(2, line);
         }
         r.setTextStyle(1);
         r.addLine(QStringLiteral("一、参数信息:\r\n"), 1);
-        WriteParameters(c);
-        WriteLookupNotes(c);
+        writeParameters(c);
+        writeLookupNotes(c);
         checkEntryRanges(c, scaffoldEntries(c, InputRanges::erectionHeight));
         writeLacking(r, lacking);
         r.addPicture(PicPath + QStringLiteral("ground\\落地架侧立面图.bmp"), 4);
@@ -121,36 +121,34 @@ void TGroundScaffold::writeReport(ReportDocument& report)
         heading(QStringLiteral("   二、大横杆的计算:\r\n"));
         r.setTextStyle(3);
         liveFloor();
-        part(kBarsPart, [&] {
-            runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { BHPCalculationWhileBigPoleAbove(c); });
-        });
+        part(kBarsPart,
+             [&] { runSection("BHPCalculationWhileBigPoleAbove  error!", [&] { writeLedgerWhenOnTop(c); }); });
         heading(QStringLiteral("   三、小横杆的计算:\r\n"));
         r.setTextStyle(3);
         part(kBarsPart, [&] {
-            runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { SHPCalculationWhileBigPoleAbove(c); });
+            runSection("SHPCalculationWhileBigPoleAbove  error!", [&] { writeTransverseBarWhenLedgerOnTop(c); });
         });
     } else {
         heading(QStringLiteral("   二、小横杆的计算:\r\n"));
         liveFloor();
-        part(kBarsPart, [&] {
-            runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { SHPCalculationWhileSmallPoleAbove(c); });
-        });
+        part(kBarsPart,
+             [&] { runSection("SHPCalculationWhileSmallPoleAbove  error!", [&] { writeTransverseBarWhenOnTop(c); }); });
         heading(QStringLiteral("   三、大横杆的计算:\r\n"));
         part(kBarsPart, [&] {
-            runSection("BHPCalculationWhileSmallPoleAbove  error!", [&] { BHPCalculationWhileSmallPoleAbove(c); });
+            runSection("BHPCalculationWhileSmallPoleAbove  error!", [&] { writeLedgerWhenTransverseOnTop(c); });
         });
     }
     heading(QStringLiteral("   四、扣件抗滑力的计算:\r\n"));
-    part(kFastenerPart, [&] { CalFastenerSlip(c); });
+    part(kFastenerPart, [&] { writeFastenerSlip(c); });
     heading(QStringLiteral("   五、脚手架荷载标准值: \r\n"));
-    part(kLoadsPart, [&] { CalLoadStandardValues(c); });
+    part(kLoadsPart, [&] { writeStandardLoads(c); });
     heading(QStringLiteral("   六、立杆的稳定性计算: \r\n"));
-    part(kStabilityPart, [&] { CalPoleStability(c); });
+    part(kStabilityPart, [&] { writePoleStability(c); });
     heading(QStringLiteral("   七、最大搭设高度的计算: \r\n"));
-    part(kHeightPart, [&] { CalMaxHeight(c); });
+    part(kHeightPart, [&] { writeMaxHeight(c); });
     heading(QStringLiteral("   八、连墙件的计算: \r\n"));
-    part(kTiePart, [&] { CalWallTie(c); });
+    part(kTiePart, [&] { writeWallTie(c); });
     heading(QStringLiteral("   九、立杆的地基承载力计算: \r\n"));
-    part(kFoundationPart, [&] { CalFoundation(c); });
+    part(kFoundationPart, [&] { writeFoundation(c); });
     writeConclusions(r, QStringLiteral("十"));
 }

@@ -1,4 +1,4 @@
-#include "THighGirderScaffold.h"
+#include "BeamHighSupport.h"
 
 #include "analysis/FrameSolver.h"
 #include "core/CodeEdition.h"
@@ -12,14 +12,14 @@
 #include <cmath>
 #include <numbers>
 
-THighGirderScaffold::THighGirderScaffold()
+BeamHighSupport::BeamHighSupport()
 {
     ScaffoldPara.LayTypeOfSupportFrame = 0;
 }
 
-THighGirderScaffold::~THighGirderScaffold() = default;
+BeamHighSupport::~BeamHighSupport() = default;
 
-void THighGirderScaffold::applyEditionDefaults()
+void BeamHighSupport::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -33,9 +33,9 @@ void THighGirderScaffold::applyEditionDefaults()
     LoadPara.DeadWeightOfSteelAndConcrete = 25.5;
 }
 
-const BindingTable<ProjectObject>& THighGirderScaffold::bindings() const
+const BindingTable<ProjectObject>& BeamHighSupport::bindings() const
 {
-    using T = THighGirderScaffold;
+    using T = BeamHighSupport;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         using L = BeamSupportLoads;
@@ -118,7 +118,7 @@ bool countedPoles(int layout)
 // The beam book as its writers see it.
 struct Book
 {
-    THighGirderScaffold& obj;
+    BeamHighSupport& obj;
     ReportDocument& r;
     HighGirderWork& w;
     const BeamSupportLoads& load;
@@ -1156,7 +1156,7 @@ void fastener2022(Book& b)
     }
     b.fc->work.support.solved = w.tubeSolved;
     b.fc->work.support.Qmax = w.R;
-    WriteFastenerSlip(*b.fc);
+    writeFastenerSlip(*b.fc);
 }
 
 void fastener(Book& b)
@@ -1174,7 +1174,7 @@ void fastener(Book& b)
     if (!twin && b.lackingFor(check, {kRc})) {
         return;
     }
-    const double Rd = FastenerCapacityLine(r, twin, w.fastener, coefficient);
+    const double Rd = fastenerCapacityLine(r, twin, w.fastener, coefficient);
     r.addBlankLine();
     r.line(2, "纵向或横向水平杆与立杆连接时，扣件的抗滑承载力按照下式计算(规范5.2.5):\r\n");
     r.line(2, "                      R ≤ Rc\r\n");
@@ -1189,7 +1189,7 @@ void fastener(Book& b)
         return;
     }
     r.line(2, "计算中R取最大支座反力，R=", Dec{w.R, 2}, " kN；\r\n");
-    FastenerVerdict(b.obj, r, twin, w.R, w.fastener, coefficient);
+    fastenerVerdict(b.obj, r, twin, w.R, w.fastener, coefficient);
 }
 
 // φ, σ and the verdict of formula n, behind the fixed slenderness gate of 210.
@@ -1279,7 +1279,7 @@ void stability2022(Book& b)
         r.line(2, "  N = max(N$1$,N$2$) = ", w.Naxial, " kN；\r\n");
     }
     c.work.axial.N = w.Naxial;
-    WritePoleStability(c);
+    writePoleStability(c);
 }
 
 void stability(Book& b)
@@ -1383,13 +1383,13 @@ void stability(Book& b)
         formulaCheck(b, 3, f3);
     }
     r.line(2, "模板承重架应尽量利用剪力墙或柱作为连接连墙件，否则存在安全隐患。\r\n");
-    PasteFactorTables(r);
+    pasteFactorTables(r);
     r.line(2, "以上表参照 罗简之：《扣件式钢管模板高支撑架设计和使用安全》\r\n");
 }
 
 } // namespace
 
-void THighGirderScaffold::writeReport(ReportDocument& report)
+void BeamHighSupport::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
@@ -1429,7 +1429,7 @@ void THighGirderScaffold::writeReport(ReportDocument& report)
     runSection("ParamsGotFromTable  error!", [&] {
         QStringList lacking;
         if (y2022) {
-            lacking = FormworkSections::GetParamsFromTable(k);
+            lacking = FormworkSections::getParamsFromTable(k);
             Work.pole = support.pole;
             Work.fastener = support.fastener;
             Work.lacking = lacking;
@@ -1490,11 +1490,11 @@ void THighGirderScaffold::writeReport(ReportDocument& report)
     if (y2022) {
         b.heading(numerals[3] + QStringLiteral("、模板支撑架的构造要求:"));
         const bool heavy = ScaffoldPara.High > rules.gradeHeight || support.surfaceLoad > rules.gradeLineLoad;
-        runSection("Requirements  error!", [&] { WriteSupportRequirements(k, heavy); });
+        runSection("Requirements  error!", [&] { writeSupportRequirements(k, heavy); });
         last = numerals[4];
     } else if (tall) {
         b.heading(numerals[3] + QStringLiteral("、梁模板高支撑架的构造和施工要求[工程经验]:"));
-        WriteHighSupportRequirements(r, true);
+        writeHighSupportRequirements(r, true);
         last = numerals[4];
     }
     if (HasConclusion) {

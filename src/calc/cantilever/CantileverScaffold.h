@@ -7,12 +7,12 @@
 #include "analysis/WindSettings.h"
 #include "calc/cantilever/CantileverBeamModel.h"
 #include "calc/cantilever/CantileverBeamRules.h"
+#include "calc/cantilever/CantileverGirder.h"
 #include "calc/cantilever/GirderChecks.h"
 #include "calc/cantilever/RopeAndStrutForces.h"
+#include "calc/cantilever/RopesAndStruts.h"
 #include "calc/cantilever/SingleSpanBeam.h"
 #include "calc/cantilever/StrutSection.h"
-#include "calc/cantilever/THoriHoldGirder.h"
-#include "calc/cantilever/TsteelWire.h"
 #include "calc/ground/ScaffoldBindings.h"
 #include "calc/ground/ScaffoldSections.h"
 #include "report/CalculationObject.h"
@@ -85,17 +85,17 @@ struct CantileverWork
 
 // Common base of the cantilever scaffolds on steel beams: the fastener steel-tube scaffold calculated as the
 // floor-standing one, standing on cantilevered beams held by ropes above and struts below.
-class TRaiseScaffold : public CalculationObject
+class CantileverScaffold : public CalculationObject
 {
 public:
-    TRaiseScaffold();
-    ~TRaiseScaffold() override;
+    CantileverScaffold();
+    ~CantileverScaffold() override;
 
     ScaffoldSettings Expara;
     LiveLoads LiveLoad;
     OtherLoads OtherLoad;
     DeadLoads StaticLoad;
-    TsteelWire SteelWire;
+    RopesAndStruts SteelWire;
     WindSettings WindLoad;
     bool WindLoadValid = false; // whether wind is taken into account
 
@@ -114,42 +114,42 @@ protected:
         int type = 0;
         int code = 0;
     };
-    virtual const THoriHoldGirder& Girder() const = 0;
-    virtual SteelChoice MainBeam() const = 0;
-    virtual std::optional<SteelChoice> LinkBeam() const { return std::nullopt; }
-    virtual int Multiple() const { return 0; }
-    virtual InputRange OverhangRange() const = 0;
-    virtual InputRange AnchorRange() const = 0;
+    virtual const CantileverGirder& girder() const = 0;
+    virtual SteelChoice mainBeam() const = 0;
+    virtual std::optional<SteelChoice> linkBeam() const { return std::nullopt; }
+    virtual int multiple() const { return 0; }
+    virtual InputRange overhangRange() const = 0;
+    virtual InputRange anchorRange() const = 0;
 
     // The 2022 values both variants start from, with the variant's overhang and the rope point at its outer end
     // (m): the 2022 scaffold values, the anchored length 2.0 m, a 20 mm ring, a rope with K = 6 and no strut.
-    void applyCantileverDefaults2022(THoriHoldGirder& girder, double overhang, double ropeDistance);
+    void applyCantileverDefaults2022(CantileverGirder& girder, double overhang, double ropeDistance);
 
     // The keys of a variant: the base keys, "SteelWire." × 17, the beam's common "HoriholdGirder." keys, the
     // variant's own beam keys (`addGirder`), then the shared scaffold keys.
     template<class Variant, class AddGirder> static BindingTable<ProjectObject> variantBindings(AddGirder addGirder);
 
 private:
-    bool linked() const { return LinkBeam().has_value(); }
+    bool linked() const { return linkBeam().has_value(); }
     bool braced() const { return SteelWire.IsUpSteelWire || SteelWire.IsDownHoldPole; }
-    QStringList GetParamsFromTable(ScaffoldContext& c);
-    void WriteHoriGirderParams(ReportDocument& r);
-    void WriteSteelWireParams(ReportDocument& r);
-    void WriteLinkBeam(ReportDocument& r);
-    void CalHoriGirder(ReportDocument& r);
+    QStringList getParamsFromTable(ScaffoldContext& c);
+    void writeHoriGirderParams(ReportDocument& r);
+    void writeSteelWireParams(ReportDocument& r);
+    void writeLinkBeam(ReportDocument& r);
+    void writeGirder(ReportDocument& r);
     void singleSpan(ReportDocument& r);
     void multiSupport(ReportDocument& r);
-    void CalGirderStability(ReportDocument& r);
-    void CalRopeAndStrutForces(ReportDocument& r);
-    void CalRopeAndStrutStrength(ReportDocument& r);
-    void CalAnchorage(ReportDocument& r);
+    void writeGirderStability(ReportDocument& r);
+    void writeRopeAndStrutForces(ReportDocument& r);
+    void writeRopeAndStrutStrength(ReportDocument& r);
+    void writeAnchorage(ReportDocument& r);
     // The 2022 set's own parts: the link beam's stability and deflection, the beam model for the ropes and struts
     // under one load set, the rope and strut forces, the anchorage and the detailing of JGJ 130-2011 §6.10.
-    void WriteLinkBeam2022(ReportDocument& r, const LinkBeamForces& f);
+    void writeLinkBeam2022(ReportDocument& r, const LinkBeamForces& f);
     CantileverBeamSolution ropeStrutModel(ReportDocument& r, bool standard);
-    void CalRopeAndStrutForces2022(ReportDocument& r);
-    void CalAnchorage2022(ReportDocument& r);
-    void CalDetailing(ReportDocument& r);
+    void writeRopeAndStrutForces2022(ReportDocument& r);
+    void writeAnchorage2022(ReportDocument& r);
+    void writeDetailing(ReportDocument& r);
     void girderStability2022(ReportDocument& r);
     void pasteBeamModel(ReportDocument& r, const CantileverBeamSolution& m);
     bool y2022() const { return CodeEdition == kEdition2022; }
@@ -173,9 +173,9 @@ private:
 };
 
 template<class Variant, class AddGirder>
-BindingTable<ProjectObject> TRaiseScaffold::variantBindings(AddGirder addGirder)
+BindingTable<ProjectObject> CantileverScaffold::variantBindings(AddGirder addGirder)
 {
-    using W = TsteelWire;
+    using W = RopesAndStruts;
     using V = Variant;
     BindingTable<ProjectObject> t = ProjectObject::baseBindings();
     t.add(QStringLiteral("SteelWire.DisLeaveWall1"), &V::SteelWire, &W::DisLeaveWall1);
@@ -195,7 +195,7 @@ BindingTable<ProjectObject> TRaiseScaffold::variantBindings(AddGirder addGirder)
     t.add(QStringLiteral("SteelWire.PoleDiameter"), &V::SteelWire, &W::PoleDiameter);
     t.add(QStringLiteral("SteelWire.PolePly"), &V::SteelWire, &W::PolePly);
     t.add(QStringLiteral("SteelWire.SlotSteelTypeS"), &V::SteelWire, &W::SlotSteelTypeS);
-    using G = THoriHoldGirder;
+    using G = CantileverGirder;
     t.add(QStringLiteral("HoriholdGirder.AgraffeType"), &V::HoriHoldGirder, &G::AgraffeType);
     t.add(QStringLiteral("HoriholdGirder.LenAnchor"), &V::HoriHoldGirder, &G::LenAnchor);
     t.add(QStringLiteral("HoriholdGirder.LenHang"), &V::HoriHoldGirder, &G::LenHang);

@@ -10,11 +10,11 @@
 // 板高支撑 (kinds 6 and 13): high support under a slab. The formwork support's calculation with the spacings named
 // the other way round (Lb the 纵距, La the 横距), no slab section, a third effective-length formula and the
 // construction requirements above 4 m.
-class THighBoardScaffold : public CalculationObject
+class SlabHighSupport : public CalculationObject
 {
 public:
-    THighBoardScaffold();
-    ~THighBoardScaffold() override;
+    SlabHighSupport();
+    ~SlabHighSupport() override;
     int kindCode() const override { return 6; }
     const BindingTable<ProjectObject>& bindings() const override;
     void writeReport(ReportDocument& report) override;

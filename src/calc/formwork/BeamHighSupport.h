@@ -42,11 +42,11 @@ struct HighGirderWork
 };
 
 // 梁高支撑 (kinds 7 and 14): high support under a beam, in one of eleven layouts.
-class THighGirderScaffold : public CalculationObject
+class BeamHighSupport : public CalculationObject
 {
 public:
-    THighGirderScaffold();
-    ~THighGirderScaffold() override;
+    BeamHighSupport();
+    ~BeamHighSupport() override;
     int kindCode() const override { return 7; }
     const BindingTable<ProjectObject>& bindings() const override;
     // Parameters, the members under the beam, the supporting tube, the fastener, the standing tube's stability,

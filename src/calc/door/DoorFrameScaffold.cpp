@@ -1,11 +1,11 @@
-#include "TDoorScaffold.h"
+#include "DoorFrameScaffold.h"
 
 #include "DoorBook.h"
 
 #include "core/YsError.h"
 #include "report/ReportDocument.h"
 
-TDoorScaffold::TDoorScaffold()
+DoorFrameScaffold::DoorFrameScaffold()
 {
     WindLoad.Wo = 0.55;
     WindLoad.Uz = 1;
@@ -13,7 +13,7 @@ TDoorScaffold::TDoorScaffold()
     BaseParaOfDoor.H2 = 100;
     BaseParaOfDoor.StandPoleSteelTubeT = 2;
     BaseParaOfDoor.StrengthPoleSteelTubeT = 5;
-    TStaticLoadOfDoor& s = StaticLoadOfDoor;
+    DoorFrameFittings& s = StaticLoadOfDoor;
     s.HorStrengthPoleStepNum = 1;
     s.HorStrengthPoleStrideNum = 4;
     s.BoardOfScaffoldStrideNum = 1;
@@ -25,14 +25,14 @@ TDoorScaffold::TDoorScaffold()
     s.HandrailW = 0.01;
     LiveLoad.ConstructSTDValue = 2.5;
     // A project holding a door scaffold opens even when the weights cannot be read: its book names them.
-    s.FittingsWPerStep.ReadUnitWeights();
+    s.FittingsWPerStep.readUnitWeights();
 }
 
-TDoorScaffold::~TDoorScaffold() = default;
+DoorFrameScaffold::~DoorFrameScaffold() = default;
 
-const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
+const BindingTable<ProjectObject>& DoorFrameScaffold::bindings() const
 {
-    using T = TDoorScaffold;
+    using T = DoorFrameScaffold;
     static const BindingTable<ProjectObject> table = [] {
         BindingTable<ProjectObject> t = ProjectObject::baseBindings();
         using G = FoundationSettings;
@@ -54,7 +54,7 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
         t.add(QStringLiteral("WindLoad.Us"), &T::WindLoad, &W::Us);
         t.add(QStringLiteral("WindLoad.Uz"), &T::WindLoad, &W::Uz);
         t.add(QStringLiteral("WindLoad.Wo"), &T::WindLoad, &W::Wo);
-        using B = TBaseParaOfDoor;
+        using B = DoorFrameGeometry;
         t.add(QStringLiteral("baseparaOfdoor.b"), &T::BaseParaOfDoor, &B::b);
         t.add(QStringLiteral("baseparaOfdoor.b1"), &T::BaseParaOfDoor, &B::b1);
         t.add(QStringLiteral("baseparaOfdoor.H0"), &T::BaseParaOfDoor, &B::H0);
@@ -76,7 +76,7 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
         t.add(QStringLiteral("LiveLoad.ConstructSTDValue"), &T::LiveLoad, &LiveLoads::ConstructSTDValue);
         t.add(QStringLiteral("LiveLoad.Purpose"), &T::LiveLoad, &LiveLoads::Purpose);
         t.add(QStringLiteral("LiveLoad.StandardValue"), &T::LiveLoad, &LiveLoads::StandardValue);
-        using S = TStaticLoadOfDoor;
+        using S = DoorFrameFittings;
         const QString s = QStringLiteral("StaticLoadOfDoor.");
         t.add(s + QStringLiteral("HorStrengthPoleT"), &T::StaticLoadOfDoor, &S::HorStrengthPoleT);
         // The board counts are written twice, as stored files have them; reading takes the last, the same value.
@@ -102,7 +102,7 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
         for (const DoorFitting f : storedFittingOrder()) {
             const QString key = QStringLiteral("FittingsWPerStep.")
                 + QString::fromUtf8(doorFittings()[static_cast<size_t>(f)].record);
-            auto record = [f](ProjectObject& o) -> TfittingsWeightPerStep& {
+            auto record = [f](ProjectObject& o) -> DoorFittingWeight& {
                 return static_cast<T&>(o).StaticLoadOfDoor.FittingsWPerStep[f];
             };
             t.addAccess<QString>(key + QStringLiteral(".caption"),
@@ -120,7 +120,7 @@ const BindingTable<ProjectObject>& TDoorScaffold::bindings() const
     return table;
 }
 
-void TDoorScaffold::applyEditionDefaults()
+void DoorFrameScaffold::applyEditionDefaults()
 {
     if (CodeEdition != kEdition2022) {
         return;
@@ -130,11 +130,11 @@ void TDoorScaffold::applyEditionDefaults()
     GroundWorkPara.LowerType = 1; // 碎石土、砂土 分层回填夯实土: kc 0.4
 }
 
-void TDoorScaffold::writeReport(ReportDocument& report)
+void DoorFrameScaffold::writeReport(ReportDocument& report)
 {
     CalculationObject::writeReport(report);
     if (unknownEdition(report)) {
         return;
     }
-    WriteDoorBook(*this, report);
+    writeDoorBook(*this, report);
 }

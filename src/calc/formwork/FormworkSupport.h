@@ -9,11 +9,11 @@
 
 // 模板支架 (kinds 5 and 12): the steel-tube support frame under the formwork of a floor slab, with the early
 // strength of the slabs below.
-class TFormworkScaffold : public CalculationObject
+class FormworkSupport : public CalculationObject
 {
 public:
-    TFormworkScaffold();
-    ~TFormworkScaffold() override;
+    FormworkSupport();
+    ~FormworkSupport() override;
     int kindCode() const override { return 5; }
     const BindingTable<ProjectObject>& bindings() const override;
     // Members under the slab, the supporting tube, the fastener, the axial force, the standing tube's stability and

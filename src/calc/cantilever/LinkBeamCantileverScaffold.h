@@ -1,14 +1,14 @@
 #pragma once
 
-#include "calc/cantilever/THoriHoldGirder.h"
-#include "calc/cantilever/TRaiseScaffold.h"
+#include "calc/cantilever/CantileverGirder.h"
+#include "calc/cantilever/CantileverScaffold.h"
 
 // 联梁悬挑架 (kinds 4 and 11): standing tubes on a link beam between cantilever beams.
-class TRaiseScaffoldB : public TRaiseScaffold
+class LinkBeamCantileverScaffold : public CantileverScaffold
 {
 public:
-    TRaiseScaffoldB();
-    ~TRaiseScaffoldB() override;
+    LinkBeamCantileverScaffold();
+    ~LinkBeamCantileverScaffold() override;
     int kindCode() const override { return 4; }
     const BindingTable<ProjectObject>& bindings() const override;
     // A new 2022 object: the 2022 scaffold values and a beam laid out for JGJ 130-2011 §6.10 (a doubly symmetric
@@ -16,19 +16,19 @@ public:
     // ring, a rope at the outer end with K = 6 of GB 51210-2016 §3.2.4, no strut).
     void applyEditionDefaults() override;
 
-    THoriHoldGirderB HoriHoldGirder;
+    LinkBeamCantileverGirder HoriHoldGirder;
 
 protected:
-    const THoriHoldGirder& Girder() const override { return HoriHoldGirder; }
-    SteelChoice MainBeam() const override
+    const CantileverGirder& girder() const override { return HoriHoldGirder; }
+    SteelChoice mainBeam() const override
     {
         return {HoriHoldGirder.SteelTypeOfPrimaryGirder, HoriHoldGirder.SteelCodeOfPrimaryGirder};
     }
-    std::optional<SteelChoice> LinkBeam() const override
+    std::optional<SteelChoice> linkBeam() const override
     {
         return SteelChoice{HoriHoldGirder.SteelTypeOfLinkGirder, HoriHoldGirder.SteelCodeOfLinkGirder};
     }
-    int Multiple() const override { return HoriHoldGirder.Multiple; }
-    InputRange OverhangRange() const override { return InputRanges::overhangB; }
-    InputRange AnchorRange() const override { return InputRanges::anchorB; }
+    int multiple() const override { return HoriHoldGirder.Multiple; }
+    InputRange overhangRange() const override { return InputRanges::overhangB; }
+    InputRange anchorRange() const override { return InputRanges::anchorB; }
 };

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // The ropes above and the struts below a cantilevered steel beam, stored under "SteelWire.".
-struct TsteelWire
+struct RopesAndStruts
 {
     double DisLeaveWall1 = 1.2; // innermost rope or strut point from the wall (m)
     qint32 DownAngle = 30;      // strut to beam when the struts are parallel (°)
@@ -24,5 +24,5 @@ struct TsteelWire
     double PolePly = 10;        // wall thickness of a tube strut (mm)
     QString SlotSteelTypeS = QStringLiteral("12.6号槽钢"); // typecaption of a channel strut
 
-    void assign(const TsteelWire& source) { *this = source; }
+    void assign(const RopesAndStruts& source) { *this = source; }
 };

@@ -1,5 +1,0 @@
-#include "TWallScaffold.h"
-
-TWallScaffold::TWallScaffold() = default;
-
-TWallScaffold::~TWallScaffold() = default;

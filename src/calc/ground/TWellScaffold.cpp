@@ -1,5 +1,0 @@
-#include "TWellScaffold.h"
-
-TWellScaffold::TWellScaffold() = default;
-
-TWellScaffold::~TWellScaffold() = default;

@@ -1,0 +1,5 @@
+#include "WallScaffold.h"
+
+WallScaffold::WallScaffold() = default;
+
+WallScaffold::~WallScaffold() = default;

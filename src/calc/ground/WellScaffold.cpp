@@ -1,0 +1,5 @@
+#include "WellScaffold.h"
+
+WellScaffold::WellScaffold() = default;
+
+WellScaffold::~WellScaffold() = default;
