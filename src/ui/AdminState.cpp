@@ -6,7 +6,7 @@ bool g_isAdmin = false; // one user-interface thread reads and writes it
 
 } // namespace
 
-bool IsAdmin()
+bool isAdmin()
 {
     return g_isAdmin;
 }

@@ -43,11 +43,11 @@ void DialogBindings::installChecks() const
         if (e.whole || std::holds_alternative<qint32*>(e.field)) {
             const int min = static_cast<int>(e.min);
             const int max = static_cast<int>(e.max);
-            setExitHandler(edit, [edit, min, max] { CheckIntInput(edit, min, max); });
+            setExitHandler(edit, [edit, min, max] { checkIntInput(edit, min, max); });
         } else {
             const double min = e.min;
             const double max = e.max;
-            setExitHandler(edit, [edit, min, max] { CheckRealInput(edit, min, max); });
+            setExitHandler(edit, [edit, min, max] { checkRealInput(edit, min, max); });
         }
     }
 }
@@ -103,7 +103,7 @@ const DialogBindings::Entry* DialogBindings::find(const QWidget* control) const
     return it == m_entries.end() ? nullptr : &*it;
 }
 
-void FitDropDownWidth(QComboBox* list)
+void fitDropDownWidth(QComboBox* list)
 {
     if (!list) {
         return;
@@ -131,7 +131,7 @@ void keepEnterForChecks(QWidget* dialog)
 
 bool confirmBound(QDialog& dialog, QWidget* panel, const DialogBindings& bindings, const std::function<void()>& more)
 {
-    if (CheckEditsOnClose(panel)) {
+    if (checkEditsOnClose(panel)) {
         return false;
     }
     bindings.store();
@@ -144,7 +144,7 @@ bool confirmBound(QDialog& dialog, QWidget* panel, const DialogBindings& binding
 
 void rejectUnlessRefused(QDialog& dialog, QWidget* panel)
 {
-    if (!CheckEditsOnClose(panel)) {
+    if (!checkEditsOnClose(panel)) {
         dialog.QDialog::reject();
     }
 }

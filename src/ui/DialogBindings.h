@@ -48,7 +48,7 @@ private:
 };
 
 // Widens the drop-down part of a list to the longest item: its GBK bytes times the list font's point size (px).
-void FitDropDownWidth(QComboBox* list);
+void fitDropDownWidth(QComboBox* list);
 
 // 确定 of a bound dialog: refused while an entry of `panel` is refused; otherwise the fields are written, `more` runs
 // (values the table does not hold) and the dialog is accepted.

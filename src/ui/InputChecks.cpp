@@ -1,6 +1,6 @@
 #include "InputChecks.h"
 
-#include "TYsEdit.h"
+#include "NumberEdit.h"
 #include "analysis/InputRanges.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
@@ -178,7 +178,7 @@ void setInputError(bool error)
     g_inputError = error;
 }
 
-bool CheckRealInput(QLineEdit* edit, double min, double max)
+bool checkRealInput(QLineEdit* edit, double min, double max)
 {
     g_inputError = false;
     const QString text = edit->text().trimmed();
@@ -198,7 +198,7 @@ bool CheckRealInput(QLineEdit* edit, double min, double max)
     return true;
 }
 
-bool CheckIntInput(QLineEdit* edit, int min, int max)
+bool checkIntInput(QLineEdit* edit, int min, int max)
 {
     g_inputError = false;
     const QString text = edit->text().trimmed();
@@ -221,7 +221,7 @@ bool CheckIntInput(QLineEdit* edit, int min, int max)
 
 void setExitHandler(QLineEdit* edit, std::function<void()> handler)
 {
-    if (auto* ys = qobject_cast<TYsEdit*>(edit)) {
+    if (auto* ys = qobject_cast<NumberEdit*>(edit)) {
         ys->setOnExit(std::move(handler));
         return;
     }
@@ -234,19 +234,19 @@ void setExitHandler(QLineEdit* edit, std::function<void()> handler)
 bool hasExitHandler(const QLineEdit* edit)
 {
     // A numeric edit always checks itself on leaving.
-    return qobject_cast<const TYsEdit*>(edit) != nullptr || exitHandlerOf(edit) != nullptr;
+    return qobject_cast<const NumberEdit*>(edit) != nullptr || exitHandlerOf(edit) != nullptr;
 }
 
 void runExitHandler(QLineEdit* edit)
 {
-    if (auto* ys = qobject_cast<TYsEdit*>(edit)) {
+    if (auto* ys = qobject_cast<NumberEdit*>(edit)) {
         ys->runExit();
     } else if (auto* handler = exitHandlerOf(edit)) {
         handler->run();
     }
 }
 
-void EditCheckProcedure(QLineEdit* edit)
+void editCheckProcedure(QLineEdit* edit)
 {
     edit->setMaxLength(10);
     if (!hasFilter<KeyFilter>(edit, kKeyFilterName)) {
@@ -254,14 +254,14 @@ void EditCheckProcedure(QLineEdit* edit)
     }
 }
 
-void EditEnterChecking(QLineEdit* edit)
+void editEnterChecking(QLineEdit* edit)
 {
     if (!hasFilter<EnterCheck>(edit, kEnterCheckName)) {
         edit->installEventFilter(new EnterCheck(edit));
     }
 }
 
-void EditCheckOnControls(QWidget* container, const std::function<void()>& markModified, bool doorFrameSelected)
+void editCheckOnControls(QWidget* container, const std::function<void()>& markModified, bool doorFrameSelected)
 {
     if (!container) {
         return;
@@ -272,8 +272,8 @@ void EditCheckOnControls(QWidget* container, const std::function<void()>& markMo
             continue;
         }
         if (auto* edit = qobject_cast<QLineEdit*>(child)) {
-            EditCheckProcedure(edit);
-            EditEnterChecking(edit);
+            editCheckProcedure(edit);
+            editEnterChecking(edit);
             QObject::connect(edit, &QLineEdit::textEdited, edit, [markModified] {
                 if (markModified) {
                     markModified();
@@ -299,7 +299,7 @@ void EditCheckOnControls(QWidget* container, const std::function<void()>& markMo
     }
 }
 
-bool CheckEditsOnClose(QWidget* container)
+bool checkEditsOnClose(QWidget* container)
 {
     if (!container) {
         return false;
@@ -311,7 +311,7 @@ bool CheckEditsOnClose(QWidget* container)
             continue;
         }
         runExitHandler(edit);
-        const auto* ys = qobject_cast<const TYsEdit*>(edit);
+        const auto* ys = qobject_cast<const NumberEdit*>(edit);
         if (g_inputError || (ys && ys->hasError())) {
             g_inputError = true;
             return true;
@@ -325,7 +325,7 @@ namespace {
 QPointer<QDialog> g_shownPicture;
 } // namespace
 
-void ClosePicture()
+void closePicture()
 {
     if (g_shownPicture) {
         g_shownPicture->close();
@@ -333,14 +333,14 @@ void ClosePicture()
     }
 }
 
-void ShowPicture(const QString& caption, const QString& file, QWidget* parent)
+void showPicture(const QString& caption, const QString& file, QWidget* parent)
 {
     QPointer<QDialog>& shown = g_shownPicture;
     if (file.trimmed().isEmpty()) {
         warnUser(QStringLiteral("要显示的示意图的路径或者文件名错误！"));
         return;
     }
-    ClosePicture();
+    closePicture();
     auto* window = new QDialog(parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(caption);
@@ -362,7 +362,7 @@ void ShowPicture(const QString& caption, const QString& file, QWidget* parent)
     window->show();
 }
 
-void SetEditHeights(QWidget* control, int height)
+void setEditHeights(QWidget* control, int height)
 {
     if (!control) {
         return;

@@ -1,6 +1,6 @@
 #include "MessageBoxMessages.h"
 
-#include "TFm_FilePasswordCheck.h"
+#include "PasswordPromptDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -58,5 +58,5 @@ Messages::Answer MessageBoxMessages::askYesNoCancel(const QString& text)
 
 std::optional<QString> MessageBoxMessages::askPassword(const QString& title, const QString& prompt)
 {
-    return TFm_FilePasswordCheck::ask(title, prompt, dialogParent());
+    return PasswordPromptDialog::ask(title, prompt, dialogParent());
 }

@@ -173,7 +173,7 @@ void ParameterPage::hidePage()
         return;
     }
     hideStep();
-    ClosePicture(); // the hide step frees the picture window with the copies
+    closePicture(); // the hide step frees the picture window with the copies
     m_obj = nullptr;
     m_title->clear();
     m_storedEdition.reset();

@@ -1,5 +1,5 @@
 #pragma once
-// The right half of the project window shows one of these per kind; Tfm_prj drives their steps.
+// The right half of the project window shows one of these per kind; ProjectWindow drives their steps.
 
 #include <QString>
 #include <QWidget>

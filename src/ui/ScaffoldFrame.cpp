@@ -123,7 +123,7 @@ ScaffoldFrame::ScaffoldFrame(Use use, const QString& name, std::function<void()>
             }
             row->addStretch(1);
             connect(group, &QButtonGroup::idClicked, this, [markModified] { markModified(); });
-            EditCheckOnControls(box, markModified);
+            editCheckOnControls(box, markModified);
             m_controls[i] = box;
             m_groups[i] = group;
             continue;
@@ -202,7 +202,7 @@ ScaffoldFrame::ScaffoldFrame(Use use, const QString& name, std::function<void()>
     columns->addLayout(geometry);
     columns->addSpacing(16);
     columns->addLayout(arrangement, 1);
-    EditCheckOnControls(this, markModified);
+    editCheckOnControls(this, markModified);
 
     QButtonGroup* lay = options("rg_HPoleAgraffeLay");
     connect(lay, &QButtonGroup::idToggled, this, [this](int id, bool on) {
@@ -231,9 +231,9 @@ bool ScaffoldFrame::editedElsewhere(const Binding& b) const
 void ScaffoldFrame::checkOne(QLineEdit* edit, const Binding& b)
 {
     if (b.check == K::Real) {
-        CheckRealInput(edit, minOf(b), maxOf(b));
+        checkRealInput(edit, minOf(b), maxOf(b));
     } else if (b.check == K::Integer) {
-        CheckIntInput(edit, static_cast<int>(minOf(b)), static_cast<int>(maxOf(b)));
+        checkIntInput(edit, static_cast<int>(minOf(b)), static_cast<int>(maxOf(b)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tfm_LoadPara.h"
+#include "LoadDialog.h"
 // The scaffold parameters of the floor-standing and the two cantilever scaffold pages (instances Frame11..13).
 
 #include "analysis/ScaffoldSettings.h"

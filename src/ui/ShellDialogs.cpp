@@ -1,11 +1,11 @@
 #include "ShellDialogs.h"
 
-#include "TAboutBox.h"
-#include "TFm_PrjAttr.h"
-#include "Tfm_guide.h"
-#include "Tfm_inputfileboxname.h"
-#include "Tfm_outputfile.h"
-#include "Tfm_paramsettings.h"
+#include "AboutDialog.h"
+#include "FolderNameDialog.h"
+#include "NewObjectDialog.h"
+#include "ProjectAttributesDialog.h"
+#include "ReportWindow.h"
+#include "TablesEditor.h"
 #include "VerdictSummaryDialog.h"
 
 #include <QDesktopServices>
@@ -17,10 +17,11 @@ namespace {
 ShellDialogs realDialogs()
 {
     ShellDialogs d;
-    d.editAttributes = [](Project& project, QWidget* parent) { return TFm_PrjAttr(project, parent).execute(); };
-    d.askFolderName = [](QWidget* parent) { return Tfm_inputfileboxname::askName(QString(), parent); };
+    d.editAttributes
+        = [](Project& project, QWidget* parent) { return ProjectAttributesDialog(project, parent).execute(); };
+    d.askFolderName = [](QWidget* parent) { return FolderNameDialog::askName(QString(), parent); };
     d.chooseNewObject = [](QWidget* parent) -> std::optional<ShellDialogs::NewObject> {
-        const auto choice = Tfm_guide::choose(parent);
+        const auto choice = NewObjectDialog::choose(parent);
         if (!choice) {
             return std::nullopt;
         }
@@ -33,11 +34,11 @@ ShellDialogs realDialogs()
         return QFileDialog::getSaveFileName(parent, QStringLiteral("保存为"), dir, filter, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
-    d.showReport = [](Tfm_outputfile& window) { window.showModal(); };
+    d.showReport = [](ReportWindow& window) { window.showModal(); };
     d.showVerdictSummary = [](VerdictSummaryDialog& dialog) { dialog.exec(); };
-    d.showAbout = [](QWidget* parent) { TAboutBox::showAbout(parent); };
-    d.login = [](QWidget* parent) { return Tfm_login(parent).execute(); };
-    d.showParamSettings = [](Tfm_paramsettings& editor) { editor.exec(); };
+    d.showAbout = [](QWidget* parent) { AboutDialog::showAbout(parent); };
+    d.login = [](QWidget* parent) { return LoginDialog(parent).execute(); };
+    d.showParamSettings = [](TablesEditor& editor) { editor.exec(); };
     d.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tfm_login.h"
+#include "LoginDialog.h"
 
 #include <QString>
 #include <functional>
@@ -9,8 +9,8 @@
 class QUrl;
 class QWidget;
 class Project;
-class Tfm_outputfile;
-class Tfm_paramsettings;
+class ReportWindow;
+class TablesEditor;
 class VerdictSummaryDialog;
 
 // The modal dialogs the main and project windows open, as one replaceable set: the program uses the real
@@ -34,14 +34,14 @@ struct ShellDialogs
     // The save-as dialog titled "保存为"; it never asks about overwriting (the caller does).
     std::function<QString(QWidget*, const QString& dir, const QString& filter)> chooseSaveFile;
     // Shows the report window modally.
-    std::function<void(Tfm_outputfile&)> showReport;
+    std::function<void(ReportWindow&)> showReport;
     // Shows 校核汇总 modally, its verdicts already computed.
     std::function<void(VerdictSummaryDialog&)> showVerdictSummary;
     std::function<void(QWidget*)> showAbout;
     // The administrator login, modal; how it ended.
-    std::function<Tfm_login::Outcome(QWidget*)> login;
+    std::function<LoginDialog::Outcome(QWidget*)> login;
     // Shows the tables editor modally, its table already open.
-    std::function<void(Tfm_paramsettings&)> showParamSettings;
+    std::function<void(TablesEditor&)> showParamSettings;
     // Hands a file or web address to the system.
     std::function<void(const QUrl&)> openUrl;
 };

@@ -10,11 +10,11 @@
 #include "report/PictureStore.h"
 #include "report/ReportDocument.h"
 #include "ui/InputChecks.h"
+#include "ui/MainWindow.h"
 #include "ui/ParameterPage.h"
+#include "ui/ProjectWindow.h"
+#include "ui/ReportWindow.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
-#include "ui/Tfm_prj.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,7 +137,7 @@ protected:
             return true;
         };
         d.chooseSaveFile = [this](QWidget*, const QString&, const QString&) { return saveName; };
-        d.showReport = [this](Tfm_outputfile& w) {
+        d.showReport = [this](ReportWindow& w) {
             ++reports;
             shownReport = w.report().document().toPlainText();
         };
@@ -153,7 +153,7 @@ protected:
 
     void TearDown() override
     {
-        for (Tfm_prj* p : main.projectWindows()) {
+        for (ProjectWindow* p : main.projectWindows()) {
             p->discard();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,8 +173,8 @@ protected:
     QStringList texts() { return home.messages().texts(); }
 
     TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
+    MainWindow main{MainWindow::RunMode::Standalone};
+    ProjectWindow* w = nullptr;
     QString saveName, shownReport;
     int reports = 0;
 
@@ -205,7 +205,7 @@ protected:
             w->project().CodeEdition = m_edition; // the edition the object starts in
         }
         addObject(Kind, m_caption);
-        obj = dynamic_cast<Object*>(w->CurObj());
+        obj = dynamic_cast<Object*>(w->currentObject());
         ASSERT_NE(obj, nullptr);
         if (m_pageIndex >= 0) {
             ASSERT_EQ(w->pageIndex(), m_pageIndex);

@@ -6,9 +6,9 @@
 #include "calc/CalcKinds.h"
 #include "core/Project.h"
 #include "report/ReportFonts.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectWindow.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -83,8 +83,8 @@ private:
 
 public:
     TempHome home;
-    Tfm_main main;
-    Tfm_prj* w = nullptr;
+    MainWindow main;
+    ProjectWindow* w = nullptr;
 };
 
 } // namespace ScreenshotTests

@@ -4,15 +4,15 @@
 #include "calc/cantilever/LinkBeamCantileverScaffold.h"
 #include "calc/cantilever/PlainCantileverScaffold.h"
 #include "ui/InputChecks.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectWindow.h"
 #include "ui/ScaffoldFrame.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
+#include "ui/cantilever/CantileverBeamDialog.h"
+#include "ui/cantilever/LinkBeamDialog.h"
+#include "ui/cantilever/LinkBeamHintDialog.h"
 #include "ui/cantilever/RaiseScaffoldPage.h"
-#include "ui/cantilever/TFm_AngleIron.h"
-#include "ui/cantilever/TFm_HHoldGirderB_hint.h"
-#include "ui/cantilever/Tfm_HoriGirderHold.h"
-#include "ui/cantilever/Tfm_HoriHoldGirderA.h"
-#include "ui/cantilever/Tfm_HoriHoldGirderB.h"
+#include "ui/cantilever/RopesAndStrutsDialog.h"
+#include "ui/cantilever/StrutSectionDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -56,7 +56,7 @@ protected:
         // The page's mechanics on an object of the 2001 set: ropes and struts as that set's new object has them.
         w->project().CodeEdition = kEdition2001;
         addObject(kind, QStringLiteral("1号悬挑架"));
-        obj = dynamic_cast<CantileverScaffold*>(w->CurObj());
+        obj = dynamic_cast<CantileverScaffold*>(w->currentObject());
         ASSERT_NE(obj, nullptr);
         page = dynamic_cast<RaiseScaffoldPage*>(w->page(w->pageIndex()));
         ASSERT_NE(page, nullptr);
@@ -68,12 +68,12 @@ protected:
     void enter(const char* name, const QString& text) { enterInto(frame->edit(name), text); }
 
     // The page shows the object's values again (as after selecting it anew).
-    void reshow() { w->RefreshPage(obj); }
+    void reshow() { w->refreshPage(obj); }
 
     // Presses the rope dialog's button and runs `act` on the dialog while it is shown.
-    void withRopeDialog(const std::function<void(Tfm_HoriGirderHold&)>& act)
+    void withRopeDialog(const std::function<void(RopesAndStrutsDialog&)>& act)
     {
-        withDialog<Tfm_HoriGirderHold>(page->bt_HoriGirderHold, act);
+        withDialog<RopesAndStrutsDialog>(page->bt_HoriGirderHold, act);
     }
 
     CantileverScaffold* obj = nullptr;
@@ -102,7 +102,7 @@ TEST_F(CantileverPageTest, PagesShowTheFrameWithTheCantileverRangesAndTheWallDis
     EXPECT_EQ(texts(), QStringList{QStringLiteral("请输入 1 到 100 之间的数！")});
     enter("ed_high", QStringLiteral("4"));
     enter("ed_lb", QStringLiteral("0.9"));
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->Expara.high, 4);
     EXPECT_EQ(obj->Expara.Lb, 0.9);
     EXPECT_EQ(obj->Expara.HPoleOuterLen, ScaffoldSettings().HPoleOuterLen); // hidden, not read from the frame
@@ -116,7 +116,7 @@ TEST_F(CantileverPageTest, PageThreeIsTheLinkBeamScaffoldsWithItsOwnBeamDialog)
     EXPECT_EQ(frame->objectName(), QStringLiteral("Frame13"));
     EXPECT_FALSE(frame->edit("ed_HPoleOuter")->isVisible());
     whenModal([](QWidget* modal) {
-        auto* d = qobject_cast<Tfm_HoriHoldGirderB*>(modal);
+        auto* d = qobject_cast<LinkBeamDialog*>(modal);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("联梁悬挑架水平支撑梁设置"));
         d->ed_1->setText(QStringLiteral("3"));
@@ -190,7 +190,7 @@ TEST_F(CantileverPageTest, TheCrossCheckReadsTheRopeDialogsValues)
 {
     open(3);
     auto* a = dynamic_cast<PlainCantileverScaffold*>(obj);
-    withRopeDialog([](Tfm_HoriGirderHold& d) {
+    withRopeDialog([](RopesAndStrutsDialog& d) {
         EXPECT_EQ(d.ed_HPoleOuter->text(), QStringLiteral("0.3"));
         d.ed_FirstDis->setText(QStringLiteral("1.6"));
         d.ed_HPoleOuter->setText(QStringLiteral("1.5"));
@@ -213,13 +213,13 @@ TEST_F(CantileverPageTest, TheCrossCheckReadsTheRopeDialogsValues)
 
     // the beam dialog's 确定 runs the same checks with the overhang it shows, against the rope dialog's points:
     // 0.9 + 1.5 fits 2.4 m, the second point 1.6 + 0.8 stands at its end
-    withRopeDialog([](Tfm_HoriGirderHold& d) {
+    withRopeDialog([](RopesAndStrutsDialog& d) {
         d.ed_HoldCount->setText(QStringLiteral("2"));
         d.ed_DisBetween->setText(QStringLiteral("0.8"));
         EXPECT_TRUE(d.confirm());
     });
     whenModal([this](QWidget* modal) {
-        auto* d = qobject_cast<Tfm_HoriHoldGirderA*>(modal);
+        auto* d = qobject_cast<CantileverBeamDialog*>(modal);
         ASSERT_NE(d, nullptr);
         d->ed_RaiseLen->setText(QStringLiteral("2.4"));
         EXPECT_FALSE(d->confirm());
@@ -241,7 +241,7 @@ TEST_F(CantileverPageTest, DialogCopiesReachTheObjectOnlyThroughTheWriteBack)
 {
     open(3);
     auto* a = dynamic_cast<PlainCantileverScaffold*>(obj);
-    withRopeDialog([](Tfm_HoriGirderHold& d) {
+    withRopeDialog([](RopesAndStrutsDialog& d) {
         d.ed_HoldCount->setText(QStringLiteral("2"));
         d.ed_DisBetween->setText(QStringLiteral("0.5"));
         d.rb_parallel1->click();
@@ -249,15 +249,15 @@ TEST_F(CantileverPageTest, DialogCopiesReachTheObjectOnlyThroughTheWriteBack)
         d.cb_IsLayHold->click(); // no struts
         EXPECT_TRUE(d.confirm());
     });
-    withRopeDialog([](Tfm_HoriGirderHold& d) {
+    withRopeDialog([](RopesAndStrutsDialog& d) {
         EXPECT_EQ(d.ed_HoldCount->text(), QStringLiteral("2"));
         EXPECT_EQ(d.ed_angle1->text(), QStringLiteral("45"));
         d.ed_HoldCount->setText(QStringLiteral("5"));
         d.reject();
     });
-    withRopeDialog([](Tfm_HoriGirderHold& d) { EXPECT_EQ(d.ed_HoldCount->text(), QStringLiteral("2")); });
+    withRopeDialog([](RopesAndStrutsDialog& d) { EXPECT_EQ(d.ed_HoldCount->text(), QStringLiteral("2")); });
     whenModal([](QWidget* modal) {
-        auto* d = qobject_cast<Tfm_HoriHoldGirderA*>(modal);
+        auto* d = qobject_cast<CantileverBeamDialog*>(modal);
         ASSERT_NE(d, nullptr);
         d->ed_anchorLen->setText(QStringLiteral("1.8"));
         d->cb_concereteCode->setCurrentIndex(2);
@@ -269,7 +269,7 @@ TEST_F(CantileverPageTest, DialogCopiesReachTheObjectOnlyThroughTheWriteBack)
     EXPECT_EQ(a->HoriHoldGirder.LenAnchor, 1.5);
     EXPECT_TRUE(a->Modified);
 
-    ASSERT_TRUE(w->CommitPage(a->TypeId));
+    ASSERT_TRUE(w->commitPage(a->TypeId));
     EXPECT_EQ(a->SteelWire.Holdcount, 2);
     EXPECT_EQ(a->SteelWire.HoldDis, 0.5);
     EXPECT_EQ(a->SteelWire.UpStyle, 0);
@@ -281,7 +281,7 @@ TEST_F(CantileverPageTest, DialogCopiesReachTheObjectOnlyThroughTheWriteBack)
     EXPECT_EQ(a->HoriHoldGirder.AgraffeType, 1); // the one fixing shown, the stored code kept
 
     // entered again, then the page is left with No to the save question: the object keeps what it had
-    withRopeDialog([](Tfm_HoriGirderHold& d) {
+    withRopeDialog([](RopesAndStrutsDialog& d) {
         d.ed_HoldCount->setText(QStringLiteral("3"));
         EXPECT_TRUE(d.confirm());
     });
@@ -297,7 +297,7 @@ TEST(CantileverDialogs, BeamDialogAEntriesSectionsAndRefill)
     TempHome home;
     PlainCantileverGirder g;
     int marks = 0;
-    Tfm_HoriHoldGirderA d(g, {}, [&marks] { ++marks; });
+    CantileverBeamDialog d(g, {}, [&marks] { ++marks; });
     showActive(d);
     EXPECT_EQ(d.ed_RaiseLen->text(), QStringLiteral("2.5"));
     EXPECT_EQ(d.ed_SectionArea->text(), QStringLiteral("28.83"));
@@ -376,7 +376,7 @@ TEST(CantileverDialogs, BeamDialogBRangesSteelsAndOnePictureWindow)
     mainWindow.resize(800, 600);
     LinkBeamCantileverGirder g;
     g.SteelCodeOfLinkGirder = 99; // a code the table lacks: nothing chosen, and kept
-    Tfm_HoriHoldGirderB d(g, {}, {}, &mainWindow);
+    LinkBeamDialog d(g, {}, {}, &mainWindow);
     showActive(d);
     EXPECT_EQ(d.gb2.channels->currentIndex(), -1);
     for (auto [edit, refused, message] : {std::tuple{d.ed_RaiseLen, "0.4", "请输入 0.5 到 10 之间的数！"},
@@ -394,7 +394,7 @@ TEST(CantileverDialogs, BeamDialogBRangesSteelsAndOnePictureWindow)
     d.BitBtn1->click();
     d.BitBtn1->click();
     QCoreApplication::processEvents();
-    const auto windows = d.findChildren<TFm_HHoldGirderB_hint*>();
+    const auto windows = d.findChildren<LinkBeamHintDialog*>();
     EXPECT_EQ(windows.size(), 1);
     ASSERT_NE(d.hintWindow(), nullptr);
     EXPECT_EQ(d.hintWindow()->size(), QSize(441, 323));
@@ -435,7 +435,7 @@ struct RopeDialog
         return c;
     }
 
-    Tfm_HoriGirderHold dialog;
+    RopesAndStrutsDialog dialog;
 };
 
 TEST(CantileverDialogs, RopeDialogEnablesWhatTheChoicesUse)
@@ -444,7 +444,7 @@ TEST(CantileverDialogs, RopeDialogEnablesWhatTheChoicesUse)
     RopesAndStruts wire;
     wire.IsUpSteelWire = false;
     RopeDialog r(wire);
-    Tfm_HoriGirderHold& d = r.dialog;
+    RopesAndStrutsDialog& d = r.dialog;
     showActive(d);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("拉绳与支撑杆设置"));
     EXPECT_FALSE(d.ed_k->isEnabled()); // ropes not laid
@@ -486,11 +486,11 @@ TEST(CantileverDialogs, RopeDialogRangesAndCrossChecks)
     struct Case
     {
         const char* name;
-        QLineEdit* Tfm_HoriGirderHold::*edit;
+        QLineEdit* RopesAndStrutsDialog::*edit;
         const char* refused;
         const char* message;
     };
-    using D = Tfm_HoriGirderHold;
+    using D = RopesAndStrutsDialog;
     const Case cases[] = {
         {"first distance", &D::ed_FirstDis, "5.5", "请输入 0.01 到 5 之间的数！"},
         {"count", &D::ed_HoldCount, "11", "请输入 1 到 10 之间的整数！"},
@@ -557,7 +557,7 @@ TEST(CantileverDialogs, RopeDialogPreviewSpansThePictureAndFollowsItsOwnInnerRow
 {
     TempHome home;
     RopeDialog r;
-    Tfm_HoriGirderHold& d = r.dialog;
+    RopesAndStrutsDialog& d = r.dialog;
     showActive(d);
     const QImage first = d.Image1->pixmap().toImage();
     ASSERT_FALSE(first.isNull());
@@ -581,7 +581,7 @@ TEST(CantileverDialogs, RopeDialogPreviewSpansThePictureAndFollowsItsOwnInnerRow
 TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
 {
     TempHome home;
-    const QStringList angles = TFm_AngleIron::angleCaptions();
+    const QStringList angles = StrutSectionDialog::angleCaptions();
     ASSERT_EQ(angles.size(), 49);
     EXPECT_EQ(angles.first(), QStringLiteral("2号角钢b×d×r=20×3×3.5mm"));
     EXPECT_EQ(angles[23], QStringLiteral("5.6号角钢b×d×r=56×8×7mm"));
@@ -590,7 +590,7 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
     RopesAndStruts wire;
     wire.SlotSteelTypeS = QStringLiteral("14a号槽钢"); // stored without the table's blank
     {
-        TFm_AngleIron d(wire, {});
+        StrutSectionDialog d(wire, {});
         showActive(d);
         EXPECT_TRUE(d.RadioButton1->isChecked());
         EXPECT_TRUE(d.cb_AngleIronType->isEnabled());
@@ -617,7 +617,7 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
     EXPECT_EQ(wire.AngleIronType, 3); // written whatever the kind
     EXPECT_EQ(wire.SlotSteelTypeS.remove(' '), QStringLiteral("14a号槽钢"));
 
-    TFm_AngleIron cancelled(wire, {});
+    StrutSectionDialog cancelled(wire, {});
     cancelled.RadioButton3->click();
     cancelled.reject();
     EXPECT_EQ(wire.SupportPoleType, 2);
@@ -637,9 +637,9 @@ TEST(CantileverDialogs, StrutDialogWritesTheCopysSectionFields)
 TEST_F(CantileverPageTest, StrutChoiceGoesThroughTheRopeDialogsCopy)
 {
     open(3);
-    withRopeDialog([](Tfm_HoriGirderHold& d) {
+    withRopeDialog([](RopesAndStrutsDialog& d) {
         whenModal([](QWidget* modal) {
-            auto* strut = qobject_cast<TFm_AngleIron*>(modal);
+            auto* strut = qobject_cast<StrutSectionDialog*>(modal);
             ASSERT_NE(strut, nullptr);
             strut->RadioButton3->click();
             strut->cb_SlotSteelTypeS->setCurrentIndex(2);
@@ -650,7 +650,7 @@ TEST_F(CantileverPageTest, StrutChoiceGoesThroughTheRopeDialogsCopy)
         EXPECT_TRUE(d.confirm());
     });
     EXPECT_EQ(obj->SteelWire.SupportPoleType, 1);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->SteelWire.SupportPoleType, 3);
     EXPECT_EQ(obj->SteelWire.SlotSteelTypeS.remove(' '), QStringLiteral("8号槽钢"));
 }
@@ -674,13 +674,13 @@ TEST(Screenshots, CantileverPagesAndDialogs)
     // the dialogs as the pages make them, for the scaffold shown last
     auto* page = dynamic_cast<RaiseScaffoldPage*>(shots.w->page(3));
     ASSERT_NE(page, nullptr);
-    auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(shots.w->CurObj());
+    auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(shots.w->currentObject());
     ASSERT_NE(b, nullptr);
-    Tfm_HoriHoldGirderB girderB(b->HoriHoldGirder, {}, {}, &shots.main);
+    LinkBeamDialog girderB(b->HoriHoldGirder, {}, {}, &shots.main);
     EXPECT_TRUE(shots.save(girderB, "dialog-cantilever-beam-b.png"));
     girderB.showHint();
     EXPECT_TRUE(shots.save(*girderB.hintWindow(), "dialog-cantilever-beam-b-hint.png"));
-    Tfm_HoriHoldGirderA girderA(PlainCantileverGirder{}, {}, {}, &shots.main);
+    CantileverBeamDialog girderA(PlainCantileverGirder{}, {}, {}, &shots.main);
     EXPECT_TRUE(shots.save(girderA, "dialog-cantilever-beam-a.png"));
     RopesAndStruts wire;
     wire.Holdcount = 2;
@@ -688,8 +688,8 @@ TEST(Screenshots, CantileverPagesAndDialogs)
     RopeDialogContext context;
     context.beam = [] { return CantileverGirder(); };
     context.rowSpacing = [] { return 1.05; };
-    Tfm_HoriGirderHold rope(wire, 0.3, context, &shots.main);
+    RopesAndStrutsDialog rope(wire, 0.3, context, &shots.main);
     EXPECT_TRUE(shots.save(rope, "dialog-cantilever-ropes.png"));
-    TFm_AngleIron strut(wire, {}, &shots.main);
+    StrutSectionDialog strut(wire, {}, &shots.main);
     EXPECT_TRUE(shots.save(strut, "dialog-cantilever-strut.png"));
 }

@@ -10,12 +10,12 @@
 #include "refdata/ReferenceData.h"
 #include "refdata/ReferenceTables.h"
 #include "report/CalculationObject.h"
+#include "ui/LoadDialog.h"
 #include "ui/ParameterPage.h"
+#include "ui/ProjectAttributesDialog.h"
 #include "ui/ScaffoldFrame.h"
-#include "ui/TFm_PrjAttr.h"
-#include "ui/Tfm_LoadPara.h"
-#include "ui/Tfm_WindMod.h"
-#include "ui/Tfm_windHigh.h"
+#include "ui/WindHeightDialog.h"
+#include "ui/WindShapeDialog.h"
 #include "ui/ground/GroundScaffoldPage.h"
 
 #include <QComboBox>
@@ -85,16 +85,16 @@ protected:
     {
         w->tree()->setCurrentItem(w->rootItem());
         addObject(kind, caption);
-        ProjectObject* obj = w->CurObj();
+        ProjectObject* obj = w->currentObject();
         setEdition(obj, edition);
-        w->RefreshPage(obj);
+        w->refreshPage(obj);
         return obj;
     }
     // The attribute dialog as the user fills it: `edition` chosen in its list, then 确定.
     void setProjectEditionThroughTheDialog(qint32 edition)
     {
         shellDialogs().editAttributes = [edition](Project& p, QWidget* parent) {
-            TFm_PrjAttr dialog(p, parent);
+            ProjectAttributesDialog dialog(p, parent);
             dialog.cbb_CodeEdition1->setCurrentIndex(dialog.cbb_CodeEdition1->findData(edition));
             return dialog.confirm();
         };
@@ -112,7 +112,7 @@ TEST_F(CodeEditionWindowTest, EveryKindsPageShowsTheEditionAboveItsCommandsAndNo
         SCOPED_TRACE(kind);
         w->tree()->setCurrentItem(w->rootItem());
         addObject(kind, QStringLiteral("对象%1").arg(kind));
-        ASSERT_EQ(w->CurObj()->TypeId, kind);
+        ASSERT_EQ(w->currentObject()->TypeId, kind);
         settle();
         ParameterPage* page = shownPage();
         ASSERT_NE(page, nullptr);
@@ -126,7 +126,7 @@ TEST_F(CodeEditionWindowTest, EveryKindsPageShowsTheEditionAboveItsCommandsAndNo
         EXPECT_EQ(list->itemData(0).toInt(), kEdition2001);
         EXPECT_EQ(list->itemData(1).toInt(), kEdition2022);
         EXPECT_EQ(list->currentData().toInt(), kEdition2022);
-        EXPECT_EQ(editionOf(*w->CurObj()), kEdition2022);
+        EXPECT_EQ(editionOf(*w->currentObject()), kEdition2022);
 
         auto* label = page->findChild<QLabel*>(QStringLiteral("lbl_CodeEdition"));
         ASSERT_NE(label, nullptr);
@@ -154,8 +154,8 @@ TEST_F(CodeEditionWindowTest, EveryKindsPageShowsTheEditionAboveItsCommandsAndNo
     w->tree()->setCurrentItem(w->rootItem());
     shellDialogs().askFolderName = [](QWidget*) { return std::optional<QString>(QStringLiteral("一区")); };
     main.command(QStringLiteral("Act_AddFileFolder"))->trigger();
-    ASSERT_NE(w->CurObj(), nullptr);
-    EXPECT_TRUE(w->CurObj()->isFolder());
+    ASSERT_NE(w->currentObject(), nullptr);
+    EXPECT_TRUE(w->currentObject()->isFolder());
     EXPECT_EQ(w->pageIndex(), 0);
     noListShown();
     w->tree()->setCurrentItem(w->rootItem());
@@ -163,7 +163,7 @@ TEST_F(CodeEditionWindowTest, EveryKindsPageShowsTheEditionAboveItsCommandsAndNo
     for (int kind : {18, 19}) {
         SCOPED_TRACE(kind);
         addObject(kind, QStringLiteral("对象%1").arg(kind));
-        ASSERT_EQ(w->CurObj()->TypeId, kind);
+        ASSERT_EQ(w->currentObject()->TypeId, kind);
         EXPECT_EQ(w->pageIndex(), 0);
         noListShown();
         w->tree()->setCurrentItem(w->rootItem());
@@ -190,20 +190,20 @@ TEST_F(CodeEditionWindowTest, TheListFollowsTheObjectShownAndKeepsAnEditionItDoe
     for (const auto& c : shown) {
         SCOPED_TRACE(c.caption);
         selectNode(QString::fromUtf8(c.caption));
-        ASSERT_EQ(w->CurObj()->Caption, QString::fromUtf8(c.caption));
+        ASSERT_EQ(w->currentObject()->Caption, QString::fromUtf8(c.caption));
         EXPECT_EQ(shownList()->currentIndex(), c.index);
         EXPECT_EQ(shownPage()->codeEdition(), c.edition);
-        EXPECT_FALSE(w->CurObj()->Modified);
+        EXPECT_FALSE(w->currentObject()->Modified);
     }
 
     // 丙 is shown: its page writes back on every request and keeps 1999
-    ASSERT_EQ(w->CurObj(), unknown);
-    ASSERT_TRUE(w->CommitPage(unknown->TypeId));
+    ASSERT_EQ(w->currentObject(), unknown);
+    ASSERT_TRUE(w->commitPage(unknown->TypeId));
     EXPECT_EQ(editionOf(*unknown), 1999);
     EXPECT_EQ(shownList()->currentIndex(), -1);
     shownList()->setCurrentIndex(shownList()->findData(kEdition2022));
     EXPECT_TRUE(unknown->Modified);
-    ASSERT_TRUE(w->CommitPage(unknown->TypeId));
+    ASSERT_TRUE(w->commitPage(unknown->TypeId));
     EXPECT_EQ(editionOf(*unknown), kEdition2022);
 }
 
@@ -222,7 +222,7 @@ TEST_F(CodeEditionWindowTest, ChoosingAnEditionIsAnEditThatChangesNothingElse)
         EXPECT_EQ(list->currentData().toInt(), kEdition2001);
         EXPECT_TRUE(obj->Modified);
         EXPECT_EQ(editionOf(*obj), kEdition2022); // not before the write-back
-        ASSERT_TRUE(w->CommitPage(kind));
+        ASSERT_TRUE(w->commitPage(kind));
         EXPECT_EQ(editionOf(*obj), kEdition2001);
         EXPECT_FALSE(obj->Modified);
         EXPECT_EQ(storedValuesBesidesEdition(*obj), before);
@@ -262,7 +262,7 @@ TEST_F(CodeEditionWindowTest, ANewObjectTakesTheProjectsEdition)
 {
     ASSERT_EQ(w->project().CodeEdition, kEdition2022);
     addObject(3, QStringLiteral("悬挑一"));
-    ProjectObject* first = w->CurObj();
+    ProjectObject* first = w->currentObject();
     EXPECT_EQ(editionOf(*first), kEdition2022);
 
     setProjectEditionThroughTheDialog(kEdition2001);
@@ -270,7 +270,7 @@ TEST_F(CodeEditionWindowTest, ANewObjectTakesTheProjectsEdition)
     EXPECT_EQ(editionOf(*first), kEdition2022);
     w->tree()->setCurrentItem(w->rootItem());
     addObject(3, QStringLiteral("悬挑二"));
-    EXPECT_EQ(editionOf(*w->CurObj()), kEdition2001);
+    EXPECT_EQ(editionOf(*w->currentObject()), kEdition2001);
     EXPECT_EQ(shownList()->currentData().toInt(), kEdition2001);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 
@@ -280,7 +280,7 @@ TEST_F(CodeEditionWindowTest, ANewObjectTakesTheProjectsEdition)
     addObject(3, QStringLiteral("悬挑三"));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("工程的执行规范版本1999无法识别")});
     EXPECT_EQ(w->rootItem()->childCount(), children);
-    EXPECT_EQ(w->CurObj(), nullptr); // the root stays selected
+    EXPECT_EQ(w->currentObject(), nullptr); // the root stays selected
     EXPECT_EQ(itemOf(QStringLiteral("悬挑三")), nullptr);
     // a folder has no edition and is made all the same
     shellDialogs().askFolderName = [](QWidget*) { return std::optional<QString>(QStringLiteral("一区")); };
@@ -296,9 +296,9 @@ TEST_F(CodeEditionWindowTest, TheScaffoldPagesOpenTheLoadDialogInTheEditionShown
         addStored(kind, QStringLiteral("架%1").arg(kind), kEdition2022);
         auto* button = shownPage()->findChild<QPushButton*>(QStringLiteral("bt_LoadPara"));
         ASSERT_NE(button, nullptr);
-        withDialog<Tfm_LoadPara>(button, [](Tfm_LoadPara& d) { EXPECT_TRUE(d.Ed_uz->isReadOnly()); });
+        withDialog<LoadDialog>(button, [](LoadDialog& d) { EXPECT_TRUE(d.Ed_uz->isReadOnly()); });
         shownList()->setCurrentIndex(shownList()->findData(kEdition2001));
-        withDialog<Tfm_LoadPara>(button, [](Tfm_LoadPara& d) { EXPECT_FALSE(d.Ed_uz->isReadOnly()); });
+        withDialog<LoadDialog>(button, [](LoadDialog& d) { EXPECT_FALSE(d.Ed_uz->isReadOnly()); });
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(CodeEditionWindowTest, TheScaffoldPagesOpenTheLoadDialogInTheEditionShown
 
 // The list below 结构类型 shows the project's edition; a value no edition has shows none, and 确定 is refused until
 // one is chosen. 确定 writes the edition chosen.
-TEST(PrjAttrEdition, ShowsTheProjectsEditionAndRefusesNone)
+TEST(ProjectAttributesDialogEdition, ShowsTheProjectsEditionAndRefusesNone)
 {
     const struct
     {
@@ -319,7 +319,7 @@ TEST(PrjAttrEdition, ShowsTheProjectsEditionAndRefusesNone)
         Project p;
         p.prjname = QStringLiteral("住宅楼");
         p.CodeEdition = c.stored;
-        TFm_PrjAttr dialog(p);
+        ProjectAttributesDialog dialog(p);
         EXPECT_EQ(itemsOf(dialog.cbb_CodeEdition1), kEditionItems);
         EXPECT_EQ(dialog.cbb_CodeEdition1->itemData(0).toInt(), kEdition2001);
         EXPECT_EQ(dialog.cbb_CodeEdition1->itemData(1).toInt(), kEdition2022);
@@ -344,20 +344,20 @@ TEST(PrjAttrEdition, ShowsTheProjectsEditionAndRefusesNone)
     }
 }
 
-TEST(PrjAttrEdition, TheEditionChosenIsShownAgainAndCancelKeepsTheStoredOne)
+TEST(ProjectAttributesDialogEdition, TheEditionChosenIsShownAgainAndCancelKeepsTheStoredOne)
 {
     TempHome home;
     Project p;
     p.prjname = QStringLiteral("住宅楼");
     {
-        TFm_PrjAttr dialog(p);
+        ProjectAttributesDialog dialog(p);
         EXPECT_EQ(dialog.cbb_CodeEdition1->currentData().toInt(), kEdition2022); // a new project's
         dialog.cbb_CodeEdition1->setCurrentIndex(0);
         ASSERT_TRUE(dialog.confirm());
     }
     EXPECT_EQ(p.CodeEdition, kEdition2001);
     {
-        TFm_PrjAttr dialog(p);
+        ProjectAttributesDialog dialog(p);
         EXPECT_EQ(dialog.cbb_CodeEdition1->currentData().toInt(), kEdition2001);
         dialog.cbb_CodeEdition1->setCurrentIndex(1);
         dialog.reject();
@@ -365,10 +365,10 @@ TEST(PrjAttrEdition, TheEditionChosenIsShownAgainAndCancelKeepsTheStoredOne)
     EXPECT_EQ(p.CodeEdition, kEdition2001);
 }
 
-TEST(PrjAttrEdition, TheListSitsBelowTheStructureType)
+TEST(ProjectAttributesDialogEdition, TheListSitsBelowTheStructureType)
 {
     Project p;
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     dialog.show();
     settle();
     const QRect type = dialog.cbb_StructureType1->geometry();
@@ -394,11 +394,11 @@ LoadDialogFrame frameOf(qint32 edition)
 }
 
 // The load dialog on default copies (μz 0.84 stored, height 18.6 m, terrain C) with its sub-dialogs scripted.
-class EditionLoadPara : public Tfm_LoadPara
+class EditionLoadPara : public LoadDialog
 {
 public:
     explicit EditionLoadPara(qint32 edition)
-        : Tfm_LoadPara(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, frameOf(edition))
+        : LoadDialog(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, frameOf(edition))
     { }
     std::function<bool(QDialog&)> script;
 
@@ -439,7 +439,7 @@ TEST(LoadDialogEdition, TheDialogShowsTheValuesOfItsEdition)
         EXPECT_EQ(d.Ed_uz->text(), QString::fromUtf8(c.uzShown));
 
         d.script = [&c](QDialog& sub) {
-            auto& high = dynamic_cast<Tfm_windHigh&>(sub);
+            auto& high = dynamic_cast<WindHeightDialog&>(sub);
             EXPECT_EQ(high.lbl_uz != nullptr, c.edition == kEdition2022);
             high.cb_coarse->setCurrentIndex(0);
             high.ed_High->setText(QStringLiteral("12"));
@@ -451,7 +451,7 @@ TEST(LoadDialogEdition, TheDialogShowsTheValuesOfItsEdition)
         d.editHeightFactor();
         EXPECT_EQ(d.Ed_uz->text(), QString::fromUtf8(c.uzAfterSubDialog));
         d.script = [&c](QDialog& sub) {
-            auto& mod = dynamic_cast<Tfm_WindMod&>(sub);
+            auto& mod = dynamic_cast<WindShapeDialog&>(sub);
             EXPECT_TRUE(mod.lbl_note->text().contains(QString::fromUtf8(c.shapeNote)));
             return mod.confirm();
         };
@@ -504,7 +504,7 @@ TEST(LoadDialogEdition, WithoutThe2022TablesNothingIsShownAndTheStoredValuesStay
     EXPECT_EQ(d.Ed_Wo->text(), QStringLiteral("0.55")); // the stored values until a place or a type is chosen
     EXPECT_EQ(d.ed_BalusterDeadWeight->text(), QStringLiteral("0.11"));
     d.script = [](QDialog& sub) {
-        auto& high = dynamic_cast<Tfm_windHigh&>(sub);
+        auto& high = dynamic_cast<WindHeightDialog&>(sub);
         EXPECT_NE(high.lbl_uz, nullptr);
         EXPECT_EQ(high.lbl_uz->text(), QString());
         return high.confirm();

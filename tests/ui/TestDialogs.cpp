@@ -4,14 +4,14 @@
 #include "core/Project.h"
 #include "refdata/ReferenceData.h"
 #include "report/ReportFonts.h"
+#include "ui/AboutDialog.h"
+#include "ui/FolderNameDialog.h"
 #include "ui/MessageBoxMessages.h"
-#include "ui/TAboutBox.h"
-#include "ui/TFm_FilePasswordCheck.h"
-#include "ui/TFm_PrjAttr.h"
-#include "ui/Tfm_guide.h"
-#include "ui/Tfm_hint.h"
-#include "ui/Tfm_inputfileboxname.h"
-#include "ui/Tfm_start.h"
+#include "ui/NewObjectDialog.h"
+#include "ui/PasswordPromptDialog.h"
+#include "ui/ProjectAttributesDialog.h"
+#include "ui/SplashWindow.h"
+#include "ui/TubeOrderDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -60,12 +60,12 @@ void fillSample(Project& p)
 
 } // namespace
 
-TEST(PrjAttr, ShowsTheProjectAndConfirmingUntouchedKeepsIt)
+TEST(ProjectAttributesDialog, ShowsTheProjectAndConfirmingUntouchedKeepsIt)
 {
     TempHome home;
     Project p;
     fillSample(p);
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("工程属性"));
     EXPECT_EQ(dialog.ed1->text(), QStringLiteral("住宅楼"));
     EXPECT_EQ(dialog.dt1->date(), QDate(2023, 4, 5));
@@ -91,12 +91,12 @@ TEST(PrjAttr, ShowsTheProjectAndConfirmingUntouchedKeepsIt)
     EXPECT_TRUE(home.messages().texts().isEmpty());
 }
 
-TEST(PrjAttr, ConfirmCopiesEveryFieldOnlyWhenAllAreGood)
+TEST(ProjectAttributesDialog, ConfirmCopiesEveryFieldOnlyWhenAllAreGood)
 {
     TempHome home;
     Project p;
     fillSample(p);
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     dialog.show();
     dialog.ed1->setText(QStringLiteral("办公楼"));
     dialog.edt_Floor_High1->clear();
@@ -123,10 +123,10 @@ TEST(PrjAttr, ConfirmCopiesEveryFieldOnlyWhenAllAreGood)
     EXPECT_EQ(p.StructureType, 3);
 }
 
-TEST(PrjAttr, NumericFieldsFilterTheirKeys)
+TEST(ProjectAttributesDialog, NumericFieldsFilterTheirKeys)
 {
     Project p;
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     QTest::keyClicks(dialog.edt_BuildHigh1, QStringLiteral("-1a2.5"));
     EXPECT_EQ(dialog.edt_BuildHigh1->text(), QStringLiteral("12.5"));
     QTest::keyClicks(dialog.edt_TimeOfProject1, QStringLiteral("12.3456789"));
@@ -135,12 +135,12 @@ TEST(PrjAttr, NumericFieldsFilterTheirKeys)
     EXPECT_EQ(dialog.Edit1->echoMode(), QLineEdit::Password);
 }
 
-TEST(PrjAttr, PasswordIsTypedTwice)
+TEST(ProjectAttributesDialog, PasswordIsTypedTwice)
 {
     TempHome home;
     Project p;
     fillSample(p);
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     dialog.show();
     dialog.Edit1->setText(QStringLiteral("abc"));
     dialog.Edit2->setText(QStringLiteral("abd"));
@@ -160,19 +160,19 @@ TEST(PrjAttr, PasswordIsTypedTwice)
     EXPECT_EQ(p.password, QStringLiteral("abc"));
 
     // Nothing in both entries removes the protection.
-    TFm_PrjAttr again(p);
+    ProjectAttributesDialog again(p);
     again.savePassword();
     ASSERT_TRUE(again.confirm());
     EXPECT_EQ(p.password, QString());
 }
 
-TEST(PrjAttr, DescriptionFitsTheProjectFile)
+TEST(ProjectAttributesDialog, DescriptionFitsTheProjectFile)
 {
     TempHome home;
     Project p;
     fillSample(p);
     p.descmemo.clear();
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     EXPECT_EQ(dialog.mmo1->toPlainText(), QString());
     EXPECT_EQ(dialog.descriptionText(), QString());
 
@@ -186,18 +186,18 @@ TEST(PrjAttr, DescriptionFitsTheProjectFile)
     EXPECT_EQ(dialog.mmo1->toPlainText(), line + QStringLiteral("\na"));
     ASSERT_TRUE(dialog.confirm());
     EXPECT_EQ(p.descmemo, line + QStringLiteral("\ra\r"));
-    EXPECT_EQ(toGbk(p.descmemo).size(), TFm_PrjAttr::kMaxDescriptionBytes);
+    EXPECT_EQ(toGbk(p.descmemo).size(), ProjectAttributesDialog::kMaxDescriptionBytes);
 }
 
-TEST(PrjAttr, ExecuteIsModalAndCancelCopiesNothing)
+TEST(ProjectAttributesDialog, ExecuteIsModalAndCancelCopiesNothing)
 {
     TempHome home;
     Project p;
     fillSample(p);
     {
-        TFm_PrjAttr dialog(p);
+        ProjectAttributesDialog dialog(p);
         whenModal([](QWidget* modal) {
-            auto* d = qobject_cast<TFm_PrjAttr*>(modal);
+            auto* d = qobject_cast<ProjectAttributesDialog*>(modal);
             ASSERT_NE(d, nullptr);
             d->ed1->setText(QStringLiteral("改名"));
             QTest::mouseClick(d->btn2, Qt::LeftButton);
@@ -205,9 +205,9 @@ TEST(PrjAttr, ExecuteIsModalAndCancelCopiesNothing)
         EXPECT_FALSE(dialog.execute());
     }
     EXPECT_EQ(p.prjname, QStringLiteral("住宅楼"));
-    TFm_PrjAttr dialog(p);
+    ProjectAttributesDialog dialog(p);
     whenModal([](QWidget* modal) {
-        auto* d = qobject_cast<TFm_PrjAttr*>(modal);
+        auto* d = qobject_cast<ProjectAttributesDialog*>(modal);
         ASSERT_NE(d, nullptr);
         d->ed1->setText(QStringLiteral("改名"));
         QTest::mouseClick(d->btn1, Qt::LeftButton);
@@ -220,30 +220,30 @@ TEST(FolderName, EmptyNameIsRefusedAndOkReturnsTheName)
 {
     TempHome home;
     {
-        Tfm_inputfileboxname dialog;
+        FolderNameDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("输入提示"));
         EXPECT_FALSE(dialog.confirm());
         EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("请输入文件夹名称!")});
     }
     whenModal([](QWidget* modal) {
-        auto* d = qobject_cast<Tfm_inputfileboxname*>(modal);
+        auto* d = qobject_cast<FolderNameDialog*>(modal);
         ASSERT_NE(d, nullptr);
         QTest::mouseClick(d->btnOk, Qt::LeftButton); // refused: still open
         EXPECT_TRUE(d->isVisible());
         d->Edit1->insert(QStringLiteral("基础"));
         QTest::mouseClick(d->btnOk, Qt::LeftButton);
     });
-    EXPECT_EQ(Tfm_inputfileboxname::askName(QString()), QStringLiteral("基础"));
+    EXPECT_EQ(FolderNameDialog::askName(QString()), QStringLiteral("基础"));
     EXPECT_EQ(home.messages().texts().size(), 2);
 
     whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    EXPECT_EQ(Tfm_inputfileboxname::askName(QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(FolderNameDialog::askName(QStringLiteral("x")), std::nullopt);
 }
 
 TEST(Guide, OffersTheKindsAndReturnsTheChoice)
 {
     TempHome home;
-    Tfm_guide guide;
+    NewObjectDialog guide;
     EXPECT_EQ(guide.windowTitle(), QStringLiteral("添加向导"));
     ASSERT_EQ(guide.kindCount(), 9);
     EXPECT_EQ(guide.options->button(0)->text(), QStringLiteral("落地架"));
@@ -274,16 +274,17 @@ TEST(Guide, OffersTheKindsAndReturnsTheChoice)
     EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("计算方案名称不能为空！")});
 
     whenModal([](QWidget* modal) {
-        auto* g = qobject_cast<Tfm_guide*>(modal);
+        auto* g = qobject_cast<NewObjectDialog*>(modal);
         ASSERT_NE(g, nullptr);
         clickOption(g->options->button(1));
         QTest::mouseClick(g->btnOk, Qt::LeftButton);
     });
-    const auto chosen = Tfm_guide::choose();
+    const auto chosen = NewObjectDialog::choose();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->typeId, 3);
-    whenModal([](QWidget* modal) { QTest::mouseClick(qobject_cast<Tfm_guide*>(modal)->btnCancel, Qt::LeftButton); });
-    EXPECT_EQ(Tfm_guide::choose(), std::nullopt);
+    whenModal(
+        [](QWidget* modal) { QTest::mouseClick(qobject_cast<NewObjectDialog*>(modal)->btnCancel, Qt::LeftButton); });
+    EXPECT_EQ(NewObjectDialog::choose(), std::nullopt);
 }
 
 TEST(Guide, WithoutReferenceDataNothingIsCreated)
@@ -294,7 +295,7 @@ TEST(Guide, WithoutReferenceDataNothingIsCreated)
     qputenv("YUNSHAN_DATA", empty.path().toUtf8());
     closeReferenceData();
     {
-        Tfm_guide guide;
+        NewObjectDialog guide;
         EXPECT_EQ(guide.kindCount(), 0);
         guide.Edit1->setText(QStringLiteral("名称"));
         EXPECT_FALSE(guide.confirm());
@@ -314,7 +315,7 @@ TEST(PasswordPrompt, MaskedAndAnsweredThroughTheDesktopMessages)
     MessageBoxMessages messages;
     MessagesGuard guard(messages);
     whenModal([](QWidget* modal) {
-        auto* d = qobject_cast<TFm_FilePasswordCheck*>(modal);
+        auto* d = qobject_cast<PasswordPromptDialog*>(modal);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("请输入密码"));
         EXPECT_EQ(d->label->text(), QStringLiteral("输入工程文件密码:"));
@@ -326,7 +327,7 @@ TEST(PasswordPrompt, MaskedAndAnsweredThroughTheDesktopMessages)
     EXPECT_EQ(Messages::instance().askPassword(QStringLiteral("请输入密码"), QStringLiteral("输入工程文件密码:")),
               QStringLiteral("s3cret"));
     whenModal([](QWidget* modal) {
-        QTest::mouseClick(qobject_cast<TFm_FilePasswordCheck*>(modal)->btnCancel, Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<PasswordPromptDialog*>(modal)->btnCancel, Qt::LeftButton);
     });
     EXPECT_EQ(Messages::instance().askPassword(QStringLiteral("请输入密码"), QStringLiteral("输入工程文件密码:")),
               std::nullopt);
@@ -384,21 +385,21 @@ TEST(MessageBoxes, TitlesButtonsAndAnswers)
 TEST(SmallWindows, HintAboutAndSplash)
 {
     TempHome home;
-    Tfm_hint hint(true);
+    TubeOrderDialog hint(true);
     EXPECT_EQ(hint.windowTitle(), QStringLiteral("提示"));
-    EXPECT_EQ(Tfm_hint::pictureName(true), QStringLiteral("Ground/SmallAbove.bmp"));
-    EXPECT_EQ(Tfm_hint::pictureName(false), QStringLiteral("Ground/BigAbove.bmp"));
+    EXPECT_EQ(TubeOrderDialog::pictureName(true), QStringLiteral("Ground/SmallAbove.bmp"));
+    EXPECT_EQ(TubeOrderDialog::pictureName(false), QStringLiteral("Ground/BigAbove.bmp"));
     EXPECT_TRUE(hint.text2->text().contains(QStringLiteral(",\r\n　所以")));
     EXPECT_TRUE(hint.text1->text().endsWith(QStringLiteral("\r\n  不同,具体根据当地情况选择计算。")));
     EXPECT_EQ(hint.picture->isHidden(), !hint.hasPicture());
 
     const QString saved = QCoreApplication::applicationVersion();
     QCoreApplication::setApplicationVersion(QString());
-    EXPECT_EQ(TAboutBox::versionText(), QStringLiteral("V1.1"));
-    EXPECT_EQ(Tfm_start::versionText(), QStringLiteral("ver:1.1"));
+    EXPECT_EQ(AboutDialog::versionText(), QStringLiteral("V1.1"));
+    EXPECT_EQ(SplashWindow::versionText(), QStringLiteral("ver:1.1"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0.3"));
     {
-        TAboutBox about;
+        AboutDialog about;
         EXPECT_EQ(about.windowTitle(), QStringLiteral("关于云杉脚手架计算"));
         EXPECT_EQ(about.version->text(), QStringLiteral("2.0.3"));
         EXPECT_EQ(about.productName->text(), QStringLiteral("云杉脚手架智能计算软件"));
@@ -406,7 +407,7 @@ TEST(SmallWindows, HintAboutAndSplash)
         QTest::mouseClick(about.picture, Qt::LeftButton); // the picture closes the box
         EXPECT_EQ(about.result(), QDialog::Accepted);
     }
-    QPointer<Tfm_start> splash = new Tfm_start;
+    QPointer<SplashWindow> splash = new SplashWindow;
     EXPECT_EQ(splash->version->text(), QStringLiteral("ver:2.0.3"));
     EXPECT_EQ(splash->size(), QSize(420, 260));
     QCoreApplication::setApplicationVersion(saved);
@@ -433,18 +434,18 @@ TEST(Screenshots, Dialogs)
     };
     Project p;
     fillSample(p);
-    TFm_PrjAttr attr(p);
+    ProjectAttributesDialog attr(p);
     save(attr, "dialog-project-attributes.png");
-    Tfm_inputfileboxname folder;
+    FolderNameDialog folder;
     save(folder, "dialog-folder-name.png");
-    TFm_FilePasswordCheck password;
+    PasswordPromptDialog password;
     save(password, "dialog-file-password.png");
-    Tfm_hint hint(true);
+    TubeOrderDialog hint(true);
     save(hint, "dialog-hint.png");
-    Tfm_guide guide;
+    NewObjectDialog guide;
     save(guide, "dialog-guide.png");
-    TAboutBox about;
+    AboutDialog about;
     save(about, "dialog-about.png");
-    Tfm_start splash;
+    SplashWindow splash;
     save(splash, "window-splash.png");
 }

@@ -5,13 +5,13 @@
 #include "core/NumberText.h"
 #include "refdata/ReferenceData.h"
 #include "report/CalculationObject.h"
+#include "ui/FoundationDialog.h"
 #include "ui/InputChecks.h"
-#include "ui/Tfm_GroundWorkPara.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectWindow.h"
+#include "ui/door/DoorFittingsDialog.h"
+#include "ui/door/DoorLoadDialog.h"
 #include "ui/door/DoorScaffoldPage.h"
-#include "ui/door/Tfm_doorLoadPara.h"
-#include "ui/door/Tfm_fittingsPara.h"
 #include "ui/ground/GroundScaffoldPage.h"
 
 #include <QApplication>
@@ -96,7 +96,7 @@ TEST_F(DoorPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
     EXPECT_EQ(obj->BaseParaOfDoor.High, 40); // nothing reaches the object before the write-back
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const EditCase& c : cases) {
         EXPECT_DOUBLE_EQ(realOf(QString::fromUtf8(c.key)), c.expected) << c.control;
@@ -153,7 +153,7 @@ TEST_F(DoorPageTest, PickingAFrameTypeFillsTheFrameShowingAStoredOneChangesNothi
     EXPECT_EQ(page->edit("ed_h2_door")->text(), QStringLiteral("100"));
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->BaseParaOfDoor.TypeName, 1);
     EXPECT_EQ(obj->BaseParaOfDoor.H0, 1700);
     EXPECT_EQ(obj->BaseParaOfDoor.b, 1219);
@@ -190,7 +190,7 @@ TEST_F(DoorPageTest, ARefusedWriteBackStopsTheBookTheSaveAndTheMove)
     EXPECT_EQ(
         texts(),
         (QStringList{QStringLiteral("是否保存 1号门架 的数据？"), QStringLiteral("请输入 0.01 到 61 之间的数！")}));
-    EXPECT_EQ(w->CurObj(), obj);
+    EXPECT_EQ(w->currentObject(), obj);
     EXPECT_EQ(w->pageIndex(), 8);
 
     // mended, the project is saved with the new values
@@ -215,7 +215,7 @@ TEST_F(DoorPageTest, TheNextBookPrintsWhatThePageAndItsDialogHold)
     QTest::keyClick(types, Qt::Key_Down); // MF1217
     enter("ed_La_door", QStringLiteral("1500"));
     enter("ed_1_door", QStringLiteral("24"));
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         d.Led_1->setText(QStringLiteral("3"));
         EXPECT_TRUE(d.confirm());
     });
@@ -235,7 +235,7 @@ TEST_F(DoorPageTest, DialogsReachTheObjectOnlyThroughTheWriteBack)
 {
     const DoorFrameFittings staticBefore = obj->StaticLoadOfDoor;
     const WindSettings windBefore = obj->WindLoad;
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("门架荷载参数设置"));
         d.Led_1->setText(QStringLiteral("3"));
         d.ed_2->setText(QStringLiteral("0"));
@@ -245,7 +245,7 @@ TEST_F(DoorPageTest, DialogsReachTheObjectOnlyThroughTheWriteBack)
         d.bt_cancel->click();
     });
     EXPECT_TRUE(obj->Modified);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->LiveLoad.ConstructSTDValue, 2.5);
     EXPECT_EQ(obj->StaticLoadOfDoor.HorFrameStrideNum, staticBefore.HorFrameStrideNum);
     EXPECT_EQ(obj->WindLoad.Coarse, windBefore.Coarse);
@@ -255,31 +255,31 @@ TEST_F(DoorPageTest, DialogsReachTheObjectOnlyThroughTheWriteBack)
     EXPECT_EQ(obj->WindLoad.Us, windBefore.Us);
     EXPECT_EQ(obj->WindLoad.Province, -1);
 
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         EXPECT_EQ(d.Led_1->text(), QStringLiteral("2.5")); // the cancelled entry is gone
         EXPECT_EQ(d.cb_province->currentIndex(), -1);
         d.Led_1->setText(QStringLiteral("3"));
         d.ed_2->setText(QStringLiteral("0"));
         EXPECT_TRUE(d.confirm());
     });
-    withDialog<Tfm_GroundWorkPara>(page->bt_GroundPara, [](Tfm_GroundWorkPara& d) {
+    withDialog<FoundationDialog>(page->bt_GroundPara, [](FoundationDialog& d) {
         d.ed_WeightBearSTD->setText(QStringLiteral("120"));
         EXPECT_TRUE(d.confirm());
     });
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         EXPECT_EQ(d.Led_1->text(), QStringLiteral("3")); // the dialog is kept with its copy
         d.QDialog::reject();
     });
     EXPECT_EQ(obj->LiveLoad.ConstructSTDValue, 2.5);
     EXPECT_EQ(obj->GroundWorkPara.fgk, 170);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->LiveLoad.ConstructSTDValue, 3);
     EXPECT_EQ(obj->StaticLoadOfDoor.HorFrameStrideNum, 0);
     EXPECT_EQ(obj->GroundWorkPara.fgk, 120);
 
     // entered again, then the page is left with No to the save question
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         d.Led_1->setText(QStringLiteral("4"));
         EXPECT_TRUE(d.confirm());
     });
@@ -325,10 +325,10 @@ struct DoorLoads
         u.markModified = [this] { ++marks; };
         return u;
     }
-    std::unique_ptr<Tfm_doorLoadPara> dialog(const QString& heightText = QStringLiteral("24"))
+    std::unique_ptr<DoorLoadDialog> dialog(const QString& heightText = QStringLiteral("24"))
     {
-        auto d = std::make_unique<Tfm_doorLoadPara>(door.WindLoad, door.LiveLoad, door.OtherLoad, door.StaticLoadOfDoor,
-                                                    use(heightText));
+        auto d = std::make_unique<DoorLoadDialog>(door.WindLoad, door.LiveLoad, door.OtherLoad, door.StaticLoadOfDoor,
+                                                  use(heightText));
         d->show();
         d->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
@@ -342,7 +342,7 @@ struct DoorLoads
 // counts of what is set 0 (none) to 10.
 TEST(DoorLoadDialog, EachEntryIsCheckedAndReachesItsField)
 {
-    using D = Tfm_doorLoadPara;
+    using D = DoorLoadDialog;
     struct Case
     {
         QLineEdit* D::*edit;
@@ -523,7 +523,7 @@ TEST(DoorLoadDialog, FittingsTableRowsAreTheFittingsInOrder)
     }
     fittings[kDoorFrame].caption = QStringLiteral("MF1219");
     int marks = 0;
-    Tfm_fittingsPara d(fittings, [&marks] { ++marks; });
+    DoorFittingsDialog d(fittings, [&marks] { ++marks; });
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -570,36 +570,36 @@ TEST(DoorLoadDialog, FittingsTableRowsAreTheFittingsInOrder)
 // dialog's 确认 and 取消 drops them. Opening and closing the table leaves the object's Modified flag as it was.
 TEST_F(DoorPageTest, FittingsReachTheCopyOnConfirmAndLeaveModifiedAsItWas)
 {
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [this](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [this](DoorLoadDialog& d) {
         obj->Modified = false;
-        withDialog<Tfm_fittingsPara>(d.bt_fittings, [](Tfm_fittingsPara& t) {
+        withDialog<DoorFittingsDialog>(d.bt_fittings, [](DoorFittingsDialog& t) {
             EXPECT_EQ(t.vl_fittings->item(kLinkStick, 1)->text(), QStringLiteral("2"));
             EXPECT_TRUE(t.confirm());
         });
         EXPECT_FALSE(obj->Modified);
-        withDialog<Tfm_fittingsPara>(d.bt_fittings, [](Tfm_fittingsPara& t) { t.bt_cancel->click(); });
+        withDialog<DoorFittingsDialog>(d.bt_fittings, [](DoorFittingsDialog& t) { t.bt_cancel->click(); });
         EXPECT_FALSE(obj->Modified);
-        withDialog<Tfm_fittingsPara>(d.bt_fittings, [](Tfm_fittingsPara& t) {
+        withDialog<DoorFittingsDialog>(d.bt_fittings, [](DoorFittingsDialog& t) {
             t.vl_fittings->item(kLinkStick, 1)->setText(QStringLiteral("3"));
             EXPECT_TRUE(t.confirm());
         });
         EXPECT_TRUE(obj->Modified);
         EXPECT_EQ(d.staticLoad().FittingsWPerStep[kLinkStick].Num, 2);
-        withDialog<Tfm_fittingsPara>(d.bt_fittings, [](Tfm_fittingsPara& t) {
+        withDialog<DoorFittingsDialog>(d.bt_fittings, [](DoorFittingsDialog& t) {
             EXPECT_EQ(t.vl_fittings->item(kLinkStick, 1)->text(), QStringLiteral("3"));
         });
         d.bt_cancel->click();
     });
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [this](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [this](DoorLoadDialog& d) {
         EXPECT_EQ(d.shownFittings()[kLinkStick].Num, 2); // cancelled
-        withDialog<Tfm_fittingsPara>(d.bt_fittings, [](Tfm_fittingsPara& t) {
+        withDialog<DoorFittingsDialog>(d.bt_fittings, [](DoorFittingsDialog& t) {
             t.vl_fittings->item(kFixedBase, 1)->setText(QStringLiteral("1"));
             EXPECT_TRUE(t.confirm());
         });
         EXPECT_TRUE(d.confirm());
     });
     const double weight = obj->StaticLoadOfDoor.FittingsWPerStep[kFixedBase].Weight;
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->StaticLoadOfDoor.FittingsWPerStep[kFixedBase].Num, 1);
     EXPECT_EQ(obj->StaticLoadOfDoor.FittingsWPerStep[kFixedBase].Weight, weight);
     EXPECT_EQ(obj->StaticLoadOfDoor.FittingsWPerStep[kLinkStick].Num, 2);
@@ -677,7 +677,7 @@ TEST_F(DoorPage2022Test, TheFramesAndTubesListedAreThoseOfTheEditionShown)
     EXPECT_EQ(page->list("cb_3_door")->currentIndex(), -1);
     chooseEdition(kEdition2022);
     EXPECT_EQ(page->list("cb_3_door")->currentIndex(), 7);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->BaseParaOfDoor.StandPoleSteelTubeT, 7);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
@@ -702,7 +702,7 @@ TEST_F(DoorPage2022Test, ChoosingTheFrameOfPhi48FillsItsRowAndStoresItsTypeId)
     EXPECT_EQ(page->list("cb_2_door")->currentText(), QStringLiteral("Φ26.8 × 2.5"));
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     const DoorFrameGeometry& b = obj->BaseParaOfDoor;
     EXPECT_EQ(b.TypeName, 2);
     EXPECT_EQ(b.b, 1200);
@@ -728,7 +728,7 @@ TEST_F(DoorPage2022Test, AStoredFrameTypeTheListLacksShowsNoneAndIsKept)
     EXPECT_EQ(page->edit("ed_b_door")->text(), QStringLiteral("1219"));
     EXPECT_FALSE(obj->Modified);
     enter("ed_b_door", QStringLiteral("1250"));
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->BaseParaOfDoor.TypeName, 1);
     EXPECT_EQ(obj->BaseParaOfDoor.b, 1250);
     // in 2001 the same TypeId is MF1217
@@ -752,7 +752,7 @@ TEST_F(DoorPage2022Test, TheFoundationDialogListsTheKcOfTheEditionForTheDoorOnly
     addObject(2, QStringLiteral("1号落地架"));
     auto* floorPage = dynamic_cast<GroundScaffoldPage*>(w->page(w->pageIndex()));
     ASSERT_NE(floorPage, nullptr);
-    ASSERT_EQ(dynamic_cast<CalculationObject*>(w->CurObj())->CodeEdition, kEdition2022);
+    ASSERT_EQ(dynamic_cast<CalculationObject*>(w->currentObject())->CodeEdition, kEdition2022);
     const struct
     {
         const char* node;
@@ -777,7 +777,7 @@ TEST_F(DoorPage2022Test, TheFoundationDialogListsTheKcOfTheEditionForTheDoorOnly
         ParameterPage* shown = w->page(w->pageIndex());
         shown->editionList()->setCurrentIndex(shown->editionList()->findData(c.edition));
         QPushButton* button = shown == page ? doorButton : floorPage->bt_GroundPara;
-        withDialog<Tfm_GroundWorkPara>(button, [this, &c](Tfm_GroundWorkPara& d) {
+        withDialog<FoundationDialog>(button, [this, &c](FoundationDialog& d) {
             EXPECT_EQ(itemsOf(d.cb_LowerType), c.items);
             EXPECT_EQ(d.cb_LowerType->currentIndex(), c.shown);
             d.cb_LowerType->setCurrentIndex(c.chosen);
@@ -792,7 +792,7 @@ TEST_F(DoorPage2022Test, TheFoundationDialogListsTheKcOfTheEditionForTheDoorOnly
             EXPECT_DOUBLE_EQ(d.ground().Kc, *textToReal(QString::fromUtf8(c.top)));
             EXPECT_EQ(d.ground().LowerType, c.chosen);
         });
-        ASSERT_TRUE(w->CommitPage(w->CurObj()->TypeId));
+        ASSERT_TRUE(w->commitPage(w->currentObject()->TypeId));
     }
     EXPECT_EQ(obj->GroundWorkPara.LowerType, 0);
     EXPECT_DOUBLE_EQ(obj->GroundWorkPara.Kc, 1.5);
@@ -806,7 +806,7 @@ TEST_F(DoorPage2022Test, TheLoadDialogShowsTheWindAndTubesOf2022)
     ASSERT_EQ(obj->WindLoad.Coarse, 2);
     ASSERT_DOUBLE_EQ(obj->WindLoad.Uz, 1);
     enter("ed_1_door", QStringLiteral("24"));
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         EXPECT_EQ(itemsOf(d.cb_1), kTubes2022);
         EXPECT_EQ(itemsOf(d.cb_2), kTubes2022);
         EXPECT_TRUE(d.ed_uz->isReadOnly());
@@ -822,7 +822,7 @@ TEST_F(DoorPage2022Test, TheLoadDialogShowsTheWindAndTubesOf2022)
         d.cb_2->setCurrentIndex(11);
         EXPECT_TRUE(d.confirm());
     });
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_DOUBLE_EQ(obj->WindLoad.Uz, 1); // the book reads μz itself
     EXPECT_EQ(obj->WindLoad.Coarse, 0);
     EXPECT_DOUBLE_EQ(obj->WindLoad.Wo, 0.55);
@@ -834,7 +834,7 @@ TEST_F(DoorPage2022Test, TheLoadDialogShowsTheWindAndTubesOf2022)
     obj->WindLoad.District = QStringLiteral("平湖县乍浦");
     obj->WindLoad.Wo = 0.45;
     showAgain();
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         EXPECT_EQ(d.CB_district->currentText(), QStringLiteral("平湖县乍浦"));
         EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.35"));
         EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1.67")); // 24 m stored, class A
@@ -843,7 +843,7 @@ TEST_F(DoorPage2022Test, TheLoadDialogShowsTheWindAndTubesOf2022)
 
     // the page switched to 2001: the same dialog computes and stores μz, lists six tubes and takes w0 from Wo
     chooseEdition(kEdition2001);
-    withDialog<Tfm_doorLoadPara>(page->bt_LoadPara, [](Tfm_doorLoadPara& d) {
+    withDialog<DoorLoadDialog>(page->bt_LoadPara, [](DoorLoadDialog& d) {
         EXPECT_FALSE(d.ed_uz->isReadOnly());
         EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1"));
         EXPECT_EQ(d.ed_wo->text(), QStringLiteral("0.45"));
@@ -855,7 +855,7 @@ TEST_F(DoorPage2022Test, TheLoadDialogShowsTheWindAndTubesOf2022)
         EXPECT_EQ(d.ed_uz->text(), QStringLiteral("1.42"));
         EXPECT_TRUE(d.confirm());
     });
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_DOUBLE_EQ(obj->WindLoad.Uz, 1.42);
     EXPECT_EQ(obj->StaticLoadOfDoor.BridgingT, 7);
     EXPECT_EQ(obj->CodeEdition, kEdition2001);
@@ -876,12 +876,12 @@ TEST(Screenshots, DoorPageAndDialogs)
     ScreenshotProject shots(dir);
     shots.addObject(16, QStringLiteral("5号楼门架"));
     EXPECT_TRUE(shots.save(shots.main, "door-page.png"));
-    auto* door = dynamic_cast<DoorFrameScaffold*>(shots.w->CurObj());
+    auto* door = dynamic_cast<DoorFrameScaffold*>(shots.w->currentObject());
     ASSERT_NE(door, nullptr);
     DoorLoadDialogUse use;
     use.erectionHeightText = [] { return QStringLiteral("40"); };
-    Tfm_doorLoadPara loads(door->WindLoad, door->LiveLoad, door->OtherLoad, door->StaticLoadOfDoor, use, &shots.main);
+    DoorLoadDialog loads(door->WindLoad, door->LiveLoad, door->OtherLoad, door->StaticLoadOfDoor, use, &shots.main);
     EXPECT_TRUE(shots.save(loads, "dialog-door-loads.png"));
-    Tfm_fittingsPara fittings(door->StaticLoadOfDoor.FittingsWPerStep, {}, &shots.main);
+    DoorFittingsDialog fittings(door->StaticLoadOfDoor.FittingsWPerStep, {}, &shots.main);
     EXPECT_TRUE(shots.save(fittings, "dialog-door-fittings.png"));
 }

@@ -3,13 +3,13 @@
 #include "calc/formwork/FormworkSupport.h"
 #include "core/CodeEdition.h"
 #include "ui/InputChecks.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectWindow.h"
+#include "ui/formwork/FloorSlabDialog.h"
+#include "ui/formwork/FormworkLoadDialog.h"
 #include "ui/formwork/FormworkPage.h"
-#include "ui/formwork/TFm_woodPara_Hint.h"
-#include "ui/formwork/Tfm_boardLoadPara.h"
-#include "ui/formwork/Tfm_floorBoardPara.h"
-#include "ui/formwork/Tfm_woodPara.h"
+#include "ui/formwork/TimberDialog.h"
+#include "ui/formwork/TimberHintDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,7 +77,7 @@ TEST_F(FormworkPageTest, EachControlChecksItsEntryAndReachesItsKey)
     EXPECT_EQ(obj->ExParam.La, 1.2); // nothing before the write-back
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const EditCase& c : cases) {
         EXPECT_DOUBLE_EQ(realOf(QString::fromUtf8(c.key)), c.expected) << c.control;
@@ -166,7 +166,7 @@ TEST_F(FormworkPageTest, BoardSupportChoiceSetsTheTimberButtonAndThePicture)
 TEST_F(FormworkPageTest, TimberDialogArrangesChecksAndKeepsItsCopy)
 {
     enter("ed_la", QStringLiteral("0.9"));
-    withDialog<Tfm_woodPara>(page->bt_WoodPara, [this](Tfm_woodPara& d) {
+    withDialog<TimberDialog>(page->bt_WoodPara, [this](TimberDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("木方参数设置"));
         EXPECT_TRUE(d.Ed_Width->isVisible());
         EXPECT_TRUE(d.Ed_IntervalDistance->isVisible());
@@ -210,7 +210,7 @@ TEST_F(FormworkPageTest, TimberDialogArrangesChecksAndKeepsItsCopy)
 
     // round timber: the diameter instead of the section, 1 to 1000 mm; the spacing shown is the one confirmed
     page->list("cb_boardsupport")->setCurrentIndex(2);
-    withDialog<Tfm_woodPara>(page->bt_WoodPara, [this](Tfm_woodPara& d) {
+    withDialog<TimberDialog>(page->bt_WoodPara, [this](TimberDialog& d) {
         EXPECT_FALSE(d.Ed_Width->isVisible());
         EXPECT_FALSE(d.Ed_Height->isVisible());
         EXPECT_TRUE(d.ed_diameter->isVisible());
@@ -222,13 +222,13 @@ TEST_F(FormworkPageTest, TimberDialogArrangesChecksAndKeepsItsCopy)
         d.Ed_IntervalDistance->setText(QStringLiteral("600"));
         d.reject(); // 取消 keeps the copy as it was
     });
-    withDialog<Tfm_woodPara>(page->bt_WoodPara, [](Tfm_woodPara& d) {
+    withDialog<TimberDialog>(page->bt_WoodPara, [](TimberDialog& d) {
         EXPECT_EQ(d.Ed_IntervalDistance->text(), QStringLiteral("450"));
         EXPECT_EQ(d.ed_diameter->text(), QStringLiteral("200"));
         d.ed_diameter->setText(QStringLiteral("80"));
         EXPECT_TRUE(d.confirm());
     });
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->Wood.IntervalDistance, 450);
     EXPECT_EQ(obj->Wood.f, 11);
     EXPECT_EQ(obj->Wood.Diameter, 80);
@@ -245,7 +245,7 @@ TEST(FormworkDialogs, TimberDialogUnderABeamFollowsTheLayout)
     use.kind = WoodDialogUse::Kind::BeamHighSupport;
     use.arrangement = [&layout] { return layout; };
     use.referenceSpacingM = [] { return 1.2; };
-    Tfm_woodPara d(TimberMembers{}, use);
+    TimberDialog d(TimberMembers{}, use);
     struct Case
     {
         int layout;
@@ -274,7 +274,7 @@ TEST(FormworkDialogs, TimberDialogUnderABeamFollowsTheLayout)
 // The load dialog: its caption, its ranges (a pouring thickness above 0.02 m), 取消 keeping the working values.
 TEST_F(FormworkPageTest, LoadDialogChecksItsEntriesAndCancelKeepsTheWorkingValues)
 {
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [this](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [this](FormworkLoadDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("模板支架荷载参数"));
         EXPECT_EQ(d.ed3->text(), QStringLiteral("0.12"));
         struct Case
@@ -302,7 +302,7 @@ TEST_F(FormworkPageTest, LoadDialogChecksItsEntriesAndCancelKeepsTheWorkingValue
         d.ed5->setText(QStringLiteral("2.5"));
         EXPECT_TRUE(d.confirm());
     });
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         EXPECT_EQ(d.ed3->text(), QStringLiteral("0.18"));
         d.ed3->setText(QStringLiteral("0.25"));
         d.ed1->setText(QStringLiteral("1"));
@@ -311,12 +311,12 @@ TEST_F(FormworkPageTest, LoadDialogChecksItsEntriesAndCancelKeepsTheWorkingValue
         EXPECT_EQ(d.loadParam().HeightOfFloorBoard, 0.18);
         EXPECT_EQ(d.loadParam().DeadWeightOfFormWork, 0.35);
     });
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         EXPECT_EQ(d.ed3->text(), QStringLiteral("0.18"));
         EXPECT_EQ(d.ed1->text(), QStringLiteral("0.35"));
     });
     EXPECT_EQ(obj->LoadParam.ConstructStd, 1);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->LoadParam.ConstructStd, 2.5);
     EXPECT_EQ(obj->LoadParam.HeightOfFloorBoard, 0.18);
 }
@@ -326,7 +326,7 @@ TEST_F(FormworkPageTest, LoadDialogChecksItsEntriesAndCancelKeepsTheWorkingValue
 TEST_F(FormworkPageTest, SlabDialogHoldsTheThicknessToThePouringThickness)
 {
     obj->FloorBoard.ConcreteType = 99; // a grade the table lacks: nothing selected, the stored value kept
-    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [this](Tfm_floorBoardPara& d) {
+    withDialog<FloorSlabDialog>(page->bt_FloorPara, [this](FloorSlabDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("楼板强度计算参数设置"));
         EXPECT_EQ(d.CB_Steel->currentText(), QStringLiteral("Ⅱ级钢筋"));
         EXPECT_EQ(d.cb_concrete->itemText(0), QStringLiteral("C15"));
@@ -353,11 +353,11 @@ TEST_F(FormworkPageTest, SlabDialogHoldsTheThicknessToThePouringThickness)
         EXPECT_TRUE(d.confirm());
         EXPECT_EQ(d.floorBoard().ConcreteType, 99);
     });
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         d.ed3->setText(QStringLiteral("0.15"));
         EXPECT_TRUE(d.confirm());
     });
-    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [this](Tfm_floorBoardPara& d) {
+    withDialog<FloorSlabDialog>(page->bt_FloorPara, [this](FloorSlabDialog& d) {
         EXPECT_EQ(d.ed_height->text(), QStringLiteral("0.15")); // the load dialog's copy, not the object's
         EXPECT_EQ(d.ed_days->text(), QStringLiteral("7"));
         home.messages().clear();
@@ -393,7 +393,7 @@ TEST_F(FormworkPageTest, SlabDialogListsTheBarGradesOfTheEditionChosen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edition);
         editions->setCurrentIndex(editions->findData(c.edition));
-        withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [&c](Tfm_floorBoardPara& d) {
+        withDialog<FloorSlabDialog>(page->bt_FloorPara, [&c](FloorSlabDialog& d) {
             EXPECT_EQ(itemsOf(d.CB_Steel), c.grades);
             EXPECT_EQ(d.CB_Steel->currentIndex(), c.shown);
             if (c.chosen >= 0) {
@@ -403,7 +403,7 @@ TEST_F(FormworkPageTest, SlabDialogListsTheBarGradesOfTheEditionChosen)
         });
     }
     EXPECT_EQ(obj->FloorBoard.SteelBarType, 1); // nothing before the write-back
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->CodeEdition, kEdition2001);
     EXPECT_EQ(obj->FloorBoard.SteelBarType, 4);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
@@ -413,7 +413,7 @@ TEST_F(FormworkPageTest, SlabDialogListsTheBarGradesOfTheEditionChosen)
 TEST_F(FormworkPageTest, SlabDialogClosesOnAStoredPouringThicknessOutOfRange)
 {
     obj->LoadParam.HeightOfFloorBoard = 0.015;
-    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [this](Tfm_floorBoardPara& d) {
+    withDialog<FloorSlabDialog>(page->bt_FloorPara, [this](FloorSlabDialog& d) {
         EXPECT_EQ(d.ed_height->text(), QStringLiteral("0.015"));
         EXPECT_TRUE(d.confirm());
         EXPECT_TRUE(texts().isEmpty());
@@ -427,12 +427,12 @@ TEST_F(FormworkPageTest, SlabDialogClosesOnAStoredPouringThicknessOutOfRange)
 // dialog's copy (which holds the old thickness). Leaving without writing back loses the copies.
 TEST_F(FormworkPageTest, WriteBackTakesTheCopiesAndThePouringThicknessLast)
 {
-    withDialog<Tfm_floorBoardPara>(page->bt_FloorPara, [](Tfm_floorBoardPara& d) {
+    withDialog<FloorSlabDialog>(page->bt_FloorPara, [](FloorSlabDialog& d) {
         d.ed_span->setText(QStringLiteral("6"));
         EXPECT_TRUE(d.confirm());
         EXPECT_EQ(d.floorBoard().Height, 0.12);
     });
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         d.ed3->setText(QStringLiteral("0.2"));
         EXPECT_TRUE(d.confirm());
     });
@@ -443,7 +443,7 @@ TEST_F(FormworkPageTest, WriteBackTakesTheCopiesAndThePouringThicknessLast)
     EXPECT_EQ(obj->FloorBoard.Height, 0.2);
 
     // entered again, then the page is left with No to the save question: the object keeps what it had
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         d.ed3->setText(QStringLiteral("0.3"));
         EXPECT_TRUE(d.confirm());
     });
@@ -468,22 +468,22 @@ TEST(Screenshots, FormworkPageAndDialogs)
     ScreenshotProject shots(dir);
     shots.addObject(5, QStringLiteral("3号楼模板支架"));
     EXPECT_TRUE(shots.save(shots.main, "formwork-page.png"));
-    auto* obj = dynamic_cast<FormworkSupport*>(shots.w->CurObj());
+    auto* obj = dynamic_cast<FormworkSupport*>(shots.w->currentObject());
     ASSERT_NE(obj, nullptr);
     for (int board : {0, 2}) {
         WoodDialogUse use;
         use.arrangement = [board] { return board; };
         use.referenceSpacingM = [] { return 1.2; };
-        Tfm_woodPara wood(obj->Wood, use, &shots.main);
+        TimberDialog wood(obj->Wood, use, &shots.main);
         EXPECT_TRUE(shots.save(wood, board == 0 ? "dialog-formwork-timber.png" : "dialog-formwork-round-timber.png"));
         if (board == 0) {
             wood.showHint();
             EXPECT_TRUE(shots.save(*wood.hintWindow(), "dialog-formwork-timber-hint.png"));
         }
     }
-    Tfm_boardLoadPara loads(obj->LoadParam, QStringLiteral("模板支架荷载参数"), &shots.main);
+    FormworkLoadDialog loads(obj->LoadParam, QStringLiteral("模板支架荷载参数"), &shots.main);
     EXPECT_TRUE(shots.save(loads, "dialog-formwork-loads.png"));
-    Tfm_floorBoardPara slab(
+    FloorSlabDialog slab(
         obj->FloorBoard, [] { return 0.12; }, [obj] { return obj->CodeEdition; }, &shots.main);
     EXPECT_TRUE(shots.save(slab, "dialog-formwork-slab.png"));
 }

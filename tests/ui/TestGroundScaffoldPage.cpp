@@ -4,11 +4,11 @@
 #include "refdata/ReferenceData.h"
 #include "report/ReportDocument.h"
 #include "ui/InputChecks.h"
+#include "ui/LoadDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectWindow.h"
 #include "ui/ScaffoldFrame.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_LoadPara.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
 #include "ui/ground/GroundScaffoldPage.h"
 
 #include <QAbstractButton>
@@ -48,7 +48,7 @@ protected:
         main.command(QStringLiteral("Act_AddFileFolder"))->trigger();
         w->tree()->setCurrentItem(w->rootItem());
         addObject(2, QStringLiteral("1号架"));
-        obj = dynamic_cast<FloorStandingScaffold*>(w->CurObj());
+        obj = dynamic_cast<FloorStandingScaffold*>(w->currentObject());
         ASSERT_NE(obj, nullptr);
         page = dynamic_cast<GroundScaffoldPage*>(w->page(1));
         ASSERT_NE(page, nullptr);
@@ -149,7 +149,7 @@ TEST_F(GroundScaffoldPageTest, EachEditChecksItsRangeAndItsAcceptedValueReachesT
 
     EXPECT_EQ(obj->ExPara.high, 20); // nothing reaches the object before the write-back
     EXPECT_TRUE(obj->Modified);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(valueOf(c.key), c.expected) << c.control;
@@ -181,7 +181,7 @@ TEST_F(GroundScaffoldPageTest, OptionGroupsAndListsWriteBackTheirItemIndex)
         }
     }
     EXPECT_TRUE(obj->Modified);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     for (const Case& c : cases) {
         EXPECT_EQ(valueOf(c.key), c.index) << c.control;
     }
@@ -226,7 +226,7 @@ TEST_F(GroundScaffoldPageTest, AFailedWriteBackStopsTheBookTheSaveAndTheMove)
     w->tree()->setCurrentItem(folder);
     EXPECT_EQ(texts(),
               (QStringList{QStringLiteral("是否保存 1号架 的数据？"), QStringLiteral("请输入 5 到 100 之间的数！")}));
-    EXPECT_EQ(w->CurObj(), obj);
+    EXPECT_EQ(w->currentObject(), obj);
     EXPECT_EQ(w->pageIndex(), 1);
     EXPECT_EQ(w->tree()->currentItem()->text(0), QStringLiteral("1号架"));
 
@@ -242,7 +242,7 @@ TEST_F(GroundScaffoldPageTest, AValueEditedOnThePageAppearsInTheNextBook)
 {
     // the wording pinned is the 2001 book's: an object stored in 2001
     obj->CodeEdition = kEdition2001;
-    w->RefreshPage(obj);
+    w->refreshPage(obj);
     {
         ReportDocument book;
         writeReportOf(*obj, book);
@@ -266,7 +266,7 @@ TEST_F(GroundScaffoldPageTest, LoadDialogEntriesReachTheObjectOnlyThroughTheWrit
     QString shownAgain;
     int step = 0;
     auto act = [&] {
-        auto* d = qobject_cast<Tfm_LoadPara*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<LoadDialog*>(QApplication::activeModalWidget());
         if (!d) {
             return;
         }
@@ -286,13 +286,13 @@ TEST_F(GroundScaffoldPageTest, LoadDialogEntriesReachTheObjectOnlyThroughTheWrit
     page->bt_LoadPara->click();
     EXPECT_EQ(shownAgain, QStringLiteral("3.5"));
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->LiveLoad.ConstructSTDValue, 3.5);
 
     // entered again, then the page is left with No to the save question: the object keeps 3.5
     step = 0;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<Tfm_LoadPara*>(QApplication::activeModalWidget());
+        auto* d = qobject_cast<LoadDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->ed_ConstructLoad->setText(QStringLiteral("4.5"));
         d->confirm();

@@ -6,14 +6,14 @@
 #include "core/CodeEdition.h"
 #include "core/Project.h"
 #include "ui/InputChecks.h"
+#include "ui/MainWindow.h"
+#include "ui/ProjectWindow.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
+#include "ui/formwork/FormworkLoadDialog.h"
 #include "ui/formwork/HighBoardPage.h"
 #include "ui/formwork/HighGirderPage.h"
-#include "ui/formwork/TFm_woodPara_Hint.h"
-#include "ui/formwork/Tfm_boardLoadPara.h"
-#include "ui/formwork/Tfm_woodPara.h"
+#include "ui/formwork/TimberDialog.h"
+#include "ui/formwork/TimberHintDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -95,7 +95,7 @@ TEST_F(SlabHighPageTest, EachControlChecksItsEntryAndReachesItsKey)
     EXPECT_EQ(obj->ExParam.Lb, 1.2); // nothing before the write-back
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const EditCase& c : cases) {
         EXPECT_DOUBLE_EQ(realOf(QString::fromUtf8(c.key)), c.expected) << c.control;
@@ -191,7 +191,7 @@ TEST_F(SlabHighPageTest, TimberAndLoadDialogsReachTheObjectOnlyThroughTheWriteBa
 {
     enter("ed_lb_bg", QStringLiteral("0.9"));
     enter("ed_la_bg", QStringLiteral("1.5"));
-    withDialog<Tfm_woodPara>(page->bt_WoodPara, [this](Tfm_woodPara& d) {
+    withDialog<TimberDialog>(page->bt_WoodPara, [this](TimberDialog& d) {
         EXPECT_TRUE(d.Ed_Width->isVisible());
         EXPECT_FALSE(d.ed_diameter->isVisible());
         home.messages().clear();
@@ -203,14 +203,14 @@ TEST_F(SlabHighPageTest, TimberAndLoadDialogsReachTheObjectOnlyThroughTheWriteBa
         EXPECT_TRUE(d.confirm());
     });
     page->list("cb_SupportMode")->setCurrentIndex(2);
-    withDialog<Tfm_woodPara>(page->bt_WoodPara, [](Tfm_woodPara& d) {
+    withDialog<TimberDialog>(page->bt_WoodPara, [](TimberDialog& d) {
         EXPECT_FALSE(d.Ed_Width->isVisible());
         EXPECT_TRUE(d.ed_diameter->isVisible());
         EXPECT_EQ(d.Ed_IntervalDistance->text(), QStringLiteral("450")); // the dialog is kept with its copy
         d.ed_diameter->setText(QStringLiteral("120"));
         EXPECT_TRUE(d.confirm());
     });
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("板高支撑荷载参数设置"));
         EXPECT_EQ(d.ed3->text(), QStringLiteral("0.2"));
         d.ed3->setText(QStringLiteral("0.25"));
@@ -229,7 +229,7 @@ TEST_F(SlabHighPageTest, TimberAndLoadDialogsReachTheObjectOnlyThroughTheWriteBa
     EXPECT_EQ(page->loadDialog(), nullptr);
 
     // made again from the object; then the page is left with No to the save question
-    withDialog<Tfm_boardLoadPara>(page->bt_LoadPara, [](Tfm_boardLoadPara& d) {
+    withDialog<FormworkLoadDialog>(page->bt_LoadPara, [](FormworkLoadDialog& d) {
         EXPECT_EQ(d.ed3->text(), QStringLiteral("0.25"));
         d.ed3->setText(QStringLiteral("0.3"));
         EXPECT_TRUE(d.confirm());
@@ -293,7 +293,7 @@ TEST_F(BeamHighPageTest, EachControlChecksItsEntryAndReachesItsKey)
     page->list("cbfastenerType_Girder")->setCurrentIndex(1);
     EXPECT_EQ(obj->ScaffoldPara.lb, 1.2); // nothing before the write-back
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const EditCase& c : cases) {
         if (qstrcmp(c.control, "ed_h_grider") != 0) {
@@ -383,7 +383,7 @@ TEST_F(BeamHighPageTest, TheBeamStaysWithinTheColumnsAndBelowTheHeight)
 
     enter("Ed4_grider", QStringLiteral("1.5"));
     home.messages().clear();
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
     EXPECT_EQ(obj->LoadPara.b, 1.1);
     EXPECT_EQ(obj->LoadPara.d, 1.5);
@@ -395,16 +395,16 @@ TEST_F(BeamHighPageTest, TheBeamStaysWithinTheColumnsAndBelowTheHeight)
 TEST_F(BeamHighPageTest, AStoredNumberOfTubesTheLayoutDoesNotReadIsKept)
 {
     obj->LoadPara.NumberOfPole = 0;
-    w->RefreshPage(obj);
+    w->refreshPage(obj);
     EXPECT_FALSE(page->edit("ed_NumberOfPole")->isEnabled());
     page->list("cb_sup_grider")->setCurrentIndex(1);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
     EXPECT_EQ(obj->LoadPara.NumberOfPole, 0);
     EXPECT_EQ(obj->ScaffoldPara.LayTypeOfSupportFrame, 1);
 
     page->list("cb_sup_grider")->setCurrentIndex(6);
-    EXPECT_FALSE(w->CommitPage(obj->TypeId));
+    EXPECT_FALSE(w->commitPage(obj->TypeId));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("请输入 2 到 15 之间的整数！")});
     EXPECT_EQ(obj->ScaffoldPara.LayTypeOfSupportFrame, 1);
 }
@@ -423,7 +423,7 @@ TEST_F(BeamHighPageTest, TimberDialogFollowsTheLayoutAndReachesTheObjectAtTheWri
     for (const Case& c : {Case{0, false, false}, Case{5, true, false}, Case{9, false, true}, Case{4, true, false}}) {
         SCOPED_TRACE(c.layout);
         page->list("cb_sup_grider")->setCurrentIndex(c.layout);
-        withDialog<Tfm_woodPara>(page->bt_WoodPara, [&c](Tfm_woodPara& d) {
+        withDialog<TimberDialog>(page->bt_WoodPara, [&c](TimberDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("木方参数设置"));
             EXPECT_EQ(d.Ed_IntervalDistance->isEnabled(), c.spacing);
             EXPECT_EQ(d.Ed_Width->isVisible(), !c.round);
@@ -432,7 +432,7 @@ TEST_F(BeamHighPageTest, TimberDialogFollowsTheLayoutAndReachesTheObjectAtTheWri
         });
     }
     enter("ed_lb_grider", QStringLiteral("0.8"));
-    withDialog<Tfm_woodPara>(page->bt_WoodPara, [this](Tfm_woodPara& d) {
+    withDialog<TimberDialog>(page->bt_WoodPara, [this](TimberDialog& d) {
         home.messages().clear();
         leaveWith(d.Ed_IntervalDistance, QStringLiteral("800"));
         d.Ed_IntervalDistance->setText(QStringLiteral("400")); // corrected before the focus moves on
@@ -442,7 +442,7 @@ TEST_F(BeamHighPageTest, TimberDialogFollowsTheLayoutAndReachesTheObjectAtTheWri
         EXPECT_TRUE(d.confirm());
     });
     EXPECT_EQ(obj->Wood.IntervalDistance, 300);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->Wood.IntervalDistance, 400);
     EXPECT_EQ(obj->Wood.SectionWidth, 60);
     EXPECT_EQ(obj->ScaffoldPara.LayTypeOfSupportFrame, 4);
@@ -479,7 +479,7 @@ TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
             w->tree()->setCurrentItem(w->rootItem());
             w->project().CodeEdition = edition;
             addObject(k.kind, QStringLiteral("%1号支架").arg(++added));
-            ProjectObject* obj = w->CurObj();
+            ProjectObject* obj = w->currentObject();
             ASSERT_NE(obj, nullptr);
             ASSERT_EQ(w->pageIndex(), k.kind - 1);
             QWidget* page = w->page(k.kind - 1);
@@ -488,7 +488,7 @@ TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
             auto stored = [obj](const QString& key) { return *obj->bindings().find(key)->get(*obj).toReal(); };
             ASSERT_TRUE(obj->bindings().find(bracingKey)->set(*obj, PropValue(qint32{1})));
             ASSERT_TRUE(obj->bindings().find(widthKey)->set(*obj, PropValue(12.5)));
-            w->RefreshPage(obj);
+            w->refreshPage(obj);
 
             auto* bracing = page->findChild<QComboBox*>(QString::fromLatin1(k.bracing));
             auto* width = page->findChild<QLineEdit*>(QString::fromLatin1(k.width));
@@ -541,7 +541,7 @@ TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
             typeOver(width, QStringLiteral("2000"));
             bracing->setCurrentIndex(0);
             home.messages().clear();
-            EXPECT_FALSE(w->CommitPage(obj->TypeId));
+            EXPECT_FALSE(w->commitPage(obj->TypeId));
             EXPECT_EQ(texts(), QStringList{rangeRefused});
             EXPECT_EQ(stored(bracingKey), 1);
             EXPECT_EQ(stored(widthKey), 12.5);
@@ -549,20 +549,20 @@ TEST_F(SupportFramePagesTest, BracingAndFrameWidthLoadCheckAndWriteBack)
 
             typeOver(width, QString());
             home.messages().clear();
-            ASSERT_TRUE(w->CommitPage(obj->TypeId));
+            ASSERT_TRUE(w->commitPage(obj->TypeId));
             EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
             EXPECT_EQ(stored(bracingKey), 0);
             EXPECT_EQ(stored(widthKey), 0);
-            w->RefreshPage(obj);
+            w->refreshPage(obj);
             EXPECT_EQ(width->text(), QStringLiteral("0"));
 
             enterInto(width, QStringLiteral("36.5"));
             bracing->setCurrentIndex(1);
-            ASSERT_TRUE(w->CommitPage(obj->TypeId));
+            ASSERT_TRUE(w->commitPage(obj->TypeId));
             EXPECT_FALSE(obj->Modified);
             EXPECT_EQ(stored(bracingKey), 1);
             EXPECT_EQ(stored(widthKey), 36.5);
-            w->RefreshPage(obj);
+            w->refreshPage(obj);
             EXPECT_EQ(bracing->currentIndex(), 1);
             EXPECT_EQ(width->text(), QStringLiteral("36.5"));
         }
@@ -590,12 +590,12 @@ TEST(FormworkFamilyPages, ADroppedWindowRunsNoCheckOfTheEditLeft)
         shellDialogs().chooseNewObject = [kind](QWidget*) {
             return std::optional<ShellDialogs::NewObject>(ShellDialogs::NewObject{kind, QStringLiteral("1号")});
         };
-        Tfm_main main{Tfm_main::RunMode::Standalone};
+        MainWindow main{MainWindow::RunMode::Standalone};
         main.show();
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         main.command(QStringLiteral("Act_NewPrj"))->trigger();
-        Tfm_prj* w = main.activeProjectWindow();
+        ProjectWindow* w = main.activeProjectWindow();
         ASSERT_NE(w, nullptr);
         main.command(QStringLiteral("Act_AddYsObj"))->trigger();
         auto* e = w->page(kind - 1)->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
@@ -630,17 +630,17 @@ TEST(Screenshots, HighSupportPagesAndDialogs)
     ASSERT_NE(page, nullptr);
     page->list("cb_sup_grider")->setCurrentIndex(6);
     EXPECT_TRUE(shots.save(shots.main, "high-girder-page-layout-7.png"));
-    auto* beam = dynamic_cast<BeamHighSupport*>(shots.w->CurObj());
+    auto* beam = dynamic_cast<BeamHighSupport*>(shots.w->currentObject());
     ASSERT_NE(beam, nullptr);
     for (int layout : {4, 9}) {
         WoodDialogUse use;
         use.kind = WoodDialogUse::Kind::BeamHighSupport;
         use.arrangement = [layout] { return layout; };
         use.referenceSpacingM = [] { return 1.2; };
-        Tfm_woodPara wood(beam->Wood, use, &shots.main);
+        TimberDialog wood(beam->Wood, use, &shots.main);
         EXPECT_TRUE(
             shots.save(wood, layout == 4 ? "dialog-high-girder-timber.png" : "dialog-high-girder-round-timber.png"));
     }
-    Tfm_boardLoadPara loads(FormworkLoads{}, HighBoardPage::loadDialogCaption(), &shots.main);
+    FormworkLoadDialog loads(FormworkLoads{}, HighBoardPage::loadDialogCaption(), &shots.main);
     EXPECT_TRUE(shots.save(loads, "dialog-high-board-loads.png"));
 }

@@ -3,10 +3,10 @@
 #include "report/ReportFonts.h"
 #include "ui/DialogBindings.h"
 #include "ui/DialogFace.h"
-#include "ui/Tfm_GroundWorkPara.h"
-#include "ui/Tfm_LoadPara.h"
-#include "ui/Tfm_WindMod.h"
-#include "ui/Tfm_windHigh.h"
+#include "ui/FoundationDialog.h"
+#include "ui/LoadDialog.h"
+#include "ui/WindHeightDialog.h"
+#include "ui/WindShapeDialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -87,17 +87,16 @@ LoadDialogFrame doubleRowFrame()
     return frame;
 }
 
-std::unique_ptr<Tfm_LoadPara> defaultLoadDialog()
+std::unique_ptr<LoadDialog> defaultLoadDialog()
 {
-    return std::make_unique<Tfm_LoadPara>(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true,
-                                          doubleRowFrame());
+    return std::make_unique<LoadDialog>(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, doubleRowFrame());
 }
 
 // The load dialog with its two sub-dialogs answered by a script instead of exec().
-class ScriptedLoadPara : public Tfm_LoadPara
+class ScriptedLoadPara : public LoadDialog
 {
 public:
-    using Tfm_LoadPara::Tfm_LoadPara;
+    using LoadDialog::LoadDialog;
     std::function<bool(QDialog&)> script;
 
 protected:
@@ -112,7 +111,7 @@ protected:
 
 TEST(LoadDialogs, LoadParaEntriesReachTheCopiesOrAreRefused)
 {
-    using D = Tfm_LoadPara;
+    using D = LoadDialog;
     const std::vector<EntryCase<D>> cases = {
         {"construct load", &D::ed_ConstructLoad, "2.5", [](const D& d) { return d.liveLoad().ConstructSTDValue; }, 2.5,
          "100.5", "请输入 0.01 到 100 之间的数！"},
@@ -190,7 +189,7 @@ TEST(LoadDialogs, LoadParaShowsTheChosenCityOrNoneWhenNoneIsChosen)
     // A new object: no city chosen. The dialog selects none and keeps the stored w0; confirming changes neither.
     WindSettings none;
     none.Wo = 0.9;
-    Tfm_LoadPara fresh(DeadLoads{}, LiveLoads{}, OtherLoads{}, none, true, doubleRowFrame());
+    LoadDialog fresh(DeadLoads{}, LiveLoads{}, OtherLoads{}, none, true, doubleRowFrame());
     EXPECT_EQ(fresh.cb_Province->currentIndex(), -1);
     EXPECT_EQ(fresh.CB_area->count(), 0);
     EXPECT_EQ(fresh.Ed_Wo->text(), QStringLiteral("0.9"));
@@ -207,7 +206,7 @@ TEST(LoadDialogs, LoadParaShowsTheChosenCityOrNoneWhenNoneIsChosen)
     chosen.Province = fresh.cb_Province->findText(QStringLiteral("浙江"));
     chosen.District = QStringLiteral("平湖县乍浦");
     chosen.Wo = 0.9; // the stored pressure stands, even where the table differs
-    Tfm_LoadPara stored(DeadLoads{}, LiveLoads{}, OtherLoads{}, chosen, true, doubleRowFrame());
+    LoadDialog stored(DeadLoads{}, LiveLoads{}, OtherLoads{}, chosen, true, doubleRowFrame());
     EXPECT_EQ(stored.cb_Province->currentText(), QStringLiteral("浙江"));
     EXPECT_EQ(stored.CB_area->currentText(), QStringLiteral("平湖县乍浦"));
     EXPECT_EQ(stored.Ed_Wo->text(), QStringLiteral("0.9"));
@@ -224,26 +223,26 @@ TEST(LoadDialogs, LoadParaEditAssignsOnlyOnConfirm)
     bool windValid = true;
 
     whenModal([](QWidget* w) {
-        auto* d = qobject_cast<Tfm_LoadPara*>(w);
+        auto* d = qobject_cast<LoadDialog*>(w);
         ASSERT_NE(d, nullptr);
         d->ed_ConstructLoad->setText(QStringLiteral("5"));
         d->cb_isWind->setChecked(false);
         d->bt_cancel->click();
     });
-    EXPECT_FALSE(Tfm_LoadPara::edit(st, live, other, wind, windValid, doubleRowFrame()));
+    EXPECT_FALSE(LoadDialog::edit(st, live, other, wind, windValid, doubleRowFrame()));
     EXPECT_DOUBLE_EQ(live.ConstructSTDValue, 3);
     EXPECT_DOUBLE_EQ(st.DeadWeightPoleSTD, 0.99);
     EXPECT_TRUE(windValid);
     EXPECT_EQ(wind.Province, -1);
 
     whenModal([](QWidget* w) {
-        auto* d = qobject_cast<Tfm_LoadPara*>(w);
+        auto* d = qobject_cast<LoadDialog*>(w);
         ASSERT_NE(d, nullptr);
         d->ed_ConstructLoad->setText(QStringLiteral("5"));
         d->cb_isWind->setChecked(false);
         d->bt_ok->click();
     });
-    EXPECT_TRUE(Tfm_LoadPara::edit(st, live, other, wind, windValid, doubleRowFrame()));
+    EXPECT_TRUE(LoadDialog::edit(st, live, other, wind, windValid, doubleRowFrame()));
     EXPECT_DOUBLE_EQ(live.ConstructSTDValue, 5);
     EXPECT_DOUBLE_EQ(st.DeadWeightPoleSTD, 0.1248); // recomputed from the frame, not the stored value
     EXPECT_FALSE(windValid);
@@ -276,7 +275,7 @@ TEST(LoadDialogs, WindSubDialogsChangeTheLoadDialogOnlyOnConfirm)
 
     // cancelled: neither the entries nor the wind copy change
     d.script = [](QDialog& sub) {
-        auto& high = dynamic_cast<Tfm_windHigh&>(sub);
+        auto& high = dynamic_cast<WindHeightDialog&>(sub);
         high.cb_coarse->setCurrentIndex(0);
         high.ed_High->setText(QStringLiteral("12"));
         high.reject();
@@ -284,7 +283,7 @@ TEST(LoadDialogs, WindSubDialogsChangeTheLoadDialogOnlyOnConfirm)
     };
     d.editHeightFactor();
     d.script = [](QDialog& sub) {
-        auto& mod = dynamic_cast<Tfm_WindMod&>(sub);
+        auto& mod = dynamic_cast<WindShapeDialog&>(sub);
         mod.rg_typeButtons->button(0)->setChecked(true);
         mod.ed_areaNoWind->setText(QStringLiteral("3"));
         mod.reject();
@@ -300,7 +299,7 @@ TEST(LoadDialogs, WindSubDialogsChangeTheLoadDialogOnlyOnConfirm)
 
     // confirmed: μz of the first tabulated height at or above 12 m for terrain A (15 m: 1.52)
     d.script = [](QDialog& sub) {
-        auto& high = dynamic_cast<Tfm_windHigh&>(sub);
+        auto& high = dynamic_cast<WindHeightDialog&>(sub);
         EXPECT_EQ(high.cb_coarse->currentIndex(), 2);
         EXPECT_EQ(high.ed_High->text(), QStringLiteral("18.6"));
         high.takeScaffoldHeight();
@@ -313,7 +312,7 @@ TEST(LoadDialogs, WindSubDialogsChangeTheLoadDialogOnlyOnConfirm)
     EXPECT_EQ(d.Ed_uz->text(), QStringLiteral("1.52"));
     // μs unrounded: 1.0 × 1.2 × 1 / 7
     d.script = [](QDialog& sub) {
-        auto& mod = dynamic_cast<Tfm_WindMod&>(sub);
+        auto& mod = dynamic_cast<WindShapeDialog&>(sub);
         EXPECT_TRUE(mod.rg_typeButtons->button(1)->isChecked());
         mod.ed_areaNoWind->setText(QStringLiteral("1"));
         mod.ed_areaWind->setText(QStringLiteral("7"));
@@ -334,11 +333,11 @@ TEST(LoadDialogs, WindSubDialogsChangeTheLoadDialogOnlyOnConfirm)
 
 TEST(LoadDialogs, WindSubDialogEntriesReachTheCopyOrAreRefused)
 {
-    using H = Tfm_windHigh;
+    using H = WindHeightDialog;
     runEntryCases<H>({{"height", &H::ed_High, "100", [](const H& d) { return d.wind().High; }, 100, "0.5",
                        "请输入 1 到 100 之间的数！"}},
                      [] { return std::make_unique<H>(WindSettings{}, QString()); });
-    using M = Tfm_WindMod;
+    using M = WindShapeDialog;
     runEntryCases<M>({{"blocking area", &M::ed_areaNoWind, "0.1", [](const M& d) { return d.wind().AN; }, 0.1, "0.09",
                        "请输入 0.1 到 100 之间的数！"},
                       {"windward area", &M::ed_areaWind, "100", [](const M& d) { return d.wind().Aw; }, 100, "0",
@@ -348,7 +347,7 @@ TEST(LoadDialogs, WindSubDialogEntriesReachTheCopyOrAreRefused)
 
 TEST(LoadDialogs, GroundWorkParaEntriesReachTheCopyOrAreRefused)
 {
-    using G = Tfm_GroundWorkPara;
+    using G = FoundationDialog;
     const std::vector<EntryCase<G>> cases = {
         {"fgk", &G::ed_WeightBearSTD, "9000", [](const G& d) { return d.ground().fgk; }, 9000, "9000.5",
          "请输入 0.01 到 9000 之间的数！"},
@@ -365,7 +364,7 @@ TEST(LoadDialogs, GroundWorkParaListsAndEdit)
     FoundationSettings ground;
     ground.N = 33;
     {
-        Tfm_GroundWorkPara d(ground);
+        FoundationDialog d(ground);
         showActive(d);
         EXPECT_EQ(d.cb_LowerType->count(), 3);
         EXPECT_EQ(d.cb_LowerType->currentText(), QStringLiteral("碎石土、砂土、回填土"));
@@ -388,21 +387,21 @@ TEST(LoadDialogs, GroundWorkParaListsAndEdit)
     }
 
     whenModal([](QWidget* w) {
-        auto* d = qobject_cast<Tfm_GroundWorkPara*>(w);
+        auto* d = qobject_cast<FoundationDialog*>(w);
         ASSERT_NE(d, nullptr);
         d->ed_BaseArea->setText(QStringLiteral("0.5"));
         d->bt_cancel->click();
     });
-    EXPECT_FALSE(Tfm_GroundWorkPara::edit(ground));
+    EXPECT_FALSE(FoundationDialog::edit(ground));
     EXPECT_DOUBLE_EQ(ground.A, 0.25);
 
     whenModal([](QWidget* w) {
-        auto* d = qobject_cast<Tfm_GroundWorkPara*>(w);
+        auto* d = qobject_cast<FoundationDialog*>(w);
         ASSERT_NE(d, nullptr);
         d->ed_BaseArea->setText(QStringLiteral("0.5"));
         d->bt_ok->click();
     });
-    EXPECT_TRUE(Tfm_GroundWorkPara::edit(ground));
+    EXPECT_TRUE(FoundationDialog::edit(ground));
     EXPECT_DOUBLE_EQ(ground.A, 0.5);
     EXPECT_DOUBLE_EQ(ground.N, 33);
     EXPECT_TRUE(home.messages().texts().isEmpty());
@@ -427,18 +426,18 @@ TEST(Screenshots, LoadDialogs)
     };
     auto load = defaultLoadDialog();
     save(*load, "dialog-load-parameters.png");
-    Tfm_windHigh high(WindSettings{}, QStringLiteral("24"));
+    WindHeightDialog high(WindSettings{}, QStringLiteral("24"));
     save(high, "dialog-wind-height.png");
     // the 2022 face: μz of the 2022 table, read only, and shown in the μz dialog too
     LoadDialogFrame frame2022 = doubleRowFrame();
     frame2022.edition = kEdition2022;
-    Tfm_LoadPara load2022(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, frame2022);
+    LoadDialog load2022(DeadLoads{}, LiveLoads{}, OtherLoads{}, WindSettings{}, true, frame2022);
     save(load2022, "dialog-load-parameters-2022.png");
-    Tfm_windHigh high2022(WindSettings{}, QStringLiteral("24"), kEdition2022);
+    WindHeightDialog high2022(WindSettings{}, QStringLiteral("24"), kEdition2022);
     save(high2022, "dialog-wind-height-2022.png");
-    Tfm_WindMod mod(WindSettings{});
+    WindShapeDialog mod(WindSettings{});
     save(mod, "dialog-wind-shape.png");
-    Tfm_GroundWorkPara ground(FoundationSettings{});
+    FoundationDialog ground(FoundationSettings{});
     save(ground, "dialog-ground.png");
 }
 
@@ -453,7 +452,7 @@ TEST(LoadDialogs, ANarrowDropDownOpensWideEnoughForItsLongestItem)
     list->addItems({QStringLiteral("北京市"), QStringLiteral("内蒙古自治区阿拉善左旗吉兰泰镇")});
     list->setFixedWidth(40);
     ASSERT_LT(list->font().pointSize(), 0);
-    FitDropDownWidth(list);
+    fitDropDownWidth(list);
     const int longest = QFontMetrics(list->view()->font()).horizontalAdvance(list->itemText(1));
     EXPECT_GE(list->view()->minimumWidth(), longest);
     EXPECT_LT(list->view()->minimumWidth(), longest + 80); // wide enough, not absurdly so
@@ -480,7 +479,7 @@ TEST(LoadDialogs, ShapeFactorDialogHoldsTheNetsWindFactorIn2022)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.edition) + " status " + std::to_string(c.status) + " " + c.an + "/" + c.aw);
         TempHome home;
-        Tfm_WindMod mod(WindSettings{}, c.edition);
+        WindShapeDialog mod(WindSettings{}, c.edition);
         mod.rg_typeButtons->button(c.status)->setChecked(true);
         mod.ed_areaNoWind->setText(QString::fromLatin1(c.an));
         mod.ed_areaWind->setText(QString::fromLatin1(c.aw));

@@ -5,11 +5,11 @@
 #include "core/Project.h"
 #include "core/ProjectObject.h"
 #include "report/ReportFonts.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageBoxMessages.h"
+#include "ui/ProjectWindow.h"
 #include "ui/QtTranslations.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
 #include "ui/YsApplication.h"
 
 #include <QAbstractButton>
@@ -53,9 +53,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         resetShellDialogs();
     }
-    static void discardAll(Tfm_main& m)
+    static void discardAll(MainWindow& m)
     {
-        for (Tfm_prj* w : m.projectWindows()) {
+        for (ProjectWindow* w : m.projectWindows()) {
             w->discard();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
 {
-    Tfm_main m;
+    MainWindow m;
     struct Row
     {
         const char* name;
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, CommandsCarryTheirCaptionsShortcutsAndCategories)
 
 TEST_F(MainWindowTest, WithoutAProjectOnlyTheProjectlessCommandsWork)
 {
-    Tfm_main m;
+    MainWindow m;
     m.show();
     for (const char* name :
          {"Act_SavePrj", "Act_SaveAll", "Act_SetPrjAttr", "Act_VerdictSummary", "Act_Close", "Act_CloseAll",
@@ -170,14 +170,14 @@ TEST_F(MainWindowTest, RunModeComesFromTheFirstLineOfSetm)
     struct Case
     {
         const char* content; // nullptr: no file
-        Tfm_main::RunMode mode;
+        MainWindow::RunMode mode;
     };
     const Case cases[] = {
-        {nullptr, Tfm_main::RunMode::Suite},
-        {"standalone", Tfm_main::RunMode::Standalone},
-        {"StandAlone\r\nsomething else", Tfm_main::RunMode::Standalone},
-        {"standalone2", Tfm_main::RunMode::Suite},
-        {"\nstandalone", Tfm_main::RunMode::Suite},
+        {nullptr, MainWindow::RunMode::Suite},
+        {"standalone", MainWindow::RunMode::Standalone},
+        {"StandAlone\r\nsomething else", MainWindow::RunMode::Standalone},
+        {"standalone2", MainWindow::RunMode::Suite},
+        {"\nstandalone", MainWindow::RunMode::Suite},
     };
     for (const Case& c : cases) {
         const QString path = home.file(QStringLiteral("setm.dll"));
@@ -185,15 +185,15 @@ TEST_F(MainWindowTest, RunModeComesFromTheFirstLineOfSetm)
         if (c.content) {
             writeFile(path, c.content);
         }
-        EXPECT_EQ(Tfm_main::runModeFrom(path), c.mode) << (c.content ? c.content : "(none)");
+        EXPECT_EQ(MainWindow::runModeFrom(path), c.mode) << (c.content ? c.content : "(none)");
     }
 }
 
 TEST_F(MainWindowTest, TheSuiteModuleHasItsOwnCaptionsAndNoHelpMenu)
 {
-    for (Tfm_main::RunMode mode : {Tfm_main::RunMode::Standalone, Tfm_main::RunMode::Suite}) {
-        const bool alone = mode == Tfm_main::RunMode::Standalone;
-        Tfm_main m(mode);
+    for (MainWindow::RunMode mode : {MainWindow::RunMode::Standalone, MainWindow::RunMode::Suite}) {
+        const bool alone = mode == MainWindow::RunMode::Standalone;
+        MainWindow m(mode);
         m.show();
         EXPECT_EQ(m.windowTitle(),
                   alone ? QStringLiteral("云杉脚手架智能计算软件")
@@ -215,12 +215,12 @@ TEST_F(MainWindowTest, TheSuiteModuleHasItsOwnCaptionsAndNoHelpMenu)
 
 TEST_F(MainWindowTest, TheTwentyFirstProjectIsRefused)
 {
-    Tfm_main m;
-    for (int i = 0; i < Tfm_main::kMaxProjectWindows; ++i) {
+    MainWindow m;
+    for (int i = 0; i < MainWindow::kMaxProjectWindows; ++i) {
         ASSERT_NE(m.newProject(), nullptr);
     }
     EXPECT_EQ(m.newProject(), nullptr);
-    EXPECT_EQ(m.projectWindows().size(), Tfm_main::kMaxProjectWindows);
+    EXPECT_EQ(m.projectWindows().size(), MainWindow::kMaxProjectWindows);
     EXPECT_EQ(home.messages().texts(), QStringList{QStringLiteral("创建的工程数目已经超出允许的范围，操作被取消！")});
     discardAll(m);
 }
@@ -230,9 +230,9 @@ TEST_F(MainWindowTest, TheLoginShortcutWorksWhileTheCommandIsHidden)
     int logins = 0;
     shellDialogs().login = [&](QWidget*) {
         ++logins;
-        return Tfm_login::Outcome::Closed;
+        return LoginDialog::Outcome::Closed;
     };
-    Tfm_main m;
+    MainWindow m;
     m.show();
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, OpensWithinTheScreenAndKeepsItsGeometryBetweenRuns)
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect chosen(free.topLeft() + QPoint(40, 30), QSize(600, 400));
     {
-        Tfm_main first; // no geometry stored yet: the screen's free area from its top-left corner
+        MainWindow first; // no geometry stored yet: the screen's free area from its top-left corner
         first.show();
         EXPECT_TRUE(free.contains(first.frameGeometry()))
             << first.frameGeometry().width() << "x" << first.frameGeometry().height();
@@ -261,17 +261,17 @@ TEST_F(MainWindowTest, OpensWithinTheScreenAndKeepsItsGeometryBetweenRuns)
         first.setGeometry(chosen);
         EXPECT_TRUE(first.close());
     }
-    EXPECT_TRUE(Tfm_main::geometryFilePath().startsWith(AppPaths::homeDir()));
-    EXPECT_TRUE(readFile(Tfm_main::geometryFilePath()).contains("[fm_main]"));
+    EXPECT_TRUE(MainWindow::geometryFilePath().startsWith(AppPaths::homeDir()));
+    EXPECT_TRUE(readFile(MainWindow::geometryFilePath()).contains("[fm_main]"));
     {
-        Tfm_main second;
+        MainWindow second;
         second.show();
         EXPECT_EQ(second.geometry(), chosen);
         second.showMaximized();
         EXPECT_TRUE(second.close());
     }
     {
-        Tfm_main third;
+        MainWindow third;
         third.show();
         EXPECT_TRUE(third.isMaximized());
         third.showNormal();
@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, OpensWithinTheScreenAndKeepsItsGeometryBetweenRuns)
         third.setGeometry(QRect(free.topLeft(), free.size() * 2)); // then the screen became smaller
         EXPECT_TRUE(third.close());
     }
-    Tfm_main fourth;
+    MainWindow fourth;
     fourth.show();
     const QRect f = fourth.frameGeometry();
     EXPECT_TRUE(free.contains(f)) << f.x() << "," << f.y() << " " << f.width() << "x" << f.height();
@@ -299,9 +299,9 @@ TEST_F(MainWindowTest, ReadyFollowsTheFirstShowOnce)
     };
     for (const Case& c : cases) {
         home.messages().clear();
-        Tfm_main m;
+        MainWindow m;
         m.setCommandLineFile(c.file);
-        QSignalSpy ready(&m, &Tfm_main::ready);
+        QSignalSpy ready(&m, &MainWindow::ready);
         m.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ready.count() > 0; }, 2000)) << c.file.toStdString();
         m.hide();
@@ -418,13 +418,13 @@ TEST(Screenshots, MainWindow)
         p.prjname = nextName;
         return true;
     };
-    Tfm_main m;
+    MainWindow m;
     m.setFeedbackDelay(0);
     m.show();
     QTest::qWait(50); // the window at its opening size
     m.newProject();
     nextName = QStringLiteral("城南商业中心");
-    Tfm_prj* w = m.newProject();
+    ProjectWindow* w = m.newProject();
     shellDialogs().askFolderName = [](QWidget*) { return std::optional<QString>(QStringLiteral("主楼")); };
     m.command(QStringLiteral("Act_AddFileFolder"))->trigger();
     int n = 0;
@@ -455,14 +455,14 @@ TEST(Screenshots, MainWindow)
     shellDialogs().chooseSaveFile
         = [&](QWidget*, const QString&, const QString&) { return projects + QStringLiteral("/城南商业中心.yss"); };
     m.savePrj(w); // something for the open dialog to list
-    QFileDialog files(&m, QStringLiteral("打开"), projects, Tfm_main::kProjectFilter);
+    QFileDialog files(&m, QStringLiteral("打开"), projects, MainWindow::kProjectFilter);
     files.setOption(QFileDialog::DontUseNativeDialog);
     files.show();
     QTest::qWait(100);
     EXPECT_TRUE(files.grab().save(dir + QStringLiteral("/file-dialog.png")));
     files.close();
 
-    for (Tfm_prj* p : m.projectWindows()) {
+    for (ProjectWindow* p : m.projectWindows()) {
         p->discard();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

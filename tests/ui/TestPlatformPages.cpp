@@ -99,7 +99,7 @@ TEST_F(GroundPlatformPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
     EXPECT_EQ(obj->BasePara.Lb, 1.2); // nothing reaches the object before the write-back
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const EditCase& c : cases) {
         EXPECT_DOUBLE_EQ(realOf(QString::fromUtf8(c.key)), c.expected) << c.control;
@@ -189,7 +189,7 @@ TEST_F(GroundPlatformPageTest, AFailedWriteBackSaysSoAndStopsTheBookTheSaveAndTh
     home.messages().queueAnswer(Answer::Yes);
     w->tree()->setCurrentItem(w->rootItem());
     EXPECT_EQ(texts(), (QStringList{QStringLiteral("是否保存 1号平台 的数据？"), kSaveFailed}));
-    EXPECT_EQ(w->CurObj(), obj);
+    EXPECT_EQ(w->currentObject(), obj);
     EXPECT_EQ(w->pageIndex(), 7);
 
     home.messages().clear();
@@ -212,15 +212,15 @@ TEST_F(GroundPlatformPageTest, StoredValuesAreShownAndKeptAsTheyAre)
     EXPECT_EQ(fastener->currentText(), QStringLiteral("双扣件"));
     EXPECT_EQ(page->edit("ed4")->text(), QStringLiteral("12.3456789012345"));
     enter("Edit4", QStringLiteral("2"));
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->BasePara.fastenerType, 2);
     EXPECT_EQ(obj->BasePara.High, 12.3456789012345);
 
     fastener->setCurrentIndex(0);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->BasePara.fastenerType, 0);
     fastener->setCurrentIndex(1);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->BasePara.fastenerType, 1);
 }
 
@@ -314,7 +314,7 @@ TEST_F(RaisePlatformPageTest, EachControlIsShownChecksItsEntryAndReachesItsKey)
     EXPECT_EQ(obj->Li, 1); // nothing reaches the object before the write-back
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_FALSE(obj->Modified);
     for (const EditCase& c : cases) {
         if (qstrcmp(c.control, "ed_LSecGirder2") != 0) {
@@ -359,7 +359,7 @@ TEST_F(RaisePlatformPageTest, ChoosingAKindTakesItsWeightFromTheTable)
     EXPECT_EQ(page->edit("ed_STDofHandrail")->text(), QStringLiteral("0.11"));
     EXPECT_TRUE(obj->Modified);
 
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->ScaffoldBoardTypeS, QStringLiteral("竹笆片脚手板"));
     EXPECT_EQ(obj->STDofScaffoldBoard, 0.1);
     EXPECT_EQ(obj->HandrailTypeS, QStringLiteral("栏杆冲压钢"));
@@ -385,14 +385,14 @@ TEST_F(RaisePlatformPageTest, AStoredTextTheListLacksIsShownAndKept)
     }
     EXPECT_EQ(page->list("cb_SecGirderTypeS")->placeholderText(), QString());
     enter("ed_Li", QStringLiteral("0.9"));
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->Li, 0.9);
     EXPECT_EQ(obj->PriGirderTypeS, QStringLiteral("14a号槽钢"));
     EXPECT_EQ(obj->HandrailTypeS, QStringLiteral("栏杆钢管"));
     EXPECT_EQ(obj->CalConditionS, QStringLiteral("弹性"));
 
     page->list("cb_CalConditionS")->setCurrentIndex(0);
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     EXPECT_EQ(obj->CalConditionS, QStringLiteral("铰支"));
     showAgain();
     EXPECT_EQ(page->list("cb_CalConditionS")->placeholderText(), QString());
@@ -414,7 +414,7 @@ TEST_F(RaisePlatformPageTest, ThePreCheckRefusesTheBookAfterTheWriteBack)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     enter("ed_Lraise", QStringLiteral("3"));
-    ASSERT_TRUE(w->CommitPage(obj->TypeId));
+    ASSERT_TRUE(w->commitPage(obj->TypeId));
     obj->K = 0; // as an older file stores it
     showAgain();
     EXPECT_EQ(page->edit("ed_k")->text(), QStringLiteral("0"));
@@ -475,7 +475,7 @@ TEST_F(GroundPlatformPageTest, PictureButtonsOfBothPlatformsShowTheirPictures)
             };
             w->tree()->setCurrentItem(w->rootItem());
             main.command(QStringLiteral("Act_AddYsObj"))->trigger();
-            ASSERT_EQ(w->CurObj()->TypeId, c.kind);
+            ASSERT_EQ(w->currentObject()->TypeId, c.kind);
         }
         QWidget* shown = w->page(w->pageIndex());
         QTest::mouseClick(shown->findChild<QPushButton*>(QString::fromLatin1(c.button)), Qt::LeftButton);

@@ -8,12 +8,12 @@
 #include "core/ProjectObject.h"
 #include "report/CalculationObject.h"
 #include "report/ReportDocument.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageBoxMessages.h"
 #include "ui/ParameterPage.h"
+#include "ui/ProjectWindow.h"
+#include "ui/ReportWindow.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_outputfile.h"
-#include "ui/Tfm_prj.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,7 +85,7 @@ protected:
             return n;
         };
         d.chooseOpenFile = [](QWidget*, const QString&, const QString&) { return QString(); };
-        d.showReport = [this](Tfm_outputfile& w) {
+        d.showReport = [this](ReportWindow& w) {
             shownReport = w.report().document().toPlainText();
             reportSaveEnabled = w.saveEnabled();
         };
@@ -95,7 +95,7 @@ protected:
 
     void TearDown() override
     {
-        for (Tfm_prj* w : main.projectWindows()) {
+        for (ProjectWindow* w : main.projectWindows()) {
             w->discard();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,11 +107,11 @@ protected:
     QStringList texts() { return home.messages().texts(); }
 
     // A new project named `name` with a folder "一区" holding the scaffold "1号架".
-    Tfm_prj* projectWithFolderAndObject(const QString& name = QStringLiteral("桥梁工程"))
+    ProjectWindow* projectWithFolderAndObject(const QString& name = QStringLiteral("桥梁工程"))
     {
         names.push_back(name);
         trigger("Act_NewPrj");
-        Tfm_prj* w = main.activeProjectWindow();
+        ProjectWindow* w = main.activeProjectWindow();
         folders.push_back(QStringLiteral("一区"));
         trigger("Act_AddFileFolder");
         objects.push_back({2, QStringLiteral("1号架")});
@@ -119,14 +119,14 @@ protected:
         return w;
     }
 
-    QTreeWidgetItem* item(Tfm_prj* w, const QString& text)
+    QTreeWidgetItem* item(ProjectWindow* w, const QString& text)
     {
         const auto found = w->tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();
     }
 
     TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
+    MainWindow main{MainWindow::RunMode::Standalone};
     std::deque<QString> names;
     std::deque<std::optional<QString>> folders;
     std::deque<ShellDialogs::NewObject> objects;
@@ -141,12 +141,12 @@ TEST_F(ProjectWindowTest, NewProjectBuildsTheTreeAndTheCommandsFollowTheSelectio
     EXPECT_FALSE(enabled("Act_SavePrj"));
     names.push_back(QStringLiteral("桥梁工程"));
     trigger("Act_NewPrj");
-    Tfm_prj* w = main.activeProjectWindow();
+    ProjectWindow* w = main.activeProjectWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(attributeDialogs, 1); // an unnamed project asks for its attributes
     EXPECT_EQ(w->windowTitle(), QStringLiteral("桥梁工程"));
     EXPECT_EQ(w->rootItem()->text(0), QStringLiteral("桥梁工程"));
-    EXPECT_EQ(w->rootItem()->data(0, Tfm_prj::kImageRole).toInt(), Tfm_prj::ImageRoot);
+    EXPECT_EQ(w->rootItem()->data(0, ProjectWindow::kImageRole).toInt(), ProjectWindow::ImageRoot);
     EXPECT_TRUE(enabled("Act_AddFileFolder") && enabled("Act_AddYsObj") && enabled("Act_Rename"));
     EXPECT_FALSE(enabled("Act_delete"));
     EXPECT_TRUE(enabled("Act_SetPrjAttr") && enabled("Act_Close") && enabled("Act_CloseAll") && enabled("Act_SaveAs"));
@@ -154,7 +154,7 @@ TEST_F(ProjectWindowTest, NewProjectBuildsTheTreeAndTheCommandsFollowTheSelectio
 
     folders.push_back(QStringLiteral("一区"));
     trigger("Act_AddFileFolder");
-    ProjectObject* folder = w->CurObj();
+    ProjectObject* folder = w->currentObject();
     ASSERT_NE(folder, nullptr);
     EXPECT_EQ(folder->TypeId, 1);
     EXPECT_EQ(folder->P_index, -1); // added below the root
@@ -163,13 +163,13 @@ TEST_F(ProjectWindowTest, NewProjectBuildsTheTreeAndTheCommandsFollowTheSelectio
 
     objects.push_back({2, QStringLiteral("1号架")});
     trigger("Act_AddYsObj");
-    ProjectObject* obj = w->CurObj();
+    ProjectObject* obj = w->currentObject();
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(obj->TypeId, 2);
     EXPECT_EQ(obj->P_index, folder->Index);
     EXPECT_NE(obj->Index, folder->Index);
     EXPECT_EQ(item(w, QStringLiteral("1号架"))->parent(), item(w, QStringLiteral("一区")));
-    EXPECT_EQ(item(w, QStringLiteral("1号架"))->data(0, Tfm_prj::kImageRole).toInt(), Tfm_prj::ImageObject);
+    EXPECT_EQ(item(w, QStringLiteral("1号架"))->data(0, ProjectWindow::kImageRole).toInt(), ProjectWindow::ImageObject);
     EXPECT_EQ(w->pageIndex(), 1);
     EXPECT_EQ(w->pageTitle()->text(), QStringLiteral("1号架"));
     EXPECT_EQ(main.statusPane()->text(), QStringLiteral("正在编辑：1号架"));
@@ -195,9 +195,9 @@ TEST_F(ProjectWindowTest, NewProjectBuildsTheTreeAndTheCommandsFollowTheSelectio
     // folder images follow expanding
     QTreeWidgetItem* f = item(w, QStringLiteral("一区"));
     f->setExpanded(false);
-    EXPECT_EQ(f->data(0, Tfm_prj::kImageRole).toInt(), Tfm_prj::ImageFolder);
+    EXPECT_EQ(f->data(0, ProjectWindow::kImageRole).toInt(), ProjectWindow::ImageFolder);
     f->setExpanded(true);
-    EXPECT_EQ(f->data(0, Tfm_prj::kImageRole).toInt(), Tfm_prj::ImageFolderOpen);
+    EXPECT_EQ(f->data(0, ProjectWindow::kImageRole).toInt(), ProjectWindow::ImageFolderOpen);
 }
 
 TEST_F(ProjectWindowTest, CancellingTheAttributesOfANewProjectClosesIt)
@@ -211,7 +211,7 @@ TEST_F(ProjectWindowTest, CancellingTheAttributesOfANewProjectClosesIt)
 
 TEST_F(ProjectWindowTest, RenamingToAnEmptyTextIsRefusedWithTheNodesMessage)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     struct Case
     {
         QString node;
@@ -234,7 +234,7 @@ TEST_F(ProjectWindowTest, RenamingToAnEmptyTextIsRefusedWithTheNodesMessage)
 
     w->project().Modified = false;
     item(w, QStringLiteral("1号架"))->setText(0, QStringLiteral("2号架"));
-    EXPECT_EQ(w->CurObj()->Caption, QStringLiteral("2号架"));
+    EXPECT_EQ(w->currentObject()->Caption, QStringLiteral("2号架"));
     EXPECT_EQ(w->pageTitle()->text(), QStringLiteral("2号架"));
     EXPECT_EQ(main.statusPane()->text(), QStringLiteral("正在编辑：2号架"));
     EXPECT_TRUE(w->project().Modified);
@@ -244,11 +244,11 @@ TEST_F(ProjectWindowTest, RenamingToAnEmptyTextIsRefusedWithTheNodesMessage)
 
 TEST_F(ProjectWindowTest, LeavingAnEditedObjectAsksOnceWhetherToKeepTheEdits)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     for (Answer a : {Answer::Yes, Answer::No}) {
         w->tree()->setCurrentItem(item(w, QStringLiteral("1号架")));
-        ProjectObject* obj = w->CurObj();
-        w->MarkModified();
+        ProjectObject* obj = w->currentObject();
+        w->markModified();
         w->project().Modified = false;
         home.messages().clear();
         home.messages().queueAnswer(a);
@@ -256,7 +256,7 @@ TEST_F(ProjectWindowTest, LeavingAnEditedObjectAsksOnceWhetherToKeepTheEdits)
         EXPECT_EQ(texts(), QStringList{QStringLiteral("是否保存 1号架 的数据？")});
         EXPECT_FALSE(obj->Modified);
         EXPECT_EQ(w->project().Modified, a == Answer::Yes);
-        EXPECT_EQ(w->CurObj(), nullptr);
+        EXPECT_EQ(w->currentObject(), nullptr);
         EXPECT_EQ(w->pageIndex(), 0);
         EXPECT_EQ(main.statusPane()->text(), QString());
         EXPECT_TRUE(enabled("Act_AddYsObj"));
@@ -265,7 +265,7 @@ TEST_F(ProjectWindowTest, LeavingAnEditedObjectAsksOnceWhetherToKeepTheEdits)
 
 TEST_F(ProjectWindowTest, DeletingSelectsTheNextThenThePreviousSiblingThenTheParent)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     objects.push_back({3, QStringLiteral("2号架")});
     w->tree()->setCurrentItem(item(w, QStringLiteral("一区")));
     trigger("Act_AddYsObj");
@@ -287,8 +287,8 @@ TEST_F(ProjectWindowTest, DeletingSelectsTheNextThenThePreviousSiblingThenThePar
     };
     for (const Case& c : cases) {
         w->tree()->setCurrentItem(item(w, c.deleted));
-        const qint32 index = w->CurObj()->Index;
-        const bool folder = w->CurObj()->isFolder();
+        const qint32 index = w->currentObject()->Index;
+        const bool folder = w->currentObject()->isFolder();
         home.messages().clear();
         home.messages().queueAnswer(Answer::Yes);
         trigger("Act_delete");
@@ -298,28 +298,28 @@ TEST_F(ProjectWindowTest, DeletingSelectsTheNextThenThePreviousSiblingThenThePar
         EXPECT_EQ(item(w, c.deleted), nullptr);
         EXPECT_EQ(w->project().findLive(index), nullptr);
         EXPECT_EQ(w->tree()->currentItem()->text(0), c.selectedAfter);
-        EXPECT_EQ(w->CurObj(), Tfm_prj::objectOf(w->tree()->currentItem()));
+        EXPECT_EQ(w->currentObject(), ProjectWindow::objectOf(w->tree()->currentItem()));
     }
     EXPECT_EQ(w->pageIndex(), 0);
     EXPECT_FALSE(enabled("Act_delete")); // the root is selected
 
     home.messages().clear();
-    w->DeleteNode();
+    w->deleteNode();
     EXPECT_EQ(texts(), QStringList{QStringLiteral("根节点不能被删除")});
 }
 
 TEST_F(ProjectWindowTest, AnsweringNoToTheDeleteQuestionKeepsTheNode)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     home.messages().queueAnswer(Answer::No);
     trigger("Act_delete");
     ASSERT_NE(item(w, QStringLiteral("1号架")), nullptr);
-    EXPECT_EQ(w->CurObj()->Caption, QStringLiteral("1号架"));
+    EXPECT_EQ(w->currentObject()->Caption, QStringLiteral("1号架"));
 }
 
 TEST_F(ProjectWindowTest, SaveAsBindsTheProjectToTheNewFileAndRefusingToOverwriteSavesNothing)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     const QString dir = AppPaths::projectsDir();
     ASSERT_FALSE(QFileInfo::exists(dir));
 
@@ -341,7 +341,7 @@ TEST_F(ProjectWindowTest, SaveAsBindsTheProjectToTheNewFileAndRefusingToOverwrit
     w->rootItem()->setText(0, QStringLiteral("改名"));
     saveNames.push_back(second);
     home.messages().queueAnswer(Answer::No);
-    EXPECT_FALSE(main.SaveProjectAs(w));
+    EXPECT_FALSE(main.saveProjectAs(w));
     EXPECT_EQ(texts(), QStringList{QStringLiteral("文件已经存在,是否覆盖?")});
     EXPECT_EQ(readFile(second), QByteArray("old"));
     EXPECT_EQ(w->project().FileName, first);
@@ -349,7 +349,7 @@ TEST_F(ProjectWindowTest, SaveAsBindsTheProjectToTheNewFileAndRefusingToOverwrit
 
     saveNames.push_back(dir + QStringLiteral("/other")); // exists once ".yss" is added
     home.messages().queueAnswer(Answer::Yes);
-    EXPECT_TRUE(main.SaveProjectAs(w));
+    EXPECT_TRUE(main.saveProjectAs(w));
     EXPECT_EQ(w->project().FileName, second);
     EXPECT_EQ(w->windowTitle(), second);
     ProjectFile::ReadResult r = ProjectFile::read(second);
@@ -365,13 +365,13 @@ TEST_F(ProjectWindowTest, SaveAsBindsTheProjectToTheNewFileAndRefusingToOverwrit
 
     // a cancelled dialog: nothing written, the project commands stay
     saveNames.clear();
-    EXPECT_FALSE(main.SaveProjectAs(w));
+    EXPECT_FALSE(main.saveProjectAs(w));
     EXPECT_TRUE(enabled("Act_SaveAs") && enabled("Act_Close"));
 }
 
 TEST_F(ProjectWindowTest, TheCloseQuestionKeepsTheWindowUnlessTheProjectWasSavedOrDropped)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     const QString question = QStringLiteral("是否保存脚手架计算工程文件 \" 桥梁工程 \" ?");
     const QString existing = home.file(QStringLiteral("taken.yss"));
     writeFile(existing, "keep");
@@ -386,7 +386,7 @@ TEST_F(ProjectWindowTest, TheCloseQuestionKeepsTheWindowUnlessTheProjectWasSaved
     home.messages().queueAnswer(Answer::Cancel);
     trigger("Act_Close");
     EXPECT_EQ(texts(), (QStringList{question, question, QStringLiteral("文件已经存在,是否覆盖?"), question}));
-    EXPECT_EQ(main.projectWindows(), QList<Tfm_prj*>{w});
+    EXPECT_EQ(main.projectWindows(), QList<ProjectWindow*>{w});
     EXPECT_EQ(readFile(existing), QByteArray("keep"));
     EXPECT_TRUE(enabled("Act_SetPrjAttr") && enabled("Act_SavePrj") && enabled("Act_delete"));
 
@@ -404,29 +404,29 @@ TEST_F(ProjectWindowTest, TheCloseQuestionKeepsTheWindowUnlessTheProjectWasSaved
 
 TEST_F(ProjectWindowTest, YesToTheCloseQuestionSavesTheClosingWindowsProjectNotTheActiveOne)
 {
-    Tfm_prj* a = projectWithFolderAndObject(QStringLiteral("甲"));
-    Tfm_prj* b = projectWithFolderAndObject(QStringLiteral("乙"));
+    ProjectWindow* a = projectWithFolderAndObject(QStringLiteral("甲"));
+    ProjectWindow* b = projectWithFolderAndObject(QStringLiteral("乙"));
     ASSERT_EQ(main.activeProjectWindow(), b);
     saveNames.push_back(home.file(QStringLiteral("a.yss")));
     home.messages().queueAnswer(Answer::Yes);
     a->parentWidget()->close();
     ASSERT_TRUE(QFileInfo::exists(home.file(QStringLiteral("a.yss"))));
     EXPECT_EQ(ProjectFile::read(home.file(QStringLiteral("a.yss"))).project->prjname, QStringLiteral("甲"));
-    EXPECT_EQ(main.projectWindows(), QList<Tfm_prj*>{b});
+    EXPECT_EQ(main.projectWindows(), QList<ProjectWindow*>{b});
     EXPECT_TRUE(b->project().Modified);
     EXPECT_TRUE(enabled("Act_SetPrjAttr")); // one project is still open
 }
 
 // A main window the window manager never activates (focus-stealing prevention, a bare X server).
-class NeverActivated : public Tfm_main
+class NeverActivated : public MainWindow
 {
 protected:
-    bool event(QEvent* event) override { return event->type() == QEvent::WindowActivate || Tfm_main::event(event); }
+    bool event(QEvent* event) override { return event->type() == QEvent::WindowActivate || MainWindow::event(event); }
 };
 
 TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnceTheWindowIsShownEvenWithoutActivation)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     const QString path = home.file(QStringLiteral("site.yss"));
     saveNames.push_back(path);
     ASSERT_TRUE(main.savePrj(w));
@@ -436,12 +436,12 @@ TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnceTheWindowIsShownEvenWithout
     NeverActivated fresh;
     fresh.setFeedbackDelay(0);
     fresh.setCommandLineFile(path);
-    QSignalSpy ready(&fresh, &Tfm_main::ready);
+    QSignalSpy ready(&fresh, &MainWindow::ready);
     fresh.show();
     EXPECT_TRUE(fresh.projectWindows().isEmpty()); // queued: the main window is drawn first
     ASSERT_TRUE(QTest::qWaitFor([&] { return ready.count() > 0; }, 2000));
     ASSERT_EQ(fresh.projectWindows().size(), 1);
-    Tfm_prj* opened = fresh.projectWindows().first();
+    ProjectWindow* opened = fresh.projectWindows().first();
     EXPECT_EQ(opened->windowTitle(), path);
     EXPECT_EQ(opened->tree()->currentItem(), opened->rootItem());
     ASSERT_NE(opened->tree()->findItems(QStringLiteral("1号架"), Qt::MatchExactly | Qt::MatchRecursive).value(0),
@@ -464,7 +464,7 @@ TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnceTheWindowIsShownEvenWithout
     EXPECT_EQ(fresh.projectWindows().size(), 1);
     fresh.openDroppedFiles({home.file(QStringLiteral("missing.yss")), path});
     EXPECT_EQ(fresh.projectWindows().size(), 2);
-    for (Tfm_prj* p : fresh.projectWindows()) {
+    for (ProjectWindow* p : fresh.projectWindows()) {
         p->discard();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -473,7 +473,7 @@ TEST_F(ProjectWindowTest, TheCommandLineFileOpensOnceTheWindowIsShownEvenWithout
 TEST_F(ProjectWindowTest, CloseAllClosesEveryWindowAskingOnlyAboutModifiedProjects)
 {
     // 甲 modified: No; 乙 saved; 丙 modified: Yes, saved to a file; 丁 modified: Cancel, stays; 戊 saved
-    std::map<QString, Tfm_prj*> windows;
+    std::map<QString, ProjectWindow*> windows;
     for (const char* name : {"甲", "乙", "丙", "丁", "戊"}) {
         const QString n = QString::fromUtf8(name);
         windows[n] = projectWithFolderAndObject(n);
@@ -493,7 +493,7 @@ TEST_F(ProjectWindowTest, CloseAllClosesEveryWindowAskingOnlyAboutModifiedProjec
     trigger("Act_CloseAll");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(texts(), (QStringList{question("甲"), question("丙"), question("丁")}));
-    EXPECT_EQ(main.projectWindows(), QList<Tfm_prj*>{windows[QStringLiteral("丁")]});
+    EXPECT_EQ(main.projectWindows(), QList<ProjectWindow*>{windows[QStringLiteral("丁")]});
     EXPECT_EQ(main.activeProjectWindow(), windows[QStringLiteral("丁")]);
     EXPECT_EQ(ProjectFile::read(third).project->prjname, QStringLiteral("丙"));
     EXPECT_TRUE(enabled("Act_CloseAll") && enabled("Act_SavePrj"));
@@ -554,7 +554,7 @@ TEST_F(ProjectWindowTest, ANewProjectWindowShowsEachOfItsPagesWholeWithoutScroll
     settle();
     names.push_back(QStringLiteral("桥梁工程"));
     trigger("Act_NewPrj");
-    Tfm_prj* w = main.activeProjectWindow();
+    ProjectWindow* w = main.activeProjectWindow();
     auto* sw = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(sw, nullptr);
     settle();
@@ -587,7 +587,7 @@ TEST_F(ProjectWindowTest, ANewProjectWindowShowsEachOfItsPagesWholeWithoutScroll
         w->tree()->setCurrentItem(w->rootItem());
         objects.push_back({kind, QStringLiteral("架%1").arg(kind)});
         trigger("Act_AddYsObj");
-        ASSERT_EQ(w->CurObj()->TypeId, kind);
+        ASSERT_EQ(w->currentObject()->TypeId, kind);
         shownWhole("kind " + std::to_string(kind) + ", page " + std::to_string(w->pageIndex()));
     }
     EXPECT_EQ(sw->size(), opening);
@@ -620,31 +620,31 @@ public:
 
 TEST_F(ProjectWindowTest, GenerateReportShowsTheBookAndAFailedCalculationCleansUp)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     w->findChild<QAction*>(QStringLiteral("Calculate"))->trigger();
     EXPECT_TRUE(shownReport.contains(QStringLiteral("1号架"))) << shownReport.left(200).toStdString();
     EXPECT_TRUE(reportSaveEnabled);
     EXPECT_EQ(main.statusPane()->text(), QStringLiteral("正在编辑：1号架"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(main.findChildren<Tfm_outputfile*>().isEmpty());
+    EXPECT_TRUE(main.findChildren<ReportWindow*>().isEmpty());
 
     registerKindCreator(18, [] { return std::unique_ptr<ProjectObject>(new FailingCalculation); });
     objects.push_back({18, QStringLiteral("墙架")});
     w->tree()->setCurrentItem(item(w, QStringLiteral("一区")));
     trigger("Act_AddYsObj");
     shownReport.clear();
-    EXPECT_THROW(w->GenerateReport(), std::runtime_error);
+    EXPECT_THROW(w->generateReport(), std::runtime_error);
     registerCalculationKinds();
     EXPECT_TRUE(shownReport.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(main.statusPane()->text(), QStringLiteral("正在编辑：墙架"));
     EXPECT_EQ(main.progressBar()->value(), 0);
-    EXPECT_TRUE(main.findChildren<Tfm_outputfile*>().isEmpty());
+    EXPECT_TRUE(main.findChildren<ReportWindow*>().isEmpty());
 }
 
 TEST_F(ProjectWindowTest, DefaultsCommandsAskFirst)
 {
-    Tfm_prj* w = projectWithFolderAndObject();
+    ProjectWindow* w = projectWithFolderAndObject();
     QAction* save = w->findChild<QAction*>(QStringLiteral("Act_savetodefault"));
     QAction* load = w->findChild<QAction*>(QStringLiteral("Act_loaddefault"));
     home.messages().queueAnswer(Answer::No);
@@ -654,10 +654,10 @@ TEST_F(ProjectWindowTest, DefaultsCommandsAskFirst)
     save->trigger();
     EXPECT_TRUE(readFile(AppPaths::updateIniPath()).contains("Ground information"));
 
-    w->CurObj()->Modified = false;
+    w->currentObject()->Modified = false;
     home.messages().queueAnswer(Answer::Yes);
     load->trigger();
-    EXPECT_TRUE(w->CurObj()->Modified);
+    EXPECT_TRUE(w->currentObject()->Modified);
     EXPECT_TRUE(enabled("Act_SavePrj"));
     EXPECT_EQ(texts(),
               (QStringList{QStringLiteral("将当前的各项数据保存为下次添加时的默认值吗？"),

@@ -10,10 +10,10 @@
 #include "report/ReportDocument.h"
 #include "report/ReportFonts.h"
 #include "ui/AdminState.h"
+#include "ui/LoginDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_login.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_paramsettings.h"
+#include "ui/TablesEditor.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -57,20 +57,20 @@ std::ostream& operator<<(std::ostream& os, const AdminView& v)
     return os << "{login " << v.login << ", logout " << v.logout << ", menu " << v.menu << "}";
 }
 
-AdminView adminView(Tfm_main& m)
+AdminView adminView(MainWindow& m)
 {
     return {m.command(QStringLiteral("Act_ManagerLogin"))->isVisible(),
             m.command(QStringLiteral("Act_ManagerLogOut"))->isVisible(),
             m.findChild<QMenu*>(QStringLiteral("mnu_params"))->menuAction()->isVisible()};
 }
 
-int columnOf(const Tfm_paramsettings& e, const char* field)
+int columnOf(const TablesEditor& e, const char* field)
 {
     return e.model()->record().indexOf(QString::fromLatin1(field));
 }
 
 // The first row whose fields read the given texts, or -1.
-int rowWith(const Tfm_paramsettings& e, std::initializer_list<std::pair<const char*, QString>> fields)
+int rowWith(const TablesEditor& e, std::initializer_list<std::pair<const char*, QString>> fields)
 {
     for (int r = 0; r < e.model()->rowCount(); ++r) {
         bool all = true;
@@ -84,7 +84,7 @@ int rowWith(const Tfm_paramsettings& e, std::initializer_list<std::pair<const ch
     return -1;
 }
 
-QLineEdit* openEditor(Tfm_paramsettings& e)
+QLineEdit* openEditor(TablesEditor& e)
 {
     for (auto* editor : e.grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
         if (!editor->isHidden()) {
@@ -95,7 +95,7 @@ QLineEdit* openEditor(Tfm_paramsettings& e)
 }
 
 // Types `text` over the cell through the grid's own editor and confirms it with Enter; the row stays current.
-void typeInto(Tfm_paramsettings& e, int row, int column, const QString& text)
+void typeInto(TablesEditor& e, int row, int column, const QString& text)
 {
     const QModelIndex cell = e.model()->index(row, column);
     e.grid->setCurrentIndex(cell);
@@ -109,7 +109,7 @@ void typeInto(Tfm_paramsettings& e, int row, int column, const QString& text)
 }
 
 // Moves the grid's cursor to another row, which writes the row left.
-void leaveRowFor(Tfm_paramsettings& e, int row)
+void leaveRowFor(TablesEditor& e, int row)
 {
     e.grid->setCurrentIndex(e.model()->index(row, e.grid->currentIndex().column()));
     QCoreApplication::processEvents();
@@ -148,10 +148,10 @@ protected:
 
     // Runs a table command of `m` as the administrator; `act` works on the editor while it is up (shown, not
     // modal). False when no editor opened.
-    bool withEditor(Tfm_main& m, const char* command, const std::function<void(Tfm_paramsettings&)>& act)
+    bool withEditor(MainWindow& m, const char* command, const std::function<void(TablesEditor&)>& act)
     {
         bool opened = false;
-        shellDialogs().showParamSettings = [&](Tfm_paramsettings& e) {
+        shellDialogs().showParamSettings = [&](TablesEditor& e) {
             opened = true;
             e.show();
             QCoreApplication::processEvents();
@@ -171,7 +171,7 @@ protected:
 
 TEST_F(ReferenceEditorTest, TheLoginDialogAcceptsTheStoredNameAndPasswordInAnyLetterCase)
 {
-    Tfm_login dialog;
+    LoginDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("登陆:"));
     EXPECT_EQ(dialog.Label1->text(), QStringLiteral("请输入您的用户名和密码:"));
     EXPECT_EQ(dialog.ed_password->echoMode(), QLineEdit::Password);
@@ -203,7 +203,7 @@ TEST_F(ReferenceEditorTest, TheLoginDialogAcceptsTheStoredNameAndPasswordInAnyLe
         {"opsdeskowner", "opsdesk", false},  {"", "", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Tfm_login::credentialsMatch(QString::fromLatin1(c.user), QString::fromLatin1(c.password)), c.admin)
+        EXPECT_EQ(LoginDialog::credentialsMatch(QString::fromLatin1(c.user), QString::fromLatin1(c.password)), c.admin)
             << c.user << " / " << c.password;
     }
 }
@@ -212,12 +212,12 @@ TEST_F(ReferenceEditorTest, TheLoginDialogAcceptsTheStoredNameAndPasswordInAnyLe
 // refused; the right one in capitals logs in; 注销 ends it.
 TEST_F(ReferenceEditorTest, LoginWrongPasswordThenRightOneAndLogOut)
 {
-    Tfm_main m;
+    MainWindow m;
     m.show();
     EXPECT_EQ(adminView(m), (AdminView{false, false, false}));
     bool ran = false;
     whenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<Tfm_login*>(modal);
+        auto* dialog = qobject_cast<LoginDialog*>(modal);
         if (!dialog) {
             ADD_FAILURE() << "not the login dialog";
             modal->close();
@@ -230,7 +230,7 @@ TEST_F(ReferenceEditorTest, LoginWrongPasswordThenRightOneAndLogOut)
         dialog->btnLogin->click();
         EXPECT_EQ(home.messages().texts(), QStringList{kWrongPassword});
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_FALSE(IsAdmin());
+        EXPECT_FALSE(isAdmin());
         m.command(QStringLiteral("Para3_Action4"))->trigger();
         EXPECT_EQ(home.messages().texts().last(), kNotAdministrator);
 
@@ -240,12 +240,12 @@ TEST_F(ReferenceEditorTest, LoginWrongPasswordThenRightOneAndLogOut)
     });
     m.command(QStringLiteral("Act_ManagerLogin"))->trigger();
     ASSERT_TRUE(ran);
-    EXPECT_TRUE(IsAdmin());
+    EXPECT_TRUE(isAdmin());
     EXPECT_EQ(adminView(m), (AdminView{true, true, true}));
     EXPECT_EQ(home.messages().texts().size(), 2);
 
     m.command(QStringLiteral("Act_ManagerLogOut"))->trigger();
-    EXPECT_FALSE(IsAdmin());
+    EXPECT_FALSE(isAdmin());
     EXPECT_EQ(adminView(m), (AdminView{false, false, false}));
     m.command(QStringLiteral("Para3_Action4"))->trigger();
     EXPECT_EQ(home.messages().texts().last(), kNotAdministrator);
@@ -254,7 +254,7 @@ TEST_F(ReferenceEditorTest, LoginWrongPasswordThenRightOneAndLogOut)
 // 取   消 hides the commands but leaves the flag as it was; the window's close button leaves both.
 TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
 {
-    Tfm_main m;
+    MainWindow m;
     m.show();
     struct Case
     {
@@ -271,7 +271,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
     for (const Case& c : cases) {
         setAdmin(c.adminBefore);
         whenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<Tfm_login*>(modal);
+            auto* dialog = qobject_cast<LoginDialog*>(modal);
             if (!dialog) {
                 ADD_FAILURE() << "not the login dialog";
                 modal->close();
@@ -284,7 +284,7 @@ TEST_F(ReferenceEditorTest, CancelHidesTheCommandsAndClosingTheWindowKeepsThem)
             }
         });
         m.command(QStringLiteral("Act_ManagerLogin"))->trigger();
-        EXPECT_EQ(IsAdmin(), c.adminBefore) << c.adminBefore << c.cancel;
+        EXPECT_EQ(isAdmin(), c.adminBefore) << c.adminBefore << c.cancel;
         EXPECT_EQ(adminView(m), c.after) << c.adminBefore << c.cancel;
     }
     EXPECT_TRUE(home.messages().texts().isEmpty());
@@ -398,12 +398,12 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
         {"Para5_Action18", "PlatformRules2022", L({"名称", "取值", "依据条文"}), 1, true, true},
         {"Para5_Action19", "RopeClamps2022", L({"钢丝绳直径不大于(mm)", "绳夹最少数量"}), 1, false, false},
     };
-    Tfm_main m;
+    MainWindow m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const int rows
             = referenceData().openSql(QStringLiteral("select * from %1").arg(QString::fromLatin1(c.table))).count();
-        const bool opened = withEditor(m, c.command, [&](Tfm_paramsettings& e) {
+        const bool opened = withEditor(m, c.command, [&](TablesEditor& e) {
             EXPECT_EQ(e.windowTitle(), QStringLiteral("参数设置"));
             EXPECT_EQ(e.size(), QSize(392, 353));
             EXPECT_EQ(e.minimumSize(), e.maximumSize());
@@ -441,7 +441,7 @@ TEST_F(ReferenceEditorTest, EveryTableCommandOpensItsTable)
 // without one make a fifth group.
 TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
 {
-    Tfm_main m;
+    MainWindow m;
     QStringList entries;
     for (QAction* a : m.findChild<QMenu*>(QStringLiteral("mnu_params"))->actions()) {
         entries << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
@@ -520,12 +520,12 @@ TEST_F(ReferenceEditorTest, EachTableOf2022FollowsIts2001SiblingInTheMenu)
 // The program's own path: the editor modal over the main window, closed by 确定.
 TEST_F(ReferenceEditorTest, TheEditorRunsModallyOverTheMainWindow)
 {
-    Tfm_main m;
+    MainWindow m;
     m.show();
     setAdmin(true);
     bool ran = false;
     whenModal([&](QWidget* modal) {
-        auto* e = qobject_cast<Tfm_paramsettings*>(modal);
+        auto* e = qobject_cast<TablesEditor*>(modal);
         if (!e) {
             ADD_FAILURE() << "not the tables editor";
             modal->close();
@@ -550,10 +550,10 @@ TEST_F(ReferenceEditorTest, ThreeColumnsAndElevenRowsGetTheVerticalBarOnly)
         referenceData().execSql(QStringLiteral("insert into SupportForceOfFastenerAndBase (Type, Value) values (?, ?)"),
                                 {QStringLiteral("试验行%1").arg(i), 5.0 + i});
     }
-    Tfm_main m;
+    MainWindow m;
     for (int rows : {10, 11}) {
         SCOPED_TRACE(rows);
-        withEditor(m, "Para3_Action1", [&](Tfm_paramsettings& e) {
+        withEditor(m, "Para3_Action1", [&](TablesEditor& e) {
             ASSERT_EQ(e.model()->rowCount(), rows);
             ASSERT_EQ(e.model()->columnCount(), 3);
             EXPECT_EQ(e.grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -584,7 +584,7 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
     struct Case
     {
         const char* command;
-        std::function<int(Tfm_paramsettings&)> row;
+        std::function<int(TablesEditor&)> row;
         const char* field;
         QString text;
         std::function<double()> lookup;
@@ -592,23 +592,23 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
     };
     const Case cases[] = {
         {"para1_Action1",
-         [](Tfm_paramsettings& e) {
+         [](TablesEditor& e) {
              return rowWith(
                  e, {{"TypeId", QStringLiteral("1")}, {"h", QStringLiteral("1.5")}, {"La", QStringLiteral("1.2")}});
          },
          "Value", QStringLiteral("0.1345"), [] { return referenceData().getGk(1, 1.5, 1.2, 48); }, 0.1345},
         {"Para1_Action4",
-         [](Tfm_paramsettings& e) {
+         [](TablesEditor& e) {
              return rowWith(e, {{"x", QStringLiteral("100")}});
          },
          "Value", QStringLiteral("0.5"), [] { return referenceData().getPhi(100); }, 0.5},
         {"Para3_Action4",
-         [&](Tfm_paramsettings& e) {
+         [&](TablesEditor& e) {
              return rowWith(e, {{"City", city}});
          },
          "Value", QStringLiteral("0.77"), [&] { return referenceData().basicWindPressure(city); }, 0.77},
         {"Para1_Action3",
-         [](Tfm_paramsettings& e) {
+         [](TablesEditor& e) {
              return rowWith(e, {{"TypeId", QStringLiteral("2")}});
          },
          "A", QStringLiteral("5.5"),
@@ -619,10 +619,10 @@ TEST_F(ReferenceEditorTest, AnEditReachesTheNextLookupAndTheNextBook)
          },
          5.5},
     };
-    Tfm_main m;
+    MainWindow m;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        withEditor(m, c.command, [&](Tfm_paramsettings& e) {
+        withEditor(m, c.command, [&](TablesEditor& e) {
             const int row = c.row(e);
             ASSERT_GE(row, 0);
             typeInto(e, row, columnOf(e, c.field), c.text);
@@ -674,12 +674,12 @@ TEST_F(ReferenceEditorTest, ABadValueIsRefusedAndNothingChanges)
         {"Para1_Action4", "x", "100", "x", "100.5", "“长细比λ”必须是整数！"},
         {"Para3_Action4", "City", "三亚市", "City", "", "“城市名称”不能为空！"},
     };
-    Tfm_main m;
+    MainWindow m;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.text);
         home.messages().clear();
         const double phi = referenceData().getPhi(100);
-        withEditor(m, c.command, [&](Tfm_paramsettings& e) {
+        withEditor(m, c.command, [&](TablesEditor& e) {
             const int row = rowWith(e, {{c.keyField, QString::fromUtf8(c.key)}});
             ASSERT_GE(row, 0);
             const int column = columnOf(e, c.field);
@@ -707,8 +707,8 @@ TEST_F(ReferenceEditorTest, AFailedWriteIsShownAndChangesNothing)
 {
     writeFile(home.file(QStringLiteral("db")), "not a folder");
     const double phi = referenceData().getPhi(100);
-    Tfm_main m;
-    withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
+    MainWindow m;
+    withEditor(m, "Para1_Action4", [&](TablesEditor& e) {
         const int row = rowWith(e, {{"x", QStringLiteral("100")}});
         ASSERT_GE(row, 0);
         typeInto(e, row, columnOf(e, "Value"), QStringLiteral("0.5"));
@@ -727,8 +727,8 @@ TEST_F(ReferenceEditorTest, AFailedWriteIsShownAndChangesNothing)
 // under any locale.
 TEST_F(ReferenceEditorTest, ValuesAreShownAndEditedWhole)
 {
-    Tfm_main m;
-    withEditor(m, "para1_Action1", [&](Tfm_paramsettings& e) {
+    MainWindow m;
+    withEditor(m, "para1_Action1", [&](TablesEditor& e) {
         const int row = rowWith(
             e, {{"TypeId", QStringLiteral("1")}, {"h", QStringLiteral("1.5")}, {"La", QStringLiteral("1.2")}});
         ASSERT_GE(row, 0);
@@ -756,9 +756,9 @@ TEST_F(ReferenceEditorTest, ValuesAreShownAndEditedWhole)
 // first; deleting a row a lookup needs leaves the lookup without a value and the book says so.
 TEST_F(ReferenceEditorTest, AddAndDeleteRows)
 {
-    Tfm_main m;
+    MainWindow m;
     const int cities = referenceData().openSql(QStringLiteral("select * from Wo")).count();
-    withEditor(m, "Para3_Action4", [&](Tfm_paramsettings& e) {
+    withEditor(m, "Para3_Action4", [&](TablesEditor& e) {
         e.btnAdd->click();
         EXPECT_EQ(e.model()->rowCount(), cities + 1);
         EXPECT_EQ(e.grid->currentIndex().row(), cities);
@@ -774,7 +774,7 @@ TEST_F(ReferenceEditorTest, AddAndDeleteRows)
     });
     EXPECT_TRUE(home.messages().texts().isEmpty()) << home.messages().texts().join(u'\n').toStdString();
 
-    withEditor(m, "Para3_Action4", [&](Tfm_paramsettings& e) {
+    withEditor(m, "Para3_Action4", [&](TablesEditor& e) {
         const int row = rowWith(e, {{"City", QStringLiteral("试验市")}});
         ASSERT_GE(row, 0);
         e.grid->setCurrentIndex(e.model()->index(row, 1));
@@ -789,7 +789,7 @@ TEST_F(ReferenceEditorTest, AddAndDeleteRows)
     });
 
     // the default frame's gk row
-    withEditor(m, "para1_Action1", [&](Tfm_paramsettings& e) {
+    withEditor(m, "para1_Action1", [&](TablesEditor& e) {
         const int row = rowWith(
             e, {{"TypeId", QStringLiteral("1")}, {"h", QStringLiteral("1.5")}, {"La", QStringLiteral("1.2")}});
         ASSERT_GE(row, 0);
@@ -803,8 +803,8 @@ TEST_F(ReferenceEditorTest, AddAndDeleteRows)
 
 TEST_F(ReferenceEditorTest, AppendedRowLeftEmptyWritesNothing)
 {
-    Tfm_main m;
-    withEditor(m, "Para4_Action1", [&](Tfm_paramsettings& e) {
+    MainWindow m;
+    withEditor(m, "Para4_Action1", [&](TablesEditor& e) {
         const int rows = e.model()->rowCount();
         e.btnAdd->click();
         leaveRowFor(e, 0);
@@ -818,7 +818,7 @@ TEST_F(ReferenceEditorTest, AppendedRowLeftEmptyWritesNothing)
 // 恢复默认参数表: the administrator's only; asks first; afterwards the lookups read the shipped values again.
 TEST_F(ReferenceEditorTest, RestoringTheDefaultTablesBringsTheShippedValuesBack)
 {
-    Tfm_main m;
+    MainWindow m;
     QAction* restore = m.command(QStringLiteral("Act_RestoreDefaultParams"));
     ASSERT_NE(restore, nullptr);
     EXPECT_EQ(restore->text(), QStringLiteral("恢复默认参数表"));
@@ -828,7 +828,7 @@ TEST_F(ReferenceEditorTest, RestoringTheDefaultTablesBringsTheShippedValuesBack)
     EXPECT_EQ(home.messages().texts(), QStringList{kNotAdministrator});
 
     const double phi = referenceData().getPhi(100);
-    withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
+    withEditor(m, "Para1_Action4", [&](TablesEditor& e) {
         const int row = rowWith(e, {{"x", QStringLiteral("100")}});
         typeInto(e, row, columnOf(e, "Value"), QStringLiteral("0.5"));
     });
@@ -846,7 +846,7 @@ TEST_F(ReferenceEditorTest, RestoringTheDefaultTablesBringsTheShippedValuesBack)
     EXPECT_DOUBLE_EQ(referenceData().getPhi(100), phi);
     EXPECT_FALSE(ReferenceTables::hasEditedCopy());
     EXPECT_EQ(referenceData().path(), ReferenceTables::shippedPath());
-    withEditor(m, "Para1_Action4", [&](Tfm_paramsettings& e) {
+    withEditor(m, "Para1_Action4", [&](TablesEditor& e) {
         const int row = rowWith(e, {{"x", QStringLiteral("100")}});
         EXPECT_DOUBLE_EQ(e.model()->index(row, columnOf(e, "Value")).data().toDouble(), phi);
     });
@@ -867,11 +867,11 @@ TEST(Screenshots, ReferenceTablesEditor)
     TempHome home;
     closeReferenceData();
     QDir().mkpath(dir);
-    Tfm_main m;
+    MainWindow m;
     m.show();
     QTest::qWait(50);
 
-    Tfm_login login(&m);
+    LoginDialog login(&m);
     QTest::keyClicks(login.ed_user, QStringLiteral("opsdesk"));
     QTest::keyClicks(login.ed_password, QStringLiteral("opsdeskowner"));
     login.show();
@@ -885,7 +885,7 @@ TEST(Screenshots, ReferenceTablesEditor)
         const char* file;
     };
     for (const Shot& s : {Shot{"para1_Action1", "/editor-ValueOfgk.png"}, Shot{"Para3_Action4", "/editor-Wo.png"}}) {
-        shellDialogs().showParamSettings = [&](Tfm_paramsettings& e) {
+        shellDialogs().showParamSettings = [&](TablesEditor& e) {
             e.show();
             QTest::qWait(50);
             EXPECT_TRUE(e.grab().save(dir + QString::fromLatin1(s.file)));

@@ -6,7 +6,7 @@
 #include "report/ReportFonts.h"
 #include "report/RtfWriter.h"
 #include "ui/ReportFindDialog.h"
-#include "ui/Tfm_outputfile.h"
+#include "ui/ReportWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +33,10 @@ using Answer = Messages::Answer;
 using Kind = ScriptedMessages::Shown::Kind;
 
 // The window with its dialogs answered by the test: each chooser takes the next queued path ("" cancels).
-class ScriptedReportWindow : public Tfm_outputfile
+class ScriptedReportWindow : public ReportWindow
 {
 public:
-    using Tfm_outputfile::Tfm_outputfile;
+    using ReportWindow::ReportWindow;
 
     std::deque<QString> openPaths;
     std::deque<QString> savePaths;
@@ -90,7 +90,7 @@ private:
     }
 };
 
-class ReportWindow : public ::testing::Test
+class ReportWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -119,7 +119,7 @@ protected:
 TEST(ReportWindowCommands, CaptionsShortcutsBarsAndStartState)
 {
     TempHome home;
-    Tfm_outputfile w(true);
+    ReportWindow w(true);
     struct Row
     {
         const char* name;
@@ -157,7 +157,7 @@ TEST(ReportWindowCommands, CaptionsShortcutsBarsAndStartState)
     EXPECT_EQ(bars, (QStringList{"工具", "格式", "退出"}));
 
     EXPECT_EQ(w.windowTitle(), QStringLiteral("云杉脚手架智能计算软件"));
-    EXPECT_EQ(Tfm_outputfile(false).windowTitle(), QStringLiteral("云杉施工安全设施计算软件"));
+    EXPECT_EQ(ReportWindow(false).windowTitle(), QStringLiteral("云杉施工安全设施计算软件"));
     EXPECT_GE(w.minimumWidth(), 800);
     EXPECT_GE(w.minimumHeight(), 570);
 
@@ -182,14 +182,14 @@ TEST(ReportWindowCommands, LeavesTheUsersClipboardAlone)
 {
     TempHome home;
     QApplication::clipboard()->setText(QStringLiteral("用户的剪贴板"));
-    Tfm_outputfile w(true);
+    ReportWindow w(true);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("用户的剪贴板"));
     EXPECT_TRUE(w.Act_paste->isEnabled());
     QApplication::clipboard()->clear();
     EXPECT_FALSE(w.Act_paste->isEnabled());
 }
 
-TEST_F(ReportWindow, SavingAsksForANameEachTimeAndDocIsTheSameRtf)
+TEST_F(ReportWindowTest, SavingAsksForANameEachTimeAndDocIsTheSameRtf)
 {
     window.savePaths = {home.file("a.rtf"), home.file("b.rtf"), home.file("b.Doc"), home.file("c")};
     window.Act_save->trigger();
@@ -223,7 +223,7 @@ TEST_F(ReportWindow, SavingAsksForANameEachTimeAndDocIsTheSameRtf)
     EXPECT_EQ(readFile(home.file("c.Doc")), rtf);
 }
 
-TEST_F(ReportWindow, CancelledOrRefusedSaveWritesNothing)
+TEST_F(ReportWindowTest, CancelledOrRefusedSaveWritesNothing)
 {
     window.savePaths = {QString()};
     window.Act_save->trigger();
@@ -247,7 +247,7 @@ TEST_F(ReportWindow, CancelledOrRefusedSaveWritesNothing)
     EXPECT_FALSE(window.saveEnabled());
 }
 
-TEST_F(ReportWindow, OpenLoadsTheFileAndSaveThenWritesItWithoutADialog)
+TEST_F(ReportWindowTest, OpenLoadsTheFileAndSaveThenWritesItWithoutADialog)
 {
     ReportDocument other;
     other.addLine(QStringLiteral("已保存的计算书"), 0);
@@ -271,7 +271,7 @@ TEST_F(ReportWindow, OpenLoadsTheFileAndSaveThenWritesItWithoutADialog)
     EXPECT_EQ(readFile(home.file("book.Doc")), writeRtf(*window.editor()->document()));
 }
 
-TEST_F(ReportWindow, OpenOfAMissingFileWarnsAndKeepsTheBook)
+TEST_F(ReportWindowTest, OpenOfAMissingFileWarnsAndKeepsTheBook)
 {
     const QString before = window.editor()->toPlainText();
     window.setSaveEnabled(false);
@@ -293,7 +293,7 @@ TEST_F(ReportWindow, OpenOfAMissingFileWarnsAndKeepsTheBook)
 
 // Each row: the answers given, what Save's dialog returns, whether a file is there already, whether the window
 // closes, the texts shown.
-TEST_F(ReportWindow, ClosingAsksToSaveUnsavedBooks)
+TEST_F(ReportWindowTest, ClosingAsksToSaveUnsavedBooks)
 {
     struct Row
     {
@@ -343,7 +343,7 @@ TEST_F(ReportWindow, ClosingAsksToSaveUnsavedBooks)
     }
 }
 
-TEST_F(ReportWindow, ShowModalPutsTheCaretAtTheStartAndReturnsWhenClosed)
+TEST_F(ReportWindowTest, ShowModalPutsTheCaretAtTheStartAndReturnsWhenClosed)
 {
     window.hide();
     window.editor()->moveCursor(QTextCursor::End);
@@ -366,7 +366,7 @@ TEST_F(ReportWindow, ShowModalPutsTheCaretAtTheStartAndReturnsWhenClosed)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(ReportWindow, FindRunsForwardFromTheSelection)
+TEST_F(ReportWindowTest, FindRunsForwardFromTheSelection)
 {
     window.editor()->setPlainText(QStringLiteral("Alpha beta alphabet ALPHA"));
     window.editor()->moveCursor(QTextCursor::Start);
@@ -398,7 +398,7 @@ TEST_F(ReportWindow, FindRunsForwardFromTheSelection)
     EXPECT_FALSE(window.findNext(QStringLiteral("BETA"), true, false));
 }
 
-TEST_F(ReportWindow, FindCommandCollapsesTheSelectionAndSearchesFromTheDialog)
+TEST_F(ReportWindowTest, FindCommandCollapsesTheSelectionAndSearchesFromTheDialog)
 {
     window.editor()->setPlainText(QStringLiteral("钢管 扣件 钢管"));
     window.editor()->moveCursor(QTextCursor::Start);
@@ -423,11 +423,11 @@ TEST_F(ReportWindow, FindCommandCollapsesTheSelectionAndSearchesFromTheDialog)
     EXPECT_EQ(messages().texts(), QStringList{"查找的文本不存在."});
 }
 
-TEST_F(ReportWindow, PrintingUsesADigitsOnlyTemporaryFileAndAlwaysEnablesPrintAgain)
+TEST_F(ReportWindowTest, PrintingUsesADigitsOnlyTemporaryFileAndAlwaysEnablesPrintAgain)
 {
     Clock::setFixedToday(QDate(2024, 3, 5));
     const QString temp = home.file("temp20240305.rtf");
-    EXPECT_EQ(Tfm_outputfile::printTempPath(), temp);
+    EXPECT_EQ(ReportWindow::printTempPath(), temp);
 
     window.Act_print->trigger();
     EXPECT_EQ(window.printed, 1);
@@ -448,7 +448,7 @@ TEST_F(ReportWindow, PrintingUsesADigitsOnlyTemporaryFileAndAlwaysEnablesPrintAg
     Clock::setFixedToday(QDate());
 }
 
-TEST_F(ReportWindow, ExportsPdfAndOdtWithoutCountingAsSaved)
+TEST_F(ReportWindowTest, ExportsPdfAndOdtWithoutCountingAsSaved)
 {
     window.savePaths = {home.file("book"), home.file("book.odt")};
     window.Act_exportPdf->trigger();
@@ -460,7 +460,7 @@ TEST_F(ReportWindow, ExportsPdfAndOdtWithoutCountingAsSaved)
     EXPECT_TRUE(window.saveEnabled());
 }
 
-TEST_F(ReportWindow, FormatCommandsApplyToTheSelectionAndTheBarsFollowIt)
+TEST_F(ReportWindowTest, FormatCommandsApplyToTheSelectionAndTheBarsFollowIt)
 {
     window.editor()->setPlainText(QStringLiteral("立杆 稳定性"));
     window.editor()->moveCursor(QTextCursor::Start);
@@ -498,7 +498,7 @@ TEST_F(ReportWindow, FormatCommandsApplyToTheSelectionAndTheBarsFollowIt)
     EXPECT_EQ(size->currentText(), QStringLiteral("14"));
 }
 
-TEST_F(ReportWindow, ProtectedTextRefusesTypingAndDeleting)
+TEST_F(ReportWindowTest, ProtectedTextRefusesTypingAndDeleting)
 {
     window.editor()->setPlainText(QStringLiteral("受保护 正文"));
     QTextCursor c(window.editor()->document());
@@ -523,7 +523,7 @@ TEST_F(ReportWindow, ProtectedTextRefusesTypingAndDeleting)
     EXPECT_EQ(window.editor()->toPlainText(), QStringLiteral("受保护 正"));
 }
 
-TEST_F(ReportWindow, CutAndPasteGoThroughTheEditorsUndo)
+TEST_F(ReportWindowTest, CutAndPasteGoThroughTheEditorsUndo)
 {
     window.editor()->setPlainText(QStringLiteral("扣件 抗滑"));
     window.editor()->document()->clearUndoRedoStacks();
@@ -555,7 +555,7 @@ TEST(Screenshots, ReportWindow)
     TempHome home;
     FloorStandingScaffold obj;
     obj.Caption = QStringLiteral("落地式扣件钢管脚手架");
-    Tfm_outputfile window(true);
+    ReportWindow window(true);
     writeReportOf(obj, window.report());
     window.resize(1280, 860);
     bool saved = false;

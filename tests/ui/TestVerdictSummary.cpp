@@ -8,10 +8,10 @@
 #include "core/ProjectFile.h"
 #include "core/ProjectObject.h"
 #include "report/ProjectVerdicts.h"
+#include "ui/MainWindow.h"
 #include "ui/ParameterPage.h"
+#include "ui/ProjectWindow.h"
 #include "ui/ShellDialogs.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_prj.h"
 #include "ui/VerdictSummaryDialog.h"
 #include "ui/VerdictTableModel.h"
 
@@ -105,13 +105,13 @@ protected:
         main.setFeedbackDelay(0);
         main.resize(1100, 760);
         main.show();
-        w = main.ReadProject(path);
+        w = main.readProject(path);
         ASSERT_NE(w, nullptr);
     }
 
     void TearDown() override
     {
-        for (Tfm_prj* p : main.projectWindows()) {
+        for (ProjectWindow* p : main.projectWindows()) {
             p->discard();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -155,8 +155,8 @@ protected:
     }
 
     TempHome home;
-    Tfm_main main{Tfm_main::RunMode::Standalone};
-    Tfm_prj* w = nullptr;
+    MainWindow main{MainWindow::RunMode::Standalone};
+    ProjectWindow* w = nullptr;
     QString path;
 };
 
@@ -216,7 +216,7 @@ TEST_F(VerdictSummaryTest, TheExampleProjectGivesTheCommandLinesTextAndKeepsEver
 {
     const QString example = home.file(QStringLiteral("云杉花园一期.yss"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(YUNSHAN_EXAMPLES "/云杉花园一期.yss"), example));
-    Tfm_prj* window = main.ReadProject(example);
+    ProjectWindow* window = main.readProject(example);
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(main.activeProjectWindow(), window);
     QString expected;
@@ -244,7 +244,7 @@ TEST_F(VerdictSummaryTest, PageEditsNotYetWrittenBackAreLeftOutAndNamed)
     la->setFocus();
     la->selectAll();
     QTest::keyClicks(la, QStringLiteral("9")); // beyond 2.5 m: the book could not be computed with it
-    ASSERT_TRUE(w->CurObj()->Modified);
+    ASSERT_TRUE(w->currentObject()->Modified);
     const QStringList before = entriesOf(w->project());
 
     openSummary([](VerdictSummaryDialog& d) {
@@ -256,13 +256,13 @@ TEST_F(VerdictSummaryTest, PageEditsNotYetWrittenBackAreLeftOutAndNamed)
         EXPECT_TRUE(note->text().contains(QStringLiteral("“东立面”"))) << note->text().toStdString();
     });
     EXPECT_EQ(entriesOf(w->project()), before);
-    EXPECT_TRUE(w->CurObj()->Modified);
+    EXPECT_TRUE(w->currentObject()->Modified);
     EXPECT_EQ(la->text(), QStringLiteral("9"));
 
     // without pending edits there is no note
     home.messages().queueAnswer(Messages::Answer::No); // 是否保存 东立面 的数据？
     w->tree()->setCurrentItem(w->rootItem());
-    ASSERT_EQ(w->CurObj(), nullptr);
+    ASSERT_EQ(w->currentObject(), nullptr);
     openSummary(
         [](VerdictSummaryDialog& d) { EXPECT_FALSE(d.findChild<QLabel*>(QStringLiteral("lbl_note"))->isVisible()); });
 }
@@ -357,10 +357,10 @@ TEST_F(VerdictSummaryTest, DoubleClickingARowClosesTheDialogAndShowsThatObjectsP
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(w->tree()->currentItem(), item);
     EXPECT_TRUE(item->parent()->isExpanded());
-    ASSERT_NE(w->CurObj(), nullptr);
-    EXPECT_EQ(w->CurObj()->Index, 12);
+    ASSERT_NE(w->currentObject(), nullptr);
+    EXPECT_EQ(w->currentObject()->Index, 12);
     EXPECT_EQ(w->pageIndex(), 1);
-    EXPECT_EQ(w->page(1)->object(), w->CurObj());
+    EXPECT_EQ(w->page(1)->object(), w->currentObject());
     EXPECT_EQ(w->pageTitle()->text(), QStringLiteral("北立面"));
 }
 
@@ -372,7 +372,7 @@ TEST_F(VerdictSummaryTest, EnterOnARowGoesThereAndClosingChoosesNothing)
         QTest::keyClick(d.table(), Qt::Key_Return);
         EXPECT_EQ(d.chosenIndex(), std::optional<qint32>(10));
     });
-    EXPECT_EQ(w->CurObj()->Caption, QStringLiteral("西立面"));
+    EXPECT_EQ(w->currentObject()->Caption, QStringLiteral("西立面"));
 
     w->tree()->setCurrentItem(w->rootItem());
     openSummary([](VerdictSummaryDialog& d) {
@@ -380,7 +380,7 @@ TEST_F(VerdictSummaryTest, EnterOnARowGoesThereAndClosingChoosesNothing)
         EXPECT_FALSE(d.chosenIndex().has_value());
     });
     EXPECT_EQ(w->tree()->currentItem(), w->rootItem());
-    EXPECT_EQ(w->CurObj(), nullptr);
+    EXPECT_EQ(w->currentObject(), nullptr);
 }
 
 // 复制 puts the lines yunshan-cli check prints, totals last, in the order the table shows.
@@ -436,7 +436,7 @@ TEST_F(VerdictSummaryTest, TheCommandIsInTheFileMenuAndTheRootsContextMenu)
     EXPECT_TRUE(contextMenuOf(w->rootItem()).contains(command));
     EXPECT_FALSE(contextMenuOf(treeItem(QStringLiteral("东立面"))).contains(command));
 
-    for (Tfm_prj* p : main.projectWindows()) {
+    for (ProjectWindow* p : main.projectWindows()) {
         p->discard();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -453,11 +453,11 @@ TEST(Screenshots, VerdictSummary)
     ScreenshotProject shots(dir);
     shots.addObject(2, QStringLiteral("1号楼落地架"));
     shots.addObject(2, QStringLiteral("2号楼落地架"));
-    setEntry(*shots.w->CurObj(), "ExPara.La", QStringLiteral("2.5"));
-    setEntry(*shots.w->CurObj(), "ExPara.high", QStringLiteral("50"));
+    setEntry(*shots.w->currentObject(), "ExPara.La", QStringLiteral("2.5"));
+    setEntry(*shots.w->currentObject(), "ExPara.high", QStringLiteral("50"));
     shots.addObject(3, QStringLiteral("3号楼悬挑架"));
     shots.addObject(17, QStringLiteral("卸料平台"));
-    setEntry(*shots.w->CurObj(), "Li", QStringLiteral("-3"));
+    setEntry(*shots.w->currentObject(), "Li", QStringLiteral("-3"));
     shots.w->tree()->setCurrentItem(shots.w->rootItem());
     bool saved = false;
     shellDialogs().showVerdictSummary = [&](VerdictSummaryDialog& d) { saved = shots.save(d, "verdict-summary.png"); };

@@ -2,10 +2,10 @@
 #include "refdata/ReferenceData.h"
 #include "report/ReportFonts.h"
 #include "ui/FileAssociation.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageBoxMessages.h"
 #include "ui/QtTranslations.h"
-#include "ui/Tfm_main.h"
-#include "ui/Tfm_start.h"
+#include "ui/SplashWindow.h"
 #include "ui/YsApplication.h"
 
 #include "core/ProgramVersion.h"
@@ -26,24 +26,24 @@ int main(int argc, char* argv[])
     }
     YsApplication app(argc, argv);
     installQtTranslations(); // before any window, so the standard buttons and dialogs speak Chinese
-    const Tfm_main::RunMode mode = Tfm_main::runModeFrom(QStringLiteral("setm.dll"));
-    QApplication::setApplicationName(Tfm_main::applicationTitle(mode));
+    const MainWindow::RunMode mode = MainWindow::runModeFrom(QStringLiteral("setm.dll"));
+    QApplication::setApplicationName(MainWindow::applicationTitle(mode));
     const bool timing = qEnvironmentVariableIsSet("YUNSHAN_QUIT_WHEN_READY");
-    if (mode == Tfm_main::RunMode::Standalone) {
-        (new Tfm_start)->showFor(1000);
+    if (mode == MainWindow::RunMode::Standalone) {
+        (new SplashWindow)->showFor(1000);
     }
     registerCalculationKinds();
     installReportFonts();
     MessageBoxMessages messages;
     MessagesGuard guard(messages);
 
-    Tfm_main window(mode);
+    MainWindow window(mode);
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         window.setCommandLineFile(args.at(1));
     }
     if (timing) {
-        QObject::connect(&window, &Tfm_main::ready, &app, &QApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&window, &MainWindow::ready, &app, &QApplication::quit, Qt::QueuedConnection);
     }
     registerProjectFileType(QApplication::applicationFilePath());
     window.show();

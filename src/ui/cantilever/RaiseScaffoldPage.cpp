@@ -1,17 +1,17 @@
 #include "RaiseScaffoldPage.h"
 
-#include "Tfm_HoriGirderHold.h"
-#include "Tfm_HoriHoldGirderA.h"
-#include "Tfm_HoriHoldGirderB.h"
+#include "CantileverBeamDialog.h"
+#include "LinkBeamDialog.h"
+#include "RopesAndStrutsDialog.h"
 #include "calc/cantilever/CantileverGeometry.h"
 #include "calc/cantilever/LinkBeamCantileverScaffold.h"
 #include "calc/cantilever/PlainCantileverScaffold.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
 #include "ui/InputChecks.h"
+#include "ui/LoadDialog.h"
 #include "ui/ScaffoldFrame.h"
-#include "ui/Tfm_LoadPara.h"
-#include "ui/Tfm_hint.h"
+#include "ui/TubeOrderDialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -30,7 +30,7 @@ RaiseScaffoldPage::RaiseScaffoldPage(Variant variant, const QString& kindCaption
         ScaffoldFrame::Use::Cantilever, a ? QStringLiteral("Frame12") : QStringLiteral("Frame13"),
         [this] { markModified(); }, this);
     connect(m_frame, &ScaffoldFrame::hintRequested, this,
-            [this](bool smallAbove) { Tfm_hint::showHint(smallAbove, this); });
+            [this](bool smallAbove) { TubeOrderDialog::showHint(smallAbove, this); });
     body()->addWidget(m_frame);
 
     auto makeButton = [this](const QString& text, const char* name) {
@@ -55,17 +55,17 @@ RaiseScaffoldPage::RaiseScaffoldPage(Variant variant, const QString& kindCaption
 
 RaiseScaffoldPage::~RaiseScaffoldPage() = default;
 
-Tfm_HoriHoldGirderA* RaiseScaffoldPage::girderDialogA() const
+CantileverBeamDialog* RaiseScaffoldPage::girderDialogA() const
 {
     return m_girderA;
 }
 
-Tfm_HoriHoldGirderB* RaiseScaffoldPage::girderDialogB() const
+LinkBeamDialog* RaiseScaffoldPage::girderDialogB() const
 {
     return m_girderB;
 }
 
-Tfm_HoriGirderHold* RaiseScaffoldPage::ropeDialog() const
+RopesAndStrutsDialog* RaiseScaffoldPage::ropeDialog() const
 {
     return m_rope;
 }
@@ -213,12 +213,12 @@ void RaiseScaffoldPage::editGirder()
     QDialog* dialog = nullptr;
     if (auto* a = dynamic_cast<PlainCantileverScaffold*>(s)) {
         if (!m_girderA) {
-            m_girderA = new Tfm_HoriHoldGirderA(a->HoriHoldGirder, check, mark, this);
+            m_girderA = new CantileverBeamDialog(a->HoriHoldGirder, check, mark, this);
         }
         dialog = m_girderA;
     } else if (auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(s)) {
         if (!m_girderB) {
-            m_girderB = new Tfm_HoriHoldGirderB(b->HoriHoldGirder, check, mark, this);
+            m_girderB = new LinkBeamDialog(b->HoriHoldGirder, check, mark, this);
         }
         dialog = m_girderB;
     }
@@ -239,7 +239,7 @@ void RaiseScaffoldPage::editRopes()
         context.beam = [this] { return girderAsWritten(); };
         context.rowSpacing = [this] { return rowSpacing(); };
         context.markModified = [this] { markModified(); };
-        m_rope = new Tfm_HoriGirderHold(s->SteelWire, s->Expara.HPoleOuterLen, std::move(context), this);
+        m_rope = new RopesAndStrutsDialog(s->SteelWire, s->Expara.HPoleOuterLen, std::move(context), this);
     }
     markModified();
     m_rope->exec();

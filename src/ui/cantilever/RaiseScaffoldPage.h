@@ -9,8 +9,8 @@
 #include "analysis/WindSettings.h"
 #include "calc/cantilever/CantileverGirder.h"
 #include "calc/cantilever/RopesAndStruts.h"
+#include "ui/LoadDialog.h"
 #include "ui/ParameterPage.h"
-#include "ui/Tfm_LoadPara.h"
 
 #include <QPointer>
 #include <optional>
@@ -18,9 +18,9 @@
 class QPushButton;
 class ScaffoldFrame;
 class CantileverScaffold;
-class Tfm_HoriGirderHold;
-class Tfm_HoriHoldGirderA;
-class Tfm_HoriHoldGirderB;
+class RopesAndStrutsDialog;
+class CantileverBeamDialog;
+class LinkBeamDialog;
 struct LoadDialogFrame;
 
 // A cantilever scaffold: the scaffold frame on a private copy of the scaffold component (the inner row's distance
@@ -47,9 +47,9 @@ public:
     void editRopes();
 
     // The beam and rope dialogs while the page is shown, once made (nullptr before the first press).
-    Tfm_HoriHoldGirderA* girderDialogA() const;
-    Tfm_HoriHoldGirderB* girderDialogB() const;
-    Tfm_HoriGirderHold* ropeDialog() const;
+    CantileverBeamDialog* girderDialogA() const;
+    LinkBeamDialog* girderDialogB() const;
+    RopesAndStrutsDialog* ropeDialog() const;
 
     // The cross-checks for a beam projecting `overhang` m: the frame's 横距 as it stands, the inner row's distance
     // and the rope and strut points as they will be written back. Warns and answers false at the first refusal.
@@ -76,7 +76,7 @@ private:
     ScaffoldFrame* m_frame = nullptr;
     ScaffoldSettings m_pagePara;
     std::optional<ScaffoldLoads> m_loads; // the load dialog's copies
-    QPointer<Tfm_HoriHoldGirderA> m_girderA;
-    QPointer<Tfm_HoriHoldGirderB> m_girderB;
-    QPointer<Tfm_HoriGirderHold> m_rope;
+    QPointer<CantileverBeamDialog> m_girderA;
+    QPointer<LinkBeamDialog> m_girderB;
+    QPointer<RopesAndStrutsDialog> m_rope;
 };

@@ -1,7 +1,7 @@
 #include "DoorScaffoldPage.h"
 
 #include "DoorLists.h"
-#include "Tfm_doorLoadPara.h"
+#include "DoorLoadDialog.h"
 #include "analysis/InputRanges.h"
 #include "calc/door/DoorFrameScaffold.h"
 #include "core/AppPaths.h"
@@ -10,8 +10,8 @@
 #include "core/NumberText.h"
 #include "core/YsError.h"
 #include "refdata/ReferenceData.h"
+#include "ui/FoundationDialog.h"
 #include "ui/InputChecks.h"
-#include "ui/Tfm_GroundWorkPara.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -121,13 +121,13 @@ DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidge
         m_controls[i] = PageControls::addRow(grid, static_cast<int>(i), b.control, b.label, b.items);
         auto* e = qobject_cast<QLineEdit*>(m_controls[i]);
         if (e && b.check == K::Real) {
-            setExitHandler(e, [e, &b] { CheckRealInput(e, b.min, b.max); });
+            setExitHandler(e, [e, &b] { checkRealInput(e, b.min, b.max); });
         } else if (e && b.check == K::Integer) {
-            setExitHandler(e, [e, &b] { CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max)); });
+            setExitHandler(e, [e, &b] { checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max)); });
         }
     }
     grid->setRowStretch(static_cast<int>(table.size()), 1);
-    EditCheckOnControls(
+    editCheckOnControls(
         panel, [this] { markModified(); }, true);
     roomForStoredNumbers(panel);
 
@@ -165,11 +165,11 @@ DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidge
     connect(bt_LoadPara, &QPushButton::clicked, this, &DoorScaffoldPage::editLoads);
     connect(bt_GroundPara, &QPushButton::clicked, this, &DoorScaffoldPage::editGround);
     connect(bt_SideElevation, &QPushButton::clicked, this,
-            [this] { ShowPicture(QStringLiteral("门架侧立面"), AppPaths::picPath() + sidePicture(), this); });
+            [this] { showPicture(QStringLiteral("门架侧立面"), AppPaths::picPath() + sidePicture(), this); });
     connect(bt_FrontElevation, &QPushButton::clicked, this,
-            [this] { ShowPicture(QStringLiteral("门架正立面"), AppPaths::picPath() + frontPicture(), this); });
+            [this] { showPicture(QStringLiteral("门架正立面"), AppPaths::picPath() + frontPicture(), this); });
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("门架简图"), AppPaths::picPath() + QStringLiteral("door/CAL_DOR1.bmp"), this);
+        showPicture(QStringLiteral("门架简图"), AppPaths::picPath() + QStringLiteral("door/CAL_DOR1.bmp"), this);
     });
 }
 
@@ -185,7 +185,7 @@ QComboBox* DoorScaffoldPage::list(const char* name) const
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-Tfm_doorLoadPara* DoorScaffoldPage::loadDialog() const
+DoorLoadDialog* DoorScaffoldPage::loadDialog() const
 {
     return m_load;
 }
@@ -286,8 +286,8 @@ bool DoorScaffoldPage::checkEntries()
             continue;
         }
         const Binding& b = table[i];
-        const bool ok = b.check == K::Real ? CheckRealInput(e, b.min, b.max)
-                                           : CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
+        const bool ok = b.check == K::Real ? checkRealInput(e, b.min, b.max)
+                                           : checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
         if (!ok) {
             return false;
         }
@@ -366,8 +366,7 @@ void DoorScaffoldPage::editLoads()
         use.erectionHeightText = [this] { return edit("ed_1_door")->text(); };
         use.markModified = [this] { markModified(); };
         use.edition = [this] { return codeEdition(); };
-        m_load
-            = new Tfm_doorLoadPara(d->WindLoad, d->LiveLoad, d->OtherLoad, d->StaticLoadOfDoor, std::move(use), this);
+        m_load = new DoorLoadDialog(d->WindLoad, d->LiveLoad, d->OtherLoad, d->StaticLoadOfDoor, std::move(use), this);
     }
     markModified();
     m_load->exec();
@@ -388,5 +387,5 @@ void DoorScaffoldPage::editGround()
         // kc of JGJ/T 128-2019 Table 5.5.3, at most 1.0
         factors = {QStringLiteral("GroundDownRateDoor2022"), InputRanges::doorBearingReduction2022};
     }
-    Tfm_GroundWorkPara::edit(*m_ground, this, factors);
+    FoundationDialog::edit(*m_ground, this, factors);
 }

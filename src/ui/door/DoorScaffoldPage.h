@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class DoorFrameScaffold;
-class Tfm_doorLoadPara;
+class DoorLoadDialog;
 
 // The frame's type, geometry (mm), height (m), tubes and wall ties on a private copy of the door component; the load
 // dialog and the foundation dialog on their own copies, made on the first press and kept while the page is shown;
@@ -47,7 +47,7 @@ public:
     void editLoads();
     void editGround();
     // The load dialog while it is kept (nullptr before the first press and once the page is hidden).
-    Tfm_doorLoadPara* loadDialog() const;
+    DoorLoadDialog* loadDialog() const;
 
     // The user chose the frame type `index` (a row of the frame table): its dimensions and tubes fill the page.
     void frameTypeChosen(int index);
@@ -79,6 +79,6 @@ private:
     DoorFrameGeometry m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     SqlRows m_frameTypes;             // the edition's frame table's rows, in the order of the type list
-    QPointer<Tfm_doorLoadPara> m_load;
+    QPointer<DoorLoadDialog> m_load;
     std::optional<FoundationSettings> m_ground;
 };

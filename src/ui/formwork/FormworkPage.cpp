@@ -1,10 +1,10 @@
 #include "FormworkPage.h"
 
+#include "FloorSlabDialog.h"
+#include "FormworkLoadDialog.h"
 #include "PageControls.h"
-#include "TFm_woodPara_Hint.h"
-#include "Tfm_boardLoadPara.h"
-#include "Tfm_floorBoardPara.h"
-#include "Tfm_woodPara.h"
+#include "TimberDialog.h"
+#include "TimberHintDialog.h"
 #include "analysis/InputRanges.h"
 #include "calc/formwork/FormworkSupport.h"
 #include "core/AppPaths.h"
@@ -189,7 +189,7 @@ FormworkPage::FormworkPage(const QString& kindCaption, Host host, QWidget* paren
         m_controls[i] = control;
     }
     grid->setRowStretch(static_cast<int>(table.size()), 1);
-    EditCheckOnControls(panel, [this] { markModified(); });
+    editCheckOnControls(panel, [this] { markModified(); });
 
     img_BoardSupport = new QLabel(this);
     img_BoardSupport->setObjectName(QStringLiteral("img_BoardSupport"));
@@ -223,28 +223,28 @@ FormworkPage::FormworkPage(const QString& kindCaption, Host host, QWidget* paren
     connect(bt_LoadPara, &QPushButton::clicked, this, &FormworkPage::editLoads);
     connect(bt_FloorPara, &QPushButton::clicked, this, &FormworkPage::editFloorBoard);
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("模板支架简图"),
+        showPicture(QStringLiteral("模板支架简图"),
                     AppPaths::picPath() + boardSupportPicture(list("cb_boardsupport")->currentIndex()), this);
     });
     connect(bt_Diagram2, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("板底支撑简图"), AppPaths::picPath() + QStringLiteral("FormWork/1.2.bmp"), this);
+        showPicture(QStringLiteral("板底支撑简图"), AppPaths::picPath() + QStringLiteral("FormWork/1.2.bmp"), this);
     });
     boardSupportChosen();
 }
 
 FormworkPage::~FormworkPage() = default;
 
-Tfm_woodPara* FormworkPage::woodDialog() const
+TimberDialog* FormworkPage::woodDialog() const
 {
     return m_wood;
 }
 
-Tfm_boardLoadPara* FormworkPage::loadDialog() const
+FormworkLoadDialog* FormworkPage::loadDialog() const
 {
     return m_load;
 }
 
-Tfm_floorBoardPara* FormworkPage::floorBoardDialog() const
+FloorSlabDialog* FormworkPage::floorBoardDialog() const
 {
     return m_floor;
 }
@@ -296,7 +296,7 @@ double FormworkPage::pouringThickness() const
 void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Real) {
-        CheckRealInput(e, b.min, b.max);
+        checkRealInput(e, b.min, b.max);
         return;
     }
     if (b.check == K::OptionalReal) {
@@ -314,7 +314,7 @@ void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
             return;
         }
     }
-    CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
+    checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
 }
 
 bool FormworkPage::checkEntries()
@@ -407,7 +407,7 @@ void FormworkPage::editWood()
         use.kind = WoodDialogUse::Kind::FormworkSupport;
         use.arrangement = [this] { return list("cb_boardsupport")->currentIndex(); };
         use.referenceSpacingM = [this] { return spacingLa(); };
-        m_wood = new Tfm_woodPara(s->Wood, std::move(use), this);
+        m_wood = new TimberDialog(s->Wood, std::move(use), this);
     }
     markModified();
     m_wood->exec();
@@ -420,7 +420,7 @@ void FormworkPage::editLoads()
         return;
     }
     if (!m_load) {
-        m_load = new Tfm_boardLoadPara(s->LoadParam, QStringLiteral("模板支架荷载参数"), this);
+        m_load = new FormworkLoadDialog(s->LoadParam, QStringLiteral("模板支架荷载参数"), this);
     }
     markModified();
     m_load->exec();
@@ -433,7 +433,7 @@ void FormworkPage::editFloorBoard()
         return;
     }
     if (!m_floor) {
-        m_floor = new Tfm_floorBoardPara(
+        m_floor = new FloorSlabDialog(
             s->FloorBoard, [this] { return pouringThickness(); }, [this] { return codeEdition(); }, this);
     }
     markModified();

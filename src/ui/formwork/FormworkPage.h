@@ -15,9 +15,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class FormworkSupport;
-class Tfm_boardLoadPara;
-class Tfm_floorBoardPara;
-class Tfm_woodPara;
+class FormworkLoadDialog;
+class FloorSlabDialog;
+class TimberDialog;
 
 // The support's geometry, tube, board support and fasteners on a private copy of its frame component, and the
 // timber, load and slab dialogs. The dialogs are made on the first press and kept, with their copies, while the
@@ -50,9 +50,9 @@ public:
     void editFloorBoard();
 
     // The dialogs while the page is shown, once made (nullptr before the first press).
-    Tfm_woodPara* woodDialog() const;
-    Tfm_boardLoadPara* loadDialog() const;
-    Tfm_floorBoardPara* floorBoardDialog() const;
+    TimberDialog* woodDialog() const;
+    FormworkLoadDialog* loadDialog() const;
+    FloorSlabDialog* floorBoardDialog() const;
 
     // The picture the page shows for the board support chosen.
     QString shownPicture() const { return m_shownPicture; }
@@ -82,7 +82,7 @@ private:
     ScaffoldSettings m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     QString m_shownPicture;
-    QPointer<Tfm_woodPara> m_wood;
-    QPointer<Tfm_boardLoadPara> m_load;
-    QPointer<Tfm_floorBoardPara> m_floor;
+    QPointer<TimberDialog> m_wood;
+    QPointer<FormworkLoadDialog> m_load;
+    QPointer<FloorSlabDialog> m_floor;
 };

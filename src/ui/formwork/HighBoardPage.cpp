@@ -1,8 +1,8 @@
 #include "HighBoardPage.h"
 
-#include "TFm_woodPara_Hint.h"
-#include "Tfm_boardLoadPara.h"
-#include "Tfm_woodPara.h"
+#include "FormworkLoadDialog.h"
+#include "TimberDialog.h"
+#include "TimberHintDialog.h"
 #include "analysis/InputRanges.h"
 #include "calc/formwork/SlabHighSupport.h"
 #include "core/AppPaths.h"
@@ -165,7 +165,7 @@ HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* par
         }
     }
     grid->setRowStretch(static_cast<int>(table.size()), 1);
-    EditCheckOnControls(panel, [this] { markModified(); });
+    editCheckOnControls(panel, [this] { markModified(); });
 
     img_BoardSupport = new QLabel(this);
     img_BoardSupport->setObjectName(QStringLiteral("img_BoardSupport"));
@@ -196,7 +196,7 @@ HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* par
     connect(bt_WoodPara, &QPushButton::clicked, this, &HighBoardPage::editWood);
     connect(bt_LoadPara, &QPushButton::clicked, this, &HighBoardPage::editLoads);
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("板高支撑简图"),
+        showPicture(QStringLiteral("板高支撑简图"),
                     AppPaths::picPath() + boardSupportPicture(list("cb_SupportMode")->currentIndex()), this);
     });
     boardSupportChosen();
@@ -204,12 +204,12 @@ HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* par
 
 HighBoardPage::~HighBoardPage() = default;
 
-Tfm_woodPara* HighBoardPage::woodDialog() const
+TimberDialog* HighBoardPage::woodDialog() const
 {
     return m_wood;
 }
 
-Tfm_boardLoadPara* HighBoardPage::loadDialog() const
+FormworkLoadDialog* HighBoardPage::loadDialog() const
 {
     return m_load;
 }
@@ -246,7 +246,7 @@ double HighBoardPage::longitudinalSpacing() const
 void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Real) {
-        CheckRealInput(e, b.min, b.max);
+        checkRealInput(e, b.min, b.max);
         return;
     }
     if (b.check == K::OptionalReal) {
@@ -262,7 +262,7 @@ void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
         setInputError(true); // last: giving the focus runs the exit check of the edit left
         return;
     }
-    CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
+    checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
 }
 
 bool HighBoardPage::checkEntries()
@@ -355,7 +355,7 @@ void HighBoardPage::editWood()
         use.kind = WoodDialogUse::Kind::SlabHighSupport;
         use.arrangement = [this] { return list("cb_SupportMode")->currentIndex(); };
         use.referenceSpacingM = [this] { return longitudinalSpacing(); };
-        m_wood = new Tfm_woodPara(s->Wood, std::move(use), this);
+        m_wood = new TimberDialog(s->Wood, std::move(use), this);
     }
     markModified();
     m_wood->exec();
@@ -368,7 +368,7 @@ void HighBoardPage::editLoads()
         return;
     }
     if (!m_load) {
-        m_load = new Tfm_boardLoadPara(s->LoadParam, loadDialogCaption(), this);
+        m_load = new FormworkLoadDialog(s->LoadParam, loadDialogCaption(), this);
     }
     markModified();
     m_load->exec();

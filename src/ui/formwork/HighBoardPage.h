@@ -14,8 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class SlabHighSupport;
-class Tfm_boardLoadPara;
-class Tfm_woodPara;
+class FormworkLoadDialog;
+class TimberDialog;
 
 // The support's geometry (Lb the 纵距, La the 横距), tube, board support and fasteners on a private copy of its
 // frame component, and the timber and load dialogs. The dialogs are made on the first press and kept, with their
@@ -45,8 +45,8 @@ public:
     void editLoads();
 
     // The dialogs while they are kept (nullptr before the first press and after a write-back).
-    Tfm_woodPara* woodDialog() const;
-    Tfm_boardLoadPara* loadDialog() const;
+    TimberDialog* woodDialog() const;
+    FormworkLoadDialog* loadDialog() const;
 
     // The picture the page shows for the board support chosen.
     QString shownPicture() const { return m_shownPicture; }
@@ -74,6 +74,6 @@ private:
     ScaffoldSettings m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     QString m_shownPicture;
-    QPointer<Tfm_woodPara> m_wood;
-    QPointer<Tfm_boardLoadPara> m_load;
+    QPointer<TimberDialog> m_wood;
+    QPointer<FormworkLoadDialog> m_load;
 };

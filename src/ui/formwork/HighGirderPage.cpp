@@ -1,7 +1,7 @@
 #include "HighGirderPage.h"
 
-#include "TFm_woodPara_Hint.h"
-#include "Tfm_woodPara.h"
+#include "TimberDialog.h"
+#include "TimberHintDialog.h"
 #include "analysis/InputRanges.h"
 #include "calc/formwork/BeamHighSupport.h"
 #include "core/AppPaths.h"
@@ -266,8 +266,8 @@ HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* p
         grid->setVerticalSpacing(8);
         grid->setRowStretch(grid->rowCount(), 1);
     }
-    EditCheckOnControls(frameGroup, [this] { markModified(); });
-    EditCheckOnControls(loadGroup, [this] { markModified(); });
+    editCheckOnControls(frameGroup, [this] { markModified(); });
+    editCheckOnControls(loadGroup, [this] { markModified(); });
 
     img_Layout = new QLabel(this);
     img_Layout->setObjectName(QStringLiteral("img_Layout"));
@@ -300,7 +300,7 @@ HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* p
     connect(list("cb_sup_grider"), &QComboBox::currentIndexChanged, this, &HighGirderPage::layoutChosen);
     connect(bt_WoodPara, &QPushButton::clicked, this, &HighGirderPage::editWood);
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("梁高支撑简图"),
+        showPicture(QStringLiteral("梁高支撑简图"),
                     AppPaths::picPath() + layoutPicture(list("cb_sup_grider")->currentIndex()), this);
     });
     layoutChosen();
@@ -308,7 +308,7 @@ HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* p
 
 HighGirderPage::~HighGirderPage() = default;
 
-Tfm_woodPara* HighGirderPage::woodDialog() const
+TimberDialog* HighGirderPage::woodDialog() const
 {
     return m_wood;
 }
@@ -346,14 +346,14 @@ double HighGirderPage::typedOr(const char* control, double stored) const
 void HighGirderPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Integer) {
-        CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
+        checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
         return;
     }
     if (b.check == K::OptionalReal) {
         PageControls::checkOptionalReal(e, b.min, b.max);
         return;
     }
-    if (!CheckRealInput(e, b.min, b.max)) {
+    if (!checkRealInput(e, b.min, b.max)) {
         return;
     }
     const double value = *textToReal(e->text().trimmed());
@@ -521,7 +521,7 @@ void HighGirderPage::editWood()
         use.kind = WoodDialogUse::Kind::BeamHighSupport;
         use.arrangement = [this] { return list("cb_sup_grider")->currentIndex(); };
         use.referenceSpacingM = [this] { return typedOr("ed_lb_grider", m_pageFrame.lb); };
-        m_wood = new Tfm_woodPara(s->Wood, std::move(use), this);
+        m_wood = new TimberDialog(s->Wood, std::move(use), this);
     }
     markModified();
     m_wood->exec();

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class BeamHighSupport;
-class Tfm_woodPara;
+class TimberDialog;
 
 // The support's frame (keys "Scaffoldpara.") and the beam's loads (keys "Loadpara.") on private copies of the two
 // components, the support layout with its picture, and the timber dialog, made on the first press and kept with
@@ -51,7 +51,7 @@ public:
     // 梁底木方参数.
     void editWood();
     // The dialog while it is kept (nullptr before the first press and after a write-back).
-    Tfm_woodPara* woodDialog() const;
+    TimberDialog* woodDialog() const;
 
     // The picture the page shows for the layout chosen.
     QString shownPicture() const { return m_shownPicture; }
@@ -78,5 +78,5 @@ private:
     Frame m_pageFrame;
     std::vector<QWidget*> m_controls; // per binding
     QString m_shownPicture;
-    QPointer<Tfm_woodPara> m_wood;
+    QPointer<TimberDialog> m_wood;
 };

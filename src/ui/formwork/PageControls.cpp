@@ -63,7 +63,7 @@ bool checkOptionalReal(QLineEdit* edit, double min, double max)
         setInputError(false);
         return true;
     }
-    return CheckRealInput(edit, min, max);
+    return checkRealInput(edit, min, max);
 }
 
 void showPicture(QLabel* label, const QString& picture, int height)

@@ -4,11 +4,11 @@
 #include "core/AppPaths.h"
 #include "core/Messages.h"
 #include "core/NumberText.h"
+#include "ui/FoundationDialog.h"
 #include "ui/InputChecks.h"
+#include "ui/LoadDialog.h"
 #include "ui/ScaffoldFrame.h"
-#include "ui/Tfm_GroundWorkPara.h"
-#include "ui/Tfm_LoadPara.h"
-#include "ui/Tfm_hint.h"
+#include "ui/TubeOrderDialog.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -24,7 +24,7 @@ GroundScaffoldPage::GroundScaffoldPage(const QString& kindCaption, Host host, QW
     m_frame = new ScaffoldFrame(
         ScaffoldFrame::Use::FloorStanding, QStringLiteral("Frame11"), [this] { markModified(); }, this);
     connect(m_frame, &ScaffoldFrame::hintRequested, this,
-            [this](bool smallAbove) { Tfm_hint::showHint(smallAbove, this); });
+            [this](bool smallAbove) { TubeOrderDialog::showHint(smallAbove, this); });
     body()->addWidget(m_frame);
 
     auto makeButton = [this](const QString& text, const char* name) {
@@ -46,11 +46,11 @@ GroundScaffoldPage::GroundScaffoldPage(const QString& kindCaption, Host host, QW
     connect(bt_LoadPara, &QPushButton::clicked, this, &GroundScaffoldPage::editLoads);
     connect(bt_GroundPara, &QPushButton::clicked, this, &GroundScaffoldPage::editGround);
     connect(bt_FrontElevation, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("落地架正立面图"), AppPaths::picPath() + QStringLiteral("ground/落地架正立面图.bmp"),
+        showPicture(QStringLiteral("落地架正立面图"), AppPaths::picPath() + QStringLiteral("ground/落地架正立面图.bmp"),
                     this);
     });
     connect(bt_SideElevation, &QPushButton::clicked, this, [this] {
-        ShowPicture(QStringLiteral("落地架侧立面图"), AppPaths::picPath() + QStringLiteral("ground/落地架侧立面图.bmp"),
+        showPicture(QStringLiteral("落地架侧立面图"), AppPaths::picPath() + QStringLiteral("ground/落地架侧立面图.bmp"),
                     this);
     });
 }
@@ -132,5 +132,5 @@ void GroundScaffoldPage::editGround()
         m_ground = g->Groundwork;
     }
     markModified();
-    Tfm_GroundWorkPara::edit(*m_ground, this);
+    FoundationDialog::edit(*m_ground, this);
 }

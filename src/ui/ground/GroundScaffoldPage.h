@@ -7,8 +7,8 @@
 #include "analysis/OtherLoads.h"
 #include "analysis/ScaffoldSettings.h"
 #include "analysis/WindSettings.h"
+#include "ui/LoadDialog.h"
 #include "ui/ParameterPage.h"
-#include "ui/Tfm_LoadPara.h"
 
 #include <optional>
 

@@ -119,8 +119,8 @@ GroundPlatPage::GroundPlatPage(const QString& kindCaption, Host host, QWidget* p
     m_loadControls
         = addRows<LoadBinding>(new QGridLayout(loadGroup), loadBindings(),
                                [this](QLineEdit* e, const LoadBinding& b) { checkOne(e, b.check, b.min, b.max); });
-    EditCheckOnControls(baseGroup, [this] { markModified(); });
-    EditCheckOnControls(loadGroup, [this] { markModified(); });
+    editCheckOnControls(baseGroup, [this] { markModified(); });
+    editCheckOnControls(loadGroup, [this] { markModified(); });
     // a stored number keeps all its digits when shown (the key filter's limit of 10 is for typing)
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         e->setMaxLength(20);
@@ -149,7 +149,7 @@ GroundPlatPage::GroundPlatPage(const QString& kindCaption, Host host, QWidget* p
     buttons->addStretch(1);
     body()->addLayout(buttons);
     connect(bt_Diagram, &QPushButton::clicked, this,
-            [this] { ShowPicture(QStringLiteral("落地平台简图"), AppPaths::picPath() + diagramPicture(), this); });
+            [this] { showPicture(QStringLiteral("落地平台简图"), AppPaths::picPath() + diagramPicture(), this); });
 }
 
 GroundPlatPage::~GroundPlatPage() = default;
@@ -167,10 +167,10 @@ QComboBox* GroundPlatPage::list(const char* name) const
 void GroundPlatPage::checkOne(QLineEdit* e, PageControls::Check check, double min, double max)
 {
     if (check == K::Integer) {
-        CheckIntInput(e, static_cast<int>(min), static_cast<int>(max));
+        checkIntInput(e, static_cast<int>(min), static_cast<int>(max));
         return;
     }
-    if (!CheckRealInput(e, min, max) || e->objectName() != QLatin1String(kTubeSpacing)) {
+    if (!checkRealInput(e, min, max) || e->objectName() != QLatin1String(kTubeSpacing)) {
         return;
     }
     // the deck tubes lie across the transverse tube: their spacing is less than its span

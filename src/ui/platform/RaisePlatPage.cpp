@@ -158,16 +158,16 @@ RaisePlatPage::RaisePlatPage(const QString& kindCaption, Host host, QWidget* par
             }
             if (auto* e = qobject_cast<QLineEdit*>(control)) {
                 if (b.check == K::Integer) {
-                    setExitHandler(e, [e, &b] { CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max)); });
+                    setExitHandler(e, [e, &b] { checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max)); });
                 } else {
-                    setExitHandler(e, [e, &b] { CheckRealInput(e, b.min, b.max); });
+                    setExitHandler(e, [e, &b] { checkRealInput(e, b.min, b.max); });
                 }
             }
             m_controls.push_back(control);
         }
         grid->setColumnStretch(3, 1);
         grid->setRowStretch(grid->rowCount(), 1);
-        EditCheckOnControls(box, [this] { markModified(); });
+        editCheckOnControls(box, [this] { markModified(); });
         groups.push_back(box);
     }
     // a stored number keeps all its digits when shown (the key filter's limit of 10 is for typing)
@@ -207,7 +207,7 @@ RaisePlatPage::RaisePlatPage(const QString& kindCaption, Host host, QWidget* par
     connect(list(kBoardKind), &QComboBox::activated, this, &RaisePlatPage::boardKindChosen);
     connect(list(kHandrailKind), &QComboBox::activated, this, &RaisePlatPage::handrailKindChosen);
     connect(bt_Diagram, &QPushButton::clicked, this,
-            [this] { ShowPicture(QStringLiteral("简图"), AppPaths::picPath() + diagramPicture(), this); });
+            [this] { showPicture(QStringLiteral("简图"), AppPaths::picPath() + diagramPicture(), this); });
 }
 
 RaisePlatPage::~RaisePlatPage() = default;
@@ -267,8 +267,8 @@ bool RaisePlatPage::checkEntries()
             continue;
         }
         const Binding& b = table[i];
-        const bool ok = b.check == K::Integer ? CheckIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max))
-                                              : CheckRealInput(e, b.min, b.max);
+        const bool ok = b.check == K::Integer ? checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max))
+                                              : checkRealInput(e, b.min, b.max);
         if (!ok) {
             return false;
         }
