@@ -7,14 +7,14 @@
 #include "ScreenLayouts.h"
 #include "ShellDialogs.h"
 #include "VerdictSummaryDialog.h"
-#include "cantilever/RaiseScaffoldPage.h"
-#include "door/DoorScaffoldPage.h"
-#include "formwork/FormworkPage.h"
-#include "formwork/HighBoardPage.h"
-#include "formwork/HighGirderPage.h"
-#include "ground/GroundScaffoldPage.h"
-#include "platform/GroundPlatPage.h"
-#include "platform/RaisePlatPage.h"
+#include "cantilever/CantileverScaffoldPage.h"
+#include "door/DoorFrameScaffoldPage.h"
+#include "formwork/BeamHighSupportPage.h"
+#include "formwork/FormworkSupportPage.h"
+#include "formwork/SlabHighSupportPage.h"
+#include "ground/FloorStandingScaffoldPage.h"
+#include "platform/FloorStandingPlatformPage.h"
+#include "platform/UnloadingPlatformPage.h"
 
 #include "core/Kinds.h"
 #include "core/Messages.h"
@@ -221,22 +221,23 @@ void ProjectWindow::buildPages()
     for (int page = 1; page <= 9; ++page) {
         ParameterPage* ts = nullptr;
         if (page == 1) {
-            ts = new GroundScaffoldPage(QString(), host, pc_ParaSet);
+            ts = new FloorStandingScaffoldPage(QString(), host, pc_ParaSet);
         } else if (page == 2 || page == 3) {
-            ts = new RaiseScaffoldPage(page == 2 ? RaiseScaffoldPage::Variant::A : RaiseScaffoldPage::Variant::B,
-                                       QString(), host, pc_ParaSet);
+            ts = new CantileverScaffoldPage(page == 2 ? CantileverScaffoldPage::Variant::A
+                                                      : CantileverScaffoldPage::Variant::B,
+                                            QString(), host, pc_ParaSet);
         } else if (page == 4) {
-            ts = new FormworkPage(QString(), host, pc_ParaSet);
+            ts = new FormworkSupportPage(QString(), host, pc_ParaSet);
         } else if (page == 5) {
-            ts = new HighBoardPage(QString(), host, pc_ParaSet);
+            ts = new SlabHighSupportPage(QString(), host, pc_ParaSet);
         } else if (page == 6) {
-            ts = new HighGirderPage(QString(), host, pc_ParaSet);
+            ts = new BeamHighSupportPage(QString(), host, pc_ParaSet);
         } else if (page == 7) {
-            ts = new GroundPlatPage(QString(), host, pc_ParaSet);
+            ts = new FloorStandingPlatformPage(QString(), host, pc_ParaSet);
         } else if (page == 8) {
-            ts = new DoorScaffoldPage(QString(), host, pc_ParaSet);
+            ts = new DoorFrameScaffoldPage(QString(), host, pc_ParaSet);
         } else {
-            ts = new RaisePlatPage(QString(), host, pc_ParaSet);
+            ts = new UnloadingPlatformPage(QString(), host, pc_ParaSet);
         }
         m_pages[static_cast<size_t>(page)] = ts;
         pc_ParaSet->addWidget(ts);

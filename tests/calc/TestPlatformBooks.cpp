@@ -145,7 +145,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
                            "Mmax", "V",    "Rmax", "σ main", "φb0", "φb", "σb", "RU", "d", "D"};
     for (const RaiseCase& c : cases) {
         const auto b = writeRaise(c.setUp);
-        const RaisePlatWork& w = b.obj->Work;
+        const UnloadingPlatformWork& w = b.obj->Work;
         ASSERT_EQ(w.R.size(), 3u) << c.name;
         const double got[]
             = {w.SecQ, w.SecP, w.M,    w.sigma,  w.phiB0,  w.phiB,  w.sigmaB,  w.mq,        w.mP, w.R[1], w.R[2],
@@ -164,7 +164,7 @@ TEST_F(PlatformBooks, UnloadingPlatformAgainstTheHandCalculation)
 TEST_F(PlatformBooks, UnloadingPlatformLoadsAgainstTheHandCalculation)
 {
     const auto b = writeRaise([](UnloadingPlatform&) {});
-    const RaisePlatWork& w = b.obj->Work;
+    const UnloadingPlatformWork& w = b.obj->Work;
     expectClose(w.Q1, 0.300000, "Q1");
     expectClose(w.Q2, 1.333333, "Q2");
     expectClose(w.Q3, 0.053292, "Q3");
@@ -324,7 +324,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
                            "Qmax", "σT",  "Rd", "gk", "μ",  "k1", "k2", "N pole", "σ1", "σ2",   "σ3"};
     for (const GroundCase& c : cases) {
         const auto b = write<FloorStandingPlatform>(c.setUp);
-        const GroundPlatWork& w = b.obj->Work;
+        const FloorStandingPlatformWork& w = b.obj->Work;
         const double got[] = {w.q11,
                               w.q12,
                               w.p1,
@@ -369,7 +369,7 @@ TEST_F(PlatformBooks, FloorStandingPlatformAgainstTheHandCalculation)
 TEST_F(PlatformBooks, FloorStandingPlatformAxialLoadsAgainstTheHandCalculation)
 {
     const auto b = writeGround([](FloorStandingPlatform&) {});
-    const GroundPlatWork& w = b.obj->Work;
+    const FloorStandingPlatformWork& w = b.obj->Work;
     expectClose(w.NG, 10.394000, "NG");
     expectClose(w.NQ, 1.440000, "NQ");
     expectClose(w.NG1, 0.1291 * 20, "NG1");

@@ -8,9 +8,9 @@
 #include "ui/ProjectWindow.h"
 #include "ui/ScaffoldFrame.h"
 #include "ui/cantilever/CantileverBeamDialog.h"
+#include "ui/cantilever/CantileverScaffoldPage.h"
 #include "ui/cantilever/LinkBeamDialog.h"
 #include "ui/cantilever/LinkBeamHintDialog.h"
-#include "ui/cantilever/RaiseScaffoldPage.h"
 #include "ui/cantilever/RopesAndStrutsDialog.h"
 #include "ui/cantilever/StrutSectionDialog.h"
 
@@ -58,7 +58,7 @@ protected:
         addObject(kind, QStringLiteral("1号悬挑架"));
         obj = dynamic_cast<CantileverScaffold*>(w->currentObject());
         ASSERT_NE(obj, nullptr);
-        page = dynamic_cast<RaiseScaffoldPage*>(w->page(w->pageIndex()));
+        page = dynamic_cast<CantileverScaffoldPage*>(w->page(w->pageIndex()));
         ASSERT_NE(page, nullptr);
         frame = page->frame();
         home.messages().clear();
@@ -77,7 +77,7 @@ protected:
     }
 
     CantileverScaffold* obj = nullptr;
-    RaiseScaffoldPage* page = nullptr;
+    CantileverScaffoldPage* page = nullptr;
     ScaffoldFrame* frame = nullptr;
 };
 
@@ -672,7 +672,7 @@ TEST(Screenshots, CantileverPagesAndDialogs)
         EXPECT_TRUE(shots.save(shots.main, k == 3 ? "cantilever-page-a.png" : "cantilever-page-b.png"));
     }
     // the dialogs as the pages make them, for the scaffold shown last
-    auto* page = dynamic_cast<RaiseScaffoldPage*>(shots.w->page(3));
+    auto* page = dynamic_cast<CantileverScaffoldPage*>(shots.w->page(3));
     ASSERT_NE(page, nullptr);
     auto* b = dynamic_cast<LinkBeamCantileverScaffold*>(shots.w->currentObject());
     ASSERT_NE(b, nullptr);

@@ -16,7 +16,7 @@
 #include "ui/ScaffoldFrame.h"
 #include "ui/WindHeightDialog.h"
 #include "ui/WindShapeDialog.h"
-#include "ui/ground/GroundScaffoldPage.h"
+#include "ui/ground/FloorStandingScaffoldPage.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -229,7 +229,7 @@ TEST_F(CodeEditionWindowTest, ChoosingAnEditionIsAnEditThatChangesNothingElse)
     }
 }
 
-using GroundEditionTest = PageTest<FloorStandingScaffold, GroundScaffoldPage, 2>;
+using GroundEditionTest = PageTest<FloorStandingScaffold, FloorStandingScaffoldPage, 2>;
 
 // The edition goes with the page's other entries: a write-back that refuses one of them leaves the edition as it
 // was too; mended, the book is written and the edition chosen is stored.

@@ -10,9 +10,9 @@
 #include "ui/MainWindow.h"
 #include "ui/ProjectWindow.h"
 #include "ui/door/DoorFittingsDialog.h"
+#include "ui/door/DoorFrameScaffoldPage.h"
 #include "ui/door/DoorLoadDialog.h"
-#include "ui/door/DoorScaffoldPage.h"
-#include "ui/ground/GroundScaffoldPage.h"
+#include "ui/ground/FloorStandingScaffoldPage.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -33,7 +33,7 @@ using namespace PageTests;
 using Answer = Messages::Answer;
 
 // A project window holding the door-frame scaffold "1号门架" (defaults of a new object), page 8 shown.
-class DoorPageTest : public PageTest<DoorFrameScaffold, DoorScaffoldPage, 16>
+class DoorPageTest : public PageTest<DoorFrameScaffold, DoorFrameScaffoldPage, 16>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.
@@ -627,7 +627,7 @@ QList<int> dataOf(const QComboBox* list)
 }
 
 // "1号门架" made in a project of the 2022 set, page 8 shown.
-class DoorPage2022Test : public PageTest<DoorFrameScaffold, DoorScaffoldPage, 16>
+class DoorPage2022Test : public PageTest<DoorFrameScaffold, DoorFrameScaffoldPage, 16>
 {
 protected:
     DoorPage2022Test()
@@ -750,7 +750,7 @@ TEST_F(DoorPage2022Test, TheFoundationDialogListsTheKcOfTheEditionForTheDoorOnly
     QPushButton* doorButton = page->bt_GroundPara;
     w->tree()->setCurrentItem(w->rootItem());
     addObject(2, QStringLiteral("1号落地架"));
-    auto* floorPage = dynamic_cast<GroundScaffoldPage*>(w->page(w->pageIndex()));
+    auto* floorPage = dynamic_cast<FloorStandingScaffoldPage*>(w->page(w->pageIndex()));
     ASSERT_NE(floorPage, nullptr);
     ASSERT_EQ(dynamic_cast<CalculationObject*>(w->currentObject())->CodeEdition, kEdition2022);
     const struct

@@ -7,7 +7,7 @@
 #include "ui/ProjectWindow.h"
 #include "ui/formwork/FloorSlabDialog.h"
 #include "ui/formwork/FormworkLoadDialog.h"
-#include "ui/formwork/FormworkPage.h"
+#include "ui/formwork/FormworkSupportPage.h"
 #include "ui/formwork/TimberDialog.h"
 #include "ui/formwork/TimberHintDialog.h"
 
@@ -29,7 +29,7 @@ const QString kTubeSpacingRefused = QStringLiteral("该项数据不能大于脚�
 const QString kThicknessMismatch = QStringLiteral("楼板浇筑厚度要与楼板计算厚度要相等！");
 
 // A project window with one formwork support "1号模板支架" (defaults of a new object), page 4 shown.
-class FormworkPageTest : public PageTest<FormworkSupport, FormworkPage, 5>
+class FormworkPageTest : public PageTest<FormworkSupport, FormworkSupportPage, 5>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.

@@ -9,7 +9,7 @@
 #include "ui/ProjectWindow.h"
 #include "ui/ScaffoldFrame.h"
 #include "ui/ShellDialogs.h"
-#include "ui/ground/GroundScaffoldPage.h"
+#include "ui/ground/FloorStandingScaffoldPage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +50,7 @@ protected:
         addObject(2, QStringLiteral("1号架"));
         obj = dynamic_cast<FloorStandingScaffold*>(w->currentObject());
         ASSERT_NE(obj, nullptr);
-        page = dynamic_cast<GroundScaffoldPage*>(w->page(1));
+        page = dynamic_cast<FloorStandingScaffoldPage*>(w->page(1));
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(w->pageIndex(), 1);
         frame = page->frame();
@@ -68,7 +68,7 @@ protected:
     double valueOf(const QString& key) const { return *obj->bindings().find(key)->get(*obj).toReal(); }
 
     FloorStandingScaffold* obj = nullptr;
-    GroundScaffoldPage* page = nullptr;
+    FloorStandingScaffoldPage* page = nullptr;
     ScaffoldFrame* frame = nullptr;
 };
 
@@ -318,7 +318,7 @@ TEST_F(GroundScaffoldPageTest, HidingThePageClosesItsPictureWindow)
 
 using namespace ScreenshotTests;
 
-TEST(Screenshots, GroundScaffoldPage)
+TEST(Screenshots, FloorStandingScaffoldPage)
 {
     const QString dir = screenshotDir();
     if (dir.isEmpty()) {

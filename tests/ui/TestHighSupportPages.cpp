@@ -9,9 +9,9 @@
 #include "ui/MainWindow.h"
 #include "ui/ProjectWindow.h"
 #include "ui/ShellDialogs.h"
+#include "ui/formwork/BeamHighSupportPage.h"
 #include "ui/formwork/FormworkLoadDialog.h"
-#include "ui/formwork/HighBoardPage.h"
-#include "ui/formwork/HighGirderPage.h"
+#include "ui/formwork/SlabHighSupportPage.h"
 #include "ui/formwork/TimberDialog.h"
 #include "ui/formwork/TimberHintDialog.h"
 
@@ -54,8 +54,8 @@ protected:
     { }
 };
 
-using SlabHighPageTest = HighSupportTest<SlabHighSupport, HighBoardPage, 6>;
-using BeamHighPageTest = HighSupportTest<BeamHighSupport, HighGirderPage, 7>;
+using SlabHighPageTest = HighSupportTest<SlabHighSupport, SlabHighSupportPage, 6>;
+using BeamHighPageTest = HighSupportTest<BeamHighSupport, BeamHighSupportPage, 7>;
 
 // Every control of the slab high support's page: shown from the object without marking it, each edit held to its
 // range, every accepted entry and choice reaching its key at the write-back.
@@ -626,7 +626,7 @@ TEST(Screenshots, HighSupportPagesAndDialogs)
         shots.addObject(k, k == 6 ? QStringLiteral("3号楼板高支撑") : QStringLiteral("3号楼KL-3梁高支撑"));
         EXPECT_TRUE(shots.save(shots.main, k == 6 ? "high-board-page.png" : "high-girder-page.png"));
     }
-    auto* page = dynamic_cast<HighGirderPage*>(shots.w->page(6));
+    auto* page = dynamic_cast<BeamHighSupportPage*>(shots.w->page(6));
     ASSERT_NE(page, nullptr);
     page->list("cb_sup_grider")->setCurrentIndex(6);
     EXPECT_TRUE(shots.save(shots.main, "high-girder-page-layout-7.png"));
@@ -641,6 +641,6 @@ TEST(Screenshots, HighSupportPagesAndDialogs)
         EXPECT_TRUE(
             shots.save(wood, layout == 4 ? "dialog-high-girder-timber.png" : "dialog-high-girder-round-timber.png"));
     }
-    FormworkLoadDialog loads(FormworkLoads{}, HighBoardPage::loadDialogCaption(), &shots.main);
+    FormworkLoadDialog loads(FormworkLoads{}, SlabHighSupportPage::loadDialogCaption(), &shots.main);
     EXPECT_TRUE(shots.save(loads, "dialog-high-board-loads.png"));
 }

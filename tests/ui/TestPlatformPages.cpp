@@ -5,8 +5,8 @@
 #include "core/CodeEdition.h"
 #include "refdata/ReferenceData.h"
 #include "ui/InputChecks.h"
-#include "ui/platform/GroundPlatPage.h"
-#include "ui/platform/RaisePlatPage.h"
+#include "ui/platform/FloorStandingPlatformPage.h"
+#include "ui/platform/UnloadingPlatformPage.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -20,7 +20,7 @@ const QString kSpacingRefused = QStringLiteral("该项数据不能大于脚手�
 const QString kSaveFailed = QStringLiteral("保存失败，请检查数据是否合法！");
 const QString kRopesBeyondBeam = QStringLiteral("内侧钢绳与墙的距离+外侧钢绳与内侧钢绳之间的距离<水平钢梁悬挑长度!");
 
-class GroundPlatformPageTest : public PageTest<FloorStandingPlatform, GroundPlatPage, 8>
+class GroundPlatformPageTest : public PageTest<FloorStandingPlatform, FloorStandingPlatformPage, 8>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.
@@ -29,7 +29,7 @@ protected:
     { }
 };
 
-class RaisePlatformPageTest : public PageTest<UnloadingPlatform, RaisePlatPage, 17>
+class RaisePlatformPageTest : public PageTest<UnloadingPlatform, UnloadingPlatformPage, 17>
 {
 protected:
     // The page's values as a new object of the 2001 set has them.

@@ -514,7 +514,7 @@ const char* governingText(bool permanent)
 // case (live loads a mid-span point p1) and the point case of JGJ 162-2008 §4.1.2-1 (2.5 kN at mid-span with the
 // vibration load's share), the largest moment governing σ = γ0M/W and, with its case's factors and point, τ;
 // the deflection under the permanent standard loads against l/400.
-void TimberMembers2022(FormworkContext& c)
+void writeTimberMembers2022(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     MemberResult& m = c.work.member;
@@ -615,7 +615,7 @@ void TimberMembers2022(FormworkContext& c)
 // Appendix C Tables C.1-1 and C.1-2): both combinations of the uniform case, the point case with 2.5 kN at mid-span
 // of a span (0.213Fl) beside the vibration load's share, σ = γ0M/W; the support force of the uniform case's
 // governing form; the deflection under the permanent standard loads against l/400.
-void TubeMembers2022(FormworkContext& c)
+void writeTubeMembers2022(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     MemberResult& m = c.work.member;
@@ -742,7 +742,7 @@ void writeTimberMembers(FormworkContext& c)
     r.line(3, "p$1$ = (", live, high ? "+" : " + ", dump, ")", "×", L, "×", s, " = ", m.p1, " kN；\r\n");
 
     if (y2022(c)) {
-        TimberMembers2022(c);
+        writeTimberMembers2022(c);
         return;
     }
     // Bending under the design loads, against the timber's entered strength f.
@@ -883,7 +883,7 @@ void writeTubeMembers(FormworkContext& c)
     r.line(3, "q$2$ = (", live, " + ", dump, ")", "×", s, " = ", m.q2k, " kN/m；\r\n");
 
     if (y2022(c)) {
-        TubeMembers2022(c);
+        writeTubeMembers2022(c);
         return;
     }
     m.tq1 = 1.2 * m.q11 + 1.2 * m.q12;
@@ -990,7 +990,7 @@ namespace {
 // The 2022 verdicts of the supporting tube: σ = γ0M/W against f, and the deflection under the permanent standard
 // loads (the model is linear: the design deflection scaled by Pk/P) against l/400; both failures share one
 // conclusion.
-void SupportingTube2022(FormworkContext& c)
+void writeSupportingTube2022(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     SupportResult& sr = c.work.support;
@@ -1092,7 +1092,7 @@ void writeSupportingTube(FormworkContext& c)
         return;
     }
     if (y2022(c)) {
-        SupportingTube2022(c);
+        writeSupportingTube2022(c);
         return;
     }
     if (c.slabHigh) {
@@ -1193,7 +1193,7 @@ void fastenerVerdict(CalculationObject& obj, ReportDocument& r, bool twin, doubl
 namespace {
 
 // The 2022 fastener of a support frame: its capacity lines, then γ0R against it (see WriteFastener2022).
-void Fastener2022(FormworkContext& c)
+void writeFastenerSlip2022(FormworkContext& c)
 {
     const bool twin = c.ex.fastenerType != 0;
     const QString check
@@ -1263,7 +1263,7 @@ void writeFastenerSlip(FormworkContext& c)
         return;
     }
     if (y2022(c)) {
-        Fastener2022(c);
+        writeFastenerSlip2022(c);
         return;
     }
     const double coefficient = c.ex.fasternerCoefficient;
@@ -1300,7 +1300,7 @@ namespace {
 
 // The 2022 axial force: gk of the support frame (JGJ 130-2011 Table A.0.3), the two variable loads apart and both
 // forms of GB 51210-2016 §6.2.11, the larger used for every segment.
-void Axial2022(FormworkContext& c)
+void writeAxial2022(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     AxialLoad& a = c.work.axial;
@@ -1368,7 +1368,7 @@ void writeAxialForce(FormworkContext& c)
         return;
     }
     if (y2022(c)) {
-        Axial2022(c);
+        writeAxial2022(c);
         return;
     }
     const double H = c.ex.high;
@@ -1626,7 +1626,7 @@ void segment2022(FormworkContext& c, bool top)
 }
 
 // The 2022 stability: k of Table 5.4.6, μ1 and μ2 of Appendix C, the top segment and the others.
-void Stability2022(FormworkContext& c)
+void writeStability2022(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     const PoleRecord& pole = c.work.pole;
@@ -1712,7 +1712,7 @@ void writePoleStability(FormworkContext& c)
         return;
     }
     if (y2022(c)) {
-        Stability2022(c);
+        writeStability2022(c);
         if (c.floor) {
             writeSupportLimits(c);
         }
@@ -1992,7 +1992,7 @@ void writeSlabStrength(FormworkContext& c)
 
 namespace FormworkSections {
 
-void SafetyGrade2022(FormworkContext& c)
+void writeSafetyGrade2022(FormworkContext& c)
 {
     // GB 51210-2016 Table 3.2.1: a support frame is grade Ⅱ up to 8 m and 15 kN/m² (standard values, the
     // construction load after its floor); γ0 of Table 3.2.3. The hazard lines take the design load, the larger form.
@@ -2007,7 +2007,7 @@ void SafetyGrade2022(FormworkContext& c)
     w.gamma0 = w.gradeOne ? 1.1 : 1.0;
 }
 
-void WriteIntroduction2022(FormworkContext& c)
+void writeIntroduction2022(FormworkContext& c)
 {
     ReportDocument& r = c.r;
     for (const QString& line : c.slabHigh ? c.rules.highIntroduction : c.rules.introduction) {
@@ -2038,7 +2038,7 @@ void writeIntroduction(FormworkContext& c)
         r.line(2, "式，故本计算书不作为依据只作参考。");
     }
     if (y2022(c)) {
-        WriteIntroduction2022(c);
+        writeIntroduction2022(c);
         return;
     }
     r.line(2,
@@ -2174,7 +2174,7 @@ void writeBook(FormworkContext& c)
     runSection("ParamsGotFromTable  error!", [&] {
         const QStringList lacking = getParamsFromTable(c);
         if (y2022(c)) {
-            SafetyGrade2022(c);
+            writeSafetyGrade2022(c);
         }
         writeIntroduction(c);
         heading("一、参数信息:");

@@ -1,6 +1,6 @@
 #include "FloorStandingPlatform.h"
 
-#include "GroundPlatBook.h"
+#include "FloorStandingPlatformBook.h"
 
 FloorStandingPlatform::FloorStandingPlatform() = default;
 
@@ -66,5 +66,5 @@ void FloorStandingPlatform::writeReport(ReportDocument& report)
     if (unknownEdition(report)) {
         return;
     }
-    writeGroundPlatBook(*this, report);
+    writeFloorStandingPlatformBook(*this, report);
 }

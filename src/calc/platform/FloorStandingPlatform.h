@@ -21,5 +21,5 @@ public:
     PlatformLoads LoadParam;
     bool WindLoadValid = false; // stored; wind does not act on this calculation
 
-    GroundPlatWork Work; // working records of the last report
+    FloorStandingPlatformWork Work; // working records of the last report
 };

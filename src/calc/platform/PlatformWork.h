@@ -9,7 +9,7 @@
 #include <vector>
 
 // The working records of a floor-standing platform's book, rewritten by every report and never persisted.
-struct GroundPlatWork
+struct FloorStandingPlatformWork
 {
     TubeSection tube;
     double E = 0, f = 0, gk = 0, mu = 0, k1 = 0, k2 = 0;
@@ -53,7 +53,7 @@ struct ChannelSection
 };
 
 // The working records of an unloading platform's book.
-struct RaisePlatWork
+struct UnloadingPlatformWork
 {
     ChannelSection secondary, main;
     double f = 0;

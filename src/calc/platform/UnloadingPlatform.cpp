@@ -1,6 +1,6 @@
 #include "UnloadingPlatform.h"
 
-#include "RaisePlatBook.h"
+#include "UnloadingPlatformBook.h"
 #include "analysis/InputRanges.h"
 #include "core/CodeEdition.h"
 #include "core/NumberText.h"
@@ -123,5 +123,5 @@ void UnloadingPlatform::writeReport(ReportDocument& report)
     if (unknownEdition(report)) {
         return;
     }
-    writeRaisePlatBook(*this, report);
+    writeUnloadingPlatformBook(*this, report);
 }

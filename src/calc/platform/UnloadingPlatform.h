@@ -42,7 +42,7 @@ public:
     double Lsecgirder2 = 0; // m, largest remainder at the wall without a beam of its own; 0: none
     double K = 10;          // safety factor of the wire rope
 
-    RaisePlatWork Work; // working records of the last report
+    UnloadingPlatformWork Work; // working records of the last report
 
     static QStringList boardKinds();
     static QStringList handrailKinds();

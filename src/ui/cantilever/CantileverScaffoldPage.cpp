@@ -1,4 +1,4 @@
-#include "RaiseScaffoldPage.h"
+#include "CantileverScaffoldPage.h"
 
 #include "CantileverBeamDialog.h"
 #include "LinkBeamDialog.h"
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RaiseScaffoldPage::RaiseScaffoldPage(Variant variant, const QString& kindCaption, Host host, QWidget* parent)
+CantileverScaffoldPage::CantileverScaffoldPage(Variant variant, const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(variant == Variant::A ? 2 : 3, kindCaption, QString(), std::move(host), parent)
     , m_variant(variant)
 {
@@ -48,29 +48,29 @@ RaiseScaffoldPage::RaiseScaffoldPage(Variant variant, const QString& kindCaption
     buttons->addStretch(1);
     body()->addLayout(buttons);
 
-    connect(bt_LoadPara, &QPushButton::clicked, this, &RaiseScaffoldPage::editLoads);
-    connect(bt_HoriHoldGirder, &QPushButton::clicked, this, &RaiseScaffoldPage::editGirder);
-    connect(bt_HoriGirderHold, &QPushButton::clicked, this, &RaiseScaffoldPage::editRopes);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &CantileverScaffoldPage::editLoads);
+    connect(bt_HoriHoldGirder, &QPushButton::clicked, this, &CantileverScaffoldPage::editGirder);
+    connect(bt_HoriGirderHold, &QPushButton::clicked, this, &CantileverScaffoldPage::editRopes);
 }
 
-RaiseScaffoldPage::~RaiseScaffoldPage() = default;
+CantileverScaffoldPage::~CantileverScaffoldPage() = default;
 
-CantileverBeamDialog* RaiseScaffoldPage::girderDialogA() const
+CantileverBeamDialog* CantileverScaffoldPage::girderDialogA() const
 {
     return m_girderA;
 }
 
-LinkBeamDialog* RaiseScaffoldPage::girderDialogB() const
+LinkBeamDialog* CantileverScaffoldPage::girderDialogB() const
 {
     return m_girderB;
 }
 
-RopesAndStrutsDialog* RaiseScaffoldPage::ropeDialog() const
+RopesAndStrutsDialog* CantileverScaffoldPage::ropeDialog() const
 {
     return m_rope;
 }
 
-CantileverScaffold* RaiseScaffoldPage::scaffold() const
+CantileverScaffold* CantileverScaffoldPage::scaffold() const
 {
     if (m_variant == Variant::A) {
         return dynamic_cast<PlainCantileverScaffold*>(object());
@@ -78,7 +78,7 @@ CantileverScaffold* RaiseScaffoldPage::scaffold() const
     return dynamic_cast<LinkBeamCantileverScaffold*>(object());
 }
 
-const CantileverGirder* RaiseScaffoldPage::objectGirder() const
+const CantileverGirder* CantileverScaffoldPage::objectGirder() const
 {
     if (auto* a = dynamic_cast<PlainCantileverScaffold*>(object())) {
         return &a->HoriHoldGirder;
@@ -89,7 +89,7 @@ const CantileverGirder* RaiseScaffoldPage::objectGirder() const
     return nullptr;
 }
 
-CantileverGirder RaiseScaffoldPage::girderAsWritten() const
+CantileverGirder CantileverScaffoldPage::girderAsWritten() const
 {
     if (m_girderA) {
         return m_girderA->girder();
@@ -101,12 +101,12 @@ CantileverGirder RaiseScaffoldPage::girderAsWritten() const
     return g ? *g : CantileverGirder();
 }
 
-double RaiseScaffoldPage::rowSpacing() const
+double CantileverScaffoldPage::rowSpacing() const
 {
     return textToReal(m_frame->edit("ed_lb")->text().trimmed()).value_or(m_pagePara.Lb);
 }
 
-bool RaiseScaffoldPage::crossCheck(double overhang) const
+bool CantileverScaffoldPage::crossCheck(double overhang) const
 {
     const CantileverScaffold* s = scaffold();
     if (!s) {
@@ -127,7 +127,7 @@ bool RaiseScaffoldPage::crossCheck(double overhang) const
     return true;
 }
 
-void RaiseScaffoldPage::showStep(ProjectObject& obj)
+void CantileverScaffoldPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<CantileverScaffold*>(&obj);
     if (!s) {
@@ -137,7 +137,7 @@ void RaiseScaffoldPage::showStep(ProjectObject& obj)
     m_frame->setFrom(m_pagePara);
 }
 
-bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
+bool CantileverScaffoldPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<CantileverScaffold*>(&obj);
     if (!s) {
@@ -174,7 +174,7 @@ bool RaiseScaffoldPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void RaiseScaffoldPage::hideStep()
+void CantileverScaffoldPage::hideStep()
 {
     // the dialogs go with their copies: what was not written back is lost
     delete m_girderA;
@@ -184,12 +184,12 @@ void RaiseScaffoldPage::hideStep()
     m_pagePara = ScaffoldSettings();
 }
 
-LoadDialogFrame RaiseScaffoldPage::loadDialogFrame() const
+LoadDialogFrame CantileverScaffoldPage::loadDialogFrame() const
 {
     return m_frame->loadDialogFrame(m_pagePara);
 }
 
-void RaiseScaffoldPage::editLoads()
+void CantileverScaffoldPage::editLoads()
 {
     CantileverScaffold* s = scaffold();
     if (!s) {
@@ -202,7 +202,7 @@ void RaiseScaffoldPage::editLoads()
     m_loads->edit(loadDialogFrame(), this);
 }
 
-void RaiseScaffoldPage::editGirder()
+void CantileverScaffoldPage::editGirder()
 {
     CantileverScaffold* s = scaffold();
     if (!s) {
@@ -228,7 +228,7 @@ void RaiseScaffoldPage::editGirder()
     }
 }
 
-void RaiseScaffoldPage::editRopes()
+void CantileverScaffoldPage::editRopes()
 {
     CantileverScaffold* s = scaffold();
     if (!s) {

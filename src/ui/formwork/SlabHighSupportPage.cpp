@@ -1,4 +1,4 @@
-#include "HighBoardPage.h"
+#include "SlabHighSupportPage.h"
 
 #include "FormworkLoadDialog.h"
 #include "TimberDialog.h"
@@ -29,7 +29,7 @@ constexpr int kPictureHeight = 330; // the board support's picture on the page (
 
 } // namespace
 
-const std::vector<HighBoardPage::Binding>& HighBoardPage::bindings()
+const std::vector<SlabHighSupportPage::Binding>& SlabHighSupportPage::bindings()
 {
     static const std::vector<Binding> table{
         {"ed_lb_bg",
@@ -135,7 +135,7 @@ const std::vector<HighBoardPage::Binding>& HighBoardPage::bindings()
     return table;
 }
 
-QString HighBoardPage::boardSupportPicture(int boardSupport)
+QString SlabHighSupportPage::boardSupportPicture(int boardSupport)
 {
     switch (boardSupport) {
     case 1:
@@ -147,7 +147,7 @@ QString HighBoardPage::boardSupportPicture(int boardSupport)
     }
 }
 
-HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* parent)
+SlabHighSupportPage::SlabHighSupportPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(5, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("ts_setHighBoard"));
@@ -192,9 +192,9 @@ HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* par
     buttons->addStretch(1);
     body()->addLayout(buttons);
 
-    connect(list("cb_SupportMode"), &QComboBox::currentIndexChanged, this, &HighBoardPage::boardSupportChosen);
-    connect(bt_WoodPara, &QPushButton::clicked, this, &HighBoardPage::editWood);
-    connect(bt_LoadPara, &QPushButton::clicked, this, &HighBoardPage::editLoads);
+    connect(list("cb_SupportMode"), &QComboBox::currentIndexChanged, this, &SlabHighSupportPage::boardSupportChosen);
+    connect(bt_WoodPara, &QPushButton::clicked, this, &SlabHighSupportPage::editWood);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &SlabHighSupportPage::editLoads);
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
         showPicture(QStringLiteral("板高支撑简图"),
                     AppPaths::picPath() + boardSupportPicture(list("cb_SupportMode")->currentIndex()), this);
@@ -202,34 +202,34 @@ HighBoardPage::HighBoardPage(const QString& kindCaption, Host host, QWidget* par
     boardSupportChosen();
 }
 
-HighBoardPage::~HighBoardPage() = default;
+SlabHighSupportPage::~SlabHighSupportPage() = default;
 
-TimberDialog* HighBoardPage::woodDialog() const
+TimberDialog* SlabHighSupportPage::woodDialog() const
 {
     return m_wood;
 }
 
-FormworkLoadDialog* HighBoardPage::loadDialog() const
+FormworkLoadDialog* SlabHighSupportPage::loadDialog() const
 {
     return m_load;
 }
 
-QLineEdit* HighBoardPage::edit(const char* name) const
+QLineEdit* SlabHighSupportPage::edit(const char* name) const
 {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QComboBox* HighBoardPage::list(const char* name) const
+QComboBox* SlabHighSupportPage::list(const char* name) const
 {
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-SlabHighSupport* HighBoardPage::support() const
+SlabHighSupport* SlabHighSupportPage::support() const
 {
     return dynamic_cast<SlabHighSupport*>(object());
 }
 
-void HighBoardPage::boardSupportChosen()
+void SlabHighSupportPage::boardSupportChosen()
 {
     const int boardSupport = list("cb_SupportMode")->currentIndex();
     // timber under the slab (battens or round timber) is what the timber dialog describes
@@ -238,12 +238,12 @@ void HighBoardPage::boardSupportChosen()
     PageControls::showPicture(img_BoardSupport, m_shownPicture, kPictureHeight);
 }
 
-double HighBoardPage::longitudinalSpacing() const
+double SlabHighSupportPage::longitudinalSpacing() const
 {
     return textToReal(edit("ed_lb_bg")->text().trimmed()).value_or(m_pagePara.Lb);
 }
 
-void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
+void SlabHighSupportPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Real) {
         checkRealInput(e, b.min, b.max);
@@ -265,7 +265,7 @@ void HighBoardPage::checkOne(QLineEdit* e, const Binding& b)
     checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
 }
 
-bool HighBoardPage::checkEntries()
+bool SlabHighSupportPage::checkEntries()
 {
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -281,12 +281,12 @@ bool HighBoardPage::checkEntries()
     return true;
 }
 
-bool HighBoardPage::readInto(ScaffoldSettings& para) const
+bool SlabHighSupportPage::readInto(ScaffoldSettings& para) const
 {
     return PageControls::readControls(m_controls, bindings(), para);
 }
 
-void HighBoardPage::showStep(ProjectObject& obj)
+void SlabHighSupportPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<SlabHighSupport*>(&obj);
     if (!s) {
@@ -304,7 +304,7 @@ void HighBoardPage::showStep(ProjectObject& obj)
     boardSupportChosen();
 }
 
-bool HighBoardPage::writeBack(ProjectObject& obj)
+bool SlabHighSupportPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<SlabHighSupport*>(&obj);
     if (!s) {
@@ -331,20 +331,20 @@ bool HighBoardPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void HighBoardPage::dropDialogs()
+void SlabHighSupportPage::dropDialogs()
 {
     delete m_wood;
     delete m_load;
 }
 
-void HighBoardPage::hideStep()
+void SlabHighSupportPage::hideStep()
 {
     // the dialogs go with their copies: what was not written back is lost
     dropDialogs();
     m_pagePara = ScaffoldSettings();
 }
 
-void HighBoardPage::editWood()
+void SlabHighSupportPage::editWood()
 {
     SlabHighSupport* s = support();
     if (!s) {
@@ -361,7 +361,7 @@ void HighBoardPage::editWood()
     m_wood->exec();
 }
 
-void HighBoardPage::editLoads()
+void SlabHighSupportPage::editLoads()
 {
     SlabHighSupport* s = support();
     if (!s) {

@@ -1,12 +1,11 @@
 #pragma once
-// Page 4 of the project window's page area: the formwork support 模板支架 (kinds 5 and 12).
+// Page 5 of the project window's page area: the slab high support 板高支撑 (kinds 6 and 13).
 
 #include "PageControls.h"
 #include "analysis/ScaffoldSettings.h"
 #include "ui/ParameterPage.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <variant>
 #include <vector>
 
@@ -14,22 +13,18 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class FormworkSupport;
+class SlabHighSupport;
 class FormworkLoadDialog;
-class FloorSlabDialog;
 class TimberDialog;
 
-// The support's geometry, tube, board support and fasteners on a private copy of its frame component, and the
-// timber, load and slab dialogs. The dialogs are made on the first press and kept, with their copies, while the
-// page is shown; the write-back takes their copies, and the slab's thickness follows the loads' pouring thickness
-// once the load dialog was used.
-class FormworkPage : public ParameterPage
+// The support's geometry (Lb the 纵距, La the 横距), tube, board support and fasteners on a private copy of its
+// frame component, and the timber and load dialogs. The dialogs are made on the first press and kept, with their
+// copies, until the page writes back or is hidden.
+class SlabHighSupportPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    using Check = PageControls::Check;
     using Field = std::variant<double ScaffoldSettings::*, quint8 ScaffoldSettings::*, qint32 ScaffoldSettings::*>;
-    // A list without fixed items is the tube list, filled from the reference data.
     using Binding = PageControls::Binding<Field>;
 
     // The page's table, in the order of the controls.
@@ -37,31 +32,28 @@ public:
     // The picture of a board support (0 battens, 1 steel tubes, 2 round timber) below the pictures' folder.
     static QString boardSupportPicture(int boardSupport);
     static QString spacingRefusedText() { return QStringLiteral("该项数据不能大于脚手架纵距！"); }
+    static QString loadDialogCaption() { return QStringLiteral("板高支撑荷载参数设置"); }
 
-    FormworkPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~FormworkPage() override;
+    SlabHighSupportPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~SlabHighSupportPage() override;
 
     QLineEdit* edit(const char* name) const;
     QComboBox* list(const char* name) const;
 
-    // 木方参数, 荷载参数 and 楼板参数.
+    // 木方参数 and 荷载参数.
     void editWood();
     void editLoads();
-    void editFloorBoard();
 
-    // The dialogs while the page is shown, once made (nullptr before the first press).
+    // The dialogs while they are kept (nullptr before the first press and after a write-back).
     TimberDialog* woodDialog() const;
     FormworkLoadDialog* loadDialog() const;
-    FloorSlabDialog* floorBoardDialog() const;
 
     // The picture the page shows for the board support chosen.
     QString shownPicture() const { return m_shownPicture; }
 
-    QPushButton* bt_WoodPara = nullptr;  // 木方参数
-    QPushButton* bt_LoadPara = nullptr;  // 荷载参数
-    QPushButton* bt_FloorPara = nullptr; // 楼板参数
-    QPushButton* bt_Diagram = nullptr;   // 模板支架简图
-    QPushButton* bt_Diagram2 = nullptr;  // 模板支架简图2
+    QPushButton* bt_WoodPara = nullptr; // 木方参数
+    QPushButton* bt_LoadPara = nullptr; // 荷载参数
+    QPushButton* bt_Diagram = nullptr;  // 板高支撑简图
     QLabel* img_BoardSupport = nullptr;
 
 protected:
@@ -70,19 +62,18 @@ protected:
     void hideStep() override;
 
 private:
-    FormworkSupport* support() const;
+    SlabHighSupport* support() const;
     void checkOne(QLineEdit* edit, const Binding& b);
     bool checkEntries();
     bool readInto(ScaffoldSettings& para) const;
     void boardSupportChosen();
+    void dropDialogs();
     // The 纵距 as typed on the page (m), the copy's while it is not a number.
-    double spacingLa() const;
-    double pouringThickness() const;
+    double longitudinalSpacing() const;
 
     ScaffoldSettings m_pagePara;
     std::vector<QWidget*> m_controls; // per binding
     QString m_shownPicture;
     QPointer<TimberDialog> m_wood;
     QPointer<FormworkLoadDialog> m_load;
-    QPointer<FloorSlabDialog> m_floor;
 };

@@ -18,7 +18,7 @@ class UnloadingPlatform;
 // kinds and the channel sizes come from the reference data; a kind or size is stored as its text, and a stored text
 // the list lacks is shown as it is and kept. Choosing a board or handrail kind puts its weight from the table into
 // the weight's edit.
-class RaisePlatPage : public ParameterPage
+class UnloadingPlatformPage : public ParameterPage
 {
     Q_OBJECT
 public:
@@ -29,8 +29,8 @@ public:
     // before it; a list without items is filled from the reference data.
     static const std::vector<Binding>& bindings();
 
-    RaisePlatPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~RaisePlatPage() override;
+    UnloadingPlatformPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~UnloadingPlatformPage() override;
 
     QLineEdit* edit(const char* name) const;
     QComboBox* list(const char* name) const;

@@ -1,4 +1,4 @@
-#include "FormworkPage.h"
+#include "FormworkSupportPage.h"
 
 #include "FloorSlabDialog.h"
 #include "FormworkLoadDialog.h"
@@ -29,15 +29,15 @@
 namespace {
 
 using E = ScaffoldSettings;
-using B = FormworkPage::Binding;
-using K = FormworkPage::Check;
+using B = FormworkSupportPage::Binding;
+using K = FormworkSupportPage::Check;
 namespace R = InputRanges;
 
 constexpr int kPictureHeight = 330; // the board support's picture on the page (px)
 
 } // namespace
 
-const std::vector<FormworkPage::Binding>& FormworkPage::bindings()
+const std::vector<FormworkSupportPage::Binding>& FormworkSupportPage::bindings()
 {
     static const std::vector<Binding> table{
         {"ed_lb",
@@ -143,7 +143,7 @@ const std::vector<FormworkPage::Binding>& FormworkPage::bindings()
     return table;
 }
 
-QString FormworkPage::boardSupportPicture(int boardSupport)
+QString FormworkSupportPage::boardSupportPicture(int boardSupport)
 {
     switch (boardSupport) {
     case 1:
@@ -155,7 +155,7 @@ QString FormworkPage::boardSupportPicture(int boardSupport)
     }
 }
 
-FormworkPage::FormworkPage(const QString& kindCaption, Host host, QWidget* parent)
+FormworkSupportPage::FormworkSupportPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(4, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("ts_setFormwork"));
@@ -218,10 +218,10 @@ FormworkPage::FormworkPage(const QString& kindCaption, Host host, QWidget* paren
     buttons->addStretch(1);
     body()->addLayout(buttons);
 
-    connect(list("cb_boardsupport"), &QComboBox::currentIndexChanged, this, &FormworkPage::boardSupportChosen);
-    connect(bt_WoodPara, &QPushButton::clicked, this, &FormworkPage::editWood);
-    connect(bt_LoadPara, &QPushButton::clicked, this, &FormworkPage::editLoads);
-    connect(bt_FloorPara, &QPushButton::clicked, this, &FormworkPage::editFloorBoard);
+    connect(list("cb_boardsupport"), &QComboBox::currentIndexChanged, this, &FormworkSupportPage::boardSupportChosen);
+    connect(bt_WoodPara, &QPushButton::clicked, this, &FormworkSupportPage::editWood);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &FormworkSupportPage::editLoads);
+    connect(bt_FloorPara, &QPushButton::clicked, this, &FormworkSupportPage::editFloorBoard);
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
         showPicture(QStringLiteral("模板支架简图"),
                     AppPaths::picPath() + boardSupportPicture(list("cb_boardsupport")->currentIndex()), this);
@@ -232,39 +232,39 @@ FormworkPage::FormworkPage(const QString& kindCaption, Host host, QWidget* paren
     boardSupportChosen();
 }
 
-FormworkPage::~FormworkPage() = default;
+FormworkSupportPage::~FormworkSupportPage() = default;
 
-TimberDialog* FormworkPage::woodDialog() const
+TimberDialog* FormworkSupportPage::woodDialog() const
 {
     return m_wood;
 }
 
-FormworkLoadDialog* FormworkPage::loadDialog() const
+FormworkLoadDialog* FormworkSupportPage::loadDialog() const
 {
     return m_load;
 }
 
-FloorSlabDialog* FormworkPage::floorBoardDialog() const
+FloorSlabDialog* FormworkSupportPage::floorBoardDialog() const
 {
     return m_floor;
 }
 
-QLineEdit* FormworkPage::edit(const char* name) const
+QLineEdit* FormworkSupportPage::edit(const char* name) const
 {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QComboBox* FormworkPage::list(const char* name) const
+QComboBox* FormworkSupportPage::list(const char* name) const
 {
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-FormworkSupport* FormworkPage::support() const
+FormworkSupport* FormworkSupportPage::support() const
 {
     return dynamic_cast<FormworkSupport*>(object());
 }
 
-void FormworkPage::boardSupportChosen()
+void FormworkSupportPage::boardSupportChosen()
 {
     const int boardSupport = list("cb_boardsupport")->currentIndex();
     // timber under the slab (battens or round timber) is what the timber dialog describes
@@ -279,12 +279,12 @@ void FormworkPage::boardSupportChosen()
     }
 }
 
-double FormworkPage::spacingLa() const
+double FormworkSupportPage::spacingLa() const
 {
     return textToReal(edit("ed_la")->text().trimmed()).value_or(m_pagePara.La);
 }
 
-double FormworkPage::pouringThickness() const
+double FormworkSupportPage::pouringThickness() const
 {
     if (m_load) {
         return m_load->loadParam().HeightOfFloorBoard;
@@ -293,7 +293,7 @@ double FormworkPage::pouringThickness() const
     return s ? s->LoadParam.HeightOfFloorBoard : FormworkLoads().HeightOfFloorBoard;
 }
 
-void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
+void FormworkSupportPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Real) {
         checkRealInput(e, b.min, b.max);
@@ -317,7 +317,7 @@ void FormworkPage::checkOne(QLineEdit* e, const Binding& b)
     checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
 }
 
-bool FormworkPage::checkEntries()
+bool FormworkSupportPage::checkEntries()
 {
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -332,12 +332,12 @@ bool FormworkPage::checkEntries()
     return true;
 }
 
-bool FormworkPage::readInto(ScaffoldSettings& para) const
+bool FormworkSupportPage::readInto(ScaffoldSettings& para) const
 {
     return PageControls::readControls(m_controls, bindings(), para);
 }
 
-void FormworkPage::showStep(ProjectObject& obj)
+void FormworkSupportPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<FormworkSupport*>(&obj);
     if (!s) {
@@ -356,7 +356,7 @@ void FormworkPage::showStep(ProjectObject& obj)
     boardSupportChosen();
 }
 
-bool FormworkPage::writeBack(ProjectObject& obj)
+bool FormworkSupportPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<FormworkSupport*>(&obj);
     if (!s) {
@@ -387,7 +387,7 @@ bool FormworkPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void FormworkPage::hideStep()
+void FormworkSupportPage::hideStep()
 {
     // the dialogs go with their copies: what was not written back is lost
     delete m_wood;
@@ -396,7 +396,7 @@ void FormworkPage::hideStep()
     m_pagePara = ScaffoldSettings();
 }
 
-void FormworkPage::editWood()
+void FormworkSupportPage::editWood()
 {
     FormworkSupport* s = support();
     if (!s) {
@@ -413,7 +413,7 @@ void FormworkPage::editWood()
     m_wood->exec();
 }
 
-void FormworkPage::editLoads()
+void FormworkSupportPage::editLoads()
 {
     FormworkSupport* s = support();
     if (!s) {
@@ -426,7 +426,7 @@ void FormworkPage::editLoads()
     m_load->exec();
 }
 
-void FormworkPage::editFloorBoard()
+void FormworkSupportPage::editFloorBoard()
 {
     FormworkSupport* s = support();
     if (!s) {

@@ -1,4 +1,4 @@
-#include "HighGirderPage.h"
+#include "BeamHighSupportPage.h"
 
 #include "TimberDialog.h"
 #include "TimberHintDialog.h"
@@ -20,8 +20,8 @@
 
 namespace {
 
-using L = HighGirderPage::Load;
-using F = HighGirderPage::Frame;
+using L = BeamHighSupportPage::Load;
+using F = BeamHighSupportPage::Frame;
 using K = PageControls::Check;
 namespace R = InputRanges;
 
@@ -36,7 +36,7 @@ template<class T, class C> struct MemberOf<T C::*>
 
 } // namespace
 
-const std::vector<HighGirderPage::Binding>& HighGirderPage::bindings()
+const std::vector<BeamHighSupportPage::Binding>& BeamHighSupportPage::bindings()
 {
     static const std::vector<Binding> table{
         {"ed_lb_grider",
@@ -203,7 +203,7 @@ const std::vector<HighGirderPage::Binding>& HighGirderPage::bindings()
     return table;
 }
 
-const QStringList& HighGirderPage::layoutNames()
+const QStringList& BeamHighSupportPage::layoutNames()
 {
     static const QStringList names{
         QStringLiteral("无承重立杆，木方垂直梁截面"),   QStringLiteral("1根承重立杆，木方垂直梁截面"),
@@ -216,7 +216,7 @@ const QStringList& HighGirderPage::layoutNames()
     return names;
 }
 
-QString HighGirderPage::layoutPicture(int layout)
+QString BeamHighSupportPage::layoutPicture(int layout)
 {
     switch (layout) {
     case 7:
@@ -232,7 +232,7 @@ QString HighGirderPage::layoutPicture(int layout)
     }
 }
 
-HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* parent)
+BeamHighSupportPage::BeamHighSupportPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(6, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("ts_SetGirder"));
@@ -297,8 +297,8 @@ HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* p
     buttons->addStretch(1);
     body()->addLayout(buttons);
 
-    connect(list("cb_sup_grider"), &QComboBox::currentIndexChanged, this, &HighGirderPage::layoutChosen);
-    connect(bt_WoodPara, &QPushButton::clicked, this, &HighGirderPage::editWood);
+    connect(list("cb_sup_grider"), &QComboBox::currentIndexChanged, this, &BeamHighSupportPage::layoutChosen);
+    connect(bt_WoodPara, &QPushButton::clicked, this, &BeamHighSupportPage::editWood);
     connect(bt_Diagram, &QPushButton::clicked, this, [this] {
         showPicture(QStringLiteral("梁高支撑简图"),
                     AppPaths::picPath() + layoutPicture(list("cb_sup_grider")->currentIndex()), this);
@@ -306,29 +306,29 @@ HighGirderPage::HighGirderPage(const QString& kindCaption, Host host, QWidget* p
     layoutChosen();
 }
 
-HighGirderPage::~HighGirderPage() = default;
+BeamHighSupportPage::~BeamHighSupportPage() = default;
 
-TimberDialog* HighGirderPage::woodDialog() const
+TimberDialog* BeamHighSupportPage::woodDialog() const
 {
     return m_wood;
 }
 
-QLineEdit* HighGirderPage::edit(const char* name) const
+QLineEdit* BeamHighSupportPage::edit(const char* name) const
 {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QComboBox* HighGirderPage::list(const char* name) const
+QComboBox* BeamHighSupportPage::list(const char* name) const
 {
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-BeamHighSupport* HighGirderPage::support() const
+BeamHighSupport* BeamHighSupportPage::support() const
 {
     return dynamic_cast<BeamHighSupport*>(object());
 }
 
-void HighGirderPage::layoutChosen()
+void BeamHighSupportPage::layoutChosen()
 {
     const int layout = list("cb_sup_grider")->currentIndex();
     QLineEdit* poles = edit("ed_NumberOfPole");
@@ -338,12 +338,12 @@ void HighGirderPage::layoutChosen()
     PageControls::showPicture(img_Layout, m_shownPicture, kPictureHeight);
 }
 
-double HighGirderPage::typedOr(const char* control, double stored) const
+double BeamHighSupportPage::typedOr(const char* control, double stored) const
 {
     return textToReal(edit(control)->text().trimmed()).value_or(stored);
 }
 
-void HighGirderPage::checkOne(QLineEdit* e, const Binding& b)
+void BeamHighSupportPage::checkOne(QLineEdit* e, const Binding& b)
 {
     if (b.check == K::Integer) {
         checkIntInput(e, static_cast<int>(b.min), static_cast<int>(b.max));
@@ -371,7 +371,7 @@ void HighGirderPage::checkOne(QLineEdit* e, const Binding& b)
     }
 }
 
-bool HighGirderPage::checkEntries()
+bool BeamHighSupportPage::checkEntries()
 {
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -388,7 +388,7 @@ bool HighGirderPage::checkEntries()
     return true;
 }
 
-bool HighGirderPage::readInto(Load& load, Frame& frame) const
+bool BeamHighSupportPage::readInto(Load& load, Frame& frame) const
 {
     Load readLoad = load;
     Frame readFrame = frame;
@@ -436,7 +436,7 @@ bool HighGirderPage::readInto(Load& load, Frame& frame) const
     return true;
 }
 
-void HighGirderPage::showStep(ProjectObject& obj)
+void BeamHighSupportPage::showStep(ProjectObject& obj)
 {
     auto* s = dynamic_cast<BeamHighSupport*>(&obj);
     if (!s) {
@@ -475,7 +475,7 @@ void HighGirderPage::showStep(ProjectObject& obj)
     layoutChosen();
 }
 
-bool HighGirderPage::writeBack(ProjectObject& obj)
+bool BeamHighSupportPage::writeBack(ProjectObject& obj)
 {
     auto* s = dynamic_cast<BeamHighSupport*>(&obj);
     if (!s) {
@@ -502,7 +502,7 @@ bool HighGirderPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void HighGirderPage::hideStep()
+void BeamHighSupportPage::hideStep()
 {
     // the dialog goes with its copy: what was not written back is lost
     delete m_wood;
@@ -510,7 +510,7 @@ void HighGirderPage::hideStep()
     m_pageFrame = Frame();
 }
 
-void HighGirderPage::editWood()
+void BeamHighSupportPage::editWood()
 {
     BeamHighSupport* s = support();
     if (!s) {

@@ -1,4 +1,4 @@
-#include "GroundScaffoldPage.h"
+#include "FloorStandingScaffoldPage.h"
 
 #include "calc/ground/FloorStandingScaffold.h"
 #include "core/AppPaths.h"
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-GroundScaffoldPage::GroundScaffoldPage(const QString& kindCaption, Host host, QWidget* parent)
+FloorStandingScaffoldPage::FloorStandingScaffoldPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(1, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("ts_SetFastenerScaffold"));
@@ -43,8 +43,8 @@ GroundScaffoldPage::GroundScaffoldPage(const QString& kindCaption, Host host, QW
     buttons->addStretch(1);
     body()->addLayout(buttons);
 
-    connect(bt_LoadPara, &QPushButton::clicked, this, &GroundScaffoldPage::editLoads);
-    connect(bt_GroundPara, &QPushButton::clicked, this, &GroundScaffoldPage::editGround);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &FloorStandingScaffoldPage::editLoads);
+    connect(bt_GroundPara, &QPushButton::clicked, this, &FloorStandingScaffoldPage::editGround);
     connect(bt_FrontElevation, &QPushButton::clicked, this, [this] {
         showPicture(QStringLiteral("落地架正立面图"), AppPaths::picPath() + QStringLiteral("ground/落地架正立面图.bmp"),
                     this);
@@ -55,14 +55,14 @@ GroundScaffoldPage::GroundScaffoldPage(const QString& kindCaption, Host host, QW
     });
 }
 
-GroundScaffoldPage::~GroundScaffoldPage() = default;
+FloorStandingScaffoldPage::~FloorStandingScaffoldPage() = default;
 
-FloorStandingScaffold* GroundScaffoldPage::scaffold() const
+FloorStandingScaffold* FloorStandingScaffoldPage::scaffold() const
 {
     return dynamic_cast<FloorStandingScaffold*>(object());
 }
 
-void GroundScaffoldPage::showStep(ProjectObject& obj)
+void FloorStandingScaffoldPage::showStep(ProjectObject& obj)
 {
     auto* g = dynamic_cast<FloorStandingScaffold*>(&obj);
     if (!g) {
@@ -72,7 +72,7 @@ void GroundScaffoldPage::showStep(ProjectObject& obj)
     m_frame->setFrom(m_pagePara);
 }
 
-bool GroundScaffoldPage::writeBack(ProjectObject& obj)
+bool FloorStandingScaffoldPage::writeBack(ProjectObject& obj)
 {
     auto* g = dynamic_cast<FloorStandingScaffold*>(&obj);
     if (!g) {
@@ -97,19 +97,19 @@ bool GroundScaffoldPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void GroundScaffoldPage::hideStep()
+void FloorStandingScaffoldPage::hideStep()
 {
     m_loads.reset();
     m_ground.reset();
     m_pagePara = ScaffoldSettings();
 }
 
-LoadDialogFrame GroundScaffoldPage::loadDialogFrame() const
+LoadDialogFrame FloorStandingScaffoldPage::loadDialogFrame() const
 {
     return m_frame->loadDialogFrame(m_pagePara);
 }
 
-void GroundScaffoldPage::editLoads()
+void FloorStandingScaffoldPage::editLoads()
 {
     FloorStandingScaffold* g = scaffold();
     if (!g) {
@@ -122,7 +122,7 @@ void GroundScaffoldPage::editLoads()
     m_loads->edit(loadDialogFrame(), this);
 }
 
-void GroundScaffoldPage::editGround()
+void FloorStandingScaffoldPage::editGround()
 {
     FloorStandingScaffold* g = scaffold();
     if (!g) {

@@ -27,7 +27,7 @@ class DoorLoadDialog;
 // DoorFrameList2022 and TraitOfPoleOfDoor2022 of JGJ/T 128-2019), the frame list's item data being the TypeId
 // stored; a stored TypeId the list lacks shows no selection and is kept. In 2022 the foundation dialog lists kc of
 // GroundDownRateDoor2022 and holds it to 0.01 .. 1.
-class DoorScaffoldPage : public ParameterPage
+class DoorFrameScaffoldPage : public ParameterPage
 {
     Q_OBJECT
 public:
@@ -37,8 +37,8 @@ public:
     // The page's table, in the order of the controls.
     static const std::vector<Binding>& bindings();
 
-    DoorScaffoldPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~DoorScaffoldPage() override;
+    DoorFrameScaffoldPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~DoorFrameScaffoldPage() override;
 
     QLineEdit* edit(const char* name) const;
     QComboBox* list(const char* name) const;

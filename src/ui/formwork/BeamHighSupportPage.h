@@ -21,7 +21,7 @@ class TimberDialog;
 // components, the support layout with its picture, and the timber dialog, made on the first press and kept with
 // its copy until the page writes back or is hidden. The beam stays within the columns beside it and below the
 // support's height.
-class HighGirderPage : public ParameterPage
+class BeamHighSupportPage : public ParameterPage
 {
     Q_OBJECT
 public:
@@ -42,8 +42,8 @@ public:
     static QString widthRefusedText() { return QStringLiteral("梁截面宽度不能超过梁两侧立柱间距！"); }
     static QString depthRefusedText() { return QStringLiteral("梁截面高度不能超过脚手架搭设高度！"); }
 
-    HighGirderPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~HighGirderPage() override;
+    BeamHighSupportPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~BeamHighSupportPage() override;
 
     QLineEdit* edit(const char* name) const;
     QComboBox* list(const char* name) const;

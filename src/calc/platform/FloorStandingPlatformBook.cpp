@@ -1,4 +1,4 @@
-#include "GroundPlatBook.h"
+#include "FloorStandingPlatformBook.h"
 
 #include "FloorStandingPlatform.h"
 #include "PlatformRules.h"
@@ -29,7 +29,7 @@ const QString kKFull = QStringLiteral("计算长度附加系数k(超出JGJ 130-2
 const QString kWind = QStringLiteral("风荷载参数(基本风压W$0$、风压高度变化系数μ$z$、风荷载体型系数μ$s$)");
 
 // The parts of the book an entry reaches.
-enum GroundPlatPart : unsigned {
+enum PlatformPart : unsigned {
     kLongitudinalPart = 1, // 二
     kTransversePart = 2,   // 三
     kFastenerPart = 4,     // 四
@@ -41,10 +41,10 @@ enum GroundPlatPart : unsigned {
 
 constexpr double kSlendernessLimit = 210;
 
-class GroundPlatBook
+class FloorStandingPlatformBook
 {
 public:
-    GroundPlatBook(FloorStandingPlatform& o, ReportDocument& r)
+    FloorStandingPlatformBook(FloorStandingPlatform& o, ReportDocument& r)
         : o(o)
         , r(r)
         , w(o.Work)
@@ -58,7 +58,7 @@ public:
 private:
     FloorStandingPlatform& o;
     ReportDocument& r;
-    GroundPlatWork& w;
+    FloorStandingPlatformWork& w;
     const PlatformFrame& b;
     const PlatformLoads& l;
     const PlatformRules& rules;
@@ -85,7 +85,7 @@ private:
     void writeFastener();
     void writeAxial();
     void writeStability();
-    void evaluate(int n, GroundPlatWork::Formula& formula);
+    void evaluate(int n, FloorStandingPlatformWork::Formula& formula);
 
     QStringList lacks(std::initializer_list<QString> names) const { return lackingAmong(w.lacking, names); }
     bool notComputed(unsigned part) { return partNotComputed(r, badEntries, part); }
@@ -98,7 +98,7 @@ private:
     }
 };
 
-void GroundPlatBook::lookUp()
+void FloorStandingPlatformBook::lookUp()
 {
     ReferenceData& dm = referenceData();
     dm.getPoleTrait(b.SteelTubeType, w.tube);
@@ -154,7 +154,7 @@ void GroundPlatBook::lookUp()
 }
 
 // The entries against the page's ranges and its cross-check, with the parts they reach.
-void GroundPlatBook::checkEntries()
+void FloorStandingPlatformBook::checkEntries()
 {
     namespace R = InputRanges;
     constexpr unsigned kLoads = kLongitudinalPart | kTransversePart | kFastenerPart | kAxialPart | kStabilityPart;
@@ -201,7 +201,7 @@ void GroundPlatBook::checkEntries()
     }
 }
 
-void GroundPlatBook::writeParameters()
+void FloorStandingPlatformBook::writeParameters()
 {
     if (y22) {
         r.line(2, "落地式操作平台按满堂脚手架计算(JGJ130-2011第5.3节)，安全等级为", w.gradeOne ? "Ⅰ" : "Ⅱ",
@@ -245,7 +245,7 @@ void GroundPlatBook::writeParameters()
 }
 
 // The limits of JGJ 80-2016 §6.3.1 and GB 55023-2022 §4.4.12, and the rules the book leaves to the site.
-void GroundPlatBook::writeLimits()
+void FloorStandingPlatformBook::writeLimits()
 {
     r.addText(QStringLiteral("构造要求："), 4, 2);
     const double H = b.High;
@@ -295,7 +295,7 @@ void GroundPlatBook::writeLimits()
     r.addBlankLine();
 }
 
-void GroundPlatBook::writeLongitudinal()
+void FloorStandingPlatformBook::writeLongitudinal()
 {
     const QString strength = QStringLiteral("纵向钢管的强度计算");
     const QString deflection = QStringLiteral("纵向钢管的挠度计算");
@@ -377,7 +377,7 @@ void GroundPlatBook::writeLongitudinal()
 
 // The 2022 deck tube: the material is part of the construction load (JGJ 130-2011 §4.2.2), σ = γ0M/W, the deflection
 // under standard loads against l/150 and 10 mm (Table 5.1.8).
-void GroundPlatBook::longitudinal2022()
+void FloorStandingPlatformBook::longitudinal2022()
 {
     const TubeSection& t = w.tube;
     const double s = b.BoardSupportDistance / 1000;
@@ -432,7 +432,7 @@ void GroundPlatBook::longitudinal2022()
              ReportText("纵向钢管的最大挠度大于 ", limit, " /150 与 10,不满足要求!", "\r\n"), advice});
 }
 
-void GroundPlatBook::writeTransverse()
+void FloorStandingPlatformBook::writeTransverse()
 {
     const QString strength = QStringLiteral("支撑钢管的强度计算");
     const QString deflection = QStringLiteral("支撑钢管的挠度计算");
@@ -478,7 +478,7 @@ void GroundPlatBook::writeTransverse()
              ReportText("支撑钢管的最大挠度大于", limit, "/150与10 mm,不满足要求!", "\r\n"), advice});
 }
 
-void GroundPlatBook::writeFastener()
+void FloorStandingPlatformBook::writeFastener()
 {
     const bool twin = b.fastenerType != 0;
     const QString check
@@ -508,7 +508,7 @@ void GroundPlatBook::writeFastener()
     FormworkSections::fastenerVerdict(o, r, twin, w.transverse.Qmax, w.fastener, c);
 }
 
-void GroundPlatBook::writeAxial()
+void FloorStandingPlatformBook::writeAxial()
 {
     if (y22) {
         // JGJ 130-2011 Table A.0.2 (满堂脚手架); the material is in N_Q.
@@ -577,7 +577,7 @@ void GroundPlatBook::writeAxial()
 }
 
 // φ, σ and the verdict of formula n, or the slenderness verdict.
-void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
+void FloorStandingPlatformBook::evaluate(int n, FloorStandingPlatformWork::Formula& s)
 {
     const TubeSection& t = w.tube;
     s.lambda = static_cast<int>(roundHalfEven(1000 * s.l0 / (10 * t.iOfPole)));
@@ -610,7 +610,7 @@ void GroundPlatBook::evaluate(int n, GroundPlatWork::Formula& s)
              ReportText(QStringLiteral("建议减少立杆间距，或减少脚手架步距。\r\n"))});
 }
 
-void GroundPlatBook::writeStability2022()
+void FloorStandingPlatformBook::writeStability2022()
 {
     const TubeSection& t = w.tube;
     const QString lambdaCheck = QStringLiteral("立杆长细比");
@@ -659,7 +659,7 @@ void GroundPlatBook::writeStability2022()
     if (!lacks({kMuFull, kKFull, kF}).isEmpty()) {
         o.checkMissing(r, check, lacks({kMuFull, kKFull, kF}));
     } else {
-        GroundPlatWork::Formula& f = w.formula;
+        FloorStandingPlatformWork::Formula& f = w.formula;
         f.l0 = w.k * w.mu * b.h;
         f.lambda = static_cast<int>(roundHalfEven(1000 * f.l0 / (10 * t.iOfPole)));
         f.phi = referenceData().getPhi(f.lambda);
@@ -684,7 +684,7 @@ void GroundPlatBook::writeStability2022()
 }
 
 // 七 the ground under a standing tube (JGJ 80-2016 §6.3.3; JGJ 130-2011 §5.5.1–5.5.2): standard values.
-void GroundPlatBook::writeGround()
+void FloorStandingPlatformBook::writeGround()
 {
     const QString check = QStringLiteral("立杆地基承载力计算");
     if (!lacks({kGkFull}).isEmpty()) {
@@ -702,7 +702,7 @@ void GroundPlatBook::writeGround()
              ReportText(QStringLiteral("建议加大垫板面积或对地基进行处理。\r\n"))});
 }
 
-void GroundPlatBook::writeStability()
+void FloorStandingPlatformBook::writeStability()
 {
     if (y22) {
         writeStability2022();
@@ -747,13 +747,13 @@ void GroundPlatBook::writeStability()
     r.line(2, "      a ---- 立杆上端伸出顶层横杆中心线至模板支撑点的长度；a = ", a, " m；", "\r\n");
 
     if (!missing(checks[0], {kK1, kMu})) {
-        GroundPlatWork::Formula& f1 = w.formulas[0];
+        FloorStandingPlatformWork::Formula& f1 = w.formulas[0];
         f1.l0 = w.k1 * w.mu * b.h;
         r.line(2, "公式(1)的计算结果：");
         r.line(2, "立杆计算长度 L$o$ = k$1$uh = ", w.k1, "×", w.mu, "×", b.h, " = ", f1.l0, " m；");
         evaluate(1, f1);
     }
-    GroundPlatWork::Formula& f2 = w.formulas[1];
+    FloorStandingPlatformWork::Formula& f2 = w.formulas[1];
     f2.l0 = b.h + 2 * a;
     r.line(2, "公式(2)的计算结果：");
     evaluate(2, f2);
@@ -764,7 +764,7 @@ void GroundPlatBook::writeStability()
     r.line(2, "l$o$ = k$1$k$2$(h+2a)              (3)");
     if (!missing(checks[2], {kK1, kK2})) {
         r.line(2, "k$2$ -- 计算长度附加系数，按照表2取值", w.k2, " ；", "\r\n");
-        GroundPlatWork::Formula& f3 = w.formulas[2];
+        FloorStandingPlatformWork::Formula& f3 = w.formulas[2];
         f3.l0 = w.k1 * w.k2 * (b.h + 2 * a);
         r.line(2, "公式(3)的计算结果：");
         evaluate(3, f3);
@@ -774,9 +774,9 @@ void GroundPlatBook::writeStability()
     r.line(2, "以上表参照  罗简之:   《扣件式钢管模板高支撑架设计和使用安全》\r\n");
 }
 
-void GroundPlatBook::write()
+void FloorStandingPlatformBook::write()
 {
-    w = GroundPlatWork{};
+    w = FloorStandingPlatformWork{};
     lookUp();
     if (y22) {
         for (const QString& line : rules.groundIntroduction) {
@@ -841,7 +841,7 @@ void GroundPlatBook::write()
 
 } // namespace
 
-void writeGroundPlatBook(FloorStandingPlatform& obj, ReportDocument& report)
+void writeFloorStandingPlatformBook(FloorStandingPlatform& obj, ReportDocument& report)
 {
-    GroundPlatBook(obj, report).write();
+    FloorStandingPlatformBook(obj, report).write();
 }

@@ -1,4 +1,4 @@
-#include "GroundPlatPage.h"
+#include "FloorStandingPlatformPage.h"
 
 #include "analysis/InputRanges.h"
 #include "calc/platform/FloorStandingPlatform.h"
@@ -66,7 +66,7 @@ std::vector<QWidget*> addRows(QGridLayout* grid, const std::vector<Row>& table,
 
 } // namespace
 
-const std::vector<GroundPlatPage::BaseBinding>& GroundPlatPage::baseBindings()
+const std::vector<FloorStandingPlatformPage::BaseBinding>& FloorStandingPlatformPage::baseBindings()
 {
     using B = Base;
     static const std::vector<BaseBinding> table{
@@ -89,7 +89,7 @@ const std::vector<GroundPlatPage::BaseBinding>& GroundPlatPage::baseBindings()
     return table;
 }
 
-const std::vector<GroundPlatPage::LoadBinding>& GroundPlatPage::loadBindings()
+const std::vector<FloorStandingPlatformPage::LoadBinding>& FloorStandingPlatformPage::loadBindings()
 {
     using L = Load;
     static const std::vector<LoadBinding> table{
@@ -105,7 +105,7 @@ const std::vector<GroundPlatPage::LoadBinding>& GroundPlatPage::loadBindings()
     return table;
 }
 
-GroundPlatPage::GroundPlatPage(const QString& kindCaption, Host host, QWidget* parent)
+FloorStandingPlatformPage::FloorStandingPlatformPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(7, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("ts_SetGroundPlatRoof"));
@@ -152,19 +152,19 @@ GroundPlatPage::GroundPlatPage(const QString& kindCaption, Host host, QWidget* p
             [this] { showPicture(QStringLiteral("落地平台简图"), AppPaths::picPath() + diagramPicture(), this); });
 }
 
-GroundPlatPage::~GroundPlatPage() = default;
+FloorStandingPlatformPage::~FloorStandingPlatformPage() = default;
 
-QLineEdit* GroundPlatPage::edit(const char* name) const
+QLineEdit* FloorStandingPlatformPage::edit(const char* name) const
 {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QComboBox* GroundPlatPage::list(const char* name) const
+QComboBox* FloorStandingPlatformPage::list(const char* name) const
 {
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-void GroundPlatPage::checkOne(QLineEdit* e, PageControls::Check check, double min, double max)
+void FloorStandingPlatformPage::checkOne(QLineEdit* e, PageControls::Check check, double min, double max)
 {
     if (check == K::Integer) {
         checkIntInput(e, static_cast<int>(min), static_cast<int>(max));
@@ -184,7 +184,7 @@ void GroundPlatPage::checkOne(QLineEdit* e, PageControls::Check check, double mi
     }
 }
 
-bool GroundPlatPage::checkEntries()
+bool FloorStandingPlatformPage::checkEntries()
 {
     auto run = [this](const auto& table, const std::vector<QWidget*>& controls) {
         for (size_t i = 0; i < table.size(); ++i) {
@@ -202,7 +202,7 @@ bool GroundPlatPage::checkEntries()
     return run(baseBindings(), m_baseControls) && run(loadBindings(), m_loadControls);
 }
 
-QLineEdit* GroundPlatPage::firstNotANumber() const
+QLineEdit* FloorStandingPlatformPage::firstNotANumber() const
 {
     for (const std::vector<QWidget*>* controls : {&m_baseControls, &m_loadControls}) {
         for (QWidget* control : *controls) {
@@ -215,7 +215,7 @@ QLineEdit* GroundPlatPage::firstNotANumber() const
     return nullptr;
 }
 
-void GroundPlatPage::showStep(ProjectObject& obj)
+void FloorStandingPlatformPage::showStep(ProjectObject& obj)
 {
     auto* p = dynamic_cast<FloorStandingPlatform*>(&obj);
     if (!p) {
@@ -230,7 +230,7 @@ void GroundPlatPage::showStep(ProjectObject& obj)
     list(kFastener)->setCurrentIndex(m_pageBase.fastenerType != 0 ? 1 : 0);
 }
 
-bool GroundPlatPage::writeBack(ProjectObject& obj)
+bool FloorStandingPlatformPage::writeBack(ProjectObject& obj)
 {
     auto* p = dynamic_cast<FloorStandingPlatform*>(&obj);
     if (!p) {
@@ -262,7 +262,7 @@ bool GroundPlatPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void GroundPlatPage::hideStep()
+void FloorStandingPlatformPage::hideStep()
 {
     m_pageBase = Base();
     m_pageLoad = Load();

@@ -27,14 +27,14 @@ struct LoadDialogFrame;
 // from the wall is edited in the rope and strut dialog), and the load, beam and rope dialogs. The beam and rope
 // dialogs are made on the first press and kept, with their copies, while the page is shown; the write-back takes
 // their copies. Before it, the cross-checks of the beam's overhang against the tubes and the rope and strut points.
-class RaiseScaffoldPage : public ParameterPage
+class CantileverScaffoldPage : public ParameterPage
 {
     Q_OBJECT
 public:
     enum class Variant { A, B };
 
-    RaiseScaffoldPage(Variant variant, const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~RaiseScaffoldPage() override;
+    CantileverScaffoldPage(Variant variant, const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~CantileverScaffoldPage() override;
 
     bool writesBackAlways() const override { return true; }
 

@@ -19,12 +19,12 @@ struct LoadDialogFrame;
 
 // 落地式脚手架: the scaffold frame on a private copy of the object's scaffold component, the load and foundation
 // dialogs on their own copies (made on the first press, kept while the page is shown), and the two elevations.
-class GroundScaffoldPage : public ParameterPage
+class FloorStandingScaffoldPage : public ParameterPage
 {
     Q_OBJECT
 public:
-    GroundScaffoldPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~GroundScaffoldPage() override;
+    FloorStandingScaffoldPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~FloorStandingScaffoldPage() override;
 
     bool writesBackAlways() const override { return true; }
 

@@ -4,4 +4,4 @@ class UnloadingPlatform;
 class ReportDocument;
 
 // The calculation book of the platform, after the title and project block.
-void writeRaisePlatBook(UnloadingPlatform& obj, ReportDocument& report);
+void writeUnloadingPlatformBook(UnloadingPlatform& obj, ReportDocument& report);

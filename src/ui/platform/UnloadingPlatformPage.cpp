@@ -1,4 +1,4 @@
-#include "RaisePlatPage.h"
+#include "UnloadingPlatformPage.h"
 
 #include "analysis/InputRanges.h"
 #include "calc/platform/UnloadingPlatform.h"
@@ -24,7 +24,7 @@ namespace {
 
 using K = PageControls::Check;
 using T = UnloadingPlatform;
-using Binding = RaisePlatPage::Binding;
+using Binding = UnloadingPlatformPage::Binding;
 namespace R = InputRanges;
 
 const char* const kBoardKind = "cb_scaffoldBoardTypeS";
@@ -92,7 +92,7 @@ QStringList column(const SqlRows& rows, const QString& name)
 
 } // namespace
 
-const std::vector<Binding>& RaisePlatPage::bindings()
+const std::vector<Binding>& UnloadingPlatformPage::bindings()
 {
     static const std::vector<Binding> table{
         // loads
@@ -129,7 +129,7 @@ const std::vector<Binding>& RaisePlatPage::bindings()
     return table;
 }
 
-RaisePlatPage::RaisePlatPage(const QString& kindCaption, Host host, QWidget* parent)
+UnloadingPlatformPage::UnloadingPlatformPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(9, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("Ts_RaisePlat"));
@@ -204,25 +204,25 @@ RaisePlatPage::RaisePlatPage(const QString& kindCaption, Host host, QWidget* par
     body()->addLayout(buttons);
 
     // only the user's choice sets a weight: showing a stored object sets the list without this signal
-    connect(list(kBoardKind), &QComboBox::activated, this, &RaisePlatPage::boardKindChosen);
-    connect(list(kHandrailKind), &QComboBox::activated, this, &RaisePlatPage::handrailKindChosen);
+    connect(list(kBoardKind), &QComboBox::activated, this, &UnloadingPlatformPage::boardKindChosen);
+    connect(list(kHandrailKind), &QComboBox::activated, this, &UnloadingPlatformPage::handrailKindChosen);
     connect(bt_Diagram, &QPushButton::clicked, this,
             [this] { showPicture(QStringLiteral("简图"), AppPaths::picPath() + diagramPicture(), this); });
 }
 
-RaisePlatPage::~RaisePlatPage() = default;
+UnloadingPlatformPage::~UnloadingPlatformPage() = default;
 
-QLineEdit* RaisePlatPage::edit(const char* name) const
+QLineEdit* UnloadingPlatformPage::edit(const char* name) const
 {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QComboBox* RaisePlatPage::list(const char* name) const
+QComboBox* UnloadingPlatformPage::list(const char* name) const
 {
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-void RaisePlatPage::fillLists()
+void UnloadingPlatformPage::fillLists()
 {
     QStringList channels;
     try {
@@ -241,7 +241,7 @@ void RaisePlatPage::fillLists()
     refill(list(kSecGirder), channels);
 }
 
-void RaisePlatPage::boardKindChosen(int index)
+void UnloadingPlatformPage::boardKindChosen(int index)
 {
     // the weight of the row listed, whatever its TypeId
     if (index >= 0 && index < m_boardKinds.count()) {
@@ -250,7 +250,7 @@ void RaisePlatPage::boardKindChosen(int index)
     }
 }
 
-void RaisePlatPage::handrailKindChosen(int index)
+void UnloadingPlatformPage::handrailKindChosen(int index)
 {
     if (index >= 0 && index < m_handrailKinds.count()) {
         edit(kHandrailWeight)->setText(realToText(m_handrailKinds.number(index, QStringLiteral("Value"))));
@@ -258,7 +258,7 @@ void RaisePlatPage::handrailKindChosen(int index)
     }
 }
 
-bool RaisePlatPage::checkEntries()
+bool UnloadingPlatformPage::checkEntries()
 {
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -276,7 +276,7 @@ bool RaisePlatPage::checkEntries()
     return true;
 }
 
-void RaisePlatPage::showStep(ProjectObject& obj)
+void UnloadingPlatformPage::showStep(ProjectObject& obj)
 {
     auto* p = dynamic_cast<UnloadingPlatform*>(&obj);
     if (!p) {
@@ -298,7 +298,7 @@ void RaisePlatPage::showStep(ProjectObject& obj)
     }
 }
 
-bool RaisePlatPage::writeBack(ProjectObject& obj)
+bool UnloadingPlatformPage::writeBack(ProjectObject& obj)
 {
     auto* p = dynamic_cast<UnloadingPlatform*>(&obj);
     if (!p) {
@@ -336,7 +336,7 @@ bool RaisePlatPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void RaisePlatPage::hideStep()
+void UnloadingPlatformPage::hideStep()
 {
     m_boardKinds = SqlRows();
     m_handrailKinds = SqlRows();

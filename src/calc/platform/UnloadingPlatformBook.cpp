@@ -1,4 +1,4 @@
-#include "RaisePlatBook.h"
+#include "UnloadingPlatformBook.h"
 
 #include "PlatformRules.h"
 #include "UnloadingPlatform.h"
@@ -19,7 +19,7 @@
 namespace {
 
 // The parts of the book an entry reaches.
-enum RaisePlatPart : unsigned {
+enum PlatformPart : unsigned {
     kSecondaryPart = 1, // 二
     kMainPart = 2,      // 三
     kRopePart = 4,      // 四, 五, 六: the rope force, the rope and its ring
@@ -33,10 +33,10 @@ constexpr double kRingStress = 50; // N/mm², a lifting ring's two legs
 const QString kF = QStringLiteral("钢材强度设计值f");
 const QString kClamps = QStringLiteral("钢丝绳夹的数量(JGJ80-2016第6.4.7条)");
 
-class RaisePlatBook
+class UnloadingPlatformBook
 {
 public:
-    RaisePlatBook(UnloadingPlatform& o, ReportDocument& r)
+    UnloadingPlatformBook(UnloadingPlatform& o, ReportDocument& r)
         : o(o)
         , r(r)
         , w(o.Work)
@@ -48,14 +48,14 @@ public:
 private:
     UnloadingPlatform& o;
     ReportDocument& r;
-    RaisePlatWork& w;
+    UnloadingPlatformWork& w;
     const PlatformRules& rules;
     bool y22;
     QString secondaryName, mainName; // what section 一 calls the channels when the tables lack them
     // The 2022 parts.
     bool partBad(unsigned part) const;
     PlatformBeam mainBeam(double x1, double P, double q) const;
-    RaisePlatWork::MainCase solveCase(double x1, double P, double q, double extra) const;
+    UnloadingPlatformWork::MainCase solveCase(double x1, double P, double q, double extra) const;
     void compute2022();
     void writeGrade2022();
     void writeFloors2022();
@@ -63,7 +63,7 @@ private:
     void writeStrengthValue(const ChannelSection& s, double f);
     double writePhiB(const ChannelSection& s, double l1);
     void writeSecondary2022();
-    void writeMainCase(const char* title, const RaisePlatWork::MainCase& c, bool& wallNoticed);
+    void writeMainCase(const char* title, const UnloadingPlatformWork::MainCase& c, bool& wallNoticed);
     void writeMain2022();
     void writeRopes2022();
     void writeRope2022();
@@ -112,7 +112,7 @@ private:
 };
 
 // A channel by its caption (blanks ignored) with the properties of the bending axis its orientation gives.
-ChannelSection RaisePlatBook::section(const QString& caption, const QString& orientation) const
+ChannelSection UnloadingPlatformBook::section(const QString& caption, const QString& orientation) const
 {
     ChannelSection s;
     const SqlRows row = referenceData().sectionByCaption(QStringLiteral("SlotSteelParaOfHoriGirder"), caption);
@@ -134,7 +134,7 @@ ChannelSection RaisePlatBook::section(const QString& caption, const QString& ori
     return s;
 }
 
-void RaisePlatBook::lookUp()
+void UnloadingPlatformBook::lookUp()
 {
     w.secondary = section(o.SecGirderTypeS, o.SecGirderTypeS2);
     w.main = section(o.PriGirderTypeS, o.PriGirderTypeS2);
@@ -173,7 +173,7 @@ void RaisePlatBook::lookUp()
 }
 
 // Entries the book reads beyond the pre-check's, against the page's ranges.
-void RaisePlatBook::checkEntries()
+void UnloadingPlatformBook::checkEntries()
 {
     namespace R = InputRanges;
     constexpr unsigned kAll = kSecondaryPart | kMainPart | kRopePart;
@@ -193,7 +193,7 @@ void RaisePlatBook::checkEntries()
     checkEntryRanges(o, r, entries, badEntries);
 }
 
-void RaisePlatBook::writeParameters()
+void UnloadingPlatformBook::writeParameters()
 {
     r.addText(QStringLiteral("1.荷载参数"), 4, 2);
     r.addFormat(QStringLiteral("脚手板类别：%s，脚手板自重标准值(kN/m#2#)：%0.2f；"), 3, 2,
@@ -223,7 +223,7 @@ void RaisePlatBook::writeParameters()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeSecondarySection()
+void UnloadingPlatformBook::writeSecondarySection()
 {
     const ChannelSection& s = w.secondary;
     const bool across = o.SecGirderTypeS2 == UnloadingPlatform::orientations()[0];
@@ -243,7 +243,7 @@ void RaisePlatBook::writeSecondarySection()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeSecondary()
+void UnloadingPlatformBook::writeSecondary()
 {
     const ChannelSection& s = w.secondary;
     writeSecondarySection();
@@ -292,7 +292,7 @@ void RaisePlatBook::writeSecondary()
     const QStringList strength = lacks(lacking + QStringList{kF});
     r.addText(QStringLiteral("3.抗弯强度计算"), 4, 2);
     picture("1.3.1.bmp");
-    r.addFormat(QStringLiteral("其中  γx -- 截面塑性发展系数，取%0.2f；"), 3, 2, {RaisePlatWork::gammaX});
+    r.addFormat(QStringLiteral("其中  γx -- 截面塑性发展系数，取%0.2f；"), 3, 2, {UnloadingPlatformWork::gammaX});
     if (lacks({kF}).isEmpty()) {
         r.addFormat(QStringLiteral("     [f] -- 钢材抗压强度设计值，[f] = %0.2fN/mm#2#；"), 3, 2, {w.f});
     }
@@ -300,10 +300,10 @@ void RaisePlatBook::writeSecondary()
     if (!strength.isEmpty()) {
         o.checkMissing(r, QStringLiteral("次梁槽钢的抗弯强度计算"), strength);
     } else {
-        w.sigma = 1000 * w.M / (RaisePlatWork::gammaX * s.W);
+        w.sigma = 1000 * w.M / (UnloadingPlatformWork::gammaX * s.W);
         r.addFormat(QStringLiteral("经过计算得到强度 σ =") + formatSci(1000 * w.M)
                         + QStringLiteral("/(%0.2f×%0.2f)=%0.2fN/mm#2#；"),
-                    3, 2, {RaisePlatWork::gammaX, s.W, w.sigma});
+                    3, 2, {UnloadingPlatformWork::gammaX, s.W, w.sigma});
         o.check(r, QStringLiteral("次梁槽钢的抗弯强度计算"), w.sigma < w.f,
                 {ReportText(QStringLiteral("次梁槽钢的抗弯强度计算  σ < [f],满足要求!")),
                  ReportText(QStringLiteral("次梁槽钢的抗弯强度计算  σ > [f],不满足要求!")), advice});
@@ -321,7 +321,7 @@ void RaisePlatBook::writeSecondary()
     }
     w.phiB = overallStabilityFactor(s.t, s.b, s.h, L, &w.phiB0);
     r.addFormat(QStringLiteral("经过计算得到  φb=570×%0.2f×%0.2f×235/(%0.2f×%0.2f×%0.1f)=%0.2f；"), 3, 2,
-                {s.t, s.b, 1000 * L, s.h, RaisePlatWork::fy, w.phiB0});
+                {s.t, s.b, 1000 * L, s.h, UnloadingPlatformWork::fy, w.phiB0});
     if (w.phiB0 > 0.6) {
         r.line(2, "由于 φb大于0.6，按照下面公式计算：");
         picture("1.4.3.bmp");
@@ -337,7 +337,7 @@ void RaisePlatBook::writeSecondary()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeMainSection()
+void UnloadingPlatformBook::writeMainSection()
 {
     const ChannelSection& s = w.main;
     const bool across = o.PriGirderTypeS2 == UnloadingPlatform::orientations()[0];
@@ -355,7 +355,7 @@ void RaisePlatBook::writeMainSection()
 }
 
 // The railing and the channel's weight on the main beam, and q.
-void RaisePlatBook::writeMainLoads()
+void UnloadingPlatformBook::writeMainLoads()
 {
     r.addFormat(QStringLiteral("(1)栏杆与挡脚手板自重标准值：本例采用%s，标准值为%0.2fkN/m；"), 3, 2,
                 {o.HandrailTypeS, o.STDofHandrail});
@@ -369,7 +369,7 @@ void RaisePlatBook::writeMainLoads()
     }
 }
 
-void RaisePlatBook::writeMain()
+void UnloadingPlatformBook::writeMain()
 {
     const ChannelSection& s = w.main;
     r.line(2, "根据现场实际情况和一般做法，卸料平台的内钢绳作为安全储备不参与内力的计算。");
@@ -453,7 +453,7 @@ void RaisePlatBook::writeMain()
     r.addBlankLine();
     picture("2.3.1.bmp");
     const QStringList strength = lacks({kF});
-    r.addFormat(QStringLiteral("其中  x -- 截面塑性发展系数，取%0.2f；"), 3, 2, {RaisePlatWork::gammaX});
+    r.addFormat(QStringLiteral("其中  x -- 截面塑性发展系数，取%0.2f；"), 3, 2, {UnloadingPlatformWork::gammaX});
     const ReportText advice(QStringLiteral("建议增大主梁的型号或增大外侧钢绳与墙的距离。"));
     if (!strength.isEmpty()) {
         for (const QString& check : checks) {
@@ -463,10 +463,10 @@ void RaisePlatBook::writeMain()
     }
     r.addFormat(QStringLiteral("     [f] -- 钢材抗压强度设计值，[f] = %0.2fN/mm#2#；"), 3, 2, {w.f});
     w.Naxial = (o.Li + o.Lio) * 1000 * w.Rmax / o.Lw;
-    w.mSigma = 1e6 * w.Mmax / (RaisePlatWork::gammaX * 1000 * s.W) + w.Naxial / (100 * s.A);
+    w.mSigma = 1e6 * w.Mmax / (UnloadingPlatformWork::gammaX * 1000 * s.W) + w.Naxial / (100 * s.A);
     r.addFormat(QStringLiteral("经过计算得到强度  σ=") + formatSci(1e6 * w.Mmax) + QStringLiteral("/%0.2f/%0.1f+")
                     + formatSci(w.Naxial) + QStringLiteral("/%0.3f=%0.3fN/mm#2#；"),
-                3, 2, {RaisePlatWork::gammaX, 1000 * s.W, 100 * s.A, w.mSigma});
+                3, 2, {UnloadingPlatformWork::gammaX, 1000 * s.W, 100 * s.A, w.mSigma});
     r.addBlankLine();
     o.check(r, QStringLiteral("主梁的抗弯强度计算"), w.mSigma < w.f,
             {ReportText(QStringLiteral("主梁的抗弯计算强度 "), Dec{w.mSigma, 3}, QStringLiteral("小于[f]="),
@@ -484,7 +484,7 @@ void RaisePlatBook::writeMain()
     picture("2.4.2.bmp");
     w.mPhiB = overallStabilityFactor(s.t, s.b, s.h, o.Lraise, &w.mPhiB0);
     r.addFormat(QStringLiteral("经过计算得到  φb=570×%0.1f×%0.1f×235/(%0.1f×%0.1f×%0.1f)=%0.3f；"), 3, 2,
-                {s.t, s.b, 1000 * o.Lraise, s.h, RaisePlatWork::fy, w.mPhiB0});
+                {s.t, s.b, 1000 * o.Lraise, s.h, UnloadingPlatformWork::fy, w.mPhiB0});
     if (w.mPhiB0 > 0.6) {
         r.line(2, "由于 φb大于0.6，按照下面公式计算：");
     }
@@ -503,7 +503,7 @@ void RaisePlatBook::writeMain()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeRopeForce()
+void UnloadingPlatformBook::writeRopeForce()
 {
     picture("3.1.1.bmp");
     r.line(2, "水平钢梁的轴力RAH和拉钢绳的轴力RUi按照下面计算，");
@@ -530,7 +530,7 @@ void RaisePlatBook::writeRopeForce()
 
 // Whether the rope's force is known: the main beam solved with the rope pulling. Otherwise one line says why (a
 // missing section fails `check` by the missing-data rule).
-bool RaisePlatBook::ropeKnown(const QString& check)
+bool UnloadingPlatformBook::ropeKnown(const QString& check)
 {
     const QStringList lacking = mainLacking();
     if (!lacking.isEmpty()) {
@@ -544,7 +544,7 @@ bool RaisePlatBook::ropeKnown(const QString& check)
     return true;
 }
 
-void RaisePlatBook::writeRope()
+void UnloadingPlatformBook::writeRope()
 {
     if (!ropeKnown(QStringLiteral("钢丝拉绳的强度计算"))) {
         return;
@@ -562,7 +562,7 @@ void RaisePlatBook::writeRope()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeRing()
+void UnloadingPlatformBook::writeRing()
 {
     r.line(2, "钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算作为吊环的拉力N为：");
     if (!ropeKnown(QStringLiteral("钢丝拉绳吊环的强度计算"))) {
@@ -584,7 +584,7 @@ void RaisePlatBook::writeRing()
                 {w.ringN, M_PI, kRingStress, w.ringD});
 }
 
-void RaisePlatBook::writeRequirements()
+void UnloadingPlatformBook::writeRequirements()
 {
     for (const char* line :
          {"1.卸料平台的上部位结点，必须位于建筑物上，不得设置在脚手架等施工设备上；",
@@ -601,7 +601,7 @@ void RaisePlatBook::writeRequirements()
 
 // ---- The 2022 set: JGJ 80-2016 §6.4 and Appendix C, γ0 and γG/γQ of GB 51210-2016, f of GB 50017-2017 ----
 
-bool RaisePlatBook::partBad(unsigned part) const
+bool UnloadingPlatformBook::partBad(unsigned part) const
 {
     for (const auto& bad : badEntries) {
         if (bad.second & part) {
@@ -612,7 +612,7 @@ bool RaisePlatBook::partBad(unsigned part) const
 }
 
 // The main beam hung from one rope at x1 from the wall, under the secondary beams' loads P and its weight q.
-PlatformBeam RaisePlatBook::mainBeam(double x1, double P, double q) const
+PlatformBeam UnloadingPlatformBook::mainBeam(double x1, double P, double q) const
 {
     return PlatformBeam{.m = 1,
                         .end = o.CalConditionS == UnloadingPlatform::conditions()[0] ? 1 : 2,
@@ -630,9 +630,9 @@ PlatformBeam RaisePlatBook::mainBeam(double x1, double P, double q) const
 // One load case of the main beam: every secondary beam gives P; with `extra` > 0 one of them also gives extra, each
 // in turn from the wall, and the position with the largest moment governs (GB 55023-2022 §4.3.2: the member most
 // loaded within the point load's reach).
-RaisePlatWork::MainCase RaisePlatBook::solveCase(double x1, double P, double q, double extra) const
+UnloadingPlatformWork::MainCase UnloadingPlatformBook::solveCase(double x1, double P, double q, double extra) const
 {
-    RaisePlatWork::MainCase best;
+    UnloadingPlatformWork::MainCase best;
     PlatformBeam beam = mainBeam(x1, P, q);
     const int count = extra > 0 ? static_cast<int>(platformSecondaryBeams(beam).size()) : 1;
     for (int at = 0; at < count; ++at) {
@@ -657,7 +657,7 @@ RaisePlatWork::MainCase RaisePlatBook::solveCase(double x1, double P, double q, 
 }
 
 // Every number of the 2022 book that the later sections print or that section 一 must know of (the rope's clamps).
-void RaisePlatBook::compute2022()
+void UnloadingPlatformBook::compute2022()
 {
     const double L = o.calWidth;
     w.mQ1 = o.STDofHandrail;
@@ -682,7 +682,7 @@ void RaisePlatBook::compute2022()
     if (!w.beamSolved) {
         return;
     }
-    for (RaisePlatWork::MainCase* c : {&w.caseA, &w.caseB}) {
+    for (UnloadingPlatformWork::MainCase* c : {&w.caseA, &w.caseB}) {
         c->N = c->R[1] * outer / o.Lw;
         c->sigma = rules.raiseGamma0 * (1e3 * c->N / (100 * w.main.A) + 1e6 * c->Mmax / (1e3 * w.main.W));
     }
@@ -731,14 +731,14 @@ void RaisePlatBook::compute2022()
     }
 }
 
-void RaisePlatBook::writeGrade2022()
+void UnloadingPlatformBook::writeGrade2022()
 {
     r.line(2, "本平台按JGJ80-2016第6.4节及附录C计算，安全等级按Ⅰ级，结构重要性系数γ$0$=", Dec{rules.raiseGamma0, 1},
            "(GB 51210-2016表3.2.3)，荷载分项系数γ$G$=1.2、γ$Q$=1.4(GB 51210-2016表6.1.11)。");
 }
 
 // JGJ 80-2016 C.0.2 and C.0.4-2: the code values under the entered loads and factor, one line each when raised.
-void RaisePlatBook::writeFloors2022()
+void UnloadingPlatformBook::writeFloors2022()
 {
     if (o.STDofScaffoldBoard < rules.deckMin) {
         r.line(2, "脚手板自重标准值按JGJ80-2016第C.0.2条不小于", realToText(rules.deckMin), "kN/m#2#，取",
@@ -759,7 +759,7 @@ void RaisePlatBook::writeFloors2022()
 }
 
 // The limits of JGJ 80-2016 §6.4.2 on the entered values.
-void RaisePlatBook::writeLimits2022()
+void UnloadingPlatformBook::writeLimits2022()
 {
     r.addText(QStringLiteral("构造要求："), 4, 2);
     const QString overhang = realToText(rules.overhangMax);
@@ -785,14 +785,14 @@ void RaisePlatBook::writeLimits2022()
 }
 
 // f by the flange's thickness: the line that names it.
-void RaisePlatBook::writeStrengthValue(const ChannelSection& s, double f)
+void UnloadingPlatformBook::writeStrengthValue(const ChannelSection& s, double f)
 {
     r.line(2, "     [f] -- 钢材抗弯强度设计值，按GB 50017-2017表4.4.1(翼缘厚度", Dec{s.t, 1}, "mm)取", Dec{f, 2},
            "N/mm#2#；");
 }
 
 // φb of a channel bent about its strong axis (GB 50017-2017 C.0.3, φ′b by C.0.1-7); returns φ′b.
-double RaisePlatBook::writePhiB(const ChannelSection& s, double l1)
+double UnloadingPlatformBook::writePhiB(const ChannelSection& s, double l1)
 {
     const double fy = referenceData().steelStrength2017(QStringLiteral("Q235"), s.t, QStringLiteral("fy"));
     const double phi = 570 * s.b * s.t / (1e3 * l1 * s.h) * 235 / fy;
@@ -806,7 +806,7 @@ double RaisePlatBook::writePhiB(const ChannelSection& s, double l1)
     return reduced;
 }
 
-void RaisePlatBook::writeSecondary2022()
+void UnloadingPlatformBook::writeSecondary2022()
 {
     const ChannelSection& s = w.secondary;
     const double L = o.calWidth;
@@ -885,7 +885,8 @@ void RaisePlatBook::writeSecondary2022()
 }
 
 // One load case of the main beam: its reactions and largest moment, the wall's negative reaction as a notice.
-void RaisePlatBook::writeMainCase(const char* title, const RaisePlatWork::MainCase& c, bool& wallNoticed)
+void UnloadingPlatformBook::writeMainCase(const char* title, const UnloadingPlatformWork::MainCase& c,
+                                          bool& wallNoticed)
 {
     r.line(2, title);
     pastePlatformShear(r, c.shear, o.Lio, o.Li, o.Lraise);
@@ -910,7 +911,7 @@ void RaisePlatBook::writeMainCase(const char* title, const RaisePlatWork::MainCa
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeMain2022()
+void UnloadingPlatformBook::writeMain2022()
 {
     const ChannelSection& s = w.main;
     writeMainSection();
@@ -977,7 +978,7 @@ void RaisePlatBook::writeMain2022()
     struct
     {
         const char* title;
-        RaisePlatWork::MainCase& c;
+        UnloadingPlatformWork::MainCase& c;
         const QString& strength;
         const QString& stability;
     } cases[] = {{"均布荷载时", w.caseA, strengthA, stabilityA}, {"集中荷载时", w.caseB, strengthB, stabilityB}};
@@ -1003,7 +1004,7 @@ void RaisePlatBook::writeMain2022()
     r.line(2, "σ = γ$0$M/(φ$b$W$x$) ≤ [f]，l$1$取主梁的悬挑长度", Dec{o.Lraise, 2}, "m (GB 50017-2017式(6.2.2))");
     w.mPhiB = writePhiB(s, o.Lraise);
     for (auto& k : cases) {
-        RaisePlatWork::MainCase& c = k.c;
+        UnloadingPlatformWork::MainCase& c = k.c;
         c.sigmaB = g0 * 1e6 * c.Mmax / (w.mPhiB * 1e3 * s.W);
         r.line(2, k.title, "：σ = ", Dec{g0, 1}, "×", c.Mmax, "×10#6#/(", w.mPhiB, "×", Dec{s.W, 2},
                "×10#3#) = ", Dec{c.sigmaB, 2}, "N/mm#2#；");
@@ -1017,7 +1018,7 @@ void RaisePlatBook::writeMain2022()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeRopes2022()
+void UnloadingPlatformBook::writeRopes2022()
 {
     r.line(2, "钢丝拉绳的拉力按荷载标准值计算，外侧钢丝绳与内侧钢丝绳分别按单独承受该侧全部荷载计算");
     r.line(2, "(JGJ80-2016第6.4.3条、第C.0.4条)，均布荷载与集中荷载分别计算，取支座力最大者：T = R$1k$/sinα。");
@@ -1040,7 +1041,7 @@ void RaisePlatBook::writeRopes2022()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeRope2022()
+void UnloadingPlatformBook::writeRope2022()
 {
     if (!ropeKnown(QStringLiteral("钢丝拉绳的强度计算"))) {
         return;
@@ -1065,7 +1066,7 @@ void RaisePlatBook::writeRope2022()
     r.addBlankLine();
 }
 
-void RaisePlatBook::writeRing2022()
+void UnloadingPlatformBook::writeRing2022()
 {
     r.line(2, "钢丝拉绳的拉力T取最大值作为吊环的拉力N：");
     if (!ropeKnown(QStringLiteral("钢丝拉绳吊环的强度计算"))) {
@@ -1101,7 +1102,7 @@ void RaisePlatBook::writeRing2022()
 }
 
 // The site rules of JGJ 80-2016 §6.1.4, §6.4 and C.0.1, in this book's words.
-void RaisePlatBook::writeRequirements2022()
+void UnloadingPlatformBook::writeRequirements2022()
 {
     for (const char* line :
          {"1.平台的搁置点、拉结点、支撑点应设置在稳定的主体结构上，并应可靠连接；严禁将平台设置在脚手架等临时设施上",
@@ -1120,9 +1121,9 @@ void RaisePlatBook::writeRequirements2022()
     }
 }
 
-void RaisePlatBook::write()
+void UnloadingPlatformBook::write()
 {
-    w = RaisePlatWork{};
+    w = UnloadingPlatformWork{};
     if (y22) {
         for (const QString& line : rules.raiseIntroduction) {
             r.text(3, 2, line);
@@ -1193,7 +1194,7 @@ void RaisePlatBook::write()
 
 } // namespace
 
-void writeRaisePlatBook(UnloadingPlatform& obj, ReportDocument& report)
+void writeUnloadingPlatformBook(UnloadingPlatform& obj, ReportDocument& report)
 {
-    RaisePlatBook(obj, report).write();
+    UnloadingPlatformBook(obj, report).write();
 }

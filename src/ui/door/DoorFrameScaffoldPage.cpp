@@ -1,4 +1,4 @@
-#include "DoorScaffoldPage.h"
+#include "DoorFrameScaffoldPage.h"
 
 #include "DoorLists.h"
 #include "DoorLoadDialog.h"
@@ -64,7 +64,7 @@ void roomForStoredNumbers(QWidget* panel)
 
 } // namespace
 
-const std::vector<DoorScaffoldPage::Binding>& DoorScaffoldPage::bindings()
+const std::vector<DoorFrameScaffoldPage::Binding>& DoorFrameScaffoldPage::bindings()
 {
     auto length = [](const char* control, const char* label, const char* key, double B::*field) {
         return Binding{control,    QString::fromUtf8(label), QString::fromUtf8(key), field,
@@ -106,7 +106,7 @@ const std::vector<DoorScaffoldPage::Binding>& DoorScaffoldPage::bindings()
     return table;
 }
 
-DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidget* parent)
+DoorFrameScaffoldPage::DoorFrameScaffoldPage(const QString& kindCaption, Host host, QWidget* parent)
     : ParameterPage(8, kindCaption, QString(), std::move(host), parent)
 {
     setObjectName(QStringLiteral("ts_SetDoor"));
@@ -160,10 +160,10 @@ DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidge
     body()->addLayout(buttons);
 
     // only the user's choice fills the frame: showing a stored object sets the list without this signal
-    connect(list(kFrameType), &QComboBox::activated, this, &DoorScaffoldPage::frameTypeChosen);
-    connect(editionList(), &QComboBox::currentIndexChanged, this, &DoorScaffoldPage::editionChosen);
-    connect(bt_LoadPara, &QPushButton::clicked, this, &DoorScaffoldPage::editLoads);
-    connect(bt_GroundPara, &QPushButton::clicked, this, &DoorScaffoldPage::editGround);
+    connect(list(kFrameType), &QComboBox::activated, this, &DoorFrameScaffoldPage::frameTypeChosen);
+    connect(editionList(), &QComboBox::currentIndexChanged, this, &DoorFrameScaffoldPage::editionChosen);
+    connect(bt_LoadPara, &QPushButton::clicked, this, &DoorFrameScaffoldPage::editLoads);
+    connect(bt_GroundPara, &QPushButton::clicked, this, &DoorFrameScaffoldPage::editGround);
     connect(bt_SideElevation, &QPushButton::clicked, this,
             [this] { showPicture(QStringLiteral("门架侧立面"), AppPaths::picPath() + sidePicture(), this); });
     connect(bt_FrontElevation, &QPushButton::clicked, this,
@@ -173,29 +173,29 @@ DoorScaffoldPage::DoorScaffoldPage(const QString& kindCaption, Host host, QWidge
     });
 }
 
-DoorScaffoldPage::~DoorScaffoldPage() = default;
+DoorFrameScaffoldPage::~DoorFrameScaffoldPage() = default;
 
-QLineEdit* DoorScaffoldPage::edit(const char* name) const
+QLineEdit* DoorFrameScaffoldPage::edit(const char* name) const
 {
     return findChild<QLineEdit*>(QString::fromLatin1(name));
 }
 
-QComboBox* DoorScaffoldPage::list(const char* name) const
+QComboBox* DoorFrameScaffoldPage::list(const char* name) const
 {
     return findChild<QComboBox*>(QString::fromLatin1(name));
 }
 
-DoorLoadDialog* DoorScaffoldPage::loadDialog() const
+DoorLoadDialog* DoorFrameScaffoldPage::loadDialog() const
 {
     return m_load;
 }
 
-DoorFrameScaffold* DoorScaffoldPage::scaffold() const
+DoorFrameScaffold* DoorFrameScaffoldPage::scaffold() const
 {
     return dynamic_cast<DoorFrameScaffold*>(object());
 }
 
-void DoorScaffoldPage::fillLists()
+void DoorFrameScaffoldPage::fillLists()
 {
     const qint32 edition = codeEdition();
     m_frameTypes = SqlRows();
@@ -222,14 +222,14 @@ void DoorScaffoldPage::fillLists()
     }
 }
 
-void DoorScaffoldPage::showFrameType()
+void DoorFrameScaffoldPage::showFrameType()
 {
     QComboBox* types = list(kFrameType);
     const QSignalBlocker quiet(types);
     types->setCurrentIndex(types->findData(static_cast<int>(m_pagePara.TypeName)));
 }
 
-void DoorScaffoldPage::editionChosen()
+void DoorFrameScaffoldPage::editionChosen()
 {
     if (!scaffold()) {
         return;
@@ -250,7 +250,7 @@ void DoorScaffoldPage::editionChosen()
     PageControls::selectStored(list(kStrengthTube), m_pagePara.StrengthPoleSteelTubeT);
 }
 
-std::optional<int> DoorScaffoldPage::chosenFrameType() const
+std::optional<int> DoorFrameScaffoldPage::chosenFrameType() const
 {
     const QComboBox* types = list(kFrameType);
     if (types->currentIndex() < 0) {
@@ -264,7 +264,7 @@ std::optional<int> DoorScaffoldPage::chosenFrameType() const
     return type;
 }
 
-void DoorScaffoldPage::frameTypeChosen(int index)
+void DoorFrameScaffoldPage::frameTypeChosen(int index)
 {
     if (index < 0 || index >= m_frameTypes.count()) {
         return;
@@ -277,7 +277,7 @@ void DoorScaffoldPage::frameTypeChosen(int index)
     markModified();
 }
 
-bool DoorScaffoldPage::checkEntries()
+bool DoorFrameScaffoldPage::checkEntries()
 {
     const std::vector<Binding>& table = bindings();
     for (size_t i = 0; i < table.size(); ++i) {
@@ -295,7 +295,7 @@ bool DoorScaffoldPage::checkEntries()
     return true;
 }
 
-bool DoorScaffoldPage::readInto(DoorFrameGeometry& para) const
+bool DoorFrameScaffoldPage::readInto(DoorFrameGeometry& para) const
 {
     const quint8 storedType = para.TypeName;
     if (!PageControls::readControls(m_controls, bindings(), para)) {
@@ -306,7 +306,7 @@ bool DoorScaffoldPage::readInto(DoorFrameGeometry& para) const
     return true;
 }
 
-void DoorScaffoldPage::showStep(ProjectObject& obj)
+void DoorFrameScaffoldPage::showStep(ProjectObject& obj)
 {
     auto* d = dynamic_cast<DoorFrameScaffold*>(&obj);
     if (!d) {
@@ -318,7 +318,7 @@ void DoorScaffoldPage::showStep(ProjectObject& obj)
     showFrameType();
 }
 
-bool DoorScaffoldPage::writeBack(ProjectObject& obj)
+bool DoorFrameScaffoldPage::writeBack(ProjectObject& obj)
 {
     auto* d = dynamic_cast<DoorFrameScaffold*>(&obj);
     if (!d) {
@@ -346,7 +346,7 @@ bool DoorScaffoldPage::writeBack(ProjectObject& obj)
     return true;
 }
 
-void DoorScaffoldPage::hideStep()
+void DoorFrameScaffoldPage::hideStep()
 {
     // the dialogs go with their copies: what was not written back is lost
     delete m_load;
@@ -355,7 +355,7 @@ void DoorScaffoldPage::hideStep()
     m_frameTypes = SqlRows();
 }
 
-void DoorScaffoldPage::editLoads()
+void DoorFrameScaffoldPage::editLoads()
 {
     DoorFrameScaffold* d = scaffold();
     if (!d) {
@@ -372,7 +372,7 @@ void DoorScaffoldPage::editLoads()
     m_load->exec();
 }
 
-void DoorScaffoldPage::editGround()
+void DoorFrameScaffoldPage::editGround()
 {
     DoorFrameScaffold* d = scaffold();
     if (!d) {

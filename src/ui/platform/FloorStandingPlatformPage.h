@@ -16,7 +16,7 @@ class FloorStandingPlatform;
 
 // The platform's frame (keys "Basepara.") and its loads (keys "LoadParam.") on private copies of the two
 // components, and its sketch. The deck tubes' spacing (mm) stays below the transverse spacing of the standing tubes.
-class GroundPlatPage : public ParameterPage
+class FloorStandingPlatformPage : public ParameterPage
 {
     Q_OBJECT
 public:
@@ -33,8 +33,8 @@ public:
     // A write-back with an entry that is not a number.
     static QString saveFailedText() { return QStringLiteral("保存失败，请检查数据是否合法！"); }
 
-    GroundPlatPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
-    ~GroundPlatPage() override;
+    FloorStandingPlatformPage(const QString& kindCaption, Host host, QWidget* parent = nullptr);
+    ~FloorStandingPlatformPage() override;
 
     QLineEdit* edit(const char* name) const;
     QComboBox* list(const char* name) const;
