@@ -48,7 +48,7 @@ QString withoutMarkup(const ReportText& t)
 
 CalculationObject::CalculationObject() = default;
 
-ReportDocument& CalculationObject::ConclusionBuffer()
+ReportDocument& CalculationObject::conclusionBuffer()
 {
     if (!m_conclusions) {
         m_conclusions = std::make_unique<ReportDocument>();
@@ -70,7 +70,7 @@ void CalculationObject::writeReportHeader(const ProjectObject& obj, ReportDocume
 void CalculationObject::writeReport(ReportDocument& report)
 {
     writeReportHeader(*this, report);
-    ConclusionBuffer().clear();
+    conclusionBuffer().clear();
     HasConclusion = false;
     ConclusionCount = 0;
     m_outcome = {};
@@ -85,14 +85,14 @@ QString CalculationObject::nextConclusionNo()
 
 void CalculationObject::flushConclusions(ReportDocument& report)
 {
-    report.appendDocument(ConclusionBuffer());
+    report.appendDocument(conclusionBuffer());
     HasConclusion = false;
     ConclusionCount = 0;
 }
 
 void CalculationObject::addConclusion(const ReportText& statement, const ReportText& advice)
 {
-    ReportDocument& buffer = ConclusionBuffer();
+    ReportDocument& buffer = conclusionBuffer();
     buffer.setTextStyle(5);
     buffer.addLine(ReportText(nextConclusionNo(), statement), 2);
     if (!advice.text().isEmpty()) {

@@ -51,7 +51,7 @@ public:
     void recordError(const QString& reason) { m_outcome.errors << reason; }
 
     // Made on first use: a project holds many objects, few of which write a book in a session.
-    ReportDocument& ConclusionBuffer();
+    ReportDocument& conclusionBuffer();
     bool HasConclusion = false; // a conclusion was added during the current report
     int ConclusionCount = 0;    // running number of the last conclusion
 

@@ -1229,7 +1229,7 @@ void formulaCheck(Book& b, int n, StabilityFormula& s)
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆跨度方向间距,或增加立杆根数。\r\n");
     b.obj.failCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
-    ReportDocument& buffer = b.obj.ConclusionBuffer();
+    ReportDocument& buffer = b.obj.conclusionBuffer();
     buffer.addText(ReportText(QStringLiteral("  "), fail), 5, 2);
     buffer.addText(QStringLiteral("  建议减少立杆跨度方向间距,或增加立杆根数。"), 5, 2);
 }

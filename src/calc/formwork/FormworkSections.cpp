@@ -1028,7 +1028,7 @@ void writeSupportingTube2022(FormworkContext& c)
         r.text(5, 2, text, "\r\n");
         if (failed) {
             c.obj.recordFailure(deflection);
-            c.obj.ConclusionBuffer().addText(ReportText(QStringLiteral("  "), text), 5, 2);
+            c.obj.conclusionBuffer().addText(ReportText(QStringLiteral("  "), text), 5, 2);
         } else {
             c.obj.failCheck(deflection, text);
         }
@@ -1036,7 +1036,7 @@ void writeSupportingTube2022(FormworkContext& c)
     }
     if (failed) {
         r.text(5, 2, QStringLiteral("建议减少木方或钢管间距，或立杆间距。\r\n"));
-        c.obj.ConclusionBuffer().addText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
+        c.obj.conclusionBuffer().addText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
     }
 }
 
@@ -1123,7 +1123,7 @@ void writeSupportingTube(FormworkContext& c)
         // Both failures share one conclusion.
         if (failed) {
             c.obj.recordFailure(deflection);
-            c.obj.ConclusionBuffer().addText(ReportText(QStringLiteral("  "), text), 5, 2);
+            c.obj.conclusionBuffer().addText(ReportText(QStringLiteral("  "), text), 5, 2);
         } else {
             c.obj.failCheck(deflection, text);
         }
@@ -1131,7 +1131,7 @@ void writeSupportingTube(FormworkContext& c)
     }
     if (failed) {
         r.text(5, 2, advice);
-        c.obj.ConclusionBuffer().addText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
+        c.obj.conclusionBuffer().addText(QStringLiteral("  建议减少木方或钢管间距，或立杆间距。"), 5, 2);
     }
 }
 
@@ -1489,7 +1489,7 @@ void stabilityOf(FormworkContext& c, int n, StabilityFormula& s)
     r.text(5, 2, fail, "\r\n");
     r.text(5, 2, "建议减少立杆间距。\r\n");
     c.obj.failCheck(check, ReportText("公式(", Int{n}, ")的计算结果："));
-    ReportDocument& buffer = c.obj.ConclusionBuffer();
+    ReportDocument& buffer = c.obj.conclusionBuffer();
     buffer.addText(ReportText(QStringLiteral("  "), fail), 5, 2);
     buffer.addText(QStringLiteral("  建议减少立杆间距。"), 5, 2);
 }
