@@ -150,6 +150,11 @@ TEST_F(GroundPlatform2022, TheLimitsAndFloors)
     EXPECT_TRUE(low.has("施工荷载标准值按GB 55023-2022表4.2.4-1不应低于2.0kN/m2，取2.000kN/m2；"));
     EXPECT_TRUE(low.has("p1 = 2.000×0.300 = 0.600 kN/m"));
     EXPECT_TRUE(low.obj->lastOutcome().failed.isEmpty());
+    // A construction load out of its range is an input error: neither raised to the code's value nor judged.
+    const Book wrong = write2022([](FloorStandingPlatform& s) { s.LoadParam.ConstructStd = -1; });
+    EXPECT_TRUE(wrong.has("参数“施工均布荷载标准值(LoadParam.ConstructStd)”的值-1超出允许范围1～10"));
+    EXPECT_FALSE(wrong.has("不应低于2.0kN/m2"));
+    EXPECT_FALSE(wrong.has("施工荷载-1.000"));
     const Book tall = write2022([](FloorStandingPlatform& s) {
         s.BasePara.High = 38;
         s.BasePara.Width = 20;

@@ -258,6 +258,17 @@ TEST_F(GroundScaffold2022, StaleEntriesItDoesNotReadAndWrongOnesItDoes)
     EXPECT_TRUE(coarse.has("参数“地面粗糙度类别(WindLoad.Coarse)”的值7超出允许范围0～3"));
     EXPECT_FALSE(coarse.has("Wk = "));
     EXPECT_TRUE(coarse.has("σ = γ0N/(φA) = 1.0×9992.400/(0.265×506.000)=74.520 N/mm2；")); // the rest computed
+
+    // A construction load or a net weight below zero is a wrong entry, not a value the code's floor raises: its
+    // input error, no floor line.
+    const Book negative = write2022([](FloorStandingScaffold& s) {
+        s.LiveLoad.ConstructSTDValue = -1;
+        s.StaticLoad.SafeWareDeadWeight = -0.5;
+    });
+    EXPECT_EQ(negative.obj->lastOutcome().errors.size(), 2);
+    EXPECT_TRUE(negative.has("参数“施工荷载均布参数Qk(LiveLoad.ConstructSTDValue)”的值-1超出允许范围0～100"));
+    EXPECT_TRUE(negative.has("参数“安全设施与安全网(StaticLoad.SafeWareDeadWeight)”的值-0.5超出允许范围"));
+    EXPECT_FALSE(negative.has("不应低于"));
 }
 
 // A 2022 book takes the code's values into copies: the object keeps what it holds, and its 2001 book is unchanged.

@@ -202,6 +202,16 @@ TEST_F(RaisePlatform2022, TheCodeFloorsRaiseTheEnteredValues)
         EXPECT_FALSE(high.has(f.raised));
         EXPECT_TRUE(high.has(f.usedHigh));
     }
+    // An entry out of its range is an input error, never a value raised to the code's: no floor line, no limit.
+    const Book wrong = write2022([](UnloadingPlatform& s) {
+        s.STDofScaffoldBoard = -1;
+        s.ConstructSTD = -2;
+    });
+    EXPECT_TRUE(wrong.has("参数“脚手板自重标准值(STDofScaffoldBoard)”的值-1超出允许范围0.001～10"));
+    EXPECT_FALSE(wrong.has("脚手板自重标准值按JGJ80-2016第C.0.2条"));
+    EXPECT_FALSE(wrong.has("施工均布荷载按JGJ80-2016第C.0.2条"));
+    EXPECT_FALSE(wrong.has("均布荷载-2.00"));
+    EXPECT_EQ(wrong.obj->lastOutcome().errors.size(), 2);
     // The two variable loads are alternatives: the uniform load never enters case B.
     const Book b = write2022([](UnloadingPlatform& s) { s.ConstructSTD = 5.0; });
     EXPECT_TRUE(b.has("集中荷载时 MB = 1.2×0.338×2.002/8+1.4×15.00×2.00/4 = 10.703kN.m；"));

@@ -152,13 +152,18 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
         lacking << kRail;
     }
     c.stat.BalusterDeadWeight = rail;
+    // A value out of the page's range is not raised: it stays as entered, so that its input error is reported and
+    // nothing resting on it is computed.
+    namespace R = InputRanges;
     w.netEntered = c.stat.SafeWareDeadWeight;
-    c.stat.SafeWareDeadWeight = std::max(c.stat.SafeWareDeadWeight, rules.netMin);
+    if (InputRange{0, R::safetyNetDeadWeight.max}.holds(w.netEntered)) {
+        c.stat.SafeWareDeadWeight = std::max(c.stat.SafeWareDeadWeight, rules.netMin);
+    }
 
     w.qkEntered = c.live.ConstructSTDValue;
     const double floor
         = dm.getSqlValue(QStringLiteral("select Value from ConstructingloadSTD where TypeId = ?"), {c.live.Purpose});
-    if (!missingValue(floor) && floor > w.qkEntered) {
+    if (!missingValue(floor) && floor > w.qkEntered && InputRange{0, R::constructionLoad.max}.holds(w.qkEntered)) {
         w.qkFloor = floor;
         c.live.ConstructSTDValue = floor;
     }

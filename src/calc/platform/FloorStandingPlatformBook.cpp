@@ -64,6 +64,13 @@ private:
     const PlatformRules& rules;
     bool y22;
     BadEntries badEntries;
+    // Whether both terms of the construction load are within the page's ranges: otherwise their input-error lines
+    // stand for them and the load is neither raised nor judged.
+    bool liveEntered() const
+    {
+        namespace R = InputRanges;
+        return InputRange{0, R::platMaterial.max}.holds(l.MaterialDumpStd) && R::platConstruction.holds(l.ConstructStd);
+    }
     // 2022: the construction load as the formulas print it, "(2.000+0.000)" or, when raised, "2.000".
     ReportText live() const
     {
@@ -236,7 +243,7 @@ void FloorStandingPlatformBook::writeParameters()
     if (y22) {
         r.line(2, "地基承载力特征值f$gk$(kPa):", Dec{b.fg, 2}, "，立杆垫板面积A(m#2#):", Dec{b.PadArea, 2},
                "，回填土:", b.Backfill ? "是" : "否", "；");
-        if (l.ConstructStd + l.MaterialDumpStd < rules.liveMin) {
+        if (l.ConstructStd + l.MaterialDumpStd < rules.liveMin && liveEntered()) {
             r.line(2, "施工荷载标准值按GB 55023-2022表4.2.4-1不应低于", Dec{rules.liveMin, 1}, "kN/m#2#，取", w.qk,
                    "kN/m#2#；");
         }
@@ -278,10 +285,11 @@ void FloorStandingPlatformBook::writeLimits()
         }
     }
     const double q = l.ConstructStd + l.MaterialDumpStd;
-    if (w.qk <= rules.liveLimit + 1e-9) {
+    // A wrong entry's input-error line stands for the load.
+    if (liveEntered() && w.qk <= rules.liveLimit + 1e-9) {
         r.line(2, "施工荷载", l.ConstructStd, "+", l.MaterialDumpStd, "=", w.qk, "kN/m#2#，不大于",
                Dec{rules.liveLimit, 1}, "kN/m#2#(JGJ80-2016第6.3.1条)。");
-    } else {
+    } else if (liveEntered()) {
         const ReportText notice("施工荷载", l.ConstructStd, "+", l.MaterialDumpStd, "=", q, "kN/m#2#，大于",
                                 Dec{rules.liveLimit, 1}, "kN/m#2#，按JGJ80-2016第6.3.1条应作为接料平台进行专项设计。");
         o.advise(r, notice, ReportText("建议按接料平台进行专项设计与验收。"), notice);

@@ -53,6 +53,7 @@ private:
     bool y22;
     QString secondaryName, mainName; // what section 一 calls the channels when the tables lack them
     // The 2022 parts.
+    bool entryBad(const QString& key) const;
     bool partBad(unsigned part) const;
     PlatformBeam mainBeam(double x1, double P, double q) const;
     UnloadingPlatformWork::MainCase solveCase(double x1, double P, double q, double extra) const;
@@ -601,6 +602,18 @@ void UnloadingPlatformBook::writeRequirements()
 
 // ---- The 2022 set: JGJ 80-2016 §6.4 and Appendix C, γ0 and γG/γQ of GB 51210-2016, f of GB 50017-2017 ----
 
+// Whether the entry of stored key `key` is out of its range (its input-error line stands for it).
+bool UnloadingPlatformBook::entryBad(const QString& key) const
+{
+    const QString tail = QLatin1Char('(') + key + QLatin1Char(')');
+    for (const auto& bad : badEntries) {
+        if (bad.first.endsWith(tail)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool UnloadingPlatformBook::partBad(unsigned part) const
 {
     for (const auto& bad : badEntries) {
@@ -740,19 +753,19 @@ void UnloadingPlatformBook::writeGrade2022()
 // JGJ 80-2016 C.0.2 and C.0.4-2: the code values under the entered loads and factor, one line each when raised.
 void UnloadingPlatformBook::writeFloors2022()
 {
-    if (o.STDofScaffoldBoard < rules.deckMin) {
+    if (o.STDofScaffoldBoard < rules.deckMin && !entryBad(QStringLiteral("STDofScaffoldBoard"))) {
         r.line(2, "脚手板自重标准值按JGJ80-2016第C.0.2条不小于", realToText(rules.deckMin), "kN/m#2#，取",
                Dec{w.deck, 2}, "kN/m#2#；");
     }
-    if (o.ConstructSTD < rules.uniformMin) {
+    if (o.ConstructSTD < rules.uniformMin && !entryBad(QStringLiteral("ConstructSTD"))) {
         r.line(2, "施工均布荷载按JGJ80-2016第C.0.2条取均布荷载不小于", Dec{rules.uniformMin, 1}, "kN/m#2#，取",
                Dec{w.qu, 2}, "kN/m#2#；");
     }
-    if (o.PilingupLoad < rules.pointMin) {
+    if (o.PilingupLoad < rules.pointMin && !entryBad(QStringLiteral("PilingupLoad"))) {
         r.line(2, "最大堆放材料荷载按JGJ80-2016第C.0.2条取集中荷载不小于", realToText(rules.pointMin), "kN，取",
                Dec{w.F, 2}, "kN；");
     }
-    if (o.K < rules.ropeKMin) {
+    if (o.K < rules.ropeKMin && !entryBad(QStringLiteral("K"))) {
         r.line(2, "钢丝绳安全系数K按JGJ80-2016第C.0.4条不小于", realToText(rules.ropeKMin), "，取", Dec{w.Kused, 2},
                "；");
     }
@@ -769,18 +782,23 @@ void UnloadingPlatformBook::writeLimits2022()
              .fail = ReportText("悬挑长度", Dec{o.Lraise, 2}, "m，大于", overhang,
                                 "m，不符合JGJ80-2016第6.4.2条“不宜大于", overhang, "m”的规定！\r\n"),
              .advice = ReportText("建议减小悬挑长度。\r\n")});
-    o.check(r, QStringLiteral("均布荷载"), o.ConstructSTD <= rules.uniformMax + 1e-9,
-            {.pass = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，不大于", realToText(rules.uniformMax),
-                                "kN/m#2#(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
-             .fail = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，大于", realToText(rules.uniformMax),
-                                "kN/m#2#(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
-             .advice = ReportText("建议减小平台的均布荷载。\r\n")});
-    o.check(r, QStringLiteral("集中荷载"), o.PilingupLoad <= rules.pointMax + 1e-9,
-            {.pass = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，不大于", realToText(rules.pointMax),
-                                "kN(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
-             .fail = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，大于", realToText(rules.pointMax),
-                                "kN(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
-             .advice = ReportText("建议减小平台的集中荷载。\r\n")});
+    // An entry out of its range has its input-error line; its limit is not judged.
+    if (!entryBad(QStringLiteral("ConstructSTD"))) {
+        o.check(r, QStringLiteral("均布荷载"), o.ConstructSTD <= rules.uniformMax + 1e-9,
+                {.pass = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，不大于", realToText(rules.uniformMax),
+                                    "kN/m#2#(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
+                 .fail = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，大于", realToText(rules.uniformMax),
+                                    "kN/m#2#(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
+                 .advice = ReportText("建议减小平台的均布荷载。\r\n")});
+    }
+    if (!entryBad(QStringLiteral("PilingupLoad"))) {
+        o.check(r, QStringLiteral("集中荷载"), o.PilingupLoad <= rules.pointMax + 1e-9,
+                {.pass = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，不大于", realToText(rules.pointMax),
+                                    "kN(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
+                 .fail = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，大于", realToText(rules.pointMax),
+                                    "kN(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
+                 .advice = ReportText("建议减小平台的集中荷载。\r\n")});
+    }
     r.addBlankLine();
 }
 
@@ -1153,10 +1171,10 @@ void UnloadingPlatformBook::write()
         return;
     }
     lookUp();
+    checkEntries();
     if (y22) {
         writeFloors2022();
     }
-    checkEntries();
     if (y22) {
         runSection("CalPlatform  error!", [&] { compute2022(); });
     }
