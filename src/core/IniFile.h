@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-// An INI file as the original platform read and wrote them: "[section]" lines, then "key=value" lines. Section
+// An INI file as the program's settings files hold them: "[section]" lines, then "key=value" lines. Section
 // and key names match without regard to letter case and outer blanks. GBK on disk. Writing keeps every other
 // section, key, comment and line as it was.
 class IniFile

@@ -20,7 +20,7 @@ QString booleanToText(bool b);
 // converts (no thousands separators, no "inf", no hexadecimal, no empty text).
 std::optional<double> textToReal(const QString& text);
 
-// An integer text, or a decimal text rounded half to even (as the original variant conversion did), within
+// An integer text, or a decimal text rounded half to even (as stored settings expect), within
 // the range of a 32-bit integer.
 std::optional<qint32> textToInteger(const QString& text);
 

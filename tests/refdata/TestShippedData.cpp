@@ -132,7 +132,7 @@ TEST_F(ShippedData, GridsAreCompleteAndOrderedAsTheLookupsWalkThem)
             }
         }
     }
-    // The slab coefficients are also ascending in stored order, as the original statement expects.
+    // The slab coefficients are also ascending in stored order, as the lookup's statement expects.
     const SqlRows lx = db.openSql(QStringLiteral("select lx from FlinchCoefficient"));
     for (int i = 1; i < lx.count(); ++i) {
         EXPECT_LT(lx.value(i - 1, 0).toDouble(), lx.value(i, 0).toDouble());
