@@ -700,6 +700,11 @@ void CantileverScaffold::singleSpan(ReportDocument& r)
     r.addPicture(folder + QStringLiteral("单跨支座反力计算\\Vmax.bmp"), 4);
     r.line(2, "其中 k = m/l,k$1$ = m$1$/l,k$2$ = m$2$/l。\r\n");
     r.line(2, "本工程算例中，m =", b.m, " m，l = ", b.l, " m，m$1$ = ", b.m1, " m，m$2$ = ", b.m2, " m；\r\n");
+    if (y22) {
+        // The same lengths in the symbols of JGJ 130-2011 Fig. 5.6.5.
+        r.line(2, "按JGJ 130-2011图5.6.5的符号：l$c$ = l = ", b.l, " m，l$c1$ = m = ", b.m, " m，l$c2$ = m$2$ = ", b.m2,
+               " m，l$c3$ = m$1$ = ", b.m1, " m。\r\n");
+    }
     r.line(2, "水平支撑梁的截面惯性矩I = ", s.I, " cm#4#，截面模量(抵抗矩) W = ", s.W, " cm#3#。\r\n");
     const LoadValues& lv = Work.scaffold.loads;
     if (y22 && linked()) {
