@@ -150,6 +150,7 @@ private:
     void computeHeights2022();
     void writeHeight2022();
     void writeStability2022();
+    void writeFrameCapacity();
     void writeTie2022();
     void writeFoundation2022();
     bool windLayoutKnown() const { return base.WalllinkerLay <= 1; }
@@ -894,6 +895,54 @@ void DoorBook::writeWind()
     }
 }
 
+// The terms of one frame's stability capacity N$d$ (JGJ/T 128 §5.2): its formulas, φ and k, the converted section
+// and N$d$ itself.
+void DoorBook::writeFrameCapacity()
+{
+    picture("Door\\2.4.bmp");
+    picture("Door\\2.5.bmp");
+    picture("Door\\2.6.bmp");
+    const QStringList frame = frameLacking();
+    const QStringList sections = lacks({kStandTube, kStrengthTube});
+    if (y22) {
+        if (frame.isEmpty()) {
+            r.line(2, " 其中Φ-- 门架立杆的稳定系数,由长细比 kh$o$/i 查表得到，Φ =", w.used.phi, "；");
+            r.line(2, "　　 k -- 调整系数(JGJ/T 128-2019表5.2.4)，k=", w.used.k, "；");
+        } else {
+            missingLine(" 其中Φ、k -- 门架立杆的稳定系数与调整系数", frame);
+        }
+    } else {
+        if (frame.isEmpty()) {
+            r.line(2, " 其中Φ-- 门架立杆的稳定系数,由长细比 kh$o$/i 查表得到，Φ =", w.used.phi, "；");
+        } else {
+            missingLine(" 其中Φ-- 门架立杆的稳定系数", frame);
+        }
+        r.line(2, "　　 k -- 调整系数，k=", w.used.k, "；");
+    }
+    if (sections.isEmpty()) {
+        r.line(2, "　　 i -- 门架立杆的换算截面回转半径，i=", Dec{w.i, 2}, " cm；");
+        r.line(2, "　　 I -- 门架立杆的换算截面惯性矩，I=", Dec{w.I, 2}, " cm#4#；");
+    }
+    r.line(2, "　　 h$o$ -- 门架的高度，h$o$=", Dec{base.H0 / 1000, 2}, "m；");
+    if (sections.isEmpty()) {
+        r.line(2, "　　 I$o$ -- 门架立杆的截面惯性矩，I$o$=", Dec{w.stand.I, 2}, " cm#4#；");
+        r.line(2, "　　 A$1$ -- 门架立杆的截面面积，A$1$=", Dec{w.stand.A, 2}, " cm#2#；");
+    }
+    r.line(2, "　　 h$1$ -- 门架加强杆的高度，h$1$=", Dec{base.H1 / 1000, 2}, "m；");
+    if (sections.isEmpty()) {
+        r.line(2, "　　 I$1$ -- 门架加强杆的截面惯性矩，I$1$=", Dec{w.strength.I, 2}, " cm#4#；");
+        r.line(2, "　　 A -- 一榀门架立杆的截面面积，A=", Dec{w.Aframe, 2}, " cm#2#；");
+    } else {
+        missingLine("　　 i、I、A -- 门架立杆的换算截面特性", sections);
+    }
+    r.line(2, "　　 f -- 门架钢材的强度设计值，f=", Dec{DoorWork::f, 2}, " N/mm#2#。", "\r\n");
+    if (frame.isEmpty()) {
+        r.line(2, "经计算得到，N$d$= ", w.used.Nd, " kN。", "\r\n");
+    } else {
+        missingLine("N$d$", frame);
+    }
+}
+
 void DoorBook::writeStability2022()
 {
     const QStringList dead = deadLacking();
@@ -938,38 +987,8 @@ void DoorBook::writeStability2022()
         missingLine("　　 W -- 门架单根立杆的截面模量", lacks({kStandTube, kW}));
     }
     r.line(2, "　　 γ$0$ -- 结构重要性系数，γ$0$=", Dec{w.gamma0, 1}, "；");
-    picture("Door\\2.4.bmp");
-    picture("Door\\2.5.bmp");
-    picture("Door\\2.6.bmp");
+    writeFrameCapacity();
     const QStringList frame = frameLacking();
-    if (frame.isEmpty()) {
-        r.line(2, " 其中Φ-- 门架立杆的稳定系数,由长细比 kh$o$/i 查表得到，Φ =", w.used.phi, "；");
-        r.line(2, "　　 k -- 调整系数(JGJ/T 128-2019表5.2.4)，k=", w.used.k, "；");
-    } else {
-        missingLine(" 其中Φ、k -- 门架立杆的稳定系数与调整系数", frame);
-    }
-    if (sections.isEmpty()) {
-        r.line(2, "　　 i -- 门架立杆的换算截面回转半径，i=", Dec{w.i, 2}, " cm；");
-        r.line(2, "　　 I -- 门架立杆的换算截面惯性矩，I=", Dec{w.I, 2}, " cm#4#；");
-    }
-    r.line(2, "　　 h$o$ -- 门架的高度，h$o$=", Dec{base.H0 / 1000, 2}, "m；");
-    if (sections.isEmpty()) {
-        r.line(2, "　　 I$o$ -- 门架立杆的截面惯性矩，I$o$=", Dec{w.stand.I, 2}, " cm#4#；");
-        r.line(2, "　　 A$1$ -- 门架立杆的截面面积，A$1$=", Dec{w.stand.A, 2}, " cm#2#；");
-    }
-    r.line(2, "　　 h$1$ -- 门架加强杆的高度，h$1$=", Dec{base.H1 / 1000, 2}, "m；");
-    if (sections.isEmpty()) {
-        r.line(2, "　　 I$1$ -- 门架加强杆的截面惯性矩，I$1$=", Dec{w.strength.I, 2}, " cm#4#；");
-        r.line(2, "　　 A -- 一榀门架立杆的截面面积，A=", Dec{w.Aframe, 2}, " cm#2#；");
-    } else {
-        missingLine("　　 i、I、A -- 门架立杆的换算截面特性", sections);
-    }
-    r.line(2, "　　 f -- 门架钢材的强度设计值，f=", Dec{DoorWork::f, 2}, " N/mm#2#。", "\r\n");
-    if (frame.isEmpty()) {
-        r.line(2, "经计算得到，N$d$= ", w.used.Nd, " kN。", "\r\n");
-    } else {
-        missingLine("N$d$", frame);
-    }
     if (H > rules.heightMax) {
         o.check(r, QStringLiteral("搭设高度的适用范围"), false,
                 {.fail = ReportText(
@@ -1037,39 +1056,8 @@ void DoorBook::writeStability()
     }
     r.line(2, "　　 N$d$ -- 一榀门架的稳定承载力设计值(kN)；\r\n");
     r.line(2, "一榀门架的稳定承载力设计值公式计算\r\n");
-    picture("Door\\2.4.bmp");
-    picture("Door\\2.5.bmp");
-    picture("Door\\2.6.bmp");
+    writeFrameCapacity();
     const QStringList frame = frameLacking();
-    const QStringList sections = lacks({kStandTube, kStrengthTube});
-    if (frame.isEmpty()) {
-        r.line(2, " 其中Φ-- 门架立杆的稳定系数,由长细比 kh$o$/i 查表得到，Φ =", w.used.phi, "；");
-    } else {
-        missingLine(" 其中Φ-- 门架立杆的稳定系数", frame);
-    }
-    r.line(2, "　　 k -- 调整系数，k=", w.used.k, "；");
-    if (sections.isEmpty()) {
-        r.line(2, "　　 i -- 门架立杆的换算截面回转半径，i=", Dec{w.i, 2}, " cm；");
-        r.line(2, "　　 I -- 门架立杆的换算截面惯性矩，I=", Dec{w.I, 2}, " cm#4#；");
-    }
-    r.line(2, "　　 h$o$ -- 门架的高度，h$o$=", Dec{base.H0 / 1000, 2}, "m；");
-    if (sections.isEmpty()) {
-        r.line(2, "　　 I$o$ -- 门架立杆的截面惯性矩，I$o$=", Dec{w.stand.I, 2}, " cm#4#；");
-        r.line(2, "　　 A$1$ -- 门架立杆的截面面积，A$1$=", Dec{w.stand.A, 2}, " cm#2#；");
-    }
-    r.line(2, "　　 h$1$ -- 门架加强杆的高度，h$1$=", Dec{base.H1 / 1000, 2}, "m；");
-    if (sections.isEmpty()) {
-        r.line(2, "　　 I$1$ -- 门架加强杆的截面惯性矩，I$1$=", Dec{w.strength.I, 2}, " cm#4#；");
-        r.line(2, "　　 A -- 一榀门架立杆的截面面积，A=", Dec{w.Aframe, 2}, " cm#2#；");
-    } else {
-        missingLine("　　 i、I、A -- 门架立杆的换算截面特性", sections);
-    }
-    r.line(2, "　　 f -- 门架钢材的强度设计值，f=", Dec{DoorWork::f, 2}, " N/mm#2#。", "\r\n");
-    if (frame.isEmpty()) {
-        r.line(2, "经计算得到，N$d$= ", w.used.Nd, " kN。", "\r\n");
-    } else {
-        missingLine("N$d$", frame);
-    }
     const QStringList all = lacks(forces + frame);
     if (!all.isEmpty()) {
         o.checkMissing(r, QStringLiteral("立杆的稳定性计算"), all);
