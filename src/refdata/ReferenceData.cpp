@@ -150,6 +150,75 @@ std::optional<int> storedCount(const QVariant& v)
     return static_cast<int>(*n);
 }
 
+// gk of a table of steps h, 横距 lb (rows) and 纵距 la (columns), read from `r` (h, lb, la, value): linear in each
+// spacing at a step, `bracket` placing a spacing on its grid; between steps linear between the nearest ones below and
+// above that have a value for lb; four decimals. kNoRow where the table gives no value.
+using BracketFinder = std::optional<ReferenceData::Bracket> (*)(const std::vector<double>&, double);
+double gkOfSteps(const SqlRows& r, double h, double lb, double la, BracketFinder bracket)
+{
+    // step → 横距 → 纵距 → value (none for an empty cell)
+    using Row = std::map<double, std::optional<double>>;
+    using Step = std::map<double, Row>;
+    std::map<double, Step> table;
+    // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
+    std::vector<double> lengthwiseGrid;
+    for (int i = 0; i < r.count(); ++i) {
+        const std::optional<double> step = storedNumber(r.value(i, 0));
+        const std::optional<double> across = storedNumber(r.value(i, 1));
+        const std::optional<double> lengthwise = storedNumber(r.value(i, 2));
+        if (step && across && lengthwise) {
+            table[*step][*across][*lengthwise] = storedNumber(r.value(i, 3));
+            lengthwiseGrid.push_back(*lengthwise);
+        }
+    }
+    const std::optional<ReferenceData::Bracket> laBracket = bracket(sortedDistinct(lengthwiseGrid), la);
+    const auto inRow = [&](const Row& row) -> std::optional<double> {
+        const auto lower = laBracket ? row.find(laBracket->lower) : row.end();
+        const auto upper = laBracket ? row.find(laBracket->upper) : row.end();
+        if (lower == row.end() || upper == row.end() || !lower->second || !upper->second) {
+            return std::nullopt;
+        }
+        return along(*laBracket, la, *lower->second, *upper->second);
+    };
+    const auto inStep = [&](const Step& step) -> std::optional<double> {
+        const std::optional<ReferenceData::Bracket> b = bracket(keysOf(step), lb);
+        if (!b) {
+            return std::nullopt;
+        }
+        const std::optional<double> lower = inRow(step.at(b->lower));
+        const std::optional<double> upper = inRow(step.at(b->upper));
+        if (!lower || !upper) {
+            return std::nullopt;
+        }
+        return along(*b, lb, *lower, *upper);
+    };
+    // The nearest steps at or below and at or above h that have a value for lb.
+    const std::pair<const double, Step>* below = nullptr;
+    const std::pair<const double, Step>* above = nullptr;
+    for (const auto& step : table) {
+        if (!bracket(keysOf(step.second), lb)) {
+            continue;
+        }
+        if (step.first <= h + kOnGrid) {
+            below = &step;
+        }
+        if (step.first >= h - kOnGrid && !above) {
+            above = &step;
+        }
+    }
+    if (!below || !above) {
+        return ReferenceData::kNoRow;
+    }
+    const std::optional<double> lower = inStep(below->second);
+    const std::optional<double> upper = inStep(above->second);
+    if (!lower || !upper) {
+        return ReferenceData::kNoRow;
+    }
+    const ReferenceData::Bracket hb = below == above ? ReferenceData::Bracket{below->first, below->first}
+                                                     : ReferenceData::Bracket{below->first, above->first};
+    return roundTo(along(hb, h, *lower, *upper), 4);
+}
+
 } // namespace
 
 struct ReferenceData::Impl
@@ -797,67 +866,7 @@ double ReferenceData::supportFrameGk(double h, double lb, double la)
     if (t.isEmpty() || !std::isfinite(h) || !std::isfinite(lb) || !std::isfinite(la)) {
         return kNoRow;
     }
-    // step → 横距 → 纵距 → value (none for an empty cell)
-    using Row = std::map<double, std::optional<double>>;
-    using Step = std::map<double, Row>;
-    std::map<double, Step> table;
-    // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
-    std::vector<double> lengthwiseGrid;
-    const SqlRows r = openSql(QStringLiteral("select h, lb, La, Value from %1").arg(t));
-    for (int i = 0; i < r.count(); ++i) {
-        const std::optional<double> step = storedNumber(r.value(i, 0));
-        const std::optional<double> across = storedNumber(r.value(i, 1));
-        const std::optional<double> lengthwise = storedNumber(r.value(i, 2));
-        if (step && across && lengthwise) {
-            table[*step][*across][*lengthwise] = storedNumber(r.value(i, 3));
-            lengthwiseGrid.push_back(*lengthwise);
-        }
-    }
-    const std::optional<Bracket> laBracket = gridBracket(sortedDistinct(lengthwiseGrid), la);
-    const auto inRow = [&](const Row& row) -> std::optional<double> {
-        const auto lower = laBracket ? row.find(laBracket->lower) : row.end();
-        const auto upper = laBracket ? row.find(laBracket->upper) : row.end();
-        if (lower == row.end() || upper == row.end() || !lower->second || !upper->second) {
-            return std::nullopt;
-        }
-        return along(*laBracket, la, *lower->second, *upper->second);
-    };
-    const auto inStep = [&](const Step& step) -> std::optional<double> {
-        const std::optional<Bracket> b = gridBracket(keysOf(step), lb);
-        if (!b) {
-            return std::nullopt;
-        }
-        const std::optional<double> lower = inRow(step.at(b->lower));
-        const std::optional<double> upper = inRow(step.at(b->upper));
-        if (!lower || !upper) {
-            return std::nullopt;
-        }
-        return along(*b, lb, *lower, *upper);
-    };
-    // The nearest steps at or below and at or above h whose rows reach lb.
-    const std::pair<const double, Step>* below = nullptr;
-    const std::pair<const double, Step>* above = nullptr;
-    for (const auto& step : table) {
-        if (!gridBracket(keysOf(step.second), lb)) {
-            continue;
-        }
-        if (step.first <= h + kOnGrid) {
-            below = &step;
-        }
-        if (step.first >= h - kOnGrid && !above) {
-            above = &step;
-        }
-    }
-    if (!below || !above) {
-        return kNoRow;
-    }
-    const std::optional<double> lower = inStep(below->second);
-    const std::optional<double> upper = inStep(above->second);
-    if (!lower || !upper) {
-        return kNoRow;
-    }
-    const Bracket hb = below == above ? Bracket{below->first, below->first} : Bracket{below->first, above->first};
-    return roundTo(along(hb, h, *lower, *upper), 4);
+    return gkOfSteps(openSql(QStringLiteral("select h, lb, La, Value from %1").arg(t)), h, lb, la, gridBracket);
 }
 
 std::optional<ReferenceData::SupportGradeLimits> ReferenceData::supportSafetyGrade()
@@ -1021,67 +1030,9 @@ double ReferenceData::fullFrameGk(double h, double lb, double la)
     if (t.isEmpty() || !std::isfinite(h) || !(lb > 0) || !(la > 0) || !std::isfinite(lb) || !std::isfinite(la)) {
         return kNoRow;
     }
-    // step → 横距 → 纵距 → value (none for a cell that is not a number)
-    using Row = std::map<double, std::optional<double>>;
-    using Step = std::map<double, Row>;
-    std::map<double, Step> table;
-    // The 纵距 of the whole table, so a row lacking one of them has a missing cell there rather than a wider span.
-    std::vector<double> lengthwiseGrid;
-    const SqlRows r = openSql(QStringLiteral("select h, Lb, La, Value from %1 where TypeId = 0").arg(t));
-    for (int i = 0; i < r.count(); ++i) {
-        const std::optional<double> step = storedNumber(r.value(i, 0));
-        const std::optional<double> across = storedNumber(r.value(i, 1));
-        const std::optional<double> lengthwise = storedNumber(r.value(i, 2));
-        if (step && across && lengthwise) {
-            table[*step][*across][*lengthwise] = storedNumber(r.value(i, 3));
-            lengthwiseGrid.push_back(*lengthwise);
-        }
-    }
-    const std::optional<Bracket> laBracket = gridBracketFromBelow(sortedDistinct(lengthwiseGrid), la);
-    const auto inRow = [&](const Row& row) -> std::optional<double> {
-        const auto lower = laBracket ? row.find(laBracket->lower) : row.end();
-        const auto upper = laBracket ? row.find(laBracket->upper) : row.end();
-        if (lower == row.end() || upper == row.end() || !lower->second || !upper->second) {
-            return std::nullopt;
-        }
-        return along(*laBracket, la, *lower->second, *upper->second);
-    };
-    const auto inStep = [&](const Step& step) -> std::optional<double> {
-        const std::optional<Bracket> b = gridBracketFromBelow(keysOf(step), lb);
-        if (!b) {
-            return std::nullopt;
-        }
-        const std::optional<double> lower = inRow(step.at(b->lower));
-        const std::optional<double> upper = inRow(step.at(b->upper));
-        if (!lower || !upper) {
-            return std::nullopt;
-        }
-        return along(*b, lb, *lower, *upper);
-    };
-    // The nearest steps at or below and at or above h that have a value for lb: rows up to lb or beyond it.
-    const std::pair<const double, Step>* below = nullptr;
-    const std::pair<const double, Step>* above = nullptr;
-    for (const auto& step : table) {
-        if (!gridBracketFromBelow(keysOf(step.second), lb)) {
-            continue;
-        }
-        if (step.first <= h + kOnGrid) {
-            below = &step;
-        }
-        if (step.first >= h - kOnGrid && !above) {
-            above = &step;
-        }
-    }
-    if (!below || !above) {
-        return kNoRow;
-    }
-    const std::optional<double> lower = inStep(below->second);
-    const std::optional<double> upper = inStep(above->second);
-    if (!lower || !upper) {
-        return kNoRow;
-    }
-    const Bracket hb = below == above ? Bracket{below->first, below->first} : Bracket{below->first, above->first};
-    return roundTo(along(hb, h, *lower, *upper), 4);
+    // A spacing below the table's smallest reads the smallest: gk grows with the spacings (the safe side).
+    return gkOfSteps(openSql(QStringLiteral("select h, Lb, La, Value from %1 where TypeId = 0").arg(t)), h, lb, la,
+                     gridBracketFromBelow);
 }
 
 double ReferenceData::fullFrameMu(double h, double la, double lb)
