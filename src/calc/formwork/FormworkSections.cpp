@@ -182,42 +182,29 @@ QStringList getParamsFromTable(FormworkContext& c)
         need(w.k, kK);
         need(w.top.mu, kMu1);
         need(w.other.mu, kMu2);
-        if (c.floor) {
-            SlabResult& s = w.slab;
-            s.fy = dm.barStrength2010(c.floor->SteelBarType, QStringLiteral("Value"));
-            s.xib = dm.barStrength2010(c.floor->SteelBarType, QStringLiteral("Xib"));
-            need(s.fy, kSteelBar);
-            need(s.xib, kSteelBar);
-            s.grade = dm.getConcreteType(c.floor->ConcreteType);
-            if (!s.grade.startsWith(QLatin1Char('C'), Qt::CaseInsensitive)) {
-                need(-1, kConcrete);
-            }
-            const double lo = std::min(c.floor->Span, c.floor->Width);
-            const double hi = std::max(c.floor->Span, c.floor->Width);
-            if (hi > 0) {
-                need(dm.getFlinchCoefficient(lo / hi), kFlinch);
-            }
+    } else {
+        need(w.fastener.Rc1, kRc);
+        need(w.pole.A, kTube);
+        need(w.pole.E, kE);
+        need(w.pole.f, kF);
+        need(w.pole.gk, kGk);
+        need(w.pole.mu, kMu);
+        if (c.slabHigh && c.ex.high > 4) {
+            // Formula (3): k1 by the step, k2 by h + 2a and the height.
+            w.k1 = dm.getK1(c.ex.h);
+            w.k2 = dm.getK2(c.ex.h + 2 * c.ex.StandPoleOuterLen, c.ex.high);
+            need(w.k1, kK1);
+            need(w.k2, kK2);
         }
-        w.lacking = lacking;
-        return lacking;
-    }
-    need(w.fastener.Rc1, kRc);
-    need(w.pole.A, kTube);
-    need(w.pole.E, kE);
-    need(w.pole.f, kF);
-    need(w.pole.gk, kGk);
-    need(w.pole.mu, kMu);
-    if (c.slabHigh && c.ex.high > 4) {
-        // Formula (3): k1 by the step, k2 by h + 2a and the height.
-        w.k1 = dm.getK1(c.ex.h);
-        w.k2 = dm.getK2(c.ex.h + 2 * c.ex.StandPoleOuterLen, c.ex.high);
-        need(w.k1, kK1);
-        need(w.k2, kK2);
     }
     if (c.floor) {
+        // The bars' fy and ξb: GB 50010-2010's (with HRB500) in 2022.
         SlabResult& s = w.slab;
-        s.fy = dm.getSqlValue(QStringLiteral("select Value from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
-        s.xib = dm.getSqlValue(QStringLiteral("select Xib from ValueOffy where typeid = ?"), {c.floor->SteelBarType});
+        const int bar = c.floor->SteelBarType;
+        s.fy = y2022(c) ? dm.barStrength2010(bar, QStringLiteral("Value"))
+                        : dm.getSqlValue(QStringLiteral("select Value from ValueOffy where typeid = ?"), {bar});
+        s.xib = y2022(c) ? dm.barStrength2010(bar, QStringLiteral("Xib"))
+                         : dm.getSqlValue(QStringLiteral("select Xib from ValueOffy where typeid = ?"), {bar});
         need(s.fy, kSteelBar);
         need(s.xib, kSteelBar);
         s.grade = dm.getConcreteType(c.floor->ConcreteType);
