@@ -81,7 +81,8 @@ struct UnloadingPlatformWork
         bool solved = false;
         std::vector<double> R;
         double Mmax = 0, N = 0, sigma = 0, sigmaB = 0;
-        int at = -1; // case B: the secondary beam with the point load, from the wall (0-based)
+        int at = -1;        // case B: the secondary beam with the point load, from the wall (0-based)
+        double ropeMax = 0; // the largest rope reaction R[1] over the positions of the point load (kN)
         ResultCurve shear, moment;
     };
     MainCase caseA, caseB;

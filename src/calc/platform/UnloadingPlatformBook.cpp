@@ -64,7 +64,7 @@ private:
     void writeStrengthValue(const ChannelSection& s, double f);
     double writePhiB(const ChannelSection& s, double l1);
     void writeSecondary2022();
-    void writeMainCase(const char* title, const UnloadingPlatformWork::MainCase& c, bool& wallNoticed);
+    void writeMainCase(const QString& title, const UnloadingPlatformWork::MainCase& c, bool& wallNoticed);
     void writeMain2022();
     void writeRopes2022();
     void writeRope2022();
@@ -654,9 +654,10 @@ UnloadingPlatformWork::MainCase UnloadingPlatformBook::solveCase(double x1, doub
             beam.extra = extra;
         }
         FrameSolver frame;
-        if (frame.solvePlatformBeam(beam) != SolveStatus::Solved) {
+        if (frame.solvePlatformBeam(beam) != SolveStatus::Solved || frame.reaction().size() < 3) {
             return {};
         }
+        best.ropeMax = best.solved ? std::max(best.ropeMax, frame.reaction()[1]) : frame.reaction()[1];
         if (!best.solved || frame.maxMoment() > best.Mmax + 1e-12) {
             best.solved = true;
             best.R = frame.reaction();
@@ -691,7 +692,7 @@ void UnloadingPlatformBook::compute2022()
     const double outer = o.Li + o.Lio;
     w.caseA = solveCase(outer, w.PA, w.mq, 0);
     w.caseB = solveCase(outer, w.PB, w.mq, 1.4 * w.F / 2);
-    w.beamSolved = w.caseA.solved && w.caseB.solved && w.caseA.R.size() > 2 && w.caseB.R.size() > 2;
+    w.beamSolved = w.caseA.solved && w.caseB.solved;
     if (!w.beamSolved) {
         return;
     }
@@ -707,22 +708,9 @@ void UnloadingPlatformBook::compute2022()
     // reaction of the uniform load and of the point load on each secondary beam in turn.
     const double qk = w.mQ1 + w.mQ2;
     auto ropeReaction = [&](double x) {
-        double R1 = std::nan("");
-        PlatformBeam beam = mainBeam(x, (w.qch + w.qck) * L / 2, qk);
-        const int count = static_cast<int>(platformSecondaryBeams(beam).size());
-        for (int at = -1; at < count; ++at) {
-            if (at >= 0) {
-                beam = mainBeam(x, w.qch * L / 2, qk);
-                beam.extraAt = at;
-                beam.extra = w.F / 2;
-            }
-            FrameSolver frame;
-            if (frame.solvePlatformBeam(beam) != SolveStatus::Solved || frame.reaction().size() < 2) {
-                return std::nan("");
-            }
-            R1 = at < 0 ? frame.reaction()[1] : std::max(R1, frame.reaction()[1]);
-        }
-        return R1;
+        const UnloadingPlatformWork::MainCase a = solveCase(x, (w.qch + w.qck) * L / 2, qk, 0);
+        const UnloadingPlatformWork::MainCase b = solveCase(x, w.qch * L / 2, qk, w.F / 2);
+        return a.solved && b.solved ? std::max(a.ropeMax, b.ropeMax) : std::nan("");
     };
     w.outerRk = ropeReaction(outer);
     w.innerRk = ropeReaction(o.Li);
@@ -903,7 +891,7 @@ void UnloadingPlatformBook::writeSecondary2022()
 }
 
 // One load case of the main beam: its reactions and largest moment, the wall's negative reaction as a notice.
-void UnloadingPlatformBook::writeMainCase(const char* title, const UnloadingPlatformWork::MainCase& c,
+void UnloadingPlatformBook::writeMainCase(const QString& title, const UnloadingPlatformWork::MainCase& c,
                                           bool& wallNoticed)
 {
     r.line(2, title);
@@ -975,10 +963,10 @@ void UnloadingPlatformBook::writeMain2022()
     pastePlatformSketch(r, o.Lio, o.Li, o.Lraise, o.Lsecgirder, o.Lsecgirder2, w.mq, w.PA);
     r.line(2, "                    悬挑卸料平台水平钢梁计算简图");
     bool wallNoticed = false;
-    writeMainCase("(1)均布荷载时，经过连续梁的计算得到：", w.caseA, wallNoticed);
-    const QString b = QStringLiteral("(2)集中荷载时(集中荷载位于第") + QString::number(w.caseB.at + 1)
-        + QStringLiteral("根次梁，自墙端起算)，经过连续梁的计算得到：");
-    writeMainCase(b.toUtf8().constData(), w.caseB, wallNoticed);
+    writeMainCase(QStringLiteral("(1)均布荷载时，经过连续梁的计算得到："), w.caseA, wallNoticed);
+    writeMainCase(
+        QStringLiteral("(2)集中荷载时(集中荷载位于第%1根次梁，自墙端起算)，经过连续梁的计算得到：").arg(w.caseB.at + 1),
+        w.caseB, wallNoticed);
 
     r.addText(QStringLiteral("3.抗弯强度计算"), 4, 2);
     r.line(2, "σ = γ$0$(N/A+M/W$n$) ≤ [f]  (JGJ80-2016式(A.0.2-2)、GB 50017-2017第8.1.1条)");
