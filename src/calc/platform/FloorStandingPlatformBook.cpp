@@ -68,9 +68,14 @@ private:
     // stand for them and the load is neither raised nor judged.
     bool liveEntered() const
     {
-        namespace R = InputRanges;
-        return InputRange{0, R::platMaterial.max}.holds(l.MaterialDumpStd) && R::platConstruction.holds(l.ConstructStd);
+        const std::vector<EntryCheck> entries = entryList();
+        return std::all_of(entries.begin(), entries.end(), [](const EntryCheck& e) {
+            return !(e.name.endsWith(QStringLiteral("(LoadParam.ConstructStd)"))
+                     || e.name.endsWith(QStringLiteral("(LoadParam.MaterialDumpStd)")))
+                || e.range.holds(e.value);
+        });
     }
+    std::vector<EntryCheck> entryList() const;
     // 2022: the construction load as the formulas print it, "(2.000+0.000)" or, when raised, "2.000".
     ReportText live() const
     {
@@ -161,7 +166,7 @@ void FloorStandingPlatformBook::lookUp()
 }
 
 // The entries against the page's ranges and its cross-check, with the parts they reach.
-void FloorStandingPlatformBook::checkEntries()
+std::vector<EntryCheck> FloorStandingPlatformBook::entryList() const
 {
     namespace R = InputRanges;
     constexpr unsigned kLoads = kLongitudinalPart | kTransversePart | kFastenerPart | kAxialPart | kStabilityPart;
@@ -196,7 +201,13 @@ void FloorStandingPlatformBook::checkEntries()
         all.push_back(
             {QStringLiteral("立杆垫板面积(Basepara.PadArea)"), b.PadArea, InputRange{0.001, 100}, kGroundPart});
     }
-    checkEntryRanges(o, r, all, badEntries);
+    return all;
+}
+
+void FloorStandingPlatformBook::checkEntries()
+{
+    namespace R = InputRanges;
+    checkEntryRanges(o, r, entryList(), badEntries);
     // The deck tubes lie on the transverse tube: their spacing is shorter than its span.
     if (R::platTubeSpacing.holds(b.BoardSupportDistance) && R::platTransverse.holds(b.Lb)
         && !(b.BoardSupportDistance < 1000 * b.Lb)) {
