@@ -130,6 +130,10 @@ bool barCountValid(ScaffoldContext& c)
     return false;
 }
 
+// The 2022 ranges of the construction load and the net's weight: from 0, as the code's floors raise what is below.
+constexpr InputRange kConstructionLoad2022{0, InputRanges::constructionLoad.max};
+constexpr InputRange kNetWeight2022{0, InputRanges::safetyNetDeadWeight.max};
+
 bool edition2022(const ScaffoldContext& c)
 {
     return c.rules.edition == kEdition2022;
@@ -154,16 +158,15 @@ void applyRules2022(ScaffoldContext& c, QStringList& lacking)
     c.stat.BalusterDeadWeight = rail;
     // A value out of the page's range is not raised: it stays as entered, so that its input error is reported and
     // nothing resting on it is computed.
-    namespace R = InputRanges;
     w.netEntered = c.stat.SafeWareDeadWeight;
-    if (InputRange{0, R::safetyNetDeadWeight.max}.holds(w.netEntered)) {
+    if (kNetWeight2022.holds(w.netEntered)) {
         c.stat.SafeWareDeadWeight = std::max(c.stat.SafeWareDeadWeight, rules.netMin);
     }
 
     w.qkEntered = c.live.ConstructSTDValue;
     const double floor
         = dm.getSqlValue(QStringLiteral("select Value from ConstructingloadSTD where TypeId = ?"), {c.live.Purpose});
-    if (!missingValue(floor) && floor > w.qkEntered && InputRange{0, R::constructionLoad.max}.holds(w.qkEntered)) {
+    if (!missingValue(floor) && floor > w.qkEntered && kConstructionLoad2022.holds(w.qkEntered)) {
         w.qkFloor = floor;
         c.live.ConstructSTDValue = floor;
     }
@@ -454,13 +457,13 @@ std::vector<EntryCheck> scaffoldEntries(const ScaffoldContext& c, InputRange hei
         {QStringLiteral("扣件抗滑承载力系数(ExPara.fasternerCoefficient)"), ex.fasternerCoefficient,
          R::fastenerCoefficient, kFastenerPart},
         {QStringLiteral("施工荷载均布参数Q$k$(LiveLoad.ConstructSTDValue)"), c.live.ConstructSTDValue,
-         y2022 ? InputRange{0, R::constructionLoad.max} : R::constructionLoad, kBarsPart | kFastenerPart | stands},
+         y2022 ? kConstructionLoad2022 : R::constructionLoad, kBarsPart | kFastenerPart | stands},
         {QStringLiteral("同时施工层数(otherLoad.ConstructFloor)"), static_cast<double>(c.other.ConstructFloor),
          R::storeysWorked, stands},
         {QStringLiteral("脚手板自重标准值(StaticLoad.ScaffoldBoardDeadWeight)"), c.stat.ScaffoldBoardDeadWeight,
          R::boardDeadWeight, kBarsPart | kFastenerPart | stands},
         {QStringLiteral("安全设施与安全网(StaticLoad.SafeWareDeadWeight)"), c.stat.SafeWareDeadWeight,
-         y2022 ? InputRange{0, R::safetyNetDeadWeight.max} : R::safetyNetDeadWeight, stands},
+         y2022 ? kNetWeight2022 : R::safetyNetDeadWeight, stands},
         {QStringLiteral("脚手板铺设层数(StaticLoad.ScaffoldBoardLayer)"),
          static_cast<double>(c.stat.ScaffoldBoardLayer), R::boardLayers, stands},
     };
