@@ -443,6 +443,7 @@ def kind17(**kw):
     v["main q"] = qm
     PA = (gG * qch + gQ * qck) * L / 2
     PB = gG * qch * L / 2
+    v.update({"main PA": PA, "main PB": PB, "main PB extra": gQ * F / 2})
     cases = {"A": main_beam(Lt, outer, [(x, PA) for x in xs], qm, p["fixed"])}
     best = None
     for j in range(len(xs)):
@@ -482,6 +483,8 @@ def kind17(**kw):
         for j in range(len(xs)):
             Rk.append(main_beam(Lt, x, [(y, PBk + (F / 2 if i == j else 0)) for i, y in enumerate(xs)], qmk,
                                 p["fixed"])[0])
+        v["R1k " + name] = max(Rk)
+        v["sin " + name] = math.sin(math.atan2(p["lw"], x))
         T[name] = max(Rk) / math.sin(math.atan2(p["lw"], x))
         v["T " + name] = T[name]
     Tm = max(T.values())
