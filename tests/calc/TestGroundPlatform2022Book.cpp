@@ -2,7 +2,9 @@
 // tests/calc/data/platform2022_by_hand.py (JGJ 80-2016 §6.3, JGJ 130-2011 §5.3, GB 55023-2022, GB 51210-2016).
 #include "BookTestSupport.h"
 #include "calc/platform/FloorStandingPlatform.h"
+#include "calc/platform/PlatformRules.h"
 #include "core/CodeEdition.h"
+#include "refdata/ReferenceData.h"
 #include "report/ReportDump.h"
 
 #include <functional>
@@ -189,4 +191,25 @@ TEST_F(GroundPlatform2022, SwitchingBackGivesThe2001BookAgain)
     s.writeReport(report);
     EXPECT_TRUE(report.plainText().contains(QStringLiteral("落地式操作平台按满堂脚手架计算")));
     EXPECT_EQ(book2001(), before);
+}
+
+// The platforms' rules record holds the values the shipped table PlatformRules2022 gives with their clauses; the two
+// must not drift apart.
+TEST_F(GroundPlatform2022, TheRulesRecordAgreesWithTheShippedRulesTable)
+{
+    const PlatformRules& rules = platformRules(kEdition2022);
+    const std::vector<std::pair<int, double>> rows = {
+        {0, rules.heightMax},         {1, rules.aspectMax},
+        {2, rules.liveLimit},         {4, rules.slendernessLimit},
+        {5, rules.deflectionDivisor}, {6, rules.deflectionMax},
+        {7, rules.overhangMax},       {8, rules.uniformMax},
+        {9, rules.pointMax},          {10, rules.uniformMin},
+        {11, rules.pointMin},         {12, rules.deckMin},
+        {13, rules.ropeKMin},         {15, static_cast<double>(rules.clampsMin)},
+        {16, rules.ringStress},       {17, rules.raiseGamma0},
+        {20, rules.liveMin},
+    };
+    for (const auto& [typeId, value] : rows) {
+        EXPECT_DOUBLE_EQ(referenceData().platformRule2022(typeId), value) << typeId;
+    }
 }
