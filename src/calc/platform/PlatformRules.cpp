@@ -11,6 +11,7 @@ PlatformRules rules2001()
     r.slendernessLimit = 210;
     r.deflectionDivisor = 250;
     r.deflectionMax = 10;
+    r.ringStress = 50;
     return r;
 }
 

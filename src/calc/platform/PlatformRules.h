@@ -24,8 +24,8 @@ struct PlatformRules
     double backfillFactor; // JGJ 130-2011 §5.5.2: 0.4 of fgk on backfill
     // The unloading platform (JGJ 80-2016 §6.4 and Appendix C): its introduction; the floors of C.0.2 and C.0.4-2
     // (deck kN/m², uniform load kN/m², point load kN, rope K); the limits of §6.4.2 (overhang m, rated uniform and
-    // point loads); γ0 (GB 51210-2016 Table 3.2.3, grade Ⅰ); the lifting ring's stress (N/mm², two sections) and
-    // the least number of rope clamps (§6.4.7).
+    // point loads); γ0 (GB 51210-2016 Table 3.2.3, grade Ⅰ); the lifting ring's stress (N/mm², two sections; both
+    // editions: 50 in 2001, 65 by GB 50010-2010 §9.7.6 in 2022) and the least number of rope clamps (§6.4.7).
     QStringList raiseIntroduction;
     double deckMin;
     double uniformMin;

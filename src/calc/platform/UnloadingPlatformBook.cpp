@@ -27,8 +27,7 @@ enum PlatformPart : unsigned {
     kRingPart = 16,     // 六 of the 2022 set: the ring's stress at the stored diameter
 };
 
-constexpr double kAlpha = 0.82;    // unevenness of the rope's wires
-constexpr double kRingStress = 50; // N/mm², a lifting ring's two legs
+constexpr double kAlpha = 0.82; // unevenness of the rope's wires
 
 const QString kF = QStringLiteral("钢材强度设计值f");
 const QString kClamps = QStringLiteral("钢丝绳夹的数量(JGJ80-2016第6.4.7条)");
@@ -67,8 +66,6 @@ private:
     void writeMainCase(const QString& title, const UnloadingPlatformWork::MainCase& c, bool& wallNoticed);
     void writeMain2022();
     void writeRopes2022();
-    void writeRope2022();
-    void writeRing2022();
     void writeRequirements2022();
 
     ChannelSection section(const QString& caption, const QString& orientation) const;
@@ -554,18 +551,41 @@ void UnloadingPlatformBook::writeRope()
         r.addText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
         return;
     }
-    r.addFormat(QStringLiteral("钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算，为%0.2fkN；\r\n"), 3, 2, {w.RopeForce});
+    if (y22) {
+        // JGJ 80-2016 C.0.4-2 with K at least [K]; d and its clamps were found with the ropes' forces.
+        r.line(2, "钢丝拉绳的拉力T取最大值进行计算，为", w.RopeForce, "kN；");
+        r.line(2, "钢丝绳的安全系数按JGJ80-2016式(C.0.4-2)：K = S$s$/T ≥ [K]，S$s$ = αF$g$；");
+    } else {
+        r.addFormat(QStringLiteral("钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算，为%0.2fkN；\r\n"), 3, 2,
+                    {w.RopeForce});
+        w.d = std::sqrt(w.RopeForce * o.K / (0.5 * kAlpha));
+    }
     writeRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
-    w.d = std::sqrt(w.RopeForce * o.K / (0.5 * kAlpha));
-    r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", o.K,
-           formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}), "\r\n");
-    r.text(2, 2, "钢丝绳最小直径必须大于", std::trunc(w.d) + 1, "mm才能满足要求！");
+    if (!y22) {
+        r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", o.K,
+               formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}), "\r\n");
+        r.text(2, 2, "钢丝绳最小直径必须大于", std::trunc(w.d) + 1, "mm才能满足要求！");
+        r.addBlankLine();
+        return;
+    }
+    r.line(2, "[K]——吊索用钢丝绳安全系数，取", Dec{w.Kused, 2});
+    r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", Dec{w.Kused, 2},
+           formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}));
+    r.text(2, 2, "钢丝绳最小直径必须大于", Int{static_cast<qint64>(w.dMin)}, "mm才能满足要求！");
+    const QStringList clamps = lacks({kClamps});
+    if (clamps.isEmpty()) {
+        r.line(2, "钢丝绳夹不少于", Int{w.clamps}, "个(JGJ80-2016第6.4.7条)。");
+    } else {
+        missingLine(QStringLiteral("钢丝绳夹的数量"), clamps);
+    }
     r.addBlankLine();
 }
 
 void UnloadingPlatformBook::writeRing()
 {
-    r.line(2, "钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算作为吊环的拉力N为：");
+    r.line(2,
+           y22 ? "钢丝拉绳的拉力T取最大值作为吊环的拉力N："
+               : "钢丝拉绳(斜拉杆)的轴力RU我们均取最大值进行计算作为吊环的拉力N为：");
     if (!ropeKnown(QStringLiteral("钢丝拉绳吊环的强度计算"))) {
         return;
     }
@@ -573,16 +593,38 @@ void UnloadingPlatformBook::writeRing()
         r.addText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
         return;
     }
+    const double stress = rules.ringStress;
     w.ringN = 1000 * w.RopeForce;
-    w.ringD = std::sqrt(4 * w.ringN / (M_PI * kRingStress * 2));
-    r.addFormat(QStringLiteral("N=RU=%0.3fN。"), 3, 2, {w.ringN});
+    w.ringD = std::sqrt(4 * w.ringN / (M_PI * stress * 2));
+    r.addFormat(y22 ? QStringLiteral("N=T=%0.3fN。") : QStringLiteral("N=RU=%0.3fN。"), 3, 2, {w.ringN});
     r.line(2, "钢板处吊环强度计算公式为：");
     picture("5.1.1.bmp");
-    r.line(2, "其中， [f]为拉环钢筋抗拉强度，按照《混凝土结构设计规范》10.9.8，");
-    r.line(2, "在物件的自重标准值作用下，每个吊环按2个截面计算的。吊环的应力不应大于50N/mm#2#，");
-    r.addFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {kRingStress});
+    if (y22) {
+        r.line(2, "其中，[f]为吊环的应力限值，按《混凝土结构设计规范》(GB 50010-2010)第9.7.6条，吊环采用HPB300钢筋，");
+        r.line(2, "每个吊环按2个截面计算，吊环的应力不应大于", realToText(stress), "N/mm#2#，");
+    } else {
+        r.line(2, "其中， [f]为拉环钢筋抗拉强度，按照《混凝土结构设计规范》10.9.8，");
+        r.line(2, "在物件的自重标准值作用下，每个吊环按2个截面计算的。吊环的应力不应大于50N/mm#2#，");
+    }
+    r.addFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {stress});
     r.addFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
-                {w.ringN, M_PI, kRingStress, w.ringD});
+                {w.ringN, M_PI, stress, w.ringD});
+    if (!y22) {
+        return;
+    }
+    // 2022: the ring of the stored diameter against the same stress.
+    if (partBad(kRingPart)) {
+        partNotComputed(r, badEntries, kRingPart);
+        return;
+    }
+    w.ringSigma = w.ringN / (2 * M_PI * o.D * o.D / 4);
+    o.check(r, QStringLiteral("钢丝拉绳吊环的强度计算"), w.ringSigma <= stress,
+            {.pass = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# ≤ ",
+                                realToText(stress), "N/mm#2#，满足要求！"),
+             .fail = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# > ",
+                                realToText(stress), "N/mm#2#，不满足要求！"),
+             .advice = ReportText("建议增大吊环(预埋件)的直径。")});
+    r.addBlankLine();
 }
 
 void UnloadingPlatformBook::writeRequirements()
@@ -1047,66 +1089,6 @@ void UnloadingPlatformBook::writeRopes2022()
     r.addBlankLine();
 }
 
-void UnloadingPlatformBook::writeRope2022()
-{
-    if (!ropeKnown(QStringLiteral("钢丝拉绳的强度计算"))) {
-        return;
-    }
-    if (!(w.RopeSupport > 0)) {
-        r.addText(QStringLiteral("钢丝绳不受拉，钢丝绳直径未作计算。\r\n"), 5, 2);
-        return;
-    }
-    r.line(2, "钢丝拉绳的拉力T取最大值进行计算，为", w.RopeForce, "kN；");
-    r.line(2, "钢丝绳的安全系数按JGJ80-2016式(C.0.4-2)：K = S$s$/T ≥ [K]，S$s$ = αF$g$；");
-    writeRopeAllowance(r, o.PicPath + QStringLiteral("RaisePlat\\4.1.1.bmp"));
-    r.line(2, "[K]——吊索用钢丝绳安全系数，取", Dec{w.Kused, 2});
-    r.line(2, "计算中[Fg]取", w.RopeForce, "kN，", "α=", kAlpha, ",", "K=", Dec{w.Kused, 2},
-           formatPrintf(QStringLiteral("，得到：d=%0.1fmm。"), {w.d}));
-    r.text(2, 2, "钢丝绳最小直径必须大于", Int{static_cast<qint64>(w.dMin)}, "mm才能满足要求！");
-    const QStringList clamps = lacks({kClamps});
-    if (clamps.isEmpty()) {
-        r.line(2, "钢丝绳夹不少于", Int{w.clamps}, "个(JGJ80-2016第6.4.7条)。");
-    } else {
-        missingLine(QStringLiteral("钢丝绳夹的数量"), clamps);
-    }
-    r.addBlankLine();
-}
-
-void UnloadingPlatformBook::writeRing2022()
-{
-    r.line(2, "钢丝拉绳的拉力T取最大值作为吊环的拉力N：");
-    if (!ropeKnown(QStringLiteral("钢丝拉绳吊环的强度计算"))) {
-        return;
-    }
-    if (!(w.RopeSupport > 0)) {
-        r.addText(QStringLiteral("钢丝绳不受拉，吊环未作计算。\r\n"), 5, 2);
-        return;
-    }
-    const double stress = rules.ringStress;
-    w.ringN = 1000 * w.RopeForce;
-    w.ringD = std::sqrt(4 * w.ringN / (M_PI * stress * 2));
-    r.addFormat(QStringLiteral("N=T=%0.3fN。"), 3, 2, {w.ringN});
-    r.line(2, "钢板处吊环强度计算公式为：");
-    picture("5.1.1.bmp");
-    r.line(2, "其中，[f]为吊环的应力限值，按《混凝土结构设计规范》(GB 50010-2010)第9.7.6条，吊环采用HPB300钢筋，");
-    r.line(2, "每个吊环按2个截面计算，吊环的应力不应大于", realToText(stress), "N/mm#2#，");
-    r.addFormat(QStringLiteral("[f] = %0.1fN/mm#2#；"), 3, 2, {stress});
-    r.addFormat(QStringLiteral("所需要的吊环最小直径 D=[%0.1f×4/(%0.3f×%0.2f×2)]#1/2#=%0.1fmm。"), 3, 2,
-                {w.ringN, M_PI, stress, w.ringD});
-    if (partBad(kRingPart)) {
-        partNotComputed(r, badEntries, kRingPart);
-        return;
-    }
-    w.ringSigma = w.ringN / (2 * M_PI * o.D * o.D / 4);
-    o.check(r, QStringLiteral("钢丝拉绳吊环的强度计算"), w.ringSigma <= stress,
-            {.pass = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# ≤ ",
-                                realToText(stress), "N/mm#2#，满足要求！"),
-             .fail = ReportText("吊环直径", Dec{o.D, 1}, "mm，σ = N/(2×πd#2#/4) = ", Dec{w.ringSigma, 2}, "N/mm#2# > ",
-                                realToText(stress), "N/mm#2#，不满足要求！"),
-             .advice = ReportText("建议增大吊环(预埋件)的直径。")});
-    r.addBlankLine();
-}
-
 // The site rules of JGJ 80-2016 §6.1.4, §6.4 and C.0.1, in this book's words.
 void UnloadingPlatformBook::writeRequirements2022()
 {
@@ -1184,11 +1166,11 @@ void UnloadingPlatformBook::write()
     }
     heading("五、钢丝拉绳的强度计算:");
     if (!notComputed(kRopePart | kRopeSizePart)) {
-        y22 ? writeRope2022() : writeRope();
+        writeRope();
     }
     heading("六、钢丝拉绳吊环的强度计算:");
     if (!notComputed(kRopePart)) {
-        y22 ? writeRing2022() : writeRing();
+        writeRing();
     }
     heading("七、操作平台安全要求:");
     y22 ? writeRequirements2022() : writeRequirements();
