@@ -93,6 +93,7 @@ private:
     void checkEntries();
     void writeParameters();
     void writeLongitudinal();
+    void writeDeckDeflection(const QString& deflection, double L, const ReportText& advice);
     void writeTransverse();
     void writeFastener();
     void writeAxial();
@@ -314,6 +315,28 @@ void FloorStandingPlatformBook::writeLimits()
     r.addBlankLine();
 }
 
+// The deck tube's deflection under q and p over three spans of L (JGJ 130-2011 §5.2.4) against the edition's limit:
+// 2001 below l/250 and 10 mm, 2022 at most l/150 and 10 mm (Table 5.1.8).
+void FloorStandingPlatformBook::writeDeckDeflection(const QString& deflection, double L, const ReportText& advice)
+{
+    if (missing(deflection, {kE})) {
+        return;
+    }
+    const TubeSection& t = w.tube;
+    // q in kN/m is N/mm; E in N/mm² and I in cm⁴ (10⁴ mm⁴).
+    w.V = (0.677 * w.q + 0.990 * w.p) * std::pow(1000 * L, 4) / (100 * w.E * 1e4 * t.I);
+    r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
+           w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
+    const double limit = 1000 * L;
+    const double byLength = limit / rules.deflectionDivisor;
+    const bool ok = y22 ? w.V <= byLength && w.V <= rules.deflectionMax : w.V < byLength && w.V < rules.deflectionMax;
+    const QString limits = QStringLiteral(" /") + realToText(rules.deflectionDivisor) + QStringLiteral(" 与 ")
+        + realToText(rules.deflectionMax);
+    o.check(r, deflection, ok,
+            {ReportText("纵向钢管的最大挠度小于 ", limit, limits, ",满足要求!", "\r\n"),
+             ReportText("纵向钢管的最大挠度大于 ", limit, limits, ",不满足要求!", "\r\n"), advice});
+}
+
 void FloorStandingPlatformBook::writeLongitudinal()
 {
     const QString strength = QStringLiteral("纵向钢管的强度计算");
@@ -381,17 +404,7 @@ void FloorStandingPlatformBook::writeLongitudinal()
     r.line(2, "       q = q$11$ + q$12$ = ", w.q, " kN/m；", "\r\n");
     r.line(2, "均布活载：");
     r.line(2, "       p = ", w.p, " kN/m；");
-    if (missing(deflection, {kE})) {
-        return;
-    }
-    // q in kN/m is N/mm; E in N/mm² and I in cm⁴ (10⁴ mm⁴).
-    w.V = (0.677 * w.q + 0.990 * w.p) * std::pow(1000 * L, 4) / (100 * w.E * 1e4 * t.I);
-    r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
-           w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
-    const double limit = 1000 * L;
-    o.check(r, deflection, w.V < limit / 250 && w.V < 10,
-            {ReportText("纵向钢管的最大挠度小于 ", limit, " /250 与 10,满足要求!", "\r\n"),
-             ReportText("纵向钢管的最大挠度大于 ", limit, " /250 与 10,不满足要求!", "\r\n"), advice});
+    writeDeckDeflection(deflection, L, advice);
 }
 
 // The 2022 deck tube: the material is part of the construction load (JGJ 130-2011 §4.2.2), σ = γ0M/W, the deflection
@@ -439,16 +452,7 @@ void FloorStandingPlatformBook::longitudinal2022()
     w.p = w.p1;
     r.line(2, "3.挠度计算(荷载标准值):");
     r.line(2, "       q = q$11$ = ", w.q, " kN/m；p = ", w.p, " kN/m；");
-    if (missing(deflection, {kE})) {
-        return;
-    }
-    w.V = (0.677 * w.q + 0.990 * w.p) * std::pow(1000 * L, 4) / (100 * w.E * 1e4 * t.I);
-    r.line(2, "       V = (0.677 ×", w.q, "+0.990", "×", w.p, ")", "×", Dec{1000 * L, 1}, "#4#", "/(100", "×",
-           w.E / 1e5, "×", "10#5#", "×", Dec{1e4 * t.I, 1}, ")=", w.V, "mm");
-    const double limit = 1000 * L;
-    o.check(r, deflection, w.V <= limit / rules.deflectionDivisor && w.V <= rules.deflectionMax,
-            {ReportText("纵向钢管的最大挠度小于 ", limit, " /150 与 10,满足要求!", "\r\n"),
-             ReportText("纵向钢管的最大挠度大于 ", limit, " /150 与 10,不满足要求!", "\r\n"), advice});
+    writeDeckDeflection(deflection, L, advice);
 }
 
 void FloorStandingPlatformBook::writeTransverse()
