@@ -151,6 +151,7 @@ private:
     void writeHeight2022();
     void writeStability2022();
     void writeFrameCapacity();
+    void writeAxialTerms(const QStringList& dead);
     void writeTie2022();
     void writeFoundation2022();
     bool windLayoutKnown() const { return base.WalllinkerLay <= 1; }
@@ -895,6 +896,18 @@ void DoorBook::writeWind()
     }
 }
 
+// The terms of a frame's axial force: N_G per metre of height, N_Q and the height.
+void DoorBook::writeAxialTerms(const QStringList& dead)
+{
+    if (dead.isEmpty()) {
+        r.line(2, "其中 N$G$ -- 每米高脚手架的静荷载标准值，N$G$ = ", w.NG, " kN/m；");
+    } else {
+        missingLine("其中 N$G$ -- 每米高脚手架的静荷载标准值", dead);
+    }
+    r.line(2, "　　 N$Q$ -- 脚手架的活荷载标准值，N$Q$ = ", w.NQ, " kN；");
+    r.line(2, "　　 H -- 脚手架的搭设高度，H = ", H, " m。");
+}
+
 // The terms of one frame's stability capacity N$d$ (JGJ/T 128 §5.2): its formulas, φ and k, the converted section
 // and N$d$ itself.
 void DoorBook::writeFrameCapacity()
@@ -949,13 +962,7 @@ void DoorBook::writeStability2022()
     const QStringList wind = windLacking();
     r.line(2, "作用于一榀门架的轴向力设计值计算公式");
     r.line(2, "             N = 1.2(N$Gk1$+N$Gk2$)H + 1.4∑N$Qik$");
-    if (dead.isEmpty()) {
-        r.line(2, "其中 N$G$ -- 每米高脚手架的静荷载标准值，N$G$ = ", w.NG, " kN/m；");
-    } else {
-        missingLine("其中 N$G$ -- 每米高脚手架的静荷载标准值", dead);
-    }
-    r.line(2, "　　 N$Q$ -- 脚手架的活荷载标准值，N$Q$ = ", w.NQ, " kN；");
-    r.line(2, "　　 H -- 脚手架的搭设高度，H = ", H, " m。");
+    writeAxialTerms(dead);
     if (dead.isEmpty()) {
         r.line(2, "经计算得到，N = ", w.N, " kN。\r\n");
     } else {
@@ -1021,13 +1028,7 @@ void DoorBook::writeStability()
     const QStringList wind = windLacking();
     r.line(2, "作用于一榀门架的轴向力设计值计算公式(不组合风荷载)");
     picture("Door\\2.1.bmp");
-    if (dead.isEmpty()) {
-        r.line(2, "其中 N$G$ -- 每米高脚手架的静荷载标准值，N$G$ = ", w.NG, " kN/m；");
-    } else {
-        missingLine("其中 N$G$ -- 每米高脚手架的静荷载标准值", dead);
-    }
-    r.line(2, "　　 N$Q$ -- 脚手架的活荷载标准值，N$Q$ = ", w.NQ, " kN；");
-    r.line(2, "　　 H -- 脚手架的搭设高度，H = ", H, " m。");
+    writeAxialTerms(dead);
     if (dead.isEmpty()) {
         r.line(2, "经计算得到，N = ", w.N1, " kN。");
     } else {
