@@ -812,23 +812,22 @@ void UnloadingPlatformBook::writeLimits2022()
              .fail = ReportText("悬挑长度", Dec{o.Lraise, 2}, "m，大于", overhang,
                                 "m，不符合JGJ80-2016第6.4.2条“不宜大于", overhang, "m”的规定！\r\n"),
              .advice = ReportText("建议减小悬挑长度。\r\n")});
-    // An entry out of its range has its input-error line; its limit is not judged.
-    if (!entryBad(QStringLiteral("ConstructSTD"))) {
-        o.check(r, QStringLiteral("均布荷载"), o.ConstructSTD <= rules.uniformMax + 1e-9,
-                {.pass = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，不大于", realToText(rules.uniformMax),
-                                    "kN/m#2#(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
-                 .fail = ReportText("均布荷载", Dec{o.ConstructSTD, 2}, "kN/m#2#，大于", realToText(rules.uniformMax),
-                                    "kN/m#2#(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
-                 .advice = ReportText("建议减小平台的均布荷载。\r\n")});
-    }
-    if (!entryBad(QStringLiteral("PilingupLoad"))) {
-        o.check(r, QStringLiteral("集中荷载"), o.PilingupLoad <= rules.pointMax + 1e-9,
-                {.pass = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，不大于", realToText(rules.pointMax),
-                                    "kN(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
-                 .fail = ReportText("集中荷载", Dec{o.PilingupLoad, 2}, "kN，大于", realToText(rules.pointMax),
-                                    "kN(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
-                 .advice = ReportText("建议减小平台的集中荷载。\r\n")});
-    }
+    // The rated loads as entered ("不应"); an entry out of its range has its input-error line and is not judged.
+    const auto rated
+        = [&](const char* name, const char* key, double value, double max, const char* unit, const char* advice) {
+              if (entryBad(QString::fromLatin1(key))) {
+                  return;
+              }
+              const QString line = QString::fromUtf8(name);
+              o.check(r, line, value <= max + 1e-9,
+                      {.pass = ReportText(line, Dec{value, 2}, unit, "，不大于", realToText(max), unit,
+                                          "(JGJ80-2016第6.4.2条)，满足要求！\r\n"),
+                       .fail = ReportText(line, Dec{value, 2}, unit, "，大于", realToText(max), unit,
+                                          "(JGJ80-2016第6.4.2条)，不满足要求！\r\n"),
+                       .advice = ReportText(advice, "\r\n")});
+          };
+    rated("均布荷载", "ConstructSTD", o.ConstructSTD, rules.uniformMax, "kN/m#2#", "建议减小平台的均布荷载。");
+    rated("集中荷载", "PilingupLoad", o.PilingupLoad, rules.pointMax, "kN", "建议减小平台的集中荷载。");
     r.addBlankLine();
 }
 
